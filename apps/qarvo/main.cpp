@@ -1,0 +1,6 @@
+#include "platform/core/log.h"
+
+int main() {
+    platform::Log::Info("QARVO");
+    return 0;
+}
