@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/core/date_time.h"
+#include "platform/core/time_span.h"
+
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <ostream>
+#include <string>
+
+// GoogleTest finds these by argument-dependent lookup, so failures show readable values.
+namespace platform {
+
+inline const char* KindName(DateTimeKind kind) {
+    switch (kind) {
+        case DateTimeKind::Utc: return "Utc";
+        case DateTimeKind::Local: return "Local";
+        case DateTimeKind::Unspecified: break;
+    }
+    return "Unspecified";
+}
+
+inline void PrintTo(const DateTime& value, std::ostream* out) {
+    *out << value.ToString("yyyy-MM-ddTHH:mm:ss.fffffff") << " (" << KindName(value.Kind()) << ")";
+}
+
+inline void PrintTo(const TimeSpan& value, std::ostream* out) { *out << value.ToString(); }
+
+}  // namespace platform
+
+namespace platform::testing {
+
+// Puts the process in a POSIX time zone ("XST-9" is nine hours ahead of UTC) and restores the
+// previous one afterwards, so zone-dependent cases do not depend on the machine they run on.
+class ScopedTimeZone {
+public:
+    explicit ScopedTimeZone(const char* zone) {
+        const char* previous = std::getenv("TZ");
+        if (previous != nullptr) previous_ = previous;
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+    ~ScopedTimeZone() {
+        if (previous_) {
+            setenv("TZ", previous_->c_str(), 1);
+        } else {
+            unsetenv("TZ");
+        }
+        tzset();
+    }
+    ScopedTimeZone(const ScopedTimeZone&) = delete;
+    ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;
+
+private:
+    std::optional<std::string> previous_;
+};
+
+// Nine hours ahead of UTC all year.
+inline constexpr const char* kNineHoursAhead = "XST-9";
+// Five hours behind UTC, four in summer: clocks skip 02:00-03:00 on 2024-03-10 and repeat
+// 01:00-02:00 on 2024-11-03.
+inline constexpr const char* kEasternWithSummerTime = "EST5EDT,M3.2.0,M11.1.0";
+
+}  // namespace platform::testing
