@@ -1,0 +1,68 @@
+#include "platform/scene/transform.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "platform/scene/scene_object.h"
+
+namespace platform {
+namespace {
+
+Vector3 Rotated(Vector3 v, float degrees) {
+    const float radians = degrees * std::numbers::pi_v<float> / 180;
+    const float cosine = std::cos(radians);
+    const float sine = std::sin(radians);
+    return {v.x * cosine - v.y * sine, v.x * sine + v.y * cosine, v.z};
+}
+
+Vector3 Scaled(Vector3 v, Vector3 scale) { return {v.x * scale.x, v.y * scale.y, v.z * scale.z}; }
+
+float DividedOrZero(float value, float divisor) { return divisor == 0 ? 0 : value / divisor; }
+
+}  // namespace
+
+const Transform* Transform::ParentTransform() const {
+    const SceneObject* parent = owner_.Parent();
+    return parent ? &parent->GetTransform() : nullptr;
+}
+
+Vector3 Transform::Position() const {
+    const Transform* parent = ParentTransform();
+    return parent ? parent->TransformPoint(localPosition_) : localPosition_;
+}
+
+void Transform::SetPosition(Vector3 position) {
+    const Transform* parent = ParentTransform();
+    localPosition_ = parent ? parent->InverseTransformPoint(position) : position;
+}
+
+float Transform::Rotation() const {
+    const Transform* parent = ParentTransform();
+    return parent ? parent->Rotation() + localRotation_ : localRotation_;
+}
+
+void Transform::SetRotation(float degrees) {
+    const Transform* parent = ParentTransform();
+    localRotation_ = parent ? degrees - parent->Rotation() : degrees;
+}
+
+Vector3 Transform::LossyScale() const {
+    const Transform* parent = ParentTransform();
+    return parent ? Scaled(parent->LossyScale(), localScale_) : localScale_;
+}
+
+Vector3 Transform::TransformPoint(Vector3 local) const {
+    const Vector3 inParent = localPosition_ + Rotated(Scaled(local, localScale_), localRotation_);
+    const Transform* parent = ParentTransform();
+    return parent ? parent->TransformPoint(inParent) : inParent;
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+    const Transform* parent = ParentTransform();
+    const Vector3 inParent = parent ? parent->InverseTransformPoint(world) : world;
+    const Vector3 unrotated = Rotated(inParent - localPosition_, -localRotation_);
+    return {DividedOrZero(unrotated.x, localScale_.x), DividedOrZero(unrotated.y, localScale_.y),
+            DividedOrZero(unrotated.z, localScale_.z)};
+}
+
+}  // namespace platform
