@@ -1,0 +1,7 @@
+#include "foundation/event_disp/event_dispatcher.h"
+
+namespace QARVO::EventDisp {
+
+EventDispatcher::EventDispatcher() : BasicDispatcher<EventDpType>("EventHandler") {}
+
+}  // namespace QARVO::EventDisp
