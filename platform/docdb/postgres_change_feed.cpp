@@ -1,0 +1,113 @@
+#include "platform/docdb/postgres_change_feed.h"
+
+#include "platform/core/log.h"
+#include "platform/docdb/docdb_error.h"
+#include "platform/docdb/postgres_document_table.h"
+
+namespace platform {
+
+PostgresChangeFeed::PostgresChangeFeed(std::string uri, std::string schema)
+    : uri_(std::move(uri)), schema_(std::move(schema)) {}
+
+PostgresChangeFeed::~PostgresChangeFeed() { SetHandler({}); }
+
+void PostgresChangeFeed::SetHandler(StoreChangeHandler handler) {
+    std::lock_guard control(control_mutex_);
+    const bool start = handler && !listener_;
+    std::unique_ptr<PostgresNotificationListener> stopped;
+    {
+        std::lock_guard lock(mutex_);
+        handler_ = std::move(handler);
+        if (!handler_) {
+            stopped = std::move(listener_);
+            synced_ = false;
+            reported_ = 0;
+            waiting_.clear();
+        }
+    }
+    stopped.reset();
+    if (start) {
+        listener_ = std::make_unique<PostgresNotificationListener>(
+            uri_,
+            [this](PostgresConnection& connection, const auto& notifications) {
+                OnNotifications(connection, notifications);
+            },
+            [this](PostgresConnection& connection, bool reconnected) { OnConnected(connection, reconnected); });
+    }
+}
+
+void PostgresChangeFeed::ReportOwnCommit(StoreChange change) {
+    std::lock_guard lock(mutex_);
+    if (handler_ && synced_) Offer(std::move(change));
+}
+
+void PostgresChangeFeed::OnNotifications(PostgresConnection& connection,
+                                         const std::vector<PostgresNotification>& notifications) {
+    for (const auto& notification : notifications) {
+        if (notification.channel != kPostgresNotifyChannel) continue;
+        if (auto decoded = DecodeChangeNotification(schema_, notification.payload)) {
+            OnNotification(connection, std::move(*decoded));
+        }
+    }
+}
+
+void PostgresChangeFeed::OnNotification(PostgresConnection& connection, PostgresChangeNotification notification) {
+    if (assembly_ && assembly_->change.sequence != notification.sequence) {
+        assembly_.reset();
+        throw DocDbError(DocDbErrorCode::DataLoss, "a commit's notifications arrived incomplete");
+    }
+    if (!assembly_) assembly_ = Assembly{StoreChange{notification.sequence, {}, false}, notification.count};
+    if (notification.change) {
+        if (notification.reread && !AlreadyReported(notification.sequence)) {
+            notification.change->document = PostgresDocumentTable(connection).Read(notification.change->path).document;
+        }
+        assembly_->change.documents.push_back(std::move(*notification.change));
+    }
+    if (assembly_->change.documents.size() < assembly_->expected) return;
+    StoreChange complete = std::move(assembly_->change);
+    assembly_.reset();
+    std::lock_guard lock(mutex_);
+    if (synced_) Offer(std::move(complete));
+}
+
+// The listener listens from here on, and a read made now covers everything committed up to the latest
+// commit, so reporting goes on after it. After a reconnection, what was missed is reported as a resync.
+void PostgresChangeFeed::OnConnected(PostgresConnection& connection, bool reconnected) {
+    const int64_t latest = PostgresDocumentTable(connection).LatestSequence();
+    assembly_.reset();
+    std::lock_guard lock(mutex_);
+    synced_ = true;
+    reported_ = std::max(reported_, latest);
+    waiting_.erase(waiting_.begin(), waiting_.upper_bound(reported_));
+    if (reconnected) Report(StoreChange{reported_, {}, true});
+    ReportInOrder();
+}
+
+bool PostgresChangeFeed::AlreadyReported(int64_t sequence) {
+    std::lock_guard lock(mutex_);
+    return sequence <= reported_;
+}
+
+void PostgresChangeFeed::Offer(StoreChange change) {
+    if (change.sequence > reported_) waiting_.emplace(change.sequence, std::move(change));
+    ReportInOrder();
+}
+
+void PostgresChangeFeed::ReportInOrder() {
+    for (auto next = waiting_.find(reported_ + 1); next != waiting_.end(); next = waiting_.find(reported_ + 1)) {
+        reported_ = next->first;
+        Report(next->second);
+        waiting_.erase(next);
+    }
+}
+
+void PostgresChangeFeed::Report(const StoreChange& change) {
+    if (!handler_) return;
+    try {
+        handler_(change);
+    } catch (const std::exception& error) {
+        Log::Error(std::string("document store change handler failed: ") + error.what());
+    }
+}
+
+}  // namespace platform

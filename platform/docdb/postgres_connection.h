@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct pg_conn;
+struct pg_result;
+
+namespace platform {
+
+// A failure of the PostgreSQL server or of the link to it. The SQLSTATE tells what the server refused;
+// ConnectionLost tells a broken link, after which the connection is unusable and must be replaced.
+class PostgresError : public std::runtime_error {
+public:
+    PostgresError(const std::string& message, std::string sql_state, bool connection_lost);
+
+    const std::string& SqlState() const { return sql_state_; }
+    bool ConnectionLost() const { return connection_lost_; }
+
+private:
+    std::string sql_state_;
+    bool connection_lost_;
+};
+
+// Statement parameters in text form; an empty optional is SQL NULL.
+using PostgresParams = std::vector<std::optional<std::string>>;
+
+// The rows of one statement, in text form. Views returned by Text stay valid as long as the result.
+class PostgresResult {
+public:
+    explicit PostgresResult(pg_result* result);
+
+    int Rows() const;
+    bool IsNull(int row, int column) const;
+    std::string_view Text(int row, int column) const;
+    int64_t Integer(int row, int column) const;
+
+private:
+    struct Free {
+        void operator()(pg_result* result) const;
+    };
+    std::unique_ptr<pg_result, Free> result_;
+};
+
+// One notification received on a channel the connection listens to.
+struct PostgresNotification {
+    std::string channel;
+    std::string payload;
+};
+
+// One libpq connection. Every value reaches the server as a parameter of a single statement, never as
+// SQL text. Not thread-safe: one thread uses it at a time.
+class PostgresConnection {
+public:
+    // Connects with a libpq connection string or postgresql:// URI; throws PostgresError. Error texts never
+    // repeat the connection string, which may hold a password.
+    explicit PostgresConnection(const std::string& uri);
+    ~PostgresConnection();
+    PostgresConnection(const PostgresConnection&) = delete;
+    PostgresConnection& operator=(const PostgresConnection&) = delete;
+
+    // Runs one statement and throws PostgresError when the server refuses it or the link breaks.
+    PostgresResult Execute(std::string_view sql, const PostgresParams& params = {});
+
+    bool IsLost() const;
+    // Reads what the server sent while the connection sat idle and tells whether the server has ended
+    // the session meanwhile (a restart, an administrator's termination), before anything is sent on it.
+    bool ClosedWhileIdle();
+    int Socket() const;
+
+    // Reads whatever the server has sent, without blocking, and returns the notifications among it.
+    std::vector<PostgresNotification> TakeNotifications();
+
+private:
+    PostgresError ErrorFromConnection(std::string_view what) const;
+
+    pg_conn* connection_;
+};
+
+}  // namespace platform

@@ -1,0 +1,34 @@
+#include "platform/docdb/postgres_errors.h"
+
+#include <string>
+
+namespace platform {
+namespace {
+
+// SQLSTATE 22P05: JSONB text cannot hold the character U+0000.
+constexpr std::string_view kUntranslatableCharacter = "22P05";
+
+// SQLSTATE class 22 is "data exception" (a value the server refused); class 54 is "program limit
+// exceeded" (a document beyond JSONB's size limit).
+bool IsRefusedValue(const std::string& sql_state) { return sql_state.starts_with("22") || sql_state.starts_with("54"); }
+
+// Class 42 covers missing tables and columns: someone dropped or altered the store's tables.
+bool IsBrokenSchema(const std::string& sql_state) { return sql_state.starts_with("42"); }
+
+}  // namespace
+
+DocDbError ToDocDbError(const PostgresError& error, std::string_view doing) {
+    const std::string message = "PostgreSQL document store, " + std::string(doing) + ": " + error.what();
+    if (error.ConnectionLost()) return DocDbError(DocDbErrorCode::Unavailable, message);
+    if (error.SqlState() == kUntranslatableCharacter) {
+        return DocDbError(DocDbErrorCode::InvalidArgument,
+                          message + " (PostgreSQL text cannot hold the character U+0000)");
+    }
+    if (IsRefusedValue(error.SqlState())) {
+        return DocDbError(DocDbErrorCode::InvalidArgument, message + " (PostgreSQL cannot store this value)");
+    }
+    if (IsBrokenSchema(error.SqlState())) return DocDbError(DocDbErrorCode::DataLoss, message);
+    return DocDbError(DocDbErrorCode::Internal, message);
+}
+
+}  // namespace platform

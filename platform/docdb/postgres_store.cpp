@@ -1,0 +1,167 @@
+#include "platform/docdb/postgres_store.h"
+
+#include <atomic>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/docdb/commit_plan.h"
+#include "platform/docdb/docdb_error.h"
+#include "platform/docdb/postgres_change_feed.h"
+#include "platform/docdb/postgres_change_notification.h"
+#include "platform/docdb/postgres_connection.h"
+#include "platform/docdb/postgres_document_table.h"
+#include "platform/docdb/postgres_errors.h"
+#include "platform/docdb/postgres_schema.h"
+#include "platform/docdb/postgres_transaction.h"
+#include "platform/docdb/query_evaluation.h"
+
+namespace platform {
+namespace {
+
+// The documents a commit must read: those with preconditions and those it merges into or updates.
+// A whole-document set or a delete does not depend on the state it replaces, so its document is not read.
+std::vector<DocumentPath> PathsToLoad(const CommitRequest& request) {
+    std::vector<DocumentPath> paths;
+    for (const auto& precondition : request.preconditions) paths.push_back(precondition.path);
+    for (const auto& write : request.writes) {
+        if (write.kind == WriteKind::Merge || write.kind == WriteKind::Update) paths.push_back(write.path);
+    }
+    return paths;
+}
+
+DocDbError Unavailable(std::string_view doing, const std::string& why) {
+    return DocDbError(DocDbErrorCode::Unavailable, "PostgreSQL document store, " + std::string(doing) + ": " + why);
+}
+
+// One connection for the store's own statements, used by one call at a time: the client issues its
+// requests one after another, and commits apply one at a time on the server anyway. The change feed
+// keeps a second connection for notifications.
+class PostgresStore final : public DocumentStore {
+public:
+    explicit PostgresStore(std::string uri) : uri_(std::move(uri)) {
+        std::lock_guard lock(mutex_);
+        Connect("connecting");
+        feed_ = std::make_unique<PostgresChangeFeed>(uri_, schema_);
+    }
+
+    std::string_view Name() const override { return "postgresql"; }
+
+    DocumentRead Get(const DocumentPath& path) override {
+        return WithConnection("reading " + path.ToString(), [&](PostgresConnection& connection) {
+            return PostgresDocumentTable(connection).Read(path);
+        });
+    }
+
+    QueryRead RunQuery(const Query& query) override {
+        QueryRead read =
+            WithConnection("querying " + query.Collection().ToString(), [&](PostgresConnection& connection) {
+                return PostgresDocumentTable(connection).ReadCollection(query.Collection());
+            });
+        read.documents = EvaluateQuery(query, std::move(read.documents));
+        return read;
+    }
+
+    int64_t Commit(const CommitRequest& request) override {
+        StoreChange change = WithConnection("committing", [&](PostgresConnection& connection) {
+            if (request.writes.empty() && request.preconditions.empty()) {
+                return StoreChange{PostgresDocumentTable(connection).LatestSequence(), {}, false};
+            }
+            return CommitOnce(connection, request);
+        });
+        const int64_t sequence = change.sequence;
+        if (!request.writes.empty() || !request.preconditions.empty()) feed_->ReportOwnCommit(std::move(change));
+        return sequence;
+    }
+
+    void SetChangeHandler(StoreChangeHandler handler) override { feed_->SetHandler(std::move(handler)); }
+
+private:
+    StoreChange CommitOnce(PostgresConnection& connection, const CommitRequest& request) {
+        PostgresTransaction transaction(connection);
+        PostgresDocumentTable table(connection);
+        const auto slot = table.TakeCommitSlot();
+        std::map<DocumentPath, Document> loaded;
+        if (auto paths = PathsToLoad(request); !paths.empty()) loaded = table.Load(paths);
+        auto load = [&](const DocumentPath& path) -> std::optional<Document> {
+            auto found = loaded.find(path);
+            return found == loaded.end() ? std::nullopt : std::optional<Document>(found->second);
+        };
+        StoreChange change{slot.sequence, PlanCommit(request, load, slot.sequence, slot.time), false};
+        table.Apply(slot.sequence, change.documents,
+                    EncodeChangeNotifications(schema_, slot.sequence, change.documents));
+        try {
+            transaction.Commit();
+        } catch (const PostgresError& error) {
+            if (!error.ConnectionLost()) throw;
+            throw PostgresError(std::string(error.what()) +
+                                    " (the link broke while the commit was being confirmed: it may or may not "
+                                    "have been applied)",
+                                error.SqlState(), true);
+        }
+        return change;
+    }
+
+    // Runs `work` on the connection, connecting first when there is none or the server closed it while
+    // it sat idle. A connection lost during a call fails the call, and every call that was waiting for
+    // the connection meanwhile; the next call connects again.
+    template <class Work>
+    auto WithConnection(const std::string& doing, Work work) -> decltype(work(std::declval<PostgresConnection&>())) {
+        const uint64_t losses_before = losses_.load();
+        std::lock_guard lock(mutex_);
+        if (losses_.load() != losses_before)
+            throw Unavailable(doing, "the connection was lost while this call waited for it");
+        if (connection_ && connection_->ClosedWhileIdle()) connection_.reset();
+        if (!connection_) Connect(doing);
+        try {
+            return work(*connection_);
+        } catch (const PostgresError& error) {
+            if (error.ConnectionLost() || connection_->IsLost()) Drop();
+            throw ToDocDbError(error, doing);
+        } catch (const nlohmann::json::exception& error) {
+            throw DocDbError(DocDbErrorCode::InvalidArgument, "PostgreSQL document store, " + doing +
+                                                                  ": a text is not valid UTF-8 (" + error.what() + ")");
+        }
+    }
+
+    // Under mutex_.
+    void Connect(std::string_view doing) {
+        try {
+            auto connection = std::make_unique<PostgresConnection>(uri_);
+            std::string schema = EnsurePostgresSchema(*connection);
+            if (!schema_.empty() && schema != schema_) {
+                throw DocDbError(DocDbErrorCode::FailedPrecondition,
+                                 "PostgreSQL document store: the connection now keeps documents in schema " + schema +
+                                     " instead of " + schema_);
+            }
+            schema_ = std::move(schema);
+            connection_ = std::move(connection);
+        } catch (const PostgresError& error) {
+            throw ToDocDbError(error, doing);
+        }
+    }
+
+    void Drop() {
+        connection_.reset();
+        ++losses_;
+    }
+
+    const std::string uri_;
+    std::mutex mutex_;
+    std::unique_ptr<PostgresConnection> connection_;
+    std::atomic<uint64_t> losses_ = 0;
+    std::string schema_;
+    std::unique_ptr<PostgresChangeFeed> feed_;
+};
+
+}  // namespace
+
+std::unique_ptr<DocumentStore> OpenPostgresStore(const std::string& uri) {
+    return std::make_unique<PostgresStore>(uri);
+}
+
+}  // namespace platform

@@ -1,0 +1,200 @@
+#include "platform/docdb/sqlite_store.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <mutex>
+#include <system_error>
+
+#include "platform/core/log.h"
+#include "platform/docdb/commit_plan.h"
+#include "platform/docdb/docdb_error.h"
+#include "platform/docdb/query_evaluation.h"
+#include "platform/docdb/sqlite_connection.h"
+#include "platform/docdb/sqlite_schema.h"
+#include "platform/docdb/value_json.h"
+
+namespace platform {
+namespace {
+
+// The player's profile is private: a new store folder and file are readable by their owner only.
+// SQLite gives its journal files the mode of the main file.
+void CreateOwnerOnly(const std::filesystem::path& file) {
+    const auto folder = file.parent_path();
+    std::error_code error;
+    if (!folder.empty() && !std::filesystem::exists(folder, error)) {
+        std::filesystem::create_directories(folder, error);
+        if (!error) std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
+        if (error) {
+            throw DocDbError(DocDbErrorCode::Unavailable,
+                             "cannot create the store folder " + folder.string() + ": " + error.message());
+        }
+    }
+    const int descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (descriptor < 0) {
+        throw DocDbError(DocDbErrorCode::Unavailable,
+                         "cannot create the store file " + file.string() + ": " + std::strerror(errno));
+    }
+    ::close(descriptor);
+}
+
+struct Statements {
+    explicit Statements(sqlite3* db)
+        : select_document(db, "SELECT fields, version FROM documents WHERE collection = ?1 AND id = ?2"),
+          select_collection(db, "SELECT id, fields, version FROM documents WHERE collection = ?1"),
+          upsert(db, "INSERT OR REPLACE INTO documents (collection, id, fields, version) VALUES (?1, ?2, ?3, ?4)"),
+          remove(db, "DELETE FROM documents WHERE collection = ?1 AND id = ?2"),
+          next_sequence(db, "UPDATE store_meta SET value = value + 1 WHERE key = 'sequence' RETURNING value"),
+          begin(db, "BEGIN IMMEDIATE"),
+          commit(db, "COMMIT") {}
+
+    SqliteStatement select_document;
+    SqliteStatement select_collection;
+    SqliteStatement upsert;
+    SqliteStatement remove;
+    SqliteStatement next_sequence;
+    SqliteStatement begin;
+    SqliteStatement commit;
+};
+
+// Runs a statement that returns no rows and leaves it ready for the next use.
+void Run(SqliteStatement& statement) {
+    try {
+        while (statement.Step()) {
+        }
+    } catch (...) {
+        statement.Reset();
+        throw;
+    }
+    statement.Reset();
+}
+
+// One connection guarded by one mutex: SQLite serialises writers anyway, and the game issues its
+// requests one at a time.
+class SqliteStore final : public DocumentStore {
+public:
+    explicit SqliteStore(const std::filesystem::path& file) : connection_(file) {
+        PrepareSqliteStore(connection_);
+        statements_ = std::make_unique<Statements>(connection_.Handle());
+        sequence_ = connection_.QueryInteger("SELECT value FROM store_meta WHERE key = 'sequence'");
+    }
+
+    std::string_view Name() const override { return "sqlite"; }
+
+    DocumentRead Get(const DocumentPath& path) override {
+        std::lock_guard lock(mutex_);
+        return DocumentRead{Load(path), sequence_};
+    }
+
+    QueryRead RunQuery(const Query& query) override {
+        std::lock_guard lock(mutex_);
+        return QueryRead{EvaluateQuery(query, LoadCollection(query.Collection())), sequence_};
+    }
+
+    int64_t Commit(const CommitRequest& request) override {
+        std::lock_guard lock(mutex_);
+        if (request.writes.empty() && request.preconditions.empty()) return sequence_;
+        Run(statements_->begin);
+        StoreChange change;
+        try {
+            change.sequence = NextSequence();
+            change.documents = PlanCommit(
+                request, [this](const DocumentPath& path) { return Load(path); }, change.sequence, Timestamp::Now());
+            for (const auto& document : change.documents) Persist(document);
+            Run(statements_->commit);
+        } catch (...) {
+            connection_.RollbackIfOpen();
+            throw;
+        }
+        sequence_ = change.sequence;
+        Report(change);
+        return change.sequence;
+    }
+
+    void SetChangeHandler(StoreChangeHandler handler) override {
+        std::lock_guard lock(mutex_);
+        handler_ = std::move(handler);
+    }
+
+private:
+    std::optional<Document> Load(const DocumentPath& path) {
+        auto& statement = statements_->select_document;
+        statement.Bind(1, path.Parent().ToString()).Bind(2, path.Id());
+        std::optional<Document> document;
+        try {
+            if (statement.Step()) document = Document{path, FromStoredText(statement.Text(0)), statement.Integer(1)};
+        } catch (...) {
+            statement.Reset();
+            throw;
+        }
+        statement.Reset();
+        return document;
+    }
+
+    std::vector<Document> LoadCollection(const CollectionPath& collection) {
+        auto& statement = statements_->select_collection;
+        statement.Bind(1, collection.ToString());
+        std::vector<Document> documents;
+        try {
+            while (statement.Step()) {
+                documents.push_back(Document{collection.Document(std::string(statement.Text(0))),
+                                             FromStoredText(statement.Text(1)), statement.Integer(2)});
+            }
+        } catch (...) {
+            statement.Reset();
+            throw;
+        }
+        statement.Reset();
+        return documents;
+    }
+
+    int64_t NextSequence() {
+        auto& statement = statements_->next_sequence;
+        if (!statement.Step()) {
+            statement.Reset();
+            throw DocDbError(DocDbErrorCode::DataLoss, "the store's commit counter is missing");
+        }
+        const int64_t sequence = statement.Integer(0);
+        Run(statement);
+        return sequence;
+    }
+
+    void Persist(const DocumentChange& change) {
+        const std::string collection = change.path.Parent().ToString();
+        if (change.document) {
+            auto& statement = statements_->upsert;
+            statement.Bind(1, collection).Bind(2, change.path.Id());
+            statement.Bind(3, ToStoredText(change.document->fields)).Bind(4, change.document->version);
+            Run(statement);
+        } else {
+            Run(statements_->remove.Bind(1, collection).Bind(2, change.path.Id()));
+        }
+    }
+
+    // Called under the lock, so reports go out in commit order.
+    void Report(const StoreChange& change) {
+        if (!handler_) return;
+        try {
+            handler_(change);
+        } catch (const std::exception& error) {
+            Log::Error(std::string("document store change handler failed: ") + error.what());
+        }
+    }
+
+    std::mutex mutex_;
+    SqliteConnection connection_;
+    std::unique_ptr<Statements> statements_;
+    int64_t sequence_ = 0;
+    StoreChangeHandler handler_;
+};
+
+}  // namespace
+
+std::unique_ptr<DocumentStore> OpenSqliteStore(const std::filesystem::path& file) {
+    CreateOwnerOnly(file);
+    return std::make_unique<SqliteStore>(file);
+}
+
+}  // namespace platform
