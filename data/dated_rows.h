@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/core/date_time.h"
+#include "platform/core/time_span.h"
+
+// The validity window of a dated design row (lobby events, season passes, shop products, map
+// groups). Both ends are included; an end left unset in the table file means the window never
+// closes. Windows are compared with the server clock's UTC time tick for tick, without zones.
+// The store normalises each window once after loading (Init); rules then only read it.
+struct Period {
+    // The end that an unset one becomes: the maximum date-time cut to whole milliseconds,
+    // 9999-12-31 23:59:59.999.
+    static constexpr platform::DateTime OpenEnd{platform::DateTime::MaxTicks -
+                                                platform::DateTime::MaxTicks % platform::TimeSpan::TicksPerMillisecond};
+
+    platform::DateTime Start = platform::DateTime::MinValue;
+    platform::DateTime End = platform::DateTime::MinValue;
+
+    // Replaces an unset end by the open end, then remembers the window for Reset.
+    void Init();
+    // Back to the window remembered by the last Init.
+    void Reset();
+    bool InPeriod(platform::DateTime t) const;
+    // Replaces the window (an unset end becoming the open end); the remembered window stays.
+    void Override(platform::DateTime start, platform::DateTime end);
+    // The untouched default: from the earliest date-time with no end.
+    bool IsEmpty() const;
+
+private:
+    platform::DateTime Start_Origin = platform::DateTime::MinValue;
+    platform::DateTime End_Origin = platform::DateTime::MinValue;
+};
+
+// A daily window given as two times of day.
+struct PeriodSpan {
+    platform::TimeSpan Start;
+    platform::TimeSpan End;
+};
+
+class PeriodHelper {
+public:
+    // Both times of day moved from the zone of `offset` to UTC and folded back into one day.
+    static PeriodSpan GetUtcPeriodSpan(PeriodSpan span, platform::TimeSpan offset);
+};

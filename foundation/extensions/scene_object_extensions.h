@@ -1,0 +1,14 @@
+#pragma once
+
+namespace platform {
+class SceneObject;
+}
+
+namespace Extensions {
+
+// Removes every child of `parent`, last child first. The children are deactivated and leave the
+// parent at once, so a list can be rebuilt in the same frame; the scene layer frees them at its
+// next safe point.
+void RemoveChild(platform::SceneObject& parent);
+
+}  // namespace Extensions
