@@ -1,0 +1,20 @@
+#include "app/current_loading_context.h"
+
+#include <utility>
+
+namespace {
+
+std::function<LoadingContext*()>& Source() {
+    static std::function<LoadingContext*()> source;
+    return source;
+}
+
+}  // namespace
+
+LoadingContext* CurrentLoadingContext() { return Source() ? Source()() : nullptr; }
+
+void SetCurrentLoadingContextSource(std::function<LoadingContext*()> source) { Source() = std::move(source); }
+
+void ReportEntryToLobbyStep(EntryToLobbyStep step) {
+    if (LoadingContext* context = CurrentLoadingContext()) context->SetEntryToLobbyStep(step);
+}

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/core/log.h"
+#include "platform/prefs/preference_store.h"
+#include "platform/prefs/user_data_folder.h"
+
+namespace {
+
+class TemporaryFolder {
+public:
+    TemporaryFolder() {
+        std::string folder = (std::filesystem::temp_directory_path() / "qarvo-store-test-XXXXXX").string();
+        path_ = ::mkdtemp(folder.data());
+    }
+    ~TemporaryFolder() { std::filesystem::remove_all(path_); }
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+std::filesystem::perms PermissionsOf(const std::filesystem::path& path) {
+    return std::filesystem::status(path).permissions() & std::filesystem::perms::all;
+}
+
+TEST(PreferenceStore, ChangesReachTheFileAtOnceAndSurviveAReopen) {
+    TemporaryFolder folder;
+    const auto file = folder.Path() / "nested" / "prefs.json";
+    {
+        platform::PreferenceStore store(file);
+        store.SetString("TargetFrame", "thirty");
+        store.SetString("User:AuthId", "");
+        store.SetString("Gone", "x");
+        store.DeleteKey("Gone");
+    }
+    platform::PreferenceStore reopened(file);
+    EXPECT_EQ(reopened.GetString("TargetFrame"), "thirty");
+    EXPECT_TRUE(reopened.HasKey("User:AuthId"));
+    EXPECT_FALSE(reopened.HasKey("Gone"));
+    EXPECT_EQ(reopened.GetString("Missing"), "");
+}
+
+TEST(PreferenceStore, FileAndFolderAreTheOwnersOnly) {
+    TemporaryFolder folder;
+    const auto file = folder.Path() / "made" / "prefs.json";
+    platform::PreferenceStore store(file);
+    store.SetString("Key", "value");
+    EXPECT_EQ(PermissionsOf(file), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_EQ(PermissionsOf(file.parent_path()), std::filesystem::perms::owner_all);
+    std::vector<std::string> leftovers;
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) leftovers.push_back(entry.path().filename());
+    EXPECT_EQ(leftovers, std::vector<std::string>{"prefs.json"}) << "no temporary file is left behind";
+}
+
+TEST(PreferenceStore, DeleteAllEmptiesTheFile) {
+    TemporaryFolder folder;
+    const auto file = folder.Path() / "prefs.json";
+    platform::PreferenceStore store(file);
+    store.SetString("A", "1");
+    store.DeleteAll();
+    EXPECT_FALSE(platform::PreferenceStore(file).HasKey("A"));
+}
+
+TEST(PreferenceStore, AnUnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
+    for (const std::string damaged : {"{not json", "[\"a\", \"b\"]", "{\"TargetFrame\": 30}"}) {
+        TemporaryFolder folder;
+        const auto file = folder.Path() / "prefs.json";
+        std::ofstream(file) << damaged;
+        platform::ScopedLogCapture log;
+        platform::PreferenceStore store(file);
+        EXPECT_FALSE(store.HasKey("TargetFrame")) << damaged;
+        EXPECT_EQ(log.Count(platform::LogLevel::Warning), 1u) << damaged;
+        std::ifstream aside(file.string() + ".corrupt");
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), damaged);
+    }
+}
+
+TEST(PreferenceStore, AFailedWriteKeepsTheValueAndIsReported) {
+    TemporaryFolder folder;
+    const auto blocked = folder.Path() / "not-a-folder";
+    std::ofstream(blocked) << "a file where the store's folder should be";
+    platform::PreferenceStore store(blocked / "prefs.json");
+    platform::ScopedLogCapture log;
+    store.SetString("Key", "kept");
+    EXPECT_EQ(store.GetString("Key"), "kept");
+    EXPECT_EQ(log.Count(platform::LogLevel::Error), 1u);
+    EXPECT_FALSE(store.Save());
+}
+
+struct FolderCase {
+    const char* qarvoHome;
+    const char* xdgDataHome;
+    const char* home;
+    std::filesystem::path expected;
+};
+
+TEST(UserDataFolder, FollowsTheSettingsInOrder) {
+    const std::vector<FolderCase> cases{
+        {"/games/qarvo", "/xdg", "/home/p", "/games/qarvo"},
+        {"", "/xdg", "/home/p", "/xdg/qarvo"},
+        {nullptr, nullptr, "/home/p", "/home/p/.local/share/qarvo"},
+    };
+    for (const auto& folderCase : cases) {
+        auto set = [](const char* name, const char* value) { value ? ::setenv(name, value, 1) : ::unsetenv(name); };
+        set("QARVO_HOME", folderCase.qarvoHome);
+        set("XDG_DATA_HOME", folderCase.xdgDataHome);
+        set("HOME", folderCase.home);
+        EXPECT_EQ(platform::UserDataFolder(), folderCase.expected);
+    }
+}
+
+}  // namespace
