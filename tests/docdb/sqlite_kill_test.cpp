@@ -8,7 +8,7 @@
 
 #include "platform/docdb/query.h"
 #include "platform/docdb/sqlite_store.h"
-#include "temporary_folder.h"
+#include "support/temporary_folder.h"
 
 namespace platform {
 namespace {
@@ -46,7 +46,7 @@ int WaitForAcknowledgements(int acknowledgements, int count) {
 }
 
 TEST(SqliteKill, KilledWriterLeavesWholeBatchesAsAPrefix) {
-    TemporaryFolder folder;
+    test_support::TemporaryFolder folder;
     const auto file = folder.Path() / "qarvo.db";
     OpenSqliteStore(file);
     int pipe_ends[2];

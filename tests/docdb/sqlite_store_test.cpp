@@ -10,7 +10,7 @@
 #include "platform/docdb/document_store_factory.h"
 #include "platform/docdb/sqlite_store.h"
 #include "scoped_environment.h"
-#include "temporary_folder.h"
+#include "support/temporary_folder.h"
 
 namespace platform {
 namespace {
@@ -75,7 +75,7 @@ TEST(SqliteStoreFile, DefaultLocationFollowsTheEnvironment) {
 }
 
 TEST(SqliteStoreFile, OpensUnderQarvoHomeWithOwnerOnlyPermissions) {
-    TemporaryFolder folder;
+    test_support::TemporaryFolder folder;
     const auto home = folder.Path() / "profile" / "qarvo";
     ScopedEnvironment environment;
     environment.Set("QARVO_HOME", home.string());
@@ -91,7 +91,7 @@ TEST(SqliteStoreFile, OpensUnderQarvoHomeWithOwnerOnlyPermissions) {
 }
 
 TEST(SqliteStoreFile, DocumentsSurviveReopening) {
-    TemporaryFolder folder;
+    test_support::TemporaryFolder folder;
     const auto file = folder.Path() / "qarvo.db";
     const DocumentPath path({"Players", "p1"});
     int64_t sequence = 0;
@@ -108,7 +108,7 @@ TEST(SqliteStoreFile, DocumentsSurviveReopening) {
 }
 
 TEST(SqliteStoreFile, RefusesFilesItCannotTrust) {
-    TemporaryFolder folder;
+    test_support::TemporaryFolder folder;
     const auto newer = folder.Path() / "newer.db";
     OpenSqliteStore(newer);
     RunSql(newer, "PRAGMA user_version = " + std::to_string(kSqliteSchemaVersion + 1));

@@ -6,7 +6,7 @@
 
 #include "app/current_loading_context.h"
 #include "app/user_config.h"
-#include "content_folder.h"
+#include "support/temporary_folder.h"
 #include "foundation/asset/asset_manager.h"
 #include "foundation/prefs/player_prefs_key.h"
 #include "foundation/prefs/player_prefs_manager.h"
@@ -28,7 +28,7 @@ public:
 class Host : public platform::Component {};
 
 TEST(AssetManager, InstallsTheServiceAppliesTheVolumesAndAnswersAtlasRequests) {
-    ContentFolder content;
+    test_support::TemporaryFolder content;
     for (const char* file : {"atlas/CommonAtlas.spriteatlas", "data/CharacterInfo.asset", "font/Title.ttf",
                              "excel/ProductInfo.json", "material/Glow.mat", "ui/ShopPopup.prefab"}) {
         content.Write(file, "{}");
@@ -41,7 +41,7 @@ TEST(AssetManager, InstallsTheServiceAppliesTheVolumesAndAnswersAtlasRequests) {
     platform::GameLoop loop;
     StepLog log;
     SetCurrentLoadingContextSource([&] { return &log; });
-    auto store = std::make_shared<platform::AssetStore>(content.Root());
+    auto store = std::make_shared<platform::AssetStore>(content.Path());
     auto& host = platform::SceneObject::Create("Starter").AddComponent<Host>();
     host.StartRoutine(AssetManager::InitService(std::make_shared<AddressableAssetService>(store)));
     for (int frame = 0; frame < 500 && !platform::AtlasRequests::HasHandler(); ++frame) {

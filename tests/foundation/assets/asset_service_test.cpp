@@ -7,7 +7,7 @@
 
 #include "app/current_loading_context.h"
 #include "app/user_config.h"
-#include "content_folder.h"
+#include "support/temporary_folder.h"
 #include "foundation/asset/addressable_asset_service.h"
 #include "foundation/asset/asset_manager.h"
 #include "platform/audio/mixer.h"
@@ -57,8 +57,8 @@ protected:
         return service;
     }
 
-    ContentFolder content;
-    std::shared_ptr<platform::AssetStore> store = std::make_shared<platform::AssetStore>(content.Root());
+    test_support::TemporaryFolder content;
+    std::shared_ptr<platform::AssetStore> store = std::make_shared<platform::AssetStore>(content.Path());
     RecordingContext context;
 };
 
@@ -78,7 +78,7 @@ TEST_F(AssetServiceTest, InitialisationBulkLoadsItsLabelsAndReportsItsSteps) {
 }
 
 TEST_F(AssetServiceTest, AFailedInitialisationLetsALaterOneLoadAgain) {
-    std::filesystem::remove_all(content.Root() / "excel");
+    std::filesystem::remove_all(content.Path() / "excel");
     auto failing = std::make_shared<AddressableAssetService>(store);
     auto first = failing->InitAwait();
     ASSERT_TRUE(Finish(first));
@@ -87,7 +87,7 @@ TEST_F(AssetServiceTest, AFailedInitialisationLetsALaterOneLoadAgain) {
     EXPECT_EQ(failing->LoadFromInit<platform::SpriteAtlas>(LabelType::atlas, "CommonAtlas"), nullptr);
 
     content.Write("excel/ProductInfo.json", "[]");
-    auto repaired = std::make_shared<platform::AssetStore>(content.Root());
+    auto repaired = std::make_shared<platform::AssetStore>(content.Path());
     auto retry = std::make_shared<AddressableAssetService>(repaired);
     auto second = retry->InitAwait();
     ASSERT_TRUE(Finish(second));
@@ -137,12 +137,12 @@ TEST_F(AssetServiceTest, AsynchronousLoadsRetryTheUpperCaseAddressAndCacheUnderT
 }
 
 TEST_F(AssetServiceTest, KeysThatWouldLeaveTheContentRootAreRefusedForEveryLabel) {
-    ContentFolder outside;
+    test_support::TemporaryFolder outside;
     outside.Write("secret.prefab", "{}");
     auto service = Initialised();
-    const std::string escape = "../" + outside.Root().filename().string() + "/secret";
+    const std::string escape = "../" + outside.Path().filename().string() + "/secret";
     for (auto label : {LabelType::monster, LabelType::ui, LabelType::excel, LabelType::rawimage, LabelType::scene}) {
-        for (const std::string& key : {escape, escape + ".prefab", (outside.Root() / "secret.prefab").string(),
+        for (const std::string& key : {escape, escape + ".prefab", (outside.Path() / "secret.prefab").string(),
                                        std::string("monster\\Slime"), std::string("Slime\0x", 7)}) {
             auto load = service->LoadAsync<platform::ObjectTemplate>(label, key);
             ASSERT_TRUE(Finish(load));

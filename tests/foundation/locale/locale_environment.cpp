@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <string>
+#include <memory>
+
+#include "support/temporary_folder.h"
 
 namespace {
 
@@ -12,15 +14,12 @@ class LocaleEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
         ::setenv("QARVO_CONTENT", (std::filesystem::path(QARVO_TEST_DIR) / "content").c_str(), 1);
-        std::string folder = (std::filesystem::temp_directory_path() / "qarvo-locale-test-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(folder.data()), nullptr);
-        home_ = folder;
-        ::setenv("QARVO_HOME", home_.c_str(), 1);
+        home_ = std::make_unique<test_support::TemporaryFolderVariable>("QARVO_HOME");
     }
-    void TearDown() override { std::filesystem::remove_all(home_); }
+    void TearDown() override { home_.reset(); }
 
 private:
-    std::filesystem::path home_;
+    std::unique_ptr<test_support::TemporaryFolderVariable> home_;
 };
 
 const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new LocaleEnvironment);

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "content_folder.h"
+#include "support/temporary_folder.h"
 #include "platform/assets/asset_store.h"
 #include "platform/assets/contained_address.h"
 #include "platform/assets/text_assets.h"
@@ -45,8 +45,8 @@ protected:
         content.Write("twins/b/Same.prefab", "2");
     }
 
-    ContentFolder content;
-    std::shared_ptr<platform::AssetStore> storePointer = std::make_shared<platform::AssetStore>(content.Root());
+    test_support::TemporaryFolder content;
+    std::shared_ptr<platform::AssetStore> storePointer = std::make_shared<platform::AssetStore>(content.Path());
     platform::AssetStore& store = *storePointer;
 };
 
@@ -68,13 +68,13 @@ TEST_F(AssetStoreTest, AnotherKindAnAmbiguousNameOrAResourceFindNothing) {
 }
 
 TEST_F(AssetStoreTest, AddressesLeavingTheRootAreRefusedWithAWarning) {
-    ContentFolder outside;
+    test_support::TemporaryFolder outside;
     outside.Write("secret.prefab", "{}");
-    const std::string escape = "../" + outside.Root().filename().string() + "/secret.prefab";
-    ASSERT_TRUE(std::filesystem::exists(content.Root() / escape));
+    const std::string escape = "../" + outside.Path().filename().string() + "/secret.prefab";
+    ASSERT_TRUE(std::filesystem::exists(content.Path() / escape));
     platform::ScopedLogCapture log;
     EXPECT_EQ(store.LoadAsset<platform::ObjectTemplate>(escape), nullptr);
-    EXPECT_EQ(store.LoadAsset<platform::ObjectTemplate>((outside.Root() / "secret.prefab").string()), nullptr);
+    EXPECT_EQ(store.LoadAsset<platform::ObjectTemplate>((outside.Path() / "secret.prefab").string()), nullptr);
     EXPECT_EQ(log.Count(platform::LogLevel::Warning), 2u);
 }
 

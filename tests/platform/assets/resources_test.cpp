@@ -2,7 +2,7 @@
 
 #include <SDL2/SDL_ttf.h>
 
-#include "content_folder.h"
+#include "support/temporary_folder.h"
 #include "platform/assets/resources.h"
 #include "platform/assets/text_assets.h"
 #include "platform/audio/mixer.h"
@@ -11,9 +11,9 @@
 namespace {
 
 TEST(Resources, LoadsByPathWithoutTheExtensionAndCaches) {
-    ContentFolder content;
+    test_support::TemporaryFolder content;
     content.Write("Locale/English.txt", "Title,Hello");
-    platform::Resources resources(content.Root());
+    platform::Resources resources(content.Path());
     auto first = resources.Load<platform::TextAsset>("Locale/English");
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->Text(), "Title,Hello");
@@ -24,10 +24,10 @@ TEST(Resources, LoadsByPathWithoutTheExtensionAndCaches) {
 }
 
 TEST(Resources, UnloadingNeverFreesWhatSomeoneHolds) {
-    ContentFolder content;
+    test_support::TemporaryFolder content;
     content.Write("Held.txt", "held");
     content.Write("Dropped.txt", "dropped");
-    platform::Resources resources(content.Root());
+    platform::Resources resources(content.Path());
     auto held = resources.Load<platform::TextAsset>("Held");
     std::weak_ptr<platform::TextAsset> dropped = resources.Load<platform::TextAsset>("Dropped");
     EXPECT_EQ(resources.UnloadUnusedAssets(), 1u);
@@ -55,16 +55,16 @@ TEST(Resources, AFontWithoutFileOrStandInIsMissing) {
 }
 
 TEST(AudioMixer, SetsAndReadsOnlyExposedParameters) {
-    ContentFolder content;
+    test_support::TemporaryFolder content;
     content.Write("AudioMixer.mixer", R"({"ExposedParameters": {"BGMVolume": 0, "SFXVolume": -3.5}})");
-    auto mixer = platform::AudioMixer::FromFile(content.Root() / "AudioMixer.mixer", "AudioMixer");
+    auto mixer = platform::AudioMixer::FromFile(content.Path() / "AudioMixer.mixer", "AudioMixer");
     EXPECT_EQ(mixer->GetFloat("SFXVolume"), -3.5F);
     EXPECT_TRUE(mixer->SetFloat("BGMVolume", -6.0F));
     EXPECT_EQ(mixer->GetFloat("BGMVolume"), -6.0F);
     EXPECT_FALSE(mixer->SetFloat("Unexposed", 1.0F));
     EXPECT_EQ(mixer->GetFloat("Unexposed"), std::nullopt);
     content.Write("Broken.mixer", "[1, 2]");
-    EXPECT_THROW(platform::AudioMixer::FromFile(content.Root() / "Broken.mixer", "Broken"), platform::AssetLoadError);
+    EXPECT_THROW(platform::AudioMixer::FromFile(content.Path() / "Broken.mixer", "Broken"), platform::AssetLoadError);
 }
 
 }  // namespace

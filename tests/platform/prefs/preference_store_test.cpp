@@ -11,21 +11,11 @@
 #include "platform/core/log.h"
 #include "platform/prefs/preference_store.h"
 #include "platform/prefs/user_data_folder.h"
+#include "support/temporary_folder.h"
 
 namespace {
 
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        std::string folder = (std::filesystem::temp_directory_path() / "qarvo-store-test-XXXXXX").string();
-        path_ = ::mkdtemp(folder.data());
-    }
-    ~TemporaryFolder() { std::filesystem::remove_all(path_); }
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using test_support::TemporaryFolder;
 
 std::filesystem::perms PermissionsOf(const std::filesystem::path& path) {
     return std::filesystem::status(path).permissions() & std::filesystem::perms::all;
