@@ -1,0 +1,87 @@
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/render/render_target.h"
+#include "platform/render/sprite_library.h"
+#include "platform/scene/game_loop.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_node.h"
+#include "platform/ui/ui_system.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr int kImages = 500;
+constexpr int kTexts = 200;
+constexpr double kFrameSeconds = 1.0 / 60;
+constexpr const char* kSprites[] = {"demo/coin", "demo/star", "demo/panel", "demo/box", "demo/ring"};
+
+// A full screen of visible widgets: a grid of 500 sprites (every fifth one a 9-slice) and 200 labels.
+class CrowdedScreen {
+public:
+    CrowdedScreen() : target_(RenderTarget::CreateOffscreen()), ui_(loop_, *target_) {
+        ui_.Attach();
+        SceneObject& canvas = CreateUiNode("Canvas", nullptr).Owner();
+        canvas.AddComponent<Canvas>();
+        for (int i = 0; i < kImages; ++i) {
+            RectTransform& rect = CreateUiNode("Image" + std::to_string(i), &canvas);
+            rect.SetAnchorMin({0, 1});
+            rect.SetAnchorMax({0, 1});
+            rect.SetAnchoredPosition({30.0f + (i % 20) * 52.0f, -30.0f - (i / 20) * 52.0f});
+            rect.SetSizeDelta({48, 48});
+            Image& image = rect.Owner().AddComponent<Image>();
+            image.SetSprite(SpriteLibrary::Find(kSprites[i % 5]));
+            if (i % 5 == 2) image.SetType(ImageType::Sliced);
+        }
+        for (int i = 0; i < kTexts; ++i) {
+            RectTransform& rect = CreateUiNode("Text" + std::to_string(i), &canvas);
+            rect.SetAnchorMin({0, 0});
+            rect.SetAnchorMax({0, 0});
+            rect.SetAnchoredPosition({80.0f + (i % 5) * 210.0f, 40.0f + (i / 5) * 15.0f});
+            rect.SetSizeDelta({200, 40});
+            texts_.push_back(&rect.Owner().AddComponent<Text>());
+            texts_.back()->SetText("Item " + std::to_string(i));
+            texts_.back()->SetFontSize(26);
+        }
+    }
+
+    void RunFrame() { loop_.RunFrames(1, kFrameSeconds); }
+    void Relabel(int frame) {
+        for (size_t i = 0; i < texts_.size(); ++i) texts_[i]->SetText(std::to_string(frame * 1000 + static_cast<int>(i)));
+    }
+
+private:
+    GameLoop loop_;
+    std::unique_ptr<RenderTarget> target_;
+    UiSystem ui_;
+    std::vector<Text*> texts_;
+};
+
+void ScreenOfImagesAndTexts(benchmark::State& state) {
+    CrowdedScreen screen;
+    screen.RunFrame();
+    for (auto _ : state) screen.RunFrame();
+    state.counters["frames/s"] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate);
+}
+
+// The worst case of counters ticking up: every label shows a new number each frame.
+void ScreenWhoseTextsAllChange(benchmark::State& state) {
+    CrowdedScreen screen;
+    int frame = 0;
+    for (auto _ : state) {
+        screen.Relabel(++frame);
+        screen.RunFrame();
+    }
+    state.counters["frames/s"] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate);
+}
+
+}  // namespace
+
+BENCHMARK(ScreenOfImagesAndTexts)->Unit(benchmark::kMillisecond);
+BENCHMARK(ScreenWhoseTextsAllChange)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,171 @@
+#include "platform/render/render_target.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/core/log.h"
+
+namespace platform {
+namespace {
+
+SDL_Color ToSdl(Color color) {
+    return {Color::ToByte(color.r), Color::ToByte(color.g), Color::ToByte(color.b), Color::ToByte(color.a)};
+}
+
+SDL_FRect ToSdl(const Rect& rect) { return {rect.x, rect.y, rect.width, rect.height}; }
+
+// Whole pixels that hold every pixel the rectangle touches.
+SDL_Rect Enclosing(const Rect& rect) {
+    const int left = static_cast<int>(std::floor(rect.XMin()));
+    const int top = static_cast<int>(std::floor(rect.YMin()));
+    const int right = static_cast<int>(std::ceil(rect.XMax()));
+    const int bottom = static_cast<int>(std::ceil(rect.YMax()));
+    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+}  // namespace
+
+RenderTarget::RenderTarget(SDL_Renderer* renderer, SDL_Surface* ownedSurface, WindowSize size)
+    : renderer_(renderer), ownedSurface_(ownedSurface), ownsRenderer_(ownedSurface != nullptr), size_(size) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+RenderTarget::~RenderTarget() {
+    for (auto& [key, cached] : textures_) {
+        if (cached.texture) SDL_DestroyTexture(cached.texture);
+    }
+    if (ownsRenderer_) SDL_DestroyRenderer(renderer_);
+    if (ownedSurface_) SDL_FreeSurface(ownedSurface_);
+}
+
+std::unique_ptr<RenderTarget> RenderTarget::CreateOffscreen(WindowSize size) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        Log::Error(std::string("Cannot make the offscreen picture: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (!renderer) {
+        Log::Error(std::string("Cannot draw into the offscreen picture: ") + SDL_GetError());
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return std::unique_ptr<RenderTarget>(new RenderTarget(renderer, surface, size));
+}
+
+std::unique_ptr<RenderTarget> RenderTarget::ForWindow(Window& window) {
+    return std::unique_ptr<RenderTarget>(new RenderTarget(window.Renderer(), nullptr, window.ReferenceSize()));
+}
+
+void RenderTarget::BeginFrame() {
+    for (auto entry = textures_.begin(); entry != textures_.end();) {
+        if (entry->second.source.expired()) {
+            if (entry->second.texture) SDL_DestroyTexture(entry->second.texture);
+            entry = textures_.erase(entry);
+        } else {
+            ++entry;
+        }
+    }
+    SetClip(std::nullopt);
+}
+
+void RenderTarget::Clear(Color color) {
+    const SDL_Color sdl = ToSdl(color);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, sdl.r, sdl.g, sdl.b, sdl.a);
+    SDL_RenderClear(renderer_);
+}
+
+void RenderTarget::SetClip(std::optional<Rect> clip) {
+    if (!clip) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    SDL_Rect pixels = Enclosing(*clip);
+    // SDL reads an empty clip rectangle as no clipping at all; one pixel outside the target clips all.
+    if (pixels.w == 0 || pixels.h == 0) pixels = {-2, -2, 1, 1};
+    SDL_RenderSetClipRect(renderer_, &pixels);
+}
+
+void RenderTarget::FillRect(Rect destination, Color color) {
+    const SDL_Color sdl = ToSdl(color);
+    SDL_SetRenderDrawColor(renderer_, sdl.r, sdl.g, sdl.b, sdl.a);
+    const SDL_FRect rect = ToSdl(destination);
+    SDL_RenderFillRectF(renderer_, &rect);
+}
+
+void RenderTarget::DrawBitmap(const std::shared_ptr<const Bitmap>& bitmap, Rect source, Rect destination, Color tint,
+                              const MaterialLook* look) {
+    if (!bitmap || destination.IsEmpty() || source.IsEmpty()) return;
+    SDL_Texture* texture = TextureOf(bitmap, look);
+    if (!texture) return;
+    const SDL_Color sdl = ToSdl(tint);
+    SDL_SetTextureColorMod(texture, sdl.r, sdl.g, sdl.b);
+    SDL_SetTextureAlphaMod(texture, sdl.a);
+    const SDL_Rect from = Enclosing(source);
+    const SDL_FRect to = ToSdl(destination);
+    SDL_RenderCopyF(renderer_, texture, &from, &to);
+}
+
+void RenderTarget::DrawTriangles(const std::shared_ptr<const Bitmap>& bitmap, std::span<const TextureVertex> vertices,
+                                 const MaterialLook* look) {
+    if (vertices.size() < 3) return;
+    SDL_Texture* texture = bitmap ? TextureOf(bitmap, look) : nullptr;
+    if (bitmap && !texture) return;
+    if (texture) {
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    }
+    std::vector<SDL_Vertex> sdl;
+    sdl.reserve(vertices.size());
+    for (const auto& vertex : vertices) {
+        sdl.push_back({{vertex.position.x, vertex.position.y}, ToSdl(vertex.color), {vertex.uv.x, vertex.uv.y}});
+    }
+    SDL_RenderGeometry(renderer_, texture, sdl.data(), static_cast<int>(sdl.size() / 3 * 3), nullptr, 0);
+}
+
+std::shared_ptr<Bitmap> RenderTarget::ReadPixels() const {
+    int width = 0;
+    int height = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) {
+        Log::Error(std::string("Cannot read the drawing's size: ") + SDL_GetError());
+        return nullptr;
+    }
+    auto pixels = Bitmap::Create(width, height);
+    if (!pixels) return nullptr;
+    SDL_Surface* surface = pixels->Surface();
+    SDL_Rect* everything = nullptr;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (SDL_RenderReadPixels(renderer_, everything, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) != 0) {
+        Log::Error(std::string("Cannot read the drawing: ") + SDL_GetError());
+        return nullptr;
+    }
+    return pixels;
+}
+
+bool RenderTarget::SaveScreenshot(const std::filesystem::path& file) const {
+    const auto pixels = ReadPixels();
+    return pixels && pixels->SavePng(file);
+}
+
+SDL_Texture* RenderTarget::TextureOf(const std::shared_ptr<const Bitmap>& bitmap, const MaterialLook* look) {
+    const TextureKey key{bitmap->Id(), look};
+    if (const auto found = textures_.find(key); found != textures_.end()) return found->second.texture;
+    std::shared_ptr<const Bitmap> pixels = bitmap;
+    if (look) pixels = look->Apply(*bitmap);
+    SDL_Texture* texture = pixels ? SDL_CreateTextureFromSurface(renderer_, pixels->Surface()) : nullptr;
+    if (!texture) {
+        Log::Error(std::string("Cannot make a texture of a bitmap: ") + SDL_GetError());
+    } else {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    }
+    // A failure is cached too, so a broken bitmap is reported once, not every frame.
+    textures_[key] = {bitmap, texture};
+    return texture;
+}
+
+}  // namespace platform

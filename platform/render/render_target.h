@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+#include <utility>
+
+#include "platform/render/bitmap.h"
+#include "platform/render/color.h"
+#include "platform/render/material_look.h"
+#include "platform/render/rect.h"
+#include "platform/render/vector2.h"
+#include "platform/scene/window.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace platform {
+
+// One corner of a textured triangle: where it lands on the target, where it reads the bitmap (0..1
+// across and down the whole bitmap) and its tint.
+struct TextureVertex {
+    Vector2 position;
+    Vector2 uv;
+    Color color = Color::White();
+};
+
+// Where drawing goes: the game window, or an offscreen picture in memory that needs no display at all
+// (a software renderer on a surface), for headless runs, tests and screenshots.
+//
+// Coordinates are the reference resolution's pixels with y down from the top edge; the window scales
+// them to its own size. Bitmaps are turned into textures on first use and cached per material look;
+// BeginFrame lets go of the textures of bitmaps that nobody holds any more. Main thread only.
+class RenderTarget {
+public:
+    // nullptr, with the SDL error logged, when the picture or its renderer cannot be made.
+    static std::unique_ptr<RenderTarget> CreateOffscreen(WindowSize size = {1080, 1920});
+    // Draws with the window's renderer; the window must outlive the target.
+    static std::unique_ptr<RenderTarget> ForWindow(Window& window);
+    ~RenderTarget();
+    RenderTarget(const RenderTarget&) = delete;
+    RenderTarget& operator=(const RenderTarget&) = delete;
+
+    WindowSize Size() const { return size_; }
+    SDL_Renderer* Renderer() const { return renderer_; }
+
+    void BeginFrame();
+    void Clear(Color color);
+    // Drawing outside `clip` is dropped; none draws everywhere.
+    void SetClip(std::optional<Rect> clip);
+    void FillRect(Rect destination, Color color);
+    // The `source` pixels of the bitmap (y down from its top row) stretched over `destination`, each
+    // channel multiplied by `tint`, recoloured by `look` unless it is nullptr.
+    void DrawBitmap(const std::shared_ptr<const Bitmap>& bitmap, Rect source, Rect destination, Color tint,
+                    const MaterialLook* look = nullptr);
+    // Triangles, three vertices each; without a bitmap they are filled with their colours.
+    void DrawTriangles(const std::shared_ptr<const Bitmap>& bitmap, std::span<const TextureVertex> vertices,
+                       const MaterialLook* look = nullptr);
+
+    // What has been drawn so far, at the target's own pixel size; nullptr (logged) when it cannot be read.
+    std::shared_ptr<Bitmap> ReadPixels() const;
+    // False, with the reason logged, when the pixels cannot be read or the file written.
+    bool SaveScreenshot(const std::filesystem::path& file) const;
+
+    size_t CachedTextureCount() const { return textures_.size(); }
+
+private:
+    using TextureKey = std::pair<uint64_t, const MaterialLook*>;
+    struct CachedTexture {
+        std::weak_ptr<const Bitmap> source;
+        SDL_Texture* texture = nullptr;
+    };
+
+    RenderTarget(SDL_Renderer* renderer, SDL_Surface* ownedSurface, WindowSize size);
+    // nullptr (logged once per bitmap and look) when no texture can be made.
+    SDL_Texture* TextureOf(const std::shared_ptr<const Bitmap>& bitmap, const MaterialLook* look);
+
+    SDL_Renderer* renderer_;
+    SDL_Surface* ownedSurface_;
+    bool ownsRenderer_;
+    WindowSize size_;
+    std::map<TextureKey, CachedTexture> textures_;
+};
+
+}  // namespace platform

@@ -1,0 +1,116 @@
+#include "platform/render/text_painter.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cmath>
+#include <vector>
+
+#include "platform/assets/asset_load_error.h"
+#include "platform/core/log.h"
+#include "platform/render/rich_text.h"
+#include "platform/render/text_layout.h"
+
+namespace platform {
+namespace {
+
+constexpr int kSmallestSize = 1;
+
+TTF_Font* OpenFace(Font& font, int fontSize) {
+    try {
+        return font.Face(std::max(kSmallestSize, fontSize));
+    } catch (const AssetLoadError& error) {
+        Log::Error(std::string("A text cannot be drawn: ") + error.what());
+        return nullptr;
+    }
+}
+
+struct Layout {
+    std::vector<TextRun> runs;
+    std::vector<TextLine> lines;
+    float lineHeight = 0;
+    Vector2 size;
+};
+
+Layout LayOut(TTF_Font* face, const TextDrawing& drawing) {
+    Layout layout;
+    layout.runs = drawing.richText ? ParseRichText(drawing.text) : PlainTextRuns(drawing.text);
+    if (layout.runs.empty()) return layout;
+    const MeasureText measure = [face](std::string_view text) {
+        int width = 0;
+        int height = 0;
+        if (text.empty() || TTF_SizeUTF8(face, std::string(text).c_str(), &width, &height) != 0) return 0.0f;
+        return static_cast<float>(width);
+    };
+    layout.lines = LayOutLines(layout.runs, measure, drawing.wrapWidth);
+    if (drawing.maxLines && layout.lines.size() > *drawing.maxLines) layout.lines.resize(*drawing.maxLines);
+    layout.lineHeight = TTF_FontLineSkip(face) * drawing.lineSpacing;
+    for (const auto& line : layout.lines) layout.size.x = std::max(layout.size.x, line.width);
+    layout.size.y = layout.lineHeight * static_cast<float>(layout.lines.size());
+    return layout;
+}
+
+// Tag alphas below one thin the segment's pixels after it is copied in.
+void ScaleAlpha(Bitmap& bitmap, const SDL_Rect& area, float alpha) {
+    for (int y = std::max(0, area.y); y < std::min(bitmap.Height(), area.y + area.h); ++y) {
+        for (int x = std::max(0, area.x); x < std::min(bitmap.Width(), area.x + area.w); ++x) {
+            Color pixel = bitmap.PixelAt(x, y);
+            pixel.a *= alpha;
+            bitmap.SetPixel(x, y, pixel);
+        }
+    }
+}
+
+void PaintSegment(TTF_Font* face, Bitmap& target, const LineSegment& segment, Color color, Vector2 origin) {
+    const SDL_Color sdl{Color::ToByte(color.r), Color::ToByte(color.g), Color::ToByte(color.b), 255};
+    SDL_Surface* glyphs = TTF_RenderUTF8_Blended(face, segment.text.c_str(), sdl);
+    if (!glyphs) {
+        Log::Error(std::string("SDL_ttf could not draw a text: ") + TTF_GetError());
+        return;
+    }
+    // Copied, not blended: blending onto the transparent block would darken the glyphs' soft edges.
+    SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_NONE);
+    SDL_Rect area{static_cast<int>(std::lround(origin.x + segment.x)), static_cast<int>(std::lround(origin.y)), glyphs->w,
+                  glyphs->h};
+    SDL_BlitSurface(glyphs, nullptr, target.Surface(), &area);
+    SDL_FreeSurface(glyphs);
+    if (color.a < 1) ScaleAlpha(target, area, std::max(0.0f, color.a));
+}
+
+}  // namespace
+
+Vector2 TextPainter::Measure(Font& font, const TextDrawing& drawing) {
+    TTF_Font* face = OpenFace(font, drawing.fontSize);
+    return face ? LayOut(face, drawing).size : Vector2{};
+}
+
+float TextPainter::LineHeight(Font& font, int fontSize, float lineSpacing) {
+    TTF_Font* face = OpenFace(font, fontSize);
+    return face ? TTF_FontLineSkip(face) * lineSpacing : 0;
+}
+
+PaintedText TextPainter::Paint(Font& font, const TextDrawing& drawing) {
+    TTF_Font* face = OpenFace(font, drawing.fontSize);
+    if (!face) return {};
+    const Layout layout = LayOut(face, drawing);
+    PaintedText painted{nullptr, layout.size, layout.lines.size()};
+    const int width = static_cast<int>(std::ceil(layout.size.x));
+    const int height = static_cast<int>(std::ceil(layout.size.y));
+    if (width < 1 || height < 1) return painted;
+    auto bitmap = Bitmap::Create(width, height);
+    if (!bitmap) return painted;
+    const float share = HorizontalShare(drawing.alignment);
+    for (size_t index = 0; index < layout.lines.size(); ++index) {
+        const TextLine& line = layout.lines[index];
+        const Vector2 origin{std::round((layout.size.x - line.width) * share), layout.lineHeight * static_cast<float>(index)};
+        for (const auto& segment : line.segments) {
+            const auto& tagged = layout.runs[segment.run].color;
+            const Color color = tagged ? *tagged : drawing.color.WithAlpha(1);
+            PaintSegment(face, *bitmap, segment, color, origin);
+        }
+    }
+    painted.bitmap = std::move(bitmap);
+    return painted;
+}
+
+}  // namespace platform

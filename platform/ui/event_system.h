@@ -1,0 +1,52 @@
+#pragma once
+
+#include <map>
+#include <string_view>
+
+#include "platform/render/vector2.h"
+#include "platform/scene/ref.h"
+#include "platform/scene/scene_object.h"
+#include "platform/ui/pointer_event.h"
+#include "platform/ui/pointer_handlers.h"
+
+namespace platform {
+
+// Turns pointer and keyboard input into the UI events of pointer_handlers.h. Each pointer (the mouse,
+// each finger) has its own record from down to up. Hit testing runs on the current UI, after pending
+// layout rebuilds, through the canvas order and the canvas groups (draw_list.h).
+//
+// Positions are in UI space. Events are delivered inside these calls. Main thread only.
+class EventSystem {
+public:
+    // In UI units: how far a pointer must move from where it went down before a drag begins.
+    static constexpr float kDragThreshold = 10;
+
+    void PointerDown(int pointerId, Vector2 uiPoint, PointerButton button = PointerButton::Left);
+    void PointerMove(int pointerId, Vector2 uiPoint);
+    void PointerUp(int pointerId, Vector2 uiPoint);
+    // The mouse wheel at a point.
+    void Scroll(Vector2 uiPoint, Vector2 steps);
+
+    // The node a touch at this point lands on; nullptr when none.
+    SceneObject* RaycastAt(Vector2 uiPoint) const;
+    bool IsPointerDown(int pointerId) const { return pointers_.contains(pointerId); }
+
+    // The object that gets the keyboard; moving it sends OnDeselect and OnSelect.
+    SceneObject* Selected() const { return selected_.Get(); }
+    void SetSelected(SceneObject* object);
+    void TextInput(std::string_view text);
+    // True when the selected object took the key.
+    bool PressEditKey(EditKey key);
+
+private:
+    void UpdateHover(PointerEventData& data, SceneObject* hit);
+    void BeginDragIfFar(PointerEventData& data);
+    void ReleasePress(PointerEventData& data, SceneObject* hit);
+
+    std::map<int, PointerEventData> pointers_;
+    // What the mouse hovers between presses.
+    std::map<int, Ref<SceneObject>> hovered_;
+    Ref<SceneObject> selected_;
+};
+
+}  // namespace platform

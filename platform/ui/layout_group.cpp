@@ -1,0 +1,60 @@
+#include "platform/ui/layout_group.h"
+
+#include "platform/ui/axis_part.h"
+#include "platform/ui/layout_rebuilder.h"
+#include "platform/ui/layout_utility.h"
+
+namespace platform {
+
+void LayoutGroup::SetPadding(const RectOffset& padding) {
+    if (padding == padding_) return;
+    padding_ = padding;
+    MarkDirty();
+}
+
+void LayoutGroup::SetChildAlignment(TextAnchor alignment) {
+    if (alignment == childAlignment_) return;
+    childAlignment_ = alignment;
+    MarkDirty();
+}
+
+void LayoutGroup::OnEnable() { MarkDirty(); }
+
+void LayoutGroup::OnDisable() { MarkDirty(); }
+
+void LayoutGroup::MarkDirty() {
+    RectTransform* rect = OwnRect();
+    if (rect && Owner().ActiveInHierarchy()) LayoutRebuilder::MarkLayoutForRebuild(*rect);
+}
+
+std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
+    std::vector<RectTransform*> children;
+    for (SceneObject* child : Owner().Children()) {
+        if (!child->ActiveSelf()) continue;
+        RectTransform* rect = child->GetComponent<RectTransform>();
+        if (rect && !LayoutUtility::IgnoresLayout(*rect)) children.push_back(rect);
+    }
+    return children;
+}
+
+float LayoutGroup::OwnSize(RectAxis axis) const {
+    const RectTransform* rect = OwnRect();
+    if (!rect) return 0;
+    return AxisPart(rect->Size(), axis);
+}
+
+float LayoutGroup::AlignmentShare(RectAxis axis) const {
+    return axis == RectAxis::Horizontal ? HorizontalShare(childAlignment_) : 1 - VerticalShare(childAlignment_);
+}
+
+void LayoutGroup::SetTotals(RectAxis axis, AxisTotals totals) { totals_[static_cast<int>(axis)] = totals; }
+
+void LayoutGroup::PlaceChild(RectTransform& child, RectAxis axis, float inset, float size) {
+    child.SetInsetAndSizeFromParentEdge(axis == RectAxis::Horizontal ? RectEdge::Left : RectEdge::Top, inset, size);
+}
+
+void LayoutGroup::MoveChild(RectTransform& child, RectAxis axis, float inset) {
+    PlaceChild(child, axis, inset, AxisPart(child.Size(), axis));
+}
+
+}  // namespace platform

@@ -1,0 +1,88 @@
+#include "platform/ui/templates/component_types.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "platform/core/log.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/rect_mask.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+#include "platform/ui/toggle.h"
+
+namespace platform {
+namespace {
+
+std::vector<std::unique_ptr<ComponentType>>& Types() {
+    static std::vector<std::unique_ptr<ComponentType>> types;
+    return types;
+}
+
+void RegisterOwnTypes() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    ComponentTypes::Register<RectTransform>("RectTransform");
+    ComponentTypes::Register<Canvas>("Canvas");
+    ComponentTypes::Register<CanvasGroup>("CanvasGroup");
+    ComponentTypes::Register<RectMask>("RectMask");
+    ComponentTypes::Register<Image>("Image");
+    ComponentTypes::Register<Text>("Text");
+    ComponentTypes::Register<Button>("Button");
+    ComponentTypes::Register<Toggle>("Toggle");
+    ComponentTypes::Register<Slider>("Slider");
+    ComponentTypes::Register<InputField>("InputField");
+}
+
+std::string Demangled(const char* name) {
+    int status = 0;
+    std::unique_ptr<char, decltype(&std::free)> readable(abi::__cxa_demangle(name, nullptr, nullptr, &status), &std::free);
+    return status == 0 && readable ? readable.get() : name;
+}
+
+}  // namespace
+
+const FieldBinding* ComponentType::FindField(std::string_view fieldName) const {
+    for (const auto& field : fields) {
+        if (field.name == fieldName) return &field;
+    }
+    return nullptr;
+}
+
+void ComponentTypes::Add(ComponentType type) {
+    RegisterOwnTypes();
+    auto& types = Types();
+    const auto same = [&](const auto& known) { return known->name == type.name || known->type == type.type; };
+    if (std::erase_if(types, same) > 0) Log::Warning("The UI component type \"" + type.name + "\" is registered again");
+    types.push_back(std::make_unique<ComponentType>(std::move(type)));
+}
+
+const ComponentType* ComponentTypes::Find(std::string_view name) {
+    RegisterOwnTypes();
+    for (const auto& type : Types()) {
+        if (type->name == name) return type.get();
+    }
+    return nullptr;
+}
+
+const ComponentType* ComponentTypes::Find(std::type_index type) {
+    RegisterOwnTypes();
+    for (const auto& known : Types()) {
+        if (known->type == type) return known.get();
+    }
+    return nullptr;
+}
+
+std::string ComponentTypes::NameOf(std::type_index type) {
+    if (const ComponentType* known = Find(type)) return known->name;
+    return Demangled(type.name());
+}
+
+}  // namespace platform

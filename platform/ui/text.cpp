@@ -1,0 +1,112 @@
+#include "platform/ui/text.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/text_fonts.h"
+#include "platform/ui/layout_rebuilder.h"
+#include "platform/ui/rect_transform.h"
+
+namespace platform {
+
+void Text::SetText(std::string text) {
+    if (text == text_) return;
+    text_ = std::move(text);
+    MarkLayout();
+}
+
+void Text::SetFont(std::shared_ptr<Font> font) {
+    if (font == font_) return;
+    font_ = std::move(font);
+    MarkLayout();
+}
+
+void Text::SetFontSize(int size) {
+    if (size == fontSize_) return;
+    fontSize_ = size;
+    MarkLayout();
+}
+
+void Text::SetHorizontalOverflow(HorizontalWrapMode mode) {
+    if (mode == horizontalOverflow_) return;
+    horizontalOverflow_ = mode;
+    MarkLayout();
+}
+
+void Text::SetLineSpacing(float spacing) {
+    if (spacing == lineSpacing_) return;
+    lineSpacing_ = spacing;
+    MarkLayout();
+}
+
+void Text::SetRichText(bool rich) {
+    if (rich == richText_) return;
+    richText_ = rich;
+    MarkLayout();
+}
+
+std::shared_ptr<Font> Text::EffectiveFont() const { return font_ ? font_ : TextFonts::Current(); }
+
+TextDrawing Text::DrawingFor(const Rect& localRect) const {
+    TextDrawing drawing;
+    drawing.text = text_;
+    drawing.richText = richText_;
+    drawing.fontSize = fontSize_;
+    // Alpha is applied when drawing, so a fade never draws the text again.
+    drawing.color = GetColor().WithAlpha(1);
+    if (horizontalOverflow_ == HorizontalWrapMode::Wrap) drawing.wrapWidth = localRect.width;
+    drawing.lineSpacing = lineSpacing_;
+    drawing.alignment = alignment_;
+    return drawing;
+}
+
+void Text::Draw(const UiDrawContext& context) {
+    const RectTransform* rect = GetRectTransform();
+    const float alpha = GetColor().a * context.alpha;
+    if (!rect || text_.empty() || alpha <= 0) return;
+    const std::shared_ptr<Font> font = EffectiveFont();
+    if (!font) return;
+    const Rect local = rect->LocalRect();
+    TextDrawing drawing = DrawingFor(local);
+    if (verticalOverflow_ == VerticalWrapMode::Truncate) {
+        const float lineHeight = TextPainter::LineHeight(*font, fontSize_, lineSpacing_);
+        // At least one line shows, so a rectangle a little too low still shows its text.
+        drawing.maxLines = lineHeight > 0 ? std::max<size_t>(1, static_cast<size_t>(local.height / lineHeight)) : 1;
+    }
+    if (!paintedFor_ || *paintedFor_ != drawing || paintedWith_ != font) {
+        painted_ = TextPainter::Paint(*font, drawing);
+        paintedFor_ = std::move(drawing);
+        paintedWith_ = font;
+    }
+    if (!painted_.bitmap) return;
+    const Vector2 block{static_cast<float>(painted_.bitmap->Width()), static_cast<float>(painted_.bitmap->Height())};
+    const Vector2 low{std::round(local.x + (local.width - block.x) * HorizontalShare(alignment_)),
+                      std::round(local.y + (local.height - block.y) * VerticalShare(alignment_))};
+    const Vector2 a = rect->TransformPoint(low);
+    const Vector2 b = rect->TransformPoint(low + block);
+    const Rect world = Rect::FromMinMax({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
+    context.target.DrawBitmap(painted_.bitmap, {0, 0, block.x, block.y}, context.ToTarget(world), {1, 1, 1, alpha});
+}
+
+float Text::PreferredWidth() const {
+    const std::shared_ptr<Font> font = EffectiveFont();
+    if (!font || text_.empty()) return 0;
+    TextDrawing drawing = DrawingFor({});
+    drawing.wrapWidth.reset();
+    return std::ceil(TextPainter::Measure(*font, drawing).x);
+}
+
+float Text::PreferredHeight() const {
+    const std::shared_ptr<Font> font = EffectiveFont();
+    const RectTransform* rect = GetRectTransform();
+    if (!font || text_.empty() || !rect) return 0;
+    return std::ceil(TextPainter::Measure(*font, DrawingFor(rect->LocalRect())).y);
+}
+
+void Text::MarkLayout() {
+    if (RectTransform* rect = GetRectTransform(); rect && Owner().ActiveInHierarchy()) {
+        LayoutRebuilder::MarkLayoutForRebuild(*rect);
+    }
+}
+
+}  // namespace platform
