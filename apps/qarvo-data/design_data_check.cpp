@@ -1,0 +1,101 @@
+#include "apps/qarvo-data/design_data_check.h"
+
+#include <exception>
+#include <memory>
+#include <thread>
+
+#include "data/store/static_info.h"
+#include "foundation/asset/addressable_asset_service.h"
+#include "foundation/asset/asset_manager.h"
+#include "platform/scene/component.h"
+#include "platform/scene/frame_routine.h"
+
+namespace {
+
+struct CheckRun {
+    bool done = false;
+    std::optional<std::string> error;
+};
+
+void CountLine(DesignDataReport& report, const std::string& what, size_t count, const char* unit) {
+    report.Lines.push_back(what + ": " + std::to_string(count) + " " + unit);
+}
+
+template <class TRecord>
+void DataSetLine(DesignDataReport& report, const char* container, const DataSet<TRecord>& dataSet) {
+    CountLine(report, std::string("data set ") + container, dataSet.Size(), "records");
+}
+
+void DescribeStore(StaticInfo& store, DesignDataReport& report) {
+    for (const IKeyValueInfo* table : store.RegisteredTables()) {
+        CountLine(report, "table " + table->TableName(), static_cast<size_t>(table->Count()), "rows");
+    }
+    DataSetLine(report, "CharacterInfo", store.Characters());
+    DataSetLine(report, "MonsterInfo", store.Monsters());
+    DataSetLine(report, "MapInfo", store.Maps());
+    DataSetLine(report, "WaveInfo", store.Waves());
+    DataSetLine(report, "WavePatternInfo", store.WavePatterns());
+    DataSetLine(report, "EffectInfo", store.Effects());
+    DataSetLine(report, "BuffDataInfo", store.Buffs());
+    DataSetLine(report, "GeneratorDataInfo", store.Generators());
+    DataSetLine(report, "AreaDataInfo", store.Areas());
+    DataSetLine(report, "ProjectileDataInfo", store.Projectiles());
+    DataSetLine(report, "ActionContainerDataInfo", store.ActionContainers());
+    DataSetLine(report, "EventsDataInfo", store.Events());
+    DataSetLine(report, "OptionDataInfo", store.Option());
+    CountLine(report, "item ids", store.ItemKeys().size(), "ids");
+    report.Lines.push_back("resource GameLogicInfo: loaded");
+    size_t sounds = 0;
+    for (const auto& [context, ids] : store.UISoundInfo->SoundList) sounds += ids.size();
+    CountLine(report, "resource UISoundInfo", sounds, "sounds");
+    CountLine(report, "resource banword", store.BanWordInfo->Count(), "words");
+}
+
+platform::FrameRoutine LoadDesignData(std::shared_ptr<CheckRun> run) {
+    auto service = std::make_shared<QARVO::Asset::AddressableAssetService>();
+    co_yield QARVO::Asset::AssetManager::InitService(service);
+    if (!service->IsInited()) {
+        run->error = "the asset service could not load the content root (see the log)";
+    } else {
+        try {
+            StaticInfo::Instance().InitInfo();
+        } catch (const std::exception& error) {
+            run->error = error.what();
+        }
+    }
+    if (!run->error) {
+        try {
+            co_yield StaticInfo::Instance().InitExcelData();
+        } catch (const std::exception& error) {
+            run->error = error.what();
+        }
+    }
+    run->done = true;
+}
+
+}  // namespace
+
+DesignDataReport DesignDataCheck::Run(platform::GameLoop& loop, std::chrono::seconds limit) {
+    auto run = std::make_shared<CheckRun>();
+    auto& host = platform::SceneObject::Create("design data check").AddComponent<platform::Component>();
+    host.StartRoutine([run] { return LoadDesignData(run); });
+    const auto giveUp = std::chrono::steady_clock::now() + limit;
+    while (!run->done && std::chrono::steady_clock::now() < giveUp) {
+        loop.RunFrames(1, 1.0 / 60.0);
+        if (!run->done) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    DesignDataReport report;
+    if (!run->done) {
+        report.Error = "the load did not finish within " + std::to_string(limit.count()) + " seconds";
+        return report;
+    }
+    report.Error = run->error;
+    if (!report.Error) {
+        try {
+            DescribeStore(StaticInfo::Instance(), report);
+        } catch (const std::exception& error) {
+            report.Error = error.what();
+        }
+    }
+    return report;
+}

@@ -1,0 +1,22 @@
+#include "data/static_data/equipment_growth_tables.h"
+
+#include "data/static_data/store_tables.h"
+#include "player/goods/wrapping_sum.h"
+
+namespace QARVO::StaticData {
+
+std::pair<int32_t, int32_t> EquipmentLevelUpInfo::CalcLevelInit(int32_t level) {
+    std::pair<int32_t, int32_t> spent{0, 0};
+    const auto& table = StoreTables().EquipmentLevelUpInfo;
+    if (level <= 1 || !table) return spent;
+    // The row of a level is charged for the step that leaves it, so the steps taken are the rows
+    // below the current level (runes and relics start at 0, parts at 1).
+    for (const EquipmentLevelUpInfo& row : table->GetList()) {
+        if (row.Level() >= level) continue;
+        spent.first = WrappingSum(spent.first, row.Gold);
+        spent.second = WrappingSum(spent.second, row.ScrollCount);
+    }
+    return spent;
+}
+
+}  // namespace QARVO::StaticData

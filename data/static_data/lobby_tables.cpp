@@ -1,0 +1,23 @@
+#include "data/static_data/lobby_tables.h"
+
+namespace {
+
+template <class TValue>
+void AddKeys(const LobbyTables::Table<std::string, TValue>& table, std::unordered_set<std::string>& keys) {
+    if (!table) return;
+    for (const std::string& key : table->GetKeys()) keys.insert(key);
+}
+
+}  // namespace
+
+void LobbyTables::AddLobbyItemKeys(std::unordered_set<std::string>& keys) const {
+    AddKeys(PartsInfo, keys);
+    AddKeys(RuneInfo, keys);
+    AddKeys(RelicInfo, keys);
+    AddKeys(BoxInfo, keys);
+    AddKeys(MaterialInfo, keys);
+    AddKeys(FixedRewardInfo, keys);
+    AddKeys(RandomRewardInfo, keys);
+    AddKeys(TotemInfo, keys);
+    AddKeys(PatrolInfo, keys);
+}

@@ -1,0 +1,40 @@
+#include "data/static_data/unloaded_event_rows.h"
+
+#include "data/static_data/event_info.h"
+#include "data/static_data/store_tables.h"
+#include "data/store/static_info.h"
+
+namespace QARVO::StaticData {
+namespace {
+
+const ::MapData* FindMap(const std::string& id) {
+    const auto* found = ::StaticInfo::Instance().Maps().Find(id);
+    return found == nullptr ? nullptr : *found;
+}
+
+}  // namespace
+
+bool EpisodeClearEventInfo::Verify(std::string& log) const {
+    if (!MissionInfo::Verify(log)) return false;
+    if (FindMap(MapId) == nullptr) {
+        log += "There is no Id in EpisodeInfo";
+        return false;
+    }
+    if (FindRow(StoreTables().EventInfo, EventId) == nullptr) {
+        log += "There is no Id in EventInfo";
+        return false;
+    }
+    return true;
+}
+
+void EpisodeClearEventInfo::PostProcess() {
+    MissionInfo::PostProcess();
+    EventInfo = FindRow(StoreTables().EventInfo, EventId);
+    MapInfo = FindMap(MapId);
+}
+
+std::string StackPointEventInfo::GetReceivedIdProgressKey(const StaticData::EventInfo& eventInfo) {
+    return "StackPoint_" + eventInfo.Key();
+}
+
+}  // namespace QARVO::StaticData

@@ -1,0 +1,134 @@
+#include "data/store/static_info.h"
+
+#include <exception>
+#include <utility>
+
+#include "platform/core/log.h"
+#include "platform/scene/game_loop.h"
+
+void StaticInfo::InitInfo() {
+    // A second load must not keep records of the first: data sets are refilled from empty.
+    ClearContents();
+    Owner().KeepAcrossSceneLoads();
+    RegisterTables();
+    try {
+        LoadDataSets();
+        LoadResources();
+    } catch (const DesignDataError& error) {
+        Fail({error.Table(), error.Key(), error.what()});
+    }
+}
+
+platform::FrameRoutine StaticInfo::InitExcelData() {
+    if (_initProcessing) co_return;
+    _initProcessing = true;
+    std::vector<std::unique_ptr<StepRoutine>> routines;
+    routines.reserve(_keyValueInfos.size());
+    for (IKeyValueInfo* table : _keyValueInfos) routines.push_back(table->Init());
+    while (true) {
+        const bool complete = StepTableRoutines(routines);
+        co_yield platform::WaitNextFrame{};
+        if (complete) {
+            FinishLoad();
+            co_return;
+        }
+    }
+}
+
+bool StaticInfo::StepTableRoutines(std::vector<std::unique_ptr<StepRoutine>>& routines) {
+    bool complete = true;
+    for (size_t i = 0; i < routines.size(); ++i) {
+        try {
+            if (routines[i]->MoveNext()) complete = false;
+        } catch (const DesignDataError& error) {
+            Fail({error.Table(), error.Key(), error.what()});
+        } catch (const std::exception& error) {
+            Fail({_keyValueInfos[i]->TableName(), std::nullopt, error.what()});
+        }
+    }
+    return complete;
+}
+
+void StaticInfo::FinishLoad() {
+    try {
+        PostInit();
+    } catch (const DesignDataError& error) {
+        Fail({error.Table(), error.Key(), error.what()});
+    } catch (const std::exception& error) {
+        Fail({"PostInit", std::nullopt, error.what()});
+    }
+    _initProcessing = false;
+}
+
+void StaticInfo::PostInit() {
+    BuildItemKeys();
+    PostInitInfos();
+    BuildLobbyIndexes(*this);
+}
+
+void StaticInfo::BuildItemKeys() {
+    _itemKeys.clear();
+    for (const std::string& id : _characters.Keys()) _itemKeys.insert(id);
+    AddLobbyItemKeys(_itemKeys);
+}
+
+void StaticInfo::RegisterTables() { RegisterLobbyTables(*this); }
+
+void StaticInfo::PostInitInfos() {
+    for (IKeyValueInfo* table : _keyValueInfos) table->PostInit();
+    PostProcessDataSetRecords();
+}
+
+void StaticInfo::PostProcessDataSetRecords() {
+    for (IKey<>* record : _scriptableKeyDatas) {
+        try {
+            if (auto* processable = dynamic_cast<IPostProcessable*>(record)) processable->PostProcess();
+            if (auto* dated = dynamic_cast<IHasPeriod*>(record)) dated->PeriodInit();
+        } catch (const std::exception& error) {
+            const auto* data = dynamic_cast<const IDCommentData*>(record);
+            const std::string kind = data ? platform::EnumToString(data->DataType()) + "Data" : "data set";
+            std::optional<std::string> key = data && data->Id ? data->Id : std::nullopt;
+            throw DesignDataError(kind, key, "Post-process failed, " + kind + ", Key : " + key.value_or("") + ", Log : " + error.what());
+        }
+    }
+}
+
+void StaticInfo::Fail(LoadFailureInfo failure) {
+    platform::Log::Error("Design data load failed: " + failure.Message);
+    _loadFailure = failure;
+    throw DesignDataError(std::move(failure.Table), std::move(failure.Key), failure.Message);
+}
+
+void StaticInfo::ClearContents() {
+    keyValueInfosByType.clear();
+    _keyValueInfos.clear();
+    _scriptableKeyDatas.clear();
+    _loadFailure.reset();
+    _characters.Clear();
+    _monsters.Clear();
+    _maps.Clear();
+    _waves.Clear();
+    _wavePatterns.Clear();
+    _effects.Clear();
+    _buffs.Clear();
+    _generators.Clear();
+    _areas.Clear();
+    _projectiles.Clear();
+    _actionContainers.Clear();
+    _events.Clear();
+    _option.Clear();
+    _containers.clear();
+    _itemKeys.clear();
+    GameLogicInfo.reset();
+    UISoundInfo.reset();
+    BanWordInfo.reset();
+}
+
+void StaticInfo::UnInit() {
+    if (!platform::GameLoop::Exists()) return;
+    for (StaticInfo* store : platform::GameLoop::Current().GetSceneManager().FindAll<StaticInfo>()) {
+        store->ClearContents();
+        store->_initProcessing = false;
+        platform::Destroy(store->Owner());
+    }
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "foundation/asset/addressable_asset_service.h"
+#include "foundation/asset/asset_manager.h"
+#include "platform/assets/asset_store.h"
+#include "platform/scene/component.h"
+#include "platform/scene/game_loop.h"
+
+// A content folder of a test's own (removed afterwards) holding the labels the asset service loads at
+// start-up, and the means to install an asset service over it.
+class DesignContent {
+public:
+    DesignContent() {
+        std::string folder = (std::filesystem::temp_directory_path() / "qarvo-design-test-XXXXXX").string();
+        root_ = ::mkdtemp(folder.data());
+        for (const char* label : {"atlas", "data", "font", "excel", "material", "Resources"}) {
+            std::filesystem::create_directories(root_ / label);
+        }
+    }
+    ~DesignContent() { std::filesystem::remove_all(root_); }
+    DesignContent(const DesignContent&) = delete;
+    DesignContent& operator=(const DesignContent&) = delete;
+
+    void Write(const std::string& relative, const std::string& text) const {
+        const auto file = root_ / relative;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << text;
+    }
+    void Remove(const std::string& relative) const { std::filesystem::remove(root_ / relative); }
+    void Excel(const std::string& table, const std::string& text) const { Write("excel/" + table + ".json", text); }
+    void Data(const std::string& container, const std::string& text) const { Write("data/" + container + ".asset", text); }
+
+    const std::filesystem::path& Root() const { return root_; }
+
+    // Installs a new asset service over this folder and runs its start-up initialisation in `loop`.
+    bool InstallAssetService(platform::GameLoop& loop) {
+        service_ = std::make_shared<QARVO::Asset::AddressableAssetService>(std::make_shared<platform::AssetStore>(root_));
+        auto& host = platform::SceneObject::Create("asset service host").AddComponent<platform::Component>();
+        host.StartRoutine(QARVO::Asset::AssetManager::InitService(service_));
+        return RunUntil(loop, [this] { return service_->IsInited(); });
+    }
+
+    // Runs frames until `done` holds; false when it still does not after a generous while.
+    static bool RunUntil(platform::GameLoop& loop, const std::function<bool()>& done) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > giveUp) return false;
+            loop.RunFrames(1, 1.0 / 60.0);
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        return true;
+    }
+
+private:
+    std::filesystem::path root_;
+    std::shared_ptr<QARVO::Asset::AddressableAssetService> service_;
+};
