@@ -10,6 +10,14 @@ void AddKeys(const LobbyTables::Table<std::string, TValue>& table, std::unordere
 
 }  // namespace
 
+LobbyTables::LobbyTables()
+    : DailyPointEventInfo(std::make_unique<KeyValueInfo<std::string, QARVO::StaticData::DailyPointEventInfo>>()),
+      ExchangeEventInfo(std::make_unique<KeyValueInfo<KeyType<int32_t, int32_t>, QARVO::StaticData::ExchangeEventInfo>>()),
+      StackPointEventInfo(std::make_unique<KeyValueInfo<KeyType<int32_t, int32_t>, QARVO::StaticData::StackPointEventInfo>>()),
+      GachaEventInfo(std::make_unique<KeyValueInfo<std::string, QARVO::StaticData::GachaEventInfo>>()) {}
+
+LobbyTables::~LobbyTables() = default;
+
 void LobbyTables::AddLobbyItemKeys(std::unordered_set<std::string>& keys) const {
     AddKeys(PartsInfo, keys);
     AddKeys(RuneInfo, keys);

@@ -80,14 +80,17 @@ public:
     Table<std::string, ::PatrolInfo> PatrolInfo;
 
     // Declared and never registered or loaded: every lookup in them finds nothing.
-    Table<std::string, QARVO::StaticData::DailyPointEventInfo> DailyPointEventInfo =
-        std::make_unique<KeyValueInfo<std::string, QARVO::StaticData::DailyPointEventInfo>>();
-    Table<KeyType<int32_t, int32_t>, QARVO::StaticData::ExchangeEventInfo> ExchangeEventInfo =
-        std::make_unique<KeyValueInfo<KeyType<int32_t, int32_t>, QARVO::StaticData::ExchangeEventInfo>>();
-    Table<KeyType<int32_t, int32_t>, QARVO::StaticData::StackPointEventInfo> StackPointEventInfo =
-        std::make_unique<KeyValueInfo<KeyType<int32_t, int32_t>, QARVO::StaticData::StackPointEventInfo>>();
-    Table<std::string, QARVO::StaticData::GachaEventInfo> GachaEventInfo =
-        std::make_unique<KeyValueInfo<std::string, QARVO::StaticData::GachaEventInfo>>();
+    Table<std::string, QARVO::StaticData::DailyPointEventInfo> DailyPointEventInfo;
+    Table<KeyType<int32_t, int32_t>, QARVO::StaticData::ExchangeEventInfo> ExchangeEventInfo;
+    Table<KeyType<int32_t, int32_t>, QARVO::StaticData::StackPointEventInfo> StackPointEventInfo;
+    Table<std::string, QARVO::StaticData::GachaEventInfo> GachaEventInfo;
+
+    // Out of line, so that only one source compiles the tables' code (each table type brings its
+    // whole load routine with it).
+    LobbyTables();
+    ~LobbyTables();
+    LobbyTables(const LobbyTables&) = delete;
+    LobbyTables& operator=(const LobbyTables&) = delete;
 
     // Files a new, empty table in every member, in the store's registration order, through
     // store.Register(member).

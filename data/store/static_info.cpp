@@ -6,6 +6,9 @@
 #include "platform/core/log.h"
 #include "platform/scene/game_loop.h"
 
+StaticInfo::StaticInfo() = default;
+StaticInfo::~StaticInfo() = default;
+
 void StaticInfo::InitInfo() {
     // A second load must not keep records of the first: data sets are refilled from empty.
     ClearContents();

@@ -46,6 +46,11 @@ public:
         std::string Message;
     };
 
+    // Out of line: constructing the store builds every table type, which only static_info.cpp
+    // should compile.
+    StaticInfo();
+    ~StaticInfo() override;
+
     // Empties what an earlier load left, registers the tables, takes in the data sets and loads the
     // resources. Throws DesignDataError when a data set or resource is missing or does not read.
     void InitInfo();
@@ -62,6 +67,10 @@ public:
 
     // True when no load is running: before the first, and after one that succeeded.
     bool IsInitialized() const { return !_initProcessing; }
+
+    // Files every lobby table, empty, without loading anything: for tools and tests that fill the
+    // tables with rows of their own.
+    void RegisterTables();
 
     // Discards the store's contents and its scene object; the next Instance() is a fresh, empty store.
     static void UnInit();
@@ -104,7 +113,6 @@ public:
     std::unique_ptr<::BanWordInfo> BanWordInfo;
 
 private:
-    void RegisterTables();
     void LoadDataSets();
     void LoadResources();
     void ClearContents();

@@ -15,7 +15,7 @@
 // tests that fill tables with rows of their own and then run the store's post-load step.
 class TestStore {
 public:
-    TestStore() { Store().RegisterLobbyTables(Store()); }
+    TestStore() { Store().RegisterTables(); }
 
     StaticInfo& Store() { return StaticInfo::Instance(); }
 
