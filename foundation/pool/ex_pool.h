@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "foundation/pool/pool_handle.h"
+#include "foundation/pool/scene_object_pool_rules.h"
 
 namespace QARVO::Utill::Lib {
 
@@ -23,6 +25,15 @@ public:
 
     ExPool(int32_t id, std::function<T(int32_t)> callback_CreateFunc)
         : onCreateFunc(std::move(callback_CreateFunc)), id_(id) {}
+
+    // A pool with identifier 0 of copies of `templateObject` (empty scene objects when it is
+    // nullptr), each made inactive under `poolParent` (see SceneObjectPoolRules). As with every
+    // ExPool, nothing runs when one is given back.
+    static ExPool DefaultPool(platform::SceneObject* templateObject, platform::SceneObject* poolParent)
+        requires std::same_as<T, platform::SceneObject*>
+    {
+        return ExPool(0, [copy = SceneObjectPoolRules::CopyOf(templateObject, poolParent)](int32_t) { return copy(); });
+    }
 
     int32_t ID() const { return id_; }
     int32_t Count() const { return static_cast<int32_t>(idleItemList.size() + popedItemList.size()); }

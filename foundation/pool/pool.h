@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <concepts>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -10,6 +11,7 @@
 
 #include "foundation/pool/ipool_manager.h"
 #include "foundation/pool/pool_handle.h"
+#include "foundation/pool/scene_object_pool_rules.h"
 
 // A pool with a creation and a return callback that tracks every object it made and which are in
 // use. It grows by 1 while it has made at most MINIMUM_COUNT objects, then by INSTANTIATE_COUNT.
@@ -22,6 +24,15 @@ public:
 
     Pool(std::function<T()> createFunc, std::function<void(T)> returnFunc)
         : _createFunc(std::move(createFunc)), _returnFunc(std::move(returnFunc)) {}
+
+    // A pool of copies of `templateObject` (empty scene objects when it is nullptr), each made
+    // inactive under `poolParent` and put back there, inactive, when it is given back (see
+    // SceneObjectPoolRules). The pool does not hold the template or the parent alive.
+    static Pool DefaultPool(platform::SceneObject* templateObject, platform::SceneObject* poolParent)
+        requires std::same_as<T, platform::SceneObject*>
+    {
+        return Pool(SceneObjectPoolRules::CopyOf(templateObject, poolParent), SceneObjectPoolRules::ParkUnder(poolParent));
+    }
 
     T Get() {
         if (_idleInstances.empty()) {
