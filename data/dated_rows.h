@@ -1,5 +1,8 @@
 #pragma once
 
+#include <tuple>
+
+#include "data/json/json_member.h"
 #include "platform/core/date_time.h"
 #include "platform/core/time_span.h"
 
@@ -25,6 +28,11 @@ struct Period {
     void Override(platform::DateTime start, platform::DateTime end);
     // The untouched default: from the earliest date-time with no end.
     bool IsEmpty() const;
+
+    // In JSON a window is {"Start": "2026-03-01T00:00:00Z", "End": ...}, either end may be left out;
+    // inside a battle record's typed text it starts with its "$type" like every object. The
+    // remembered window is no stored member: Init remembers it after each load.
+    static constexpr auto JsonMembers() { return std::tuple{Member("Start", &Period::Start), Member("End", &Period::End)}; }
 
 private:
     platform::DateTime Start_Origin = platform::DateTime::MinValue;

@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/json/json_context.h"
+#include "data/json/json_date_time.h"
 #include "data/json/json_member.h"
 #include "data/json/json_read_error.h"
 #include "data/json/json_type_name.h"
@@ -260,6 +261,9 @@ void ReadJsonValue(const Json& json, T& out, JsonReadContext& context) {
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (!json.is_string()) ThrowMismatch("a string", json);
         out = json.template get_ref<const std::string&>();
+    } else if constexpr (std::is_same_v<T, platform::DateTime>) {
+        if (!json.is_string()) ThrowMismatch("a date-time text", json);
+        out = ReadJsonDateTime(json.template get_ref<const std::string&>());
     } else if constexpr (std::is_enum_v<T>) {
         ReadEnum(json, out);
     } else if constexpr (IsOptional<T>::value) {

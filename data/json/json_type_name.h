@@ -10,6 +10,7 @@
 
 #include "data/json/json_member.h"
 #include "foundation/type_name.h"
+#include "platform/core/date_time.h"
 
 // The type names of typed record text: a type's full name, a comma, a blank and the name of the
 // module that defines it ("QARVO.Play.Action.Property.AreaTemplate, Qarvo.Game"). Lists name their
@@ -61,6 +62,7 @@ constexpr std::string_view CoreScalarName() {
     else if constexpr (std::is_same_v<T, float>) return "Qarvo.Single";
     else if constexpr (std::is_same_v<T, double>) return "Qarvo.Double";
     else if constexpr (std::is_same_v<T, std::string>) return "Qarvo.String";
+    else if constexpr (std::is_same_v<T, platform::DateTime>) return "Qarvo.DateTime";
     else static_assert(kUnsupported<T>, "no core type name for this type");
 }
 
@@ -83,7 +85,8 @@ const std::string& JsonFullTypeName() {
             return "Qarvo.Collections.List`1[[" + JsonTypeReference<typename T::value_type>() + "]]";
         } else if constexpr (IsPointer<T>::value) {
             return JsonFullTypeName<typename T::element_type>();
-        } else if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) {
+        } else if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, std::string> ||
+                             std::is_same_v<T, platform::DateTime>) {
             return std::string(CoreScalarName<T>());
         } else if constexpr (requires { T::kJsonTypeName; }) {
             return std::string(T::kJsonTypeName);
@@ -102,7 +105,7 @@ constexpr std::string_view JsonModuleOf() {
     if constexpr (IsPointer<T>::value) {
         return JsonModuleOf<typename T::element_type>();
     } else if constexpr (IsOptional<T>::value || IsVector<T>::value || std::is_arithmetic_v<T> ||
-                         std::is_same_v<T, std::string>) {
+                         std::is_same_v<T, std::string> || std::is_same_v<T, platform::DateTime>) {
         return JsonModules::Core;
     } else if constexpr (requires { JsonMembersOf<T>::kModule; }) {
         return JsonMembersOf<T>::kModule;

@@ -10,13 +10,14 @@
 #include <vector>
 
 #include "data/json/json_context.h"
+#include "data/json/json_date_time.h"
 #include "data/json/json_member.h"
 #include "data/json/json_text_writer.h"
 #include "data/json/json_type_name.h"
 #include "data/json/poly_family.h"
 
 // Writing records as JSON text through their member lists, in declaration order, null members and
-// default values included. Typed text puts "$type" first on every object and writes lists as
+// default values included; date-times as ISO 8601 texts. Typed text puts "$type" first on every object and writes lists as
 // {"$type": ..., "$values": [...]}. Enumerations are written as their numbers.
 //
 // A class that has no type name in the family of its declared base cannot be written: that is a
@@ -118,6 +119,8 @@ void WriteJsonValue(JsonTextWriter& writer, const T& value, JsonWriteContext& co
         writer.Double(static_cast<double>(value));
     } else if constexpr (std::is_same_v<T, std::string>) {
         writer.String(value);
+    } else if constexpr (std::is_same_v<T, platform::DateTime>) {
+        writer.String(JsonDateTimeText(value));
     } else if constexpr (std::is_enum_v<T>) {
         writer.Integer(static_cast<int64_t>(static_cast<std::underlying_type_t<T>>(value)));
     } else if constexpr (IsOptional<T>::value) {
