@@ -28,12 +28,16 @@ std::optional<Vector2> UiTestDriver::CenterOf(std::string_view path) const {
     return ui_.UiToScreen(rect->WorldRect().Center());
 }
 
-bool UiTestDriver::ClickNode(std::string_view path) {
+SceneObject* UiTestDriver::ActiveNodeAt(std::string_view path, std::string_view action) const {
     SceneObject* node = FindNodeInScene(path);
-    if (!node || !node->ActiveInHierarchy() || !node->GetComponent<RectTransform>()) {
-        Log::Error("No active UI node \"" + std::string(path) + "\" to click");
-        return false;
-    }
+    if (node && node->ActiveInHierarchy() && node->GetComponent<RectTransform>()) return node;
+    Log::Error("No active UI node \"" + std::string(path) + "\" to " + std::string(action));
+    return nullptr;
+}
+
+bool UiTestDriver::ClickNode(std::string_view path) {
+    SceneObject* node = ActiveNodeAt(path, "click");
+    if (!node) return false;
     const Vector2 pixel = *CenterOf(path);
     SceneObject* hit = ui_.Events().RaycastAt(ui_.ScreenToUi(pixel));
     Tap(pixel);
@@ -62,6 +66,13 @@ void UiTestDriver::Drag(Vector2 from, Vector2 to, int steps) {
         AdvanceFrames(1);
     }
     PointerUp(to);
+}
+
+bool UiTestDriver::DragNode(std::string_view path, Vector2 by, int steps) {
+    if (!ActiveNodeAt(path, "drag")) return false;
+    const Vector2 from = *CenterOf(path);
+    Drag(from, from + by, steps);
+    return true;
 }
 
 void UiTestDriver::AdvanceFrames(int64_t frames, double frameSeconds) { ui_.Loop().RunFrames(frames, frameSeconds); }

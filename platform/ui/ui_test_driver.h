@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 #include "platform/render/vector2.h"
@@ -29,6 +30,9 @@ public:
     // Down at `from`, `steps` moves to `to` with one frame after each, then up: what a scroll view
     // needs to see a speed.
     void Drag(Vector2 from, Vector2 to, int steps = 10);
+    // The same from the middle of the node at `path`, `by` pixels (y down) on: how a test flicks a
+    // scroll view. False, with the reason logged, when there is no such active node.
+    bool DragNode(std::string_view path, Vector2 by, int steps = 10);
     void PressBackKey() { ui_.PressBackKey(); }
 
     void AdvanceFrames(int64_t frames, double frameSeconds = kFrameSeconds);
@@ -42,6 +46,9 @@ public:
 
 private:
     static constexpr int kFinger = 0;
+
+    // nullptr, logged as "No active UI node ... to <action>", unless there is an active node at `path`.
+    SceneObject* ActiveNodeAt(std::string_view path, std::string_view action) const;
 
     UiSystem& ui_;
 };

@@ -6,7 +6,7 @@
 #include "platform/core/log.h"
 #include "platform/render/atlas.h"
 #include "platform/render/sprite_library.h"
-#include "temporary_folder.h"
+#include "support/temporary_folder.h"
 
 using namespace platform;
 
@@ -52,11 +52,12 @@ const MalformedCase kMalformed[] = {
 class MalformedAtlas : public testing::TestWithParam<MalformedCase> {};
 
 TEST_P(MalformedAtlas, IsRefusedWithTheReasonLogged) {
-    TemporaryFolder folder;
+    test_support::TemporaryFolder folder;
     auto pixels = Bitmap::Create(8, 8);
     ASSERT_TRUE(pixels->SavePng(folder.Path() / "pixels.png"));
     ScopedLogCapture log;
-    EXPECT_EQ(Atlas::Load(folder.Write("broken.spriteatlas", GetParam().manifest)), nullptr);
+    folder.Write("broken.spriteatlas", GetParam().manifest);
+    EXPECT_EQ(Atlas::Load(folder.Path() / "broken.spriteatlas"), nullptr);
     EXPECT_TRUE(log.Contains(GetParam().logged)) << log.Entries().size();
 }
 

@@ -3,7 +3,7 @@
 #include "platform/render/bitmap.h"
 #include "platform/render/material_look.h"
 #include "platform/render/render_target.h"
-#include "temporary_folder.h"
+#include "support/temporary_folder.h"
 
 using namespace platform;
 
@@ -80,7 +80,7 @@ TEST_F(OffscreenTarget, TexturesOfReleasedBitmapsAreLetGoAtTheNextFrame) {
 }
 
 TEST_F(OffscreenTarget, ScreenshotIsAPngOfTheDrawing) {
-    TemporaryFolder folder;
+    test_support::TemporaryFolder folder;
     target_->Clear({0, 0, 1, 1});
     ASSERT_TRUE(target_->SaveScreenshot(folder.Path() / "shot.png"));
     const auto loaded = Bitmap::Load(folder.Path() / "shot.png");

@@ -6,10 +6,13 @@
 #include "platform/render/bitmap.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_mask.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/scroll_rect.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/templates/ui_template.h"
 #include "platform/ui/ui_node.h"
+#include "support/temporary_folder.h"
 #include "ui_fixture.h"
 
 using namespace platform;
@@ -56,6 +59,28 @@ TEST_F(Driver, DraggingTheSliderAcrossMovesItToTheEnd) {
     EXPECT_EQ(FindNode(screen_, "Panel/VolumeSlider")->GetComponent<Slider>()->Value(), 10);
 }
 
+TEST_F(Driver, DraggingAScrollViewByPathScrollsItsContent) {
+    SceneObject& canvas = MakeCanvas("Lists", 10);
+    SceneObject& viewport = MakeImageNode("Scroll", canvas, {0, 0}, {400, 600});
+    viewport.AddComponent<RectMask>();
+    RectTransform& content = CreateUiNode("Content", &viewport);
+    content.SetAnchorMin({0, 1});
+    content.SetAnchorMax({1, 1});
+    content.SetPivot({0.5f, 1});
+    content.SetSizeDelta({0, 2000});
+    ScrollRect& scroll = viewport.AddComponent<ScrollRect>();
+    scroll.SetContent(&content);
+    scroll.SetHorizontal(false);
+    scroll.SetInertia(false);
+
+    EXPECT_TRUE(driver_->DragNode("Lists/Scroll", {0, -300}));
+    // The first of the ten steps only starts the drag.
+    EXPECT_NEAR(content.AnchoredPosition().y, 270, 1);
+    ScopedLogCapture log;
+    EXPECT_FALSE(driver_->DragNode("Lists/Nothing", {0, -300}));
+    EXPECT_TRUE(log.Contains("No active UI node \"Lists/Nothing\" to drag"));
+}
+
 TEST_F(Driver, TimePassesInWholeFramesOnTheVirtualClock) {
     const int64_t before = loop_.GetClock().FrameCount();
     driver_->AdvanceSeconds(0.5);
@@ -64,10 +89,10 @@ TEST_F(Driver, TimePassesInWholeFramesOnTheVirtualClock) {
 }
 
 TEST_F(Driver, AScreenshotIsThePictureOfTheUi) {
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "qarvo_driver_screenshot.png";
+    const test_support::TemporaryFolder folder;
+    const std::filesystem::path file = folder.Path() / "screenshot.png";
     ASSERT_TRUE(driver_->TakeScreenshot(file));
     const auto picture = Bitmap::Load(file);
-    std::filesystem::remove(file);
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->Width(), 1080);
     EXPECT_EQ(picture->Height(), 1920);
