@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "data/store/static_info.h"
+#include "data/tables/design_data_error.h"
 #include "foundation/asset/addressable_asset_service.h"
 #include "foundation/asset/asset_manager.h"
 #include "platform/scene/component.h"
@@ -51,6 +52,15 @@ void DescribeStore(StaticInfo& store, DesignDataReport& report) {
     CountLine(report, "resource banword", store.BanWordInfo->Count(), "words");
 }
 
+// "table FixedRewardInfo, key Reward_1: Verify failed, ...": where the fault is, then what it is.
+std::string DescribeFailure(const std::exception& error) {
+    const auto* design = dynamic_cast<const DesignDataError*>(&error);
+    if (design == nullptr) return error.what();
+    std::string where = "table " + design->Table();
+    if (design->Key()) where += ", key " + *design->Key();
+    return where + ": " + design->what();
+}
+
 platform::FrameRoutine LoadDesignData(std::shared_ptr<CheckRun> run) {
     auto service = std::make_shared<QARVO::Asset::AddressableAssetService>();
     co_yield QARVO::Asset::AssetManager::InitService(service);
@@ -60,14 +70,14 @@ platform::FrameRoutine LoadDesignData(std::shared_ptr<CheckRun> run) {
         try {
             StaticInfo::Instance().InitInfo();
         } catch (const std::exception& error) {
-            run->error = error.what();
+            run->error = DescribeFailure(error);
         }
     }
     if (!run->error) {
         try {
             co_yield StaticInfo::Instance().InitExcelData();
         } catch (const std::exception& error) {
-            run->error = error.what();
+            run->error = DescribeFailure(error);
         }
     }
     run->done = true;

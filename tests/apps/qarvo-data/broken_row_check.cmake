@@ -1,0 +1,79 @@
+# Runs the design-data checker over a small content root of its own: every table and data set present
+# and empty, then one broken row at a time. A sound root passes; each broken one must make the checker
+# exit non-zero and print the error with its table, its key where a record is at fault, and the message.
+#
+#   cmake -DCHECKER=<qarvo-data> -DWORK=<scratch folder> -P broken_row_check.cmake
+
+set(tables AccountLevelUpInfo DailyQuestInfo WeeklyQuestInfo AchievementInfo GuideQuestInfo RaidQuestInfo
+    FixedRewardInfo RandomRewardInfo RandomItemSetInfo SeasonPassInfo SeasonPassRewardInfo BoxInfo MaterialInfo
+    RuneInfo SubStatInfo MainStatInfo PartsInfo RelicInfo EquipmentLevelUpInfo EquipmentMaxLevelInfo
+    EquipmentAmplifyingInfo ProductInfo GrowthFoundInfo GrowthFoundRewardInfo MonthlyFeeInfo CharacterRankUpInfo
+    CharacterLevelUpInfo CharacterMaxLevelInfo EventInfo EventRewardInfo AttendanceInfo AttendanceRewardSetInfo
+    AchievementEventInfo MapDetailInfo MapDropInfo CharacterBookInfo CharacterAchievementInfo TotemInfo PatrolInfo)
+set(containers CharacterInfo MonsterInfo MapInfo WaveInfo WavePatternInfo EffectInfo BuffDataInfo GeneratorDataInfo
+    AreaDataInfo ProjectileDataInfo ActionContainerDataInfo EventsDataInfo OptionDataInfo)
+
+function(write_sound_root root)
+  file(REMOVE_RECURSE "${root}")
+  foreach(label atlas data font excel material Resources)
+    file(MAKE_DIRECTORY "${root}/${label}")
+  endforeach()
+  foreach(table IN LISTS tables)
+    file(WRITE "${root}/excel/${table}.json" "[]")
+  endforeach()
+  foreach(container IN LISTS containers)
+    file(WRITE "${root}/data/${container}.asset" "{\"Datas\": []}")
+  endforeach()
+  file(WRITE "${root}/Resources/GameLogicInfo.asset" "{}")
+  file(WRITE "${root}/Resources/UISoundInfo.asset" "{\"ButtonClick\": \"ui_click\"}")
+  file(WRITE "${root}/Resources/banword.txt" "badword\n")
+endfunction()
+
+# Runs the checker; fails this script unless it exits as `expect_ok` says and prints every `wanted` text.
+function(run_checker name root expect_ok)
+  execute_process(COMMAND "${CHECKER}" "${root}" RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  set(all "${out}${err}")
+  if(expect_ok AND NOT code EQUAL 0)
+    message(FATAL_ERROR "${name}: the checker failed (${code}) on a sound root:\n${all}")
+  endif()
+  if(NOT expect_ok AND code EQUAL 0)
+    message(FATAL_ERROR "${name}: the checker passed a broken root:\n${all}")
+  endif()
+  foreach(text IN LISTS ARGN)
+    string(FIND "${all}" "${text}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "${name}: the output lacks \"${text}\":\n${all}")
+    endif()
+  endforeach()
+endfunction()
+
+set(root "${WORK}/content")
+
+write_sound_root("${root}")
+run_checker("sound root" "${root}" TRUE "table FixedRewardInfo: 0 rows" "data set CharacterInfo: 0 records"
+            "resource UISoundInfo: 1 sounds" "design data OK")
+
+write_sound_root("${root}")
+file(WRITE "${root}/excel/FixedRewardInfo.json"
+     "[{\"Id\": \"Reward_Sound\"}, {\"Id\": \"Reward_Broken\", \"RewardInfo\": {\"Items\": [{\"Id\": \"Eq_Parts_Missing\", \"Count\": 1}]}}]")
+run_checker("unknown item" "${root}" FALSE
+            "table FixedRewardInfo, key Reward_Broken: Verify failed, "
+            "Key : Reward_Broken, Log : key is not in ItemKeys. key: Eq_Parts_Missing")
+
+write_sound_root("${root}")
+file(WRITE "${root}/excel/TotemInfo.json" "[null]")
+run_checker("null row" "${root}" FALSE "table TotemInfo: " "row 0: the row is null")
+
+write_sound_root("${root}")
+file(WRITE "${root}/excel/MapDetailInfo.json" "null")
+run_checker("null table text" "${root}" FALSE "table MapDetailInfo: " "JSON null")
+
+write_sound_root("${root}")
+file(REMOVE "${root}/excel/PatrolInfo.json")
+run_checker("missing table" "${root}" FALSE "table PatrolInfo: " "Resource load failed : PatrolInfo")
+
+write_sound_root("${root}")
+file(WRITE "${root}/data/MonsterInfo.asset" "{\"Datas\": [{\"Comment\": \"no id\"}]}")
+run_checker("data-set record without id" "${root}" FALSE "table MonsterInfo: " "record 0")
+
+file(REMOVE_RECURSE "${WORK}")
