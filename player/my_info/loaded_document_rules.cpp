@@ -6,6 +6,9 @@
 
 namespace {
 
+// The most stars a stage clear can hold.
+constexpr int32_t kTopStars = 3;
+
 template <class T>
 void NotNegative(T& value) {
     value = std::max<T>(value, 0);
@@ -33,3 +36,9 @@ void KeepInRange(QARVO::Model::DB::Money& money) {
 }
 
 void KeepInRange(QARVO::Model::DB::ShopHistory& history) { NotNegative(history.Count); }
+
+void KeepInRange(QARVO::Model::DB::MapClear& clear) { clear.RewardedStar = std::clamp(clear.RewardedStar, 0, kTopStars); }
+
+void KeepInRange(QARVO::Model::DB::SeasonPass& pass) { NotNegative(pass.PassPoint); }
+
+void KeepInRange(QARVO::Model::DB::Attendance& attendance) { NotNegative(attendance.NormalDay); }

@@ -19,6 +19,14 @@ void Rebuild(MyInfo::Table<TKey, TDocument>& table, const MyInfo::Docs<TDocument
     }
 }
 
+// Loaded documents are outside input; see KeepInRange.
+template <class TDocument>
+void KeepEachInRange(const MyInfo::Docs<TDocument>& documents) {
+    for (const auto& document : documents) {
+        if (document) KeepInRange(*document);
+    }
+}
+
 // The kinds that always have a balance: the free and the special kinds the vocabulary declares.
 bool IsPrecreatedMoneyType(MoneyType type) {
     const auto value = static_cast<int32_t>(type);
@@ -55,6 +63,7 @@ void MyInfo::SetMails(const Docs<DB::Mail>& mails) {
 }
 
 void MyInfo::SetMapClears(const Docs<DB::MapClear>& mapClears) {
+    KeepEachInRange(mapClears);
     Rebuild(MapClears, mapClears, [](const DB::MapClear& clear) { return clear.MapDetailId; });
 }
 
@@ -63,13 +72,12 @@ void MyInfo::SetProgress(const Docs<DB::Progress>& progresses) {
 }
 
 void MyInfo::SetSeasonPasses(const Docs<DB::SeasonPass>& seasonPasses) {
+    KeepEachInRange(seasonPasses);
     Rebuild(SeasonPasses, seasonPasses, [](const DB::SeasonPass& pass) { return pass.Id; });
 }
 
 void MyInfo::SetShopHistory(const Docs<DB::ShopHistory>& shopHistories) {
-    for (const auto& history : shopHistories) {
-        if (history) KeepInRange(*history);
-    }
+    KeepEachInRange(shopHistories);
     Rebuild(ShopHistories, shopHistories, [](const DB::ShopHistory& history) { return history.ProductId; });
 }
 
@@ -87,6 +95,7 @@ void MyInfo::SetMyFriend(const Docs<DB::MyFriend>& myFriends) {
 
 void MyInfo::SetAttendances(const Docs<DB::Attendance>* attendances) {
     if (attendances == nullptr) return;
+    KeepEachInRange(*attendances);
     Rebuild(Attendances, *attendances, [](const DB::Attendance& attendance) { return attendance.Id; });
 }
 

@@ -1,4 +1,5 @@
 #include "cloud/server_settings.h"
+#include "data/binary_record_serializer/object_stream.h"
 #include "foundation/cipher/aes_encryption.h"
 #include "player/cache/player_cache_fixture.h"
 #include "player/db/consume.h"
@@ -84,6 +85,7 @@ TEST_P(EventDataWithoutModel, ReadsAsEmpty) {
 INSTANTIATE_TEST_SUITE_P(Cases, EventDataWithoutModel,
                          ::testing::Values(EventDataCase{"NoData", "LotteryBoard", {}},
                                            EventDataCase{"BytesOfNoStream", "LotteryBoard", {0, 1, 2, 3}},
+                                           EventDataCase{"AStreamOfAnotherType", "LotteryBoard", nrbf::WriteObjectStream(std::string("board")).Written()},
                                            EventDataCase{"AnotherEvent", "Attendance_Spring", {0, 1, 2, 3}},
                                            EventDataCase{"UnknownEvent", "Nothing", {0, 1}}),
                          [](const auto& info) { return std::string(info.param.description); });

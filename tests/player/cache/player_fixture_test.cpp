@@ -1,11 +1,28 @@
 #include <fstream>
 
+#include "foundation/event_disp/event_dispatcher.h"
 #include "foundation/prefs/player_prefs_key.h"
 #include "foundation/prefs/player_prefs_manager.h"
 #include "player/cache/player_cache_fixture.h"
 #include "player/support/derived_tables_text.h"
 
 namespace {
+
+using QARVO::EventDisp::EventDispatcher;
+using QARVO::EventDisp::EventDpType;
+
+// Takes down the derived tables as they stand when the selected stage is announced.
+class SelectionWitness : public QARVO::EventDisp::EventSubscriber {
+public:
+    const QARVO::EventDisp::EventHandlerList& Handlers() const override {
+        static const auto handlers = QARVO::EventDisp::EventHandlerList().On(EventDpType::OnChangeMapId, &SelectionWitness::OnChangeMapId);
+        return handlers;
+    }
+    std::vector<std::string> Seen;
+
+private:
+    void OnChangeMapId(const std::shared_ptr<QARVO::EventDisp::EventParamType>&) { Seen.push_back(DerivedTablesText()); }
+};
 
 class FixturePlayer : public PlayerCacheTest {
 protected:
@@ -21,6 +38,16 @@ TEST_F(FixturePlayer, FillsTheDerivedTablesAsTheExpectedFileShowsThem) {
     const std::string text = DerivedTablesText();
     if (std::getenv("QARVO_WRITE_EXPECTED") != nullptr) std::ofstream(PlayerFixture::Folder() + "/derived_tables.txt") << text;
     EXPECT_EQ(text, PlayerFixture::Text("derived_tables.txt"));
+}
+
+TEST_F(FixturePlayer, SelectsTheStageLastSoThatItsListenersSeeTheWholeCache) {
+    SelectionWitness witness;
+    EventDispatcher::Instance().Release();
+    EventDispatcher::Instance().Register(witness);
+    MyInfo::FillAtLogIn(FixtureDocuments(), clock);
+    EventDispatcher::Instance().Unregister(witness);
+    ASSERT_EQ(witness.Seen.size(), 1u);
+    EXPECT_EQ(witness.Seen.front(), DerivedTablesText());
 }
 
 TEST_F(FixturePlayer, MissingSingleDocumentsBecomeEmptyOnes) {
@@ -41,6 +68,13 @@ TEST_F(FixturePlayer, RestoresTheStoredSelectionAndPicksTheNextChapterStage) {
     EXPECT_EQ(MyInfo::SelectedMapId, "Chapter_3");
     EXPECT_EQ(MyInfo::GetSelectedMapId(MapGroupType::Dungeon_1), "Dungeon_1_2");
     EXPECT_EQ(MyInfo::LastPlayMapGroup, MapGroupType::Chapter_1);
+}
+
+TEST_F(FixturePlayer, ALastPlayedHardChapterOffersItsNextStage) {
+    PlayerPrefsManager::Set(PlayerPrefsKey::User::LastPlayMapGroupType, MapGroupType::Chapter_2);
+    MyInfo::FillAtLogIn(FixtureDocuments(), clock);
+    EXPECT_EQ(MyInfo::SelectedMapId, "Chapter2_1");
+    EXPECT_EQ(MyInfo::LastPlayMapGroup, MapGroupType::Chapter_2);
 }
 
 }  // namespace

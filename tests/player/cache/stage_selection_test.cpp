@@ -73,6 +73,38 @@ INSTANTIATE_TEST_SUITE_P(
                       NextCase{"GroupWithoutStages", {}, MapGroupType::Raid_1, ""}),
     [](const auto& info) { return std::string(info.param.description); });
 
+struct SelectCase {
+    const char* description;
+    std::vector<const char*> cleared;
+    const char* stage;
+    const char* selected;
+    MapGroupType group;
+};
+
+class SelectStage : public StageSelection, public ::testing::WithParamInterface<SelectCase> {};
+
+TEST_P(SelectStage, TakesOpenStagesOfEitherModeAndRefusesTheOthers) {
+    const auto& c = GetParam();
+    MyInfo::Docs<DB::MapClear> clears;
+    for (const char* stage : c.cleared) clears.push_back(std::make_shared<DB::MapClear>(stage, 1));
+    MyInfo::SetMapClears(clears);
+    MyInfo::SetSelectedMapId(c.stage);
+    EXPECT_EQ(MyInfo::SelectedMapId, c.selected);
+    EXPECT_EQ(MyInfo::LastPlayMapGroup, c.group);
+    EXPECT_EQ(probe.Heard, *c.selected == '\0' ? 0 : 1);
+    if (*c.selected != '\0') EXPECT_EQ(MyInfo::GetSelectedMapId(c.group), c.selected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SelectStage,
+    ::testing::Values(SelectCase{"FirstChapterStage", {}, "Chapter_1", "Chapter_1", MapGroupType::Chapter_1},
+                      SelectCase{"FirstHardStageBeforeItsPreviousStageIsCleared", {}, "Chapter2_1", "Chapter2_1", MapGroupType::Chapter_2},
+                      SelectCase{"HardStageAfterItsPreviousHardStage", {"Chapter2_1"}, "Chapter2_2", "Chapter2_2", MapGroupType::Chapter_2},
+                      SelectCase{"HardStageWithOnlyNormalClears", {"Chapter_1", "Chapter_2", "Chapter_3"}, "Chapter2_2", "", MapGroupType::Undefined},
+                      SelectCase{"NormalStageWithOnlyHardClears", {"Chapter2_1"}, "Chapter_3", "", MapGroupType::Undefined},
+                      SelectCase{"DungeonStageAfterItsPreviousStage", {"Dungeon_1_1"}, "Dungeon_1_2", "Dungeon_1_2", MapGroupType::Dungeon_1}),
+    [](const auto& info) { return std::string(info.param.description); });
+
 TEST_F(StageSelection, StagesOpenOnTheirPreviousStagesClear) {
     Clear({"Chapter_3"});
     EXPECT_TRUE(MyInfo::HasLicenseMap("Chapter_1"));

@@ -40,6 +40,27 @@ inline std::string DerivedTablesText() {
     out << "[Tutorials]\n";
     for (const auto step : MyInfo::CompletedTutorials) out << platform::EnumToString(step) << "\n";
     for (const auto step : MyInfo::CompletedSubTutorials) out << "sub " << platform::EnumToString(step) << "\n";
+    out << "[Keyed documents]\n";
+    const auto keys = [&out](const char* title, const auto& table, const auto& describe) {
+        out << title << ":";
+        for (const auto& [key, document] : table) out << " " << describe(key, *document);
+        out << "\n";
+    };
+    const auto keyOnly = [](const std::string& key, const auto&) { return key; };
+    keys("books", MyInfo::CharacterBooks, keyOnly);
+    keys("mails", MyInfo::Mails, keyOnly);
+    keys("clears", MyInfo::MapClears, [](const auto& key, const auto& clear) { return key + "*" + std::to_string(clear.RewardedStar); });
+    keys("progress", MyInfo::Progresses, [](const auto& key, const auto& progress) { return key + "=" + std::to_string(progress.Value); });
+    keys("season passes", MyInfo::SeasonPasses, [](const auto& key, const auto& pass) {
+        return std::to_string(key) + " level " + std::to_string(pass.GetLevel());
+    });
+    keys("shop", MyInfo::ShopHistories, [](const auto& key, const auto& history) { return key + "x" + std::to_string(history.Count); });
+    keys("time rewards", MyInfo::TimeRewards, keyOnly);
+    keys("growth fund pages", MyInfo::GrowthFounds, [](const auto& key, const auto&) { return std::to_string(int(key)); });
+    keys("tutorials", MyInfo::Tutorials, keyOnly);
+    keys("friend links", MyInfo::MyFriend, keyOnly);
+    out << "serials " << MyInfo::IssueSerial->Equipment << " " << MyInfo::IssueSerial->Rune << " " << MyInfo::IssueSerial->Relic << "\n";
+    out << "ranking raid " << MyInfo::Ranking->ChallengeRaidScore << " infinity " << MyInfo::Ranking->ChallengeInfinityScore << "\n";
     out << "[Session]\n";
     out << "user log " << MyInfo::UserLog->DateKey << "\n";
     out << "selected " << MyInfo::SelectedMapId << " group " << platform::EnumToString(MyInfo::LastPlayMapGroup) << "\n";
