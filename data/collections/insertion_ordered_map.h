@@ -7,8 +7,8 @@
 #include <vector>
 
 // A map that keeps its entries in the order in which their keys were first added: setting the value
-// of a key already present replaces it in place. Lookups are single hash probes. Nothing is removed
-// except by Clear.
+// of a key already present replaces it in place; removing a key closes the gap, so the others keep
+// their relative order. Lookups are single hash probes.
 //
 // Lifetime: references and views handed out stay valid until the map is changed.
 template <class K, class V>
@@ -35,6 +35,19 @@ public:
         return added;
     }
 
+    // Removal shifts the later entries, so it costs the size of the map.
+    bool Remove(const K& key) {
+        auto found = positions_.find(key);
+        if (found == positions_.end()) return false;
+        const size_t index = found->second;
+        positions_.erase(found);
+        entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(index));
+        for (auto& [entryKey, position] : positions_) {
+            if (position > index) --position;
+        }
+        return true;
+    }
+
     const V* Find(const K& key) const {
         auto found = positions_.find(key);
         return found == positions_.end() ? nullptr : &entries_[found->second].second;
@@ -43,6 +56,12 @@ public:
     V* Find(const K& key) {
         auto found = positions_.find(key);
         return found == positions_.end() ? nullptr : &entries_[found->second].second;
+    }
+
+    // The value of a key, or a default-made value (an empty pointer) when the key is absent.
+    V Get(const K& key) const {
+        const V* value = Find(key);
+        return value == nullptr ? V{} : *value;
     }
 
     bool Contains(const K& key) const { return positions_.contains(key); }

@@ -14,7 +14,7 @@ void GroupByWearer(UserModel::WornByCharacter<TGear>& worn, const std::vector<st
         if (!piece) continue;
         auto* group = worn.Find(piece->EquippedCharacterId);
         if (group == nullptr) {
-            worn.Set(piece->EquippedCharacterId, std::make_shared<OrderedMap<int64_t, std::shared_ptr<TGear>>>());
+            worn.Set(piece->EquippedCharacterId, std::make_shared<InsertionOrderedMap<int64_t, std::shared_ptr<TGear>>>());
             group = worn.Find(piece->EquippedCharacterId);
         }
         (*group)->Set(piece->Serial, piece);

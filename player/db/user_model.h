@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "player/cache/ordered_map.h"
+#include "data/collections/insertion_ordered_map.h"
 #include "player/db/character.h"
 #include "player/db/equipment.h"
 #include "player/db/relic.h"
@@ -23,9 +23,9 @@ class Friend;
 class UserModel {
 public:
     template <class TGear>
-    using WornMap = std::shared_ptr<OrderedMap<int64_t, std::shared_ptr<TGear>>>;
+    using WornMap = std::shared_ptr<InsertionOrderedMap<int64_t, std::shared_ptr<TGear>>>;
     template <class TGear>
-    using WornByCharacter = OrderedMap<std::string, WornMap<TGear>>;
+    using WornByCharacter = InsertionOrderedMap<std::string, WornMap<TGear>>;
 
     std::string AuthOidAccount;
     std::string NickName;

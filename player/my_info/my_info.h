@@ -11,7 +11,7 @@
 #include "data/static_data/map_group_type.h"
 #include "data/static_data/status_type.h"
 #include "data/vocabulary/money_type.h"
-#include "player/cache/ordered_map.h"
+#include "data/collections/insertion_ordered_map.h"
 #include "player/db/account.h"
 #include "player/db/attendance.h"
 #include "player/db/auth.h"
@@ -60,12 +60,12 @@ public:
     template <class TDocument>
     using Docs = std::vector<std::shared_ptr<TDocument>>;
     template <class TKey, class TDocument>
-    using Table = OrderedMap<TKey, std::shared_ptr<TDocument>>;
+    using Table = InsertionOrderedMap<TKey, std::shared_ptr<TDocument>>;
     // A character's worn pieces by serial; shared with the loadout views.
     template <class TGear>
     using WornMap = std::shared_ptr<Table<int64_t, TGear>>;
     template <class TGear>
-    using WornByCharacter = OrderedMap<std::string, WornMap<TGear>>;
+    using WornByCharacter = InsertionOrderedMap<std::string, WornMap<TGear>>;
     // Per stat: the summed stat change and the summed weight of the collection options reached.
     using BookOption = std::pair<StatusDelta, float>;
 
@@ -80,8 +80,8 @@ public:
     static inline std::shared_ptr<QARVO::Model::DB::Friend> Friend;
     static inline std::vector<std::shared_ptr<QARVO::Model::DB::FriendModel>> FriendModels;
     static inline std::shared_ptr<QARVO::Model::DB::Ranking> Ranking;
-    static inline OrderedMap<RankingType, Docs<QARVO::Model::DB::RankingModel>> RankingModels;
-    static inline OrderedMap<RankingType, Docs<QARVO::Model::DB::RankingModel>> LastSeasonRankingModels;
+    static inline InsertionOrderedMap<RankingType, Docs<QARVO::Model::DB::RankingModel>> RankingModels;
+    static inline InsertionOrderedMap<RankingType, Docs<QARVO::Model::DB::RankingModel>> LastSeasonRankingModels;
     static inline Table<std::string, QARVO::Model::DB::Attendance> Attendances;
     static inline Table<MoneyType, QARVO::Model::DB::Money> Monies;
     static inline Table<std::string, QARVO::Model::DB::Book> CharacterBooks;
@@ -108,7 +108,7 @@ public:
     static inline std::vector<SubTutorialType> CompletedSubTutorials;
     static inline int32_t WeeklyRankingSeason = 0;
     static inline ::AutoPlayType AutoPlayType = ::AutoPlayType::None;
-    static inline OrderedMap<StatusType, BookOption> BookOptions;
+    static inline InsertionOrderedMap<StatusType, BookOption> BookOptions;
     static inline std::string AuthOidAccount;
     static inline std::shared_ptr<QARVO::Model::DB::Auth> Auth;
     static inline std::string DeviceId;

@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "data/store/static_info.h"
 #include "foundation/asset/addressable_asset_service.h"
 #include "foundation/asset/asset_manager.h"
 #include "platform/assets/asset_store.h"
@@ -47,6 +48,40 @@ public:
         auto& host = platform::SceneObject::Create("asset service host").AddComponent<platform::Component>();
         host.StartRoutine(QARVO::Asset::AssetManager::InitService(service_));
         return RunUntil(loop, [this] { return service_->IsInited(); });
+    }
+
+    // Points the content and home folders of the program at this folder and writes the battle tuning,
+    // the interface sounds, a banned-word list and every battle data set, empty.
+    void WriteEmptyDataSets() const {
+        ::setenv("QARVO_CONTENT", root_.c_str(), 1);
+        ::setenv("QARVO_HOME", (root_ / "home").c_str(), 1);
+        Write("Resources/GameLogicInfo.asset", R"({"WaveStartCountDownTime": 3.0})");
+        Write("Resources/UISoundInfo.asset", "{}");
+        Write("Resources/banword.txt", "Darn\n");
+        for (const char* container : {"CharacterInfo", "MonsterInfo", "MapInfo", "WaveInfo", "WavePatternInfo", "EffectInfo",
+                                      "BuffDataInfo", "GeneratorDataInfo", "AreaDataInfo", "ProjectileDataInfo",
+                                      "ActionContainerDataInfo", "EventsDataInfo", "OptionDataInfo"}) {
+            Data(container, R"({"Datas": []})");
+        }
+    }
+
+    // Loads the design data store from this folder the way start-up does, verification included; a
+    // table without a file here loads empty. False when the load fails or does not finish.
+    bool LoadStore(platform::GameLoop& loop) {
+        if (!InstallAssetService(loop)) return false;
+        StaticInfo::Instance().InitInfo();
+        for (const auto* table : StaticInfo::Instance().RegisteredTables()) {
+            if (!std::filesystem::exists(root_ / "excel" / (table->TableName() + ".json"))) Excel(table->TableName(), "[]");
+        }
+        if (!InstallAssetService(loop)) return false;
+        StaticInfo::Instance().InitInfo();
+        bool done = false;
+        auto& host = platform::SceneObject::Create("design data loader").AddComponent<platform::Component>();
+        host.StartRoutine([&done]() -> platform::FrameRoutine {
+            co_yield StaticInfo::Instance().InitExcelData();
+            done = true;
+        });
+        return RunUntil(loop, [&done] { return done || StaticInfo::Instance().LoadFailure().has_value(); }) && done;
     }
 
     // Runs frames until `done` holds; false when it still does not after a generous while.
