@@ -2,8 +2,14 @@
 
 #include "data/static_data/store_tables.h"
 #include "player/goods/wrapping_sum.h"
+#include "player/growth/gear_growth_rows_check.h"
 
 namespace QARVO::StaticData {
+
+bool EquipmentMaxLevelInfo::Verify(std::string& log) const {
+    log.clear();
+    return GearGrowthRowsCheck::Verify(*this, log);
+}
 
 std::pair<int32_t, int32_t> EquipmentLevelUpInfo::CalcLevelInit(int32_t level) {
     std::pair<int32_t, int32_t> spent{0, 0};

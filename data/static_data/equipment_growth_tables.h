@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <tuple>
 #include <utility>
 
 #include "data/json/json_member.h"
 #include "data/records/i_key_value_data.h"
 #include "data/records/int_key_data.h"
+#include "data/records/record_hooks.h"
 #include "data/vocabulary/grade.h"
 
 namespace QARVO::StaticData {
@@ -46,13 +48,15 @@ public:
     }
 };
 
-// The level cap of gear of one grade.
-class EquipmentMaxLevelInfo : public IKeyValueData<::Grade> {
+// The level cap of gear of one grade. Verification asks for the level-up rows below the cap and the
+// amplify rows of every step.
+class EquipmentMaxLevelInfo : public IKeyValueData<::Grade>, public IVerifiable {
 public:
     ::Grade Grade = ::Grade::Undefined;
     uint16_t MaxLevel = 0;
 
     ::Grade Key() const override { return Grade; }
+    bool Verify(std::string& log) const override;
 
     static constexpr auto JsonMembers() {
         return std::tuple{Member("Grade", &EquipmentMaxLevelInfo::Grade), Member("MaxLevel", &EquipmentMaxLevelInfo::MaxLevel)};

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/json/json_member.h"
+#include "data/records/record_hooks.h"
 #include "data/records/string_key_data.h"
 #include "data/static_data/equipment_slot_type.h"
 #include "data/static_data/grade_opt_info.h"
@@ -19,8 +20,9 @@
 namespace QARVO::StaticData {
 
 // Gear a character wears: parts (one per slot), runes and relics. The grades of one item share a
-// name through CommonId; an S-rank item has none and is named by its own id.
-class EquipmentInfo : public StringKeyData, public IHasNameDesc {
+// name through CommonId; an S-rank item has none and is named by its own id. Verification asks for a
+// main-stat row of every grade the gear can reach.
+class EquipmentInfo : public StringKeyData, public IHasNameDesc, public IVerifiable {
 public:
     static constexpr int32_t MAX_AMP = 50;
 
@@ -40,6 +42,8 @@ public:
     Locale GetDesc() const override { return Locale(Desc()); }
     // "mat_sc_amply_Parts", "mat_sc_amply_Rune", "mat_sc_amply_Relic".
     std::string AmpScrollId() const;
+
+    bool Verify(std::string& log) const override;
 
     static constexpr auto JsonMembers() {
         return std::tuple_cat(StringKeyData::JsonMembers(), std::tuple{Member("CommonId", &EquipmentInfo::CommonId)});

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/json/json_member.h"
+#include "data/records/record_hooks.h"
 #include "data/records/string_key_data.h"
 
 namespace QARVO::StaticData {
@@ -29,10 +30,13 @@ struct MonsterDropInfo {
 
 // The drop rolls of one stage, under the stage's id: one list for every ordinary monster killed and
 // one rolled once when the boss dies.
-class MapDropInfo : public StringKeyData {
+class MapDropInfo : public StringKeyData, public IVerifiable {
 public:
     std::vector<MonsterDropInfo> DropInfos;
     std::vector<MonsterDropInfo> BossDropInfos;
+
+    // A drop entry the battle's rolls would have to step around is reported here instead.
+    bool Verify(std::string& log) const override;
 
     static constexpr auto JsonMembers() {
         return std::tuple_cat(StringKeyData::JsonMembers(), std::tuple{Member("DropInfos", &MapDropInfo::DropInfos),

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/static_data/store_tables.h"
+#include "player/monthly_pass/monthly_fee_product_check.h"
 #include "player/my_info/my_info.h"
 
 namespace QARVO::StaticData {
@@ -21,6 +22,7 @@ bool ProductInfo::Verify(std::string& log) const {
         log += "key is not in MaterialInfo. MaterialId: " + MaterialId;
         return false;
     }
+    if (ShopCategory == ShopCategoryType::MonthlyFee && !MonthlyFeeProductCheck::Verify(Key(), log)) return false;
     return true;
 }
 

@@ -126,4 +126,27 @@ TEST_F(RowVerify, AttendanceOfAKnownEvent) {
     EXPECT_TRUE(Store().AttendanceInfo->Item("Event_Known", false)->RewardInfos.empty());
 }
 
+TEST_F(RowVerify, GearNeedsAMainStatRowForEveryGrade) {
+    TestStore::AddRows(Store().MainStatInfo, R"([{"Id": "Belt", "Grade": "Common"}, {"Id": "Belt", "Grade": "Rare"}])");
+    const std::string log = LogOf(Store().PartsInfo, R"({"Id": "Eq_Parts_Belt_01", "EquipmentSlotType": "Belt"})", false);
+    EXPECT_EQ(log.rfind("MainStatInfo has no row for Belt at grades: UnCommon, UnCommon_1, Rare_1,", 0), 0u) << log;
+}
+
+// The store's post-load step stops at the cap whose rows are missing and names it.
+TEST_F(RowVerify, ALevelCapNeedsItsLevelUpAndAmplifyRows) {
+    TestStore::AddRows(Store().EquipmentLevelUpInfo, R"([{"Level": 0}, {"Level": 2}])");
+    std::string amplifyRows;
+    for (int step = 0; step < 50; ++step) amplifyRows += (step == 0 ? "" : ",") + std::string(R"({"Amp": )") + std::to_string(step) + "}";
+    TestStore::AddRows(Store().EquipmentAmplifyingInfo, "[" + amplifyRows + "]");
+    TestStore::AddRows(Store().EquipmentMaxLevelInfos, R"([{"Grade": "Common", "MaxLevel": 3}])");
+    try {
+        Store().PostInit();
+        ADD_FAILURE() << "the load passed";
+    } catch (const DesignDataError& error) {
+        EXPECT_EQ(error.Table(), "EquipmentMaxLevelInfo");
+        EXPECT_EQ(error.Key(), "Common");
+        EXPECT_NE(std::string(error.what()).find("Log : missing EquipmentLevelUpInfo levels: 1"), std::string::npos) << error.what();
+    }
+}
+
 }  // namespace

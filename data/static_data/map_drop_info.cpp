@@ -1,0 +1,12 @@
+#include "data/static_data/map_drop_info.h"
+
+#include "player/drops/monster_drop_check.h"
+
+namespace QARVO::StaticData {
+
+bool MapDropInfo::Verify(std::string& log) const {
+    log.clear();
+    return MonsterDropCheck::Verify(DropInfos, "DropInfos", log) && MonsterDropCheck::Verify(BossDropInfos, "BossDropInfos", log);
+}
+
+}  // namespace QARVO::StaticData

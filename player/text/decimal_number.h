@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+// Whole numbers written as text in design data and product ids: optional white space around, an
+// optional sign, then decimal digits only. Anything else, or a value outside the type, reads as none,
+// so a typing slip in the data is never taken for a number.
+class DecimalNumber {
+public:
+    static std::optional<int64_t> ReadInt64(std::string_view text);
+    static std::optional<int32_t> ReadInt32(std::string_view text);
+};
