@@ -4,17 +4,16 @@
 
 #include "foundation/event_disp/event_dispatcher.h"
 #include "foundation/event_disp/params/lobby_params.h"
-#include "player/helpers/money_type_helper.h"
 #include "player/helpers/top_info_helper.h"
 #include "services/internal/log_and_progress.h"
 
 namespace QARVO::Model::DB {
 
-Money::Money(::MoneyType type, int64_t free, int64_t paid) : Type(MoneyTypeHelper::GetName(type)), Free(free), Paid(paid) {}
+Money::Money(::MoneyType type, int64_t free, int64_t paid) : Type(platform::EnumToString(type)), Free(free), Paid(paid) {}
 
 int64_t Money::Value() const { return Free + Paid; }
 
-::MoneyType Money::MoneyType() const { return MoneyTypeHelper::Parse(Type).value_or(::MoneyType::Undefined); }
+::MoneyType Money::MoneyType() const { return platform::EnumParse<::MoneyType>(Type).value_or(::MoneyType::Undefined); }
 
 Money& Money::Add(int64_t delta, Server::InternalService::LogAndProgress*, bool paid) {
     (paid ? Paid : Free) += delta;

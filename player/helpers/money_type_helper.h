@@ -1,9 +1,5 @@
 #pragma once
 
-#include <optional>
-#include <string>
-#include <string_view>
-
 #include "data/vocabulary/money_type.h"
 #include "player/helpers/non_item_type.h"
 
@@ -11,16 +7,8 @@
 // grants and the top bar shows together with the free ones.
 class MoneyTypeHelper {
 public:
-    // The bought-jewel kind, 201.
-    static constexpr MoneyType JewelPaid = static_cast<MoneyType>(201);
-
-    static bool IsPaid(MoneyType type) { return type == JewelPaid; }
+    static bool IsPaid(MoneyType type) { return type == MoneyType::Jewel_Paid; }
     // Bought jewels count as jewels; every other kind is itself.
-    static MoneyType GetFreeMoneyType(MoneyType type) { return type == JewelPaid ? MoneyType::Jewel : type; }
+    static MoneyType GetFreeMoneyType(MoneyType type) { return type == MoneyType::Jewel_Paid ? MoneyType::Jewel : type; }
     static NonItemType GetNonItemType(MoneyType type);
-
-    // A kind's stored name ("Gold", "Jewel_Paid"); the number for a value that names no kind.
-    static std::string GetName(MoneyType type);
-    // The kind whose name equals `name` exactly.
-    static std::optional<MoneyType> Parse(std::string_view name);
 };

@@ -100,7 +100,7 @@ TEST_F(PartyTest, AnEventBonusAddsNothing) {
 TEST_F(PartyTest, MoniesHoldEveryDeclaredKindAndALoadedPaidJewelBalance) {
     MyInfo::SetMonies({});
     EXPECT_EQ(MyInfo::Monies.Size(), 5u);
-    MyInfo::SetMonies({std::make_shared<DB::Money>(MoneyTypeHelper::JewelPaid, 0, 120), std::make_shared<DB::Money>(MoneyType::Gold, -5, 40)});
+    MyInfo::SetMonies({std::make_shared<DB::Money>(MoneyType::Jewel_Paid, 0, 120), std::make_shared<DB::Money>(MoneyType::Gold, -5, 40)});
     EXPECT_EQ(MyInfo::Monies.Size(), 6u);
     EXPECT_EQ(MyInfo::GetMoney(MoneyType::Gold)->Free, 0);
     EXPECT_EQ(MyInfo::GetMoney(MoneyType::Gold)->Paid, 40);

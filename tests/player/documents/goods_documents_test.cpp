@@ -78,12 +78,12 @@ TEST_P(MoneyTypeName, IsTheMemberWhoseNameMatchesExactly) {
 
 INSTANTIATE_TEST_SUITE_P(Names, MoneyTypeName,
                          ::testing::Values(TypeNameCase{"Gold", MoneyType::Gold}, TypeNameCase{"gold", MoneyType::Undefined},
-                                           TypeNameCase{"Jewel_Paid", MoneyTypeHelper::JewelPaid},
+                                           TypeNameCase{"Jewel_Paid", MoneyType::Jewel_Paid},
                                            TypeNameCase{"102", MoneyType::Undefined}));
 
 TEST(Money, APresetKindStoresItsMemberName) {
     EXPECT_EQ(DB::Gold().Type, "Gold");
-    EXPECT_EQ(DB::Money(MoneyTypeHelper::JewelPaid, 0, 0).Type, "Jewel_Paid");
+    EXPECT_EQ(DB::Money(MoneyType::Jewel_Paid, 0, 0).Type, "Jewel_Paid");
     EXPECT_EQ(DB::Money(static_cast<MoneyType>(777), 0, 0).Type, "777");
 }
 

@@ -17,18 +17,18 @@ TEST(TopInfoHelper, MapsSingleItemsToTheirMoneyOnly) {
     EXPECT_EQ(TopInfoHelper::ToMoneyType(TopInfoType::CharacterPiece), MoneyType::CharacterPiece);
     EXPECT_EQ(TopInfoHelper::ToMoneyType(TopInfoType::CharacterSoul), MoneyType::Undefined);
     EXPECT_EQ(TopInfoHelper::ToMoneyType(TopInfoType::Gold | TopInfoType::Jewel), MoneyType::Undefined);
-    EXPECT_EQ(TopInfoHelper::ToTopInfoType(MoneyTypeHelper::JewelPaid), TopInfoType::Undefined);
+    EXPECT_EQ(TopInfoHelper::ToTopInfoType(MoneyType::Jewel_Paid), TopInfoType::Undefined);
     EXPECT_EQ(TopInfoHelper::ToTopInfoType(MoneyType::Stamina), TopInfoType::Stamina);
     EXPECT_EQ(static_cast<int32_t>(TopInfoHelper::BasicTopInfo), 14);
     EXPECT_EQ(static_cast<int32_t>(TopInfoHelper::CharacterTopInfo), 46);
 }
 
 TEST(MoneyTypeHelper, BoughtJewelsCountAsJewels) {
-    EXPECT_TRUE(MoneyTypeHelper::IsPaid(MoneyTypeHelper::JewelPaid));
+    EXPECT_TRUE(MoneyTypeHelper::IsPaid(MoneyType::Jewel_Paid));
     EXPECT_FALSE(MoneyTypeHelper::IsPaid(MoneyType::Jewel));
-    EXPECT_EQ(MoneyTypeHelper::GetFreeMoneyType(MoneyTypeHelper::JewelPaid), MoneyType::Jewel);
+    EXPECT_EQ(MoneyTypeHelper::GetFreeMoneyType(MoneyType::Jewel_Paid), MoneyType::Jewel);
     EXPECT_EQ(MoneyTypeHelper::GetFreeMoneyType(MoneyType::Gold), MoneyType::Gold);
-    EXPECT_EQ(MoneyTypeHelper::GetNonItemType(MoneyTypeHelper::JewelPaid), NonItemType::Jewel);
+    EXPECT_EQ(MoneyTypeHelper::GetNonItemType(MoneyType::Jewel_Paid), NonItemType::Jewel);
     EXPECT_EQ(MoneyTypeHelper::GetNonItemType(MoneyType::FreeMoney_Start), NonItemType::Undefined);
 }
 
