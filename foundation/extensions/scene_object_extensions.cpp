@@ -14,4 +14,9 @@ void RemoveChild(platform::SceneObject& parent) {
     }
 }
 
+void SetLayerRecursively(platform::SceneObject& parent, int layer) {
+    parent.SetLayer(layer);
+    for (platform::SceneObject* child : parent.Children()) SetLayerRecursively(*child, layer);
+}
+
 }  // namespace Extensions

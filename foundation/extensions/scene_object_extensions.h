@@ -11,4 +11,7 @@ namespace Extensions {
 // next safe point.
 void RemoveChild(platform::SceneObject& parent);
 
+// Sets the layer of `parent`, then of every object below it, depth first in child order.
+void SetLayerRecursively(platform::SceneObject& parent, int layer);
+
 }  // namespace Extensions

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -29,6 +30,10 @@ public:
 
     const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
+
+    // The object's layer number, 0 unless set; a copy made by the UI toolkit's clone keeps it.
+    int32_t Layer() const { return layer_; }
+    void SetLayer(int32_t layer) { layer_ = layer; }
 
     bool ActiveSelf() const { return activeSelf_; }
     bool ActiveInHierarchy() const;
@@ -99,6 +104,7 @@ private:
     SceneManager& manager_;
     std::string name_;
     Transform transform_{*this};
+    int32_t layer_ = 0;
     bool activeSelf_ = true;
     bool kept_ = false;
     bool destroyRequested_ = false;

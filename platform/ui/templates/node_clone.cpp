@@ -18,6 +18,7 @@ public:
         SceneObject& copy = parent ? parent->CreateChild(original.Name()) : SceneObject::Create(original.Name());
         if (actives_.empty()) copy.SetActive(false);
         actives_.emplace_back(&copy, original.ActiveSelf());
+        copy.SetLayer(original.Layer());
         const Transform& from = original.GetTransform();
         Transform& to = copy.GetTransform();
         to.SetLocalPosition(from.LocalPosition());

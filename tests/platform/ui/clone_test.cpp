@@ -35,6 +35,7 @@ protected:
         probe.panel = &check;
         probe.title = "row";
         MakeImageNode("Off", row.Owner(), {0, 0}, {5, 5}).SetActive(false);
+        check.SetLayer(5);
         row_ = &row.Owner();
     }
 
@@ -52,6 +53,7 @@ TEST_F(Cloning, CopiesTheSubtreeWithItsValues) {
     SceneObject* check = FindNode(copy, "Check");
     ASSERT_NE(check, nullptr);
     EXPECT_EQ(check->GetComponent<Image>()->GetColor(), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(check->Layer(), 5);
     EXPECT_TRUE(copy.GetComponent<Toggle>()->IsOn());
     EXPECT_EQ(copy.GetComponent<BindingProbe>()->title, "row");
     EXPECT_FALSE(FindNode(copy, "Off")->ActiveSelf());
