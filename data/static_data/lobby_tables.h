@@ -92,51 +92,6 @@ public:
     LobbyTables(const LobbyTables&) = delete;
     LobbyTables& operator=(const LobbyTables&) = delete;
 
-    // Files a new, empty table in every member, in the store's registration order, through
-    // store.Register(member).
-    template <class Store>
-    void RegisterLobbyTables(Store& store) {
-        store.Register(AccountLevelUpInfo);
-        store.Register(DailyQuestInfo);
-        store.Register(WeeklyQuestInfo);
-        store.Register(AchievementInfo);
-        store.Register(GuideQuestInfo);
-        store.Register(RaidQuestInfo);
-        store.Register(FixedRewardInfo);
-        store.Register(RandomRewardInfo);
-        store.Register(RandomItemSetInfo);
-        store.Register(SeasonPassInfo);
-        store.Register(SeasonPassRewardInfo);
-        store.Register(BoxInfo);
-        store.Register(MaterialInfo);
-        store.Register(RuneInfo);
-        store.Register(SubStatInfo);
-        store.Register(MainStatInfo);
-        store.Register(PartsInfo);
-        store.Register(RelicInfo);
-        store.Register(EquipmentLevelUpInfo);
-        store.Register(EquipmentMaxLevelInfos);
-        store.Register(EquipmentAmplifyingInfo);
-        store.Register(ProductInfo);
-        store.Register(GrowthFoundInfos);
-        store.Register(GrowthFoundRewardInfos);
-        store.Register(MonthlyFeeInfos);
-        store.Register(CharacterRankUpInfo);
-        store.Register(CharacterLevelUpInfo);
-        store.Register(CharacterMaxLevelInfo);
-        store.Register(EventInfo);
-        store.Register(EventRewardInfo);
-        store.Register(AttendanceInfo);
-        store.Register(AttendanceRewardSetInfo);
-        store.Register(AchievementEventInfo);
-        store.Register(MapDetailInfo);
-        store.Register(MapDropInfo);
-        store.Register(CharacterBookInfo);
-        store.Register(CharacterAchievementInfo);
-        store.Register(TotemInfo);
-        store.Register(PatrolInfo);
-    }
-
     // The ids of the lobby tables that name items: parts, runes, relics, boxes, materials, fixed and
     // random rewards, totems and patrol bands.
     void AddLobbyItemKeys(std::unordered_set<std::string>& keys) const;

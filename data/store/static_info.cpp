@@ -75,7 +75,12 @@ void StaticInfo::BuildItemKeys() {
     AddLobbyItemKeys(_itemKeys);
 }
 
-void StaticInfo::RegisterTables() { RegisterLobbyTables(*this); }
+void StaticInfo::RegisterTables() {
+    RegisterQuestAndRewardTables();
+    RegisterItemAndGearTables();
+    RegisterShopCharacterAndEventTables();
+    RegisterMapAndCollectionTables();
+}
 
 void StaticInfo::PostInitInfos() {
     for (IKeyValueInfo* table : _keyValueInfos) table->PostInit();

@@ -46,8 +46,7 @@ public:
         std::string Message;
     };
 
-    // Out of line: constructing the store builds every table type, which only static_info.cpp
-    // should compile.
+    // Out of line, so that sources using the store never compile the table types.
     StaticInfo();
     ~StaticInfo() override;
 
@@ -113,6 +112,13 @@ public:
     std::unique_ptr<::BanWordInfo> BanWordInfo;
 
 private:
+    // The lobby tables in registration order, in four groups, each compiled in a source of its own:
+    // every table type brings its whole load routine, and one source for all forty took 3.6 GB to
+    // compile.
+    void RegisterQuestAndRewardTables();
+    void RegisterItemAndGearTables();
+    void RegisterShopCharacterAndEventTables();
+    void RegisterMapAndCollectionTables();
     void LoadDataSets();
     void LoadResources();
     void ClearContents();
