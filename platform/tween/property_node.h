@@ -31,9 +31,7 @@ protected:
     void Begin() override { start_ = fixedStart_ ? *fixedStart_ : getter_(); }
 
     void RenderLoop(TweenTime position, bool /*backward*/, bool /*callbacks*/) override {
-        const float progress =
-            duration_ > TweenTime::zero() ? static_cast<float>(static_cast<double>(position.count()) / duration_.count()) : 1.0f;
-        setter_(LerpValue(*start_, end_, EaseValue(settings.ease, progress)));
+        setter_(LerpValue(*start_, end_, EaseValue(settings.ease, LoopProgress(position))));
     }
 
     void RewindValues() override {

@@ -30,9 +30,7 @@ protected:
     void Begin() override { rest_ = getter_(); }
 
     void RenderLoop(TweenTime position, bool /*backward*/, bool /*callbacks*/) override {
-        const float progress =
-            duration_ > TweenTime::zero() ? static_cast<float>(static_cast<double>(position.count()) / duration_.count()) : 1.0f;
-        const ShakeOffset offset = path_.At(EaseValue(settings.ease, progress));
+        const ShakeOffset offset = path_.At(EaseValue(settings.ease, LoopProgress(position)));
         T value = *rest_;
         value.x += offset.x;
         value.y += offset.y;

@@ -25,6 +25,17 @@ TweenTime TweenNode::TotalDuration() const {
     return loop * loops;
 }
 
+void TweenNode::BeginOnce() {
+    if (begun_) return;
+    begun_ = true;
+    Begin();
+}
+
+float TweenNode::LoopProgress(TweenTime position) const {
+    const TweenTime loop = LoopDuration();
+    return loop > TweenTime::zero() ? static_cast<float>(static_cast<double>(position.count()) / loop.count()) : 1.0f;
+}
+
 void TweenNode::RenderAt(TweenTime time, bool callbacks) {
     if (state_ != TweenState::Active) return;
     if (TargetLost()) {
@@ -32,10 +43,7 @@ void TweenNode::RenderAt(TweenTime time, bool callbacks) {
         return;
     }
     RenderScope scope(*this);
-    if (!begun_) {
-        begun_ = true;
-        Begin();
-    }
+    BeginOnce();
     const TweenTime loop = LoopDuration();
     if (loop <= TweenTime::zero()) {
         RenderLoop(TweenTime::zero(), false, callbacks);
@@ -127,10 +135,7 @@ void TweenNode::RenderCurrentLoopEnd(bool callbacks) {
         return;
     }
     RenderScope scope(*this);
-    if (!begun_) {
-        begun_ = true;
-        Begin();
-    }
+    BeginOnce();
     RenderLoop(Directed(loop_, LoopDuration()), IsBackwardLoop(loop_), callbacks);
     reachedEnd_ = true;
 }

@@ -95,8 +95,14 @@ protected:
     virtual void OnRearm() {}
     virtual void ReleaseResources() {}
 
+    // How far `position` is into one loop, 0 to 1; a loop of no length is at its end at once.
+    float LoopProgress(TweenTime position) const;
+
 private:
     struct RenderScope;
+
+    // Runs Begin before the first render.
+    void BeginOnce();
 
     bool IsBackwardLoop(int64_t loop) const;
     TweenTime Directed(int64_t loop, TweenTime position) const;

@@ -34,10 +34,6 @@ void PrepareResources() {
     static_cast<void>(prepared);
 }
 
-const char* const kContainers[] = {"CharacterInfo", "MonsterInfo", "MapInfo", "WaveInfo", "WavePatternInfo", "EffectInfo", "BuffDataInfo",
-                                   "GeneratorDataInfo", "AreaDataInfo", "ProjectileDataInfo", "ActionContainerDataInfo",
-                                   "EventsDataInfo", "OptionDataInfo"};
-
 class RewardRow : public StringKeyData, public IVerifiable {
 public:
     bool Sound = true;
@@ -60,7 +56,7 @@ protected:
 
     // Every container, empty unless given.
     void WriteDataSets(const std::map<std::string, std::string>& given) {
-        for (const char* container : kContainers) {
+        for (const char* container : DesignContent::kDataSetContainers) {
             auto found = given.find(container);
             content.Data(container, found == given.end() ? R"({"Datas": []})" : found->second);
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -20,6 +21,12 @@
 // start-up, and the means to install an asset service over it.
 class DesignContent {
 public:
+    // The battle data sets the store takes in at start-up, one container asset each.
+    static constexpr std::array kDataSetContainers = {"CharacterInfo", "MonsterInfo", "MapInfo", "WaveInfo", "WavePatternInfo",
+                                                       "EffectInfo", "BuffDataInfo", "GeneratorDataInfo", "AreaDataInfo",
+                                                       "ProjectileDataInfo", "ActionContainerDataInfo", "EventsDataInfo",
+                                                       "OptionDataInfo"};
+
     DesignContent() {
         std::string folder = (std::filesystem::temp_directory_path() / "qarvo-design-test-XXXXXX").string();
         root_ = ::mkdtemp(folder.data());
@@ -58,11 +65,7 @@ public:
         Write("Resources/GameLogicInfo.asset", R"({"WaveStartCountDownTime": 3.0})");
         Write("Resources/UISoundInfo.asset", "{}");
         Write("Resources/banword.txt", "Darn\n");
-        for (const char* container : {"CharacterInfo", "MonsterInfo", "MapInfo", "WaveInfo", "WavePatternInfo", "EffectInfo",
-                                      "BuffDataInfo", "GeneratorDataInfo", "AreaDataInfo", "ProjectileDataInfo",
-                                      "ActionContainerDataInfo", "EventsDataInfo", "OptionDataInfo"}) {
-            Data(container, R"({"Datas": []})");
-        }
+        for (const char* container : kDataSetContainers) Data(container, R"({"Datas": []})");
     }
 
     // Loads the design data store from this folder the way start-up does, verification included; a
