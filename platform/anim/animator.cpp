@@ -6,6 +6,7 @@
 #include "platform/anim/track_binding.h"
 #include "platform/core/log.h"
 #include "platform/scene/game_loop.h"
+#include "platform/ui/ui_node.h"
 
 namespace platform {
 
@@ -109,7 +110,7 @@ void Animator::ResolveTracks() {
     trackTargets_.clear();
     if (!state_->clip) return;
     for (const ClipTrack& track : state_->clip->tracks) {
-        SceneObject* target = FindByPath(Owner(), track.path);
+        SceneObject* target = FindNode(Owner(), track.path);
         if (target == nullptr) {
             Log::Warning(Describe() + ": clip \"" + state_->clip->name + "\" finds no object at \"" + track.path + "\"");
         } else if (!CanAnimate(*target, track.property)) {

@@ -59,22 +59,4 @@ void ApplyTrackValue(SceneObject& object, AnimatedProperty property, const Track
     }
 }
 
-SceneObject* FindByPath(SceneObject& root, std::string_view path) {
-    SceneObject* current = &root;
-    while (!path.empty() && current != nullptr) {
-        const size_t slash = path.find('/');
-        const std::string_view name = path.substr(0, slash);
-        SceneObject* next = nullptr;
-        for (SceneObject* child : current->Children()) {
-            if (child->Name() == name) {
-                next = child;
-                break;
-            }
-        }
-        current = next;
-        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
-    }
-    return current;
-}
-
 }  // namespace platform

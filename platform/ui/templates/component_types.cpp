@@ -5,17 +5,25 @@
 #include <cstdlib>
 #include <memory>
 
+#include "platform/anim/animator.h"
 #include "platform/core/log.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/content_size_fitter.h"
+#include "platform/ui/grid_layout_group.h"
+#include "platform/ui/horizontal_layout_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
+#include "platform/ui/layout_element.h"
 #include "platform/ui/rect_mask.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/scroll_rect.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
+#include "platform/ui/vertical_layout_group.h"
+#include "platform/ui/virtual_list.h"
 
 namespace platform {
 namespace {
@@ -39,6 +47,14 @@ void RegisterOwnTypes() {
     ComponentTypes::Register<Toggle>("Toggle");
     ComponentTypes::Register<Slider>("Slider");
     ComponentTypes::Register<InputField>("InputField");
+    ComponentTypes::Register<ScrollRect>("ScrollRect");
+    ComponentTypes::Register<VirtualList>("VirtualList");
+    ComponentTypes::Register<HorizontalLayoutGroup>("HorizontalLayoutGroup");
+    ComponentTypes::Register<VerticalLayoutGroup>("VerticalLayoutGroup");
+    ComponentTypes::Register<GridLayoutGroup>("GridLayoutGroup");
+    ComponentTypes::Register<ContentSizeFitter>("ContentSizeFitter");
+    ComponentTypes::Register<LayoutElement>("LayoutElement");
+    ComponentTypes::Register<Animator>("Animator");
 }
 
 std::string Demangled(const char* name) {

@@ -8,7 +8,6 @@
 #include "platform/assets/content_root.h"
 #include "platform/core/log.h"
 #include "platform/ui/canvas_group.h"
-#include "platform/ui/templates/component_types.h"
 #include "platform/ui/templates/ui_template.h"
 #include "tests/platform/anim/anim_fixture.h"
 
@@ -52,7 +51,6 @@ TEST_F(ContentAnimator, TheRewardPopupControllerTellsItsStartClipsLength) {
 }
 
 TEST_F(ContentAnimator, ATemplateNamesTheAnimatorAndItsController) {
-    ComponentTypes::Register<Animator>("Animator");
     const auto popup = UiTemplate::Parse("AnimatedPopup", R"({"name": "Popup", "components": [
         {"type": "CanvasGroup"}, {"type": "Animator", "controller": "RewardPopup", "unscaledTime": true}]})");
     ASSERT_NE(popup, nullptr);

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "platform/core/log.h"
-#include "platform/ui/list_and_layout_types.h"
 #include "platform/ui/templates/ui_template.h"
 #include "ui_fixture.h"
 
@@ -11,11 +10,7 @@ using namespace platform;
 
 namespace {
 
-// Every component class a content template may name must be registered first.
-class ContentTemplates : public UiFixture {
-protected:
-    ContentTemplates() { RegisterListAndLayoutTypes(); }
-};
+using ContentTemplates = UiFixture;
 
 TEST_F(ContentTemplates, EveryTemplateLoadsAndBindsWithoutAnError) {
     const auto keys = UiTemplates::AllKeys();

@@ -4,7 +4,6 @@
 #include "platform/core/log.h"
 #include "platform/ui/content_size_fitter.h"
 #include "platform/ui/grid_layout_group.h"
-#include "platform/ui/list_and_layout_types.h"
 #include "platform/ui/templates/ui_template.h"
 #include "platform/ui/vertical_layout_group.h"
 #include "platform/ui/virtual_list.h"
@@ -38,10 +37,7 @@ constexpr const char* kListTemplate = R"({
   ]
 })";
 
-class ListTemplateTest : public ListsTest {
-protected:
-    ListTemplateTest() { platform::RegisterListAndLayoutTypes(); }
-};
+using ListTemplateTest = ListsTest;
 
 TEST_F(ListTemplateTest, TemplatesSetTheListAndLayoutFields) {
     const auto parsed = platform::UiTemplate::Parse("ListDemo", kListTemplate);
