@@ -108,6 +108,8 @@ void StaticInfo::Fail(LoadFailureInfo failure) {
 }
 
 void StaticInfo::ClearContents() {
+    // The indexes point into the tables' rows, which the next registration replaces.
+    static_cast<LobbyIndexes&>(*this) = LobbyIndexes{};
     keyValueInfosByType.clear();
     _keyValueInfos.clear();
     _scriptableKeyDatas.clear();

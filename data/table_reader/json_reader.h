@@ -10,7 +10,8 @@
 #include "platform/core/task.h"
 
 // Parses a design table's JSON text into T with plain JSON rules: no type names in the text and no
-// converters beyond each type's own from_json. Parse errors (nlohmann::json::exception) reach the
+// converters beyond each type's own from_json. Objects keep their members in text order (a row that
+// names a key and its alias keeps the later one). Parse errors (nlohmann::json::exception) reach the
 // caller unchanged. One load at a time uses a reader.
 template <class T, class Type>
 class JsonReader : public TextReader<T, Type> {
@@ -29,7 +30,7 @@ public:
         return platform::RunOnWorker([contents = _contents] { return ReadFrom(contents); });
     }
 
-    static T ReadFrom(const std::string& contents) { return nlohmann::json::parse(contents).template get<T>(); }
+    static T ReadFrom(const std::string& contents) { return nlohmann::ordered_json::parse(contents).template get<T>(); }
 
 private:
     std::string _contents;

@@ -11,6 +11,8 @@
 #include "data/records/int_key_data.h"
 #include "data/records/string_int_key_data.h"
 #include "data/records/string_key_data.h"
+#include "data/table_reader/json_reader.h"
+#include "data/tables/table_rows.h"
 #include "data/vocabulary/grade.h"
 
 namespace {
@@ -64,6 +66,11 @@ TEST(RecordBasesTest, AnIntegerIdReadsAsPlainDecimalDigitsAsATextKey) {
 TEST(RecordBasesTest, ARowNamingBothIdAndItsAliasKeepsTheLaterValue) {
     EXPECT_EQ(ReadJsonDocument<EventRow>(R"({"Id": 1, "EventId": 2})").Id, 2);
     EXPECT_EQ(ReadJsonDocument<EventRow>(R"({"EventId": 2, "Id": 1})").Id, 1);
+    // The table reader keeps the text order too.
+    const auto rows = JsonReader<TableRows<EventRow>, EventRow>::ReadFrom(R"([{"Id": 1, "EventId": 2}, {"EventId": 2, "Id": 1}])");
+    ASSERT_EQ(rows.Rows->size(), 2u);
+    EXPECT_EQ((*rows.Rows)[0]->Id, 2);
+    EXPECT_EQ((*rows.Rows)[1]->Id, 1);
 }
 
 TEST(RecordBasesTest, TheSubKeyComesOnlyFromItsAlias) {

@@ -22,7 +22,7 @@ public:
     // Reads a JSON array of rows as the table reader does and files each under its key.
     template <class TKey, class TValue>
     static void AddRows(const std::unique_ptr<KeyValueInfo<TKey, TValue>>& table, std::string_view rowsJson) {
-        auto rows = nlohmann::json::parse(rowsJson).get<TableRows<TValue>>();
+        auto rows = nlohmann::ordered_json::parse(rowsJson).get<TableRows<TValue>>();
         for (auto& row : *rows.Rows) {
             const TKey key = static_cast<const IKeyValueData<TKey>&>(*row).Key();
             table->Add(key, std::move(row));

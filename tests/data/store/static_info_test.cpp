@@ -9,6 +9,7 @@
 
 #include "data/records/record_hooks.h"
 #include "data/records/string_key_data.h"
+#include "data/static_data/test_store.h"
 #include "data/store/static_info.h"
 #include "data/support/design_content.h"
 #include "data/tables/design_data_error.h"
@@ -127,6 +128,16 @@ TEST_F(StaticInfoTest, ASecondInitInfoKeepsNothingOfTheFirst) {
     store.InitInfo();
     EXPECT_EQ(CharacterIds(store), (std::vector<std::string>{"chara_c"}));
     EXPECT_EQ(store.ScriptableKeyDatas().size(), 1u);
+}
+
+// The indexes point into the rows of the tables a second load replaces.
+TEST_F(StaticInfoTest, ASecondInitInfoDropsTheIndexesOfTheFirst) {
+    StaticInfo& store = InitStore();
+    TestStore::AddRows(store.MainStatInfo, R"([{"Id": "Belt", "Grade": "Common"}])");
+    store.PostInit();
+    ASSERT_EQ(store.MainStatInfos().Size(), 1u);
+    store.InitInfo();
+    EXPECT_TRUE(store.MainStatInfos().Empty());
 }
 
 struct DataSetFailure {
