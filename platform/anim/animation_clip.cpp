@@ -13,10 +13,6 @@ namespace {
 using nlohmann::json;
 namespace aj = anim_json;
 
-std::string Place(std::string_view where, std::string_view what, size_t index) {
-    return std::string(where) + " " + std::string(what) + " " + std::to_string(index);
-}
-
 TrackValue VectorValue(const json& value, AnimatedProperty property, const std::string& where) {
     const json& components = aj::Array(value, where);
     if (components.size() != 2 && components.size() != 3) aj::Fail(where, "expected [x, y] or [x, y, z]");
@@ -61,8 +57,9 @@ ClipTrack ParseTrack(const json& track, float length, const std::string& where) 
     const json& keys = aj::Array(aj::Member(track, "keys", where), where + " keys");
     if (keys.empty()) aj::Fail(where, "a track needs at least one key");
     for (size_t i = 0; i < keys.size(); ++i) {
-        ClipKey key = ParseKey(keys[i], parsed.property, length, Place(where, "key", i));
-        if (!parsed.keys.empty() && key.time < parsed.keys.back().time) aj::Fail(Place(where, "key", i), "keys must be in time order");
+        const std::string place = aj::Place(where, "key", i);
+        ClipKey key = ParseKey(keys[i], parsed.property, length, place);
+        if (!parsed.keys.empty() && key.time < parsed.keys.back().time) aj::Fail(place, "keys must be in time order");
         parsed.keys.push_back(key);
     }
     return parsed;
@@ -89,11 +86,11 @@ AnimationClip AnimationClip::FromJson(std::string name, std::string_view text, s
     if (const json* loop = aj::OptionalMember(root, "loop", where)) clip.loop = aj::Flag(*loop, where + " loop");
     if (const json* tracks = aj::OptionalMember(root, "tracks", where)) {
         const json& list = aj::Array(*tracks, where + " tracks");
-        for (size_t i = 0; i < list.size(); ++i) clip.tracks.push_back(ParseTrack(list[i], clip.length, Place(where, "track", i)));
+        for (size_t i = 0; i < list.size(); ++i) clip.tracks.push_back(ParseTrack(list[i], clip.length, aj::Place(where, "track", i)));
     }
     if (const json* events = aj::OptionalMember(root, "events", where)) {
         const json& list = aj::Array(*events, where + " events");
-        for (size_t i = 0; i < list.size(); ++i) clip.events.push_back(ParseEvent(list[i], Place(where, "event", i)));
+        for (size_t i = 0; i < list.size(); ++i) clip.events.push_back(ParseEvent(list[i], aj::Place(where, "event", i)));
     }
     std::stable_sort(clip.events.begin(), clip.events.end(),
                      [](const AnimationEvent& a, const AnimationEvent& b) { return a.normalizedTime < b.normalizedTime; });

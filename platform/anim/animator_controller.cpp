@@ -21,10 +21,6 @@ namespace {
 using nlohmann::json;
 namespace aj = anim_json;
 
-std::string Place(std::string_view where, std::string_view what, size_t index) {
-    return std::string(where) + " " + std::string(what) + " " + std::to_string(index);
-}
-
 std::vector<AnimatorState> ParseStates(const json& root, const std::string& where,
                                        const AnimatorController::ClipFinder& findClip) {
     const json& list = aj::Array(aj::Member(root, "states", where), where + " states");
@@ -32,7 +28,7 @@ std::vector<AnimatorState> ParseStates(const json& root, const std::string& wher
     std::vector<AnimatorState> states;
     std::set<std::string, std::less<>> names;
     for (size_t i = 0; i < list.size(); ++i) {
-        const std::string place = Place(where, "state", i);
+        const std::string place = aj::Place(where, "state", i);
         AnimatorState state;
         state.name = aj::Text(aj::Member(list[i], "name", place), place + " name");
         if (!names.insert(state.name).second) aj::Fail(place, "a second state named \"" + state.name + "\"");
@@ -109,7 +105,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(std::stri
         const json& list = aj::Array(*transitions, where + " transitions");
         for (size_t i = 0; i < list.size(); ++i) {
             parts.transitions.push_back(
-                ParseTransition(list[i], parts.states, parts.parameters, Place(where, "transition", i)));
+                ParseTransition(list[i], parts.states, parts.parameters, aj::Place(where, "transition", i)));
         }
     }
     return std::shared_ptr<const AnimatorController>(new AnimatorController(std::move(parts)));

@@ -52,6 +52,10 @@ const nlohmann::json& Array(const nlohmann::json& value, std::string_view where)
     return value;
 }
 
+std::string Place(std::string_view where, std::string_view what, size_t index) {
+    return std::string(where) + " " + std::string(what) + " " + std::to_string(index);
+}
+
 const nlohmann::json& Object(const nlohmann::json& value, std::string_view where) {
     if (!value.is_object()) Fail(where, "expected an object");
     return value;

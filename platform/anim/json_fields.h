@@ -1,6 +1,8 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -17,6 +19,9 @@ bool Flag(const nlohmann::json& value, std::string_view where);
 std::string Text(const nlohmann::json& value, std::string_view where);
 const nlohmann::json& Array(const nlohmann::json& value, std::string_view where);
 const nlohmann::json& Object(const nlohmann::json& value, std::string_view where);
+
+// `where` narrowed to one entry of a list in it: "<where> <what> <index>".
+std::string Place(std::string_view where, std::string_view what, size_t index);
 
 [[noreturn]] void Fail(std::string_view where, std::string_view problem);
 

@@ -2,9 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
-#include <sstream>
-
+#include "platform/assets/asset_file.h"
+#include "platform/assets/asset_load_error.h"
 #include "platform/core/log.h"
 
 namespace platform {
@@ -38,14 +37,14 @@ SpriteBorder ReadBorder(const json& entry, const Rect& rect) {
 }  // namespace
 
 std::shared_ptr<Atlas> Atlas::Load(const std::filesystem::path& manifestFile) {
-    std::ifstream in(manifestFile, std::ios::binary);
-    if (!in) {
+    std::string text;
+    try {
+        text = ReadAssetFile(manifestFile);
+    } catch (const AssetLoadError&) {
         Log::Error("Cannot read the atlas manifest " + manifestFile.string());
         return nullptr;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(manifestFile.stem().string(), text.str(), manifestFile.parent_path());
+    return Parse(manifestFile.stem().string(), text, manifestFile.parent_path());
 }
 
 std::shared_ptr<Atlas> Atlas::Parse(std::string name, std::string_view manifest, const std::filesystem::path& folder) {

@@ -66,8 +66,14 @@ const MaterialLook* MaterialLooks::Find(std::string_view name) {
 
 const MaterialLook& MaterialLooks::Register(MaterialLook look) {
     for (auto& known : Looks()) {
-        if (known.name == look.name) return known = std::move(look);
+        if (known.name != look.name) continue;
+        if (known.kind != look.kind || known.overlay != look.overlay) {
+            look.revision = known.revision + 1;
+            known = std::move(look);
+        }
+        return known;
     }
+    look.revision = 0;
     return Looks().emplace_back(std::move(look));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +21,9 @@ struct MaterialLook {
     std::string name;
     Kind kind = Kind::Grayscale;
     Color overlay = Color::White();
+    // Counted up by MaterialLooks::Register each time it changes a registered look in place, so that
+    // pictures recoloured by the earlier contents are not taken for pictures of the new ones.
+    uint64_t revision = 0;
 
     // A material file's text: {"look": "grayscale"} or {"look": "overlay", "color": "#RRGGBBAA"}.
     // None, with the reason logged, when it is neither.
@@ -38,7 +42,7 @@ public:
 
     // nullptr for an unknown name (and for the empty name, the default look).
     static const MaterialLook* Find(std::string_view name);
-    // Replaces the look of the same name in place.
+    // Replaces the look of the same name in place (a look of the same contents is left as it is).
     static const MaterialLook& Register(MaterialLook look);
 };
 

@@ -153,7 +153,11 @@ bool RenderTarget::SaveScreenshot(const std::filesystem::path& file) const {
 
 SDL_Texture* RenderTarget::TextureOf(const std::shared_ptr<const Bitmap>& bitmap, const MaterialLook* look) {
     const TextureKey key{bitmap->Id(), look};
-    if (const auto found = textures_.find(key); found != textures_.end()) return found->second.texture;
+    const uint64_t lookRevision = look ? look->revision : 0;
+    if (const auto found = textures_.find(key); found != textures_.end()) {
+        if (found->second.lookRevision == lookRevision) return found->second.texture;
+        if (found->second.texture) SDL_DestroyTexture(found->second.texture);
+    }
     std::shared_ptr<const Bitmap> pixels = bitmap;
     if (look) pixels = look->Apply(*bitmap);
     SDL_Texture* texture = pixels ? SDL_CreateTextureFromSurface(renderer_, pixels->Surface()) : nullptr;
@@ -164,7 +168,7 @@ SDL_Texture* RenderTarget::TextureOf(const std::shared_ptr<const Bitmap>& bitmap
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     }
     // A failure is cached too, so a broken bitmap is reported once, not every frame.
-    textures_[key] = {bitmap, texture};
+    textures_[key] = {bitmap, texture, lookRevision};
     return texture;
 }
 

@@ -74,6 +74,8 @@ private:
     struct CachedTexture {
         std::weak_ptr<const Bitmap> source;
         SDL_Texture* texture = nullptr;
+        // The look's revision the texture was recoloured with; an older one is made again.
+        uint64_t lookRevision = 0;
     };
 
     RenderTarget(SDL_Renderer* renderer, SDL_Surface* ownedSurface, WindowSize size);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/assets/contained_address.h"
 #include "platform/assets/content_root.h"
 #include "platform/core/log.h"
 
@@ -21,9 +22,7 @@ LibraryState& State() {
 }
 
 // Atlas names are file names in the atlas folder: nothing that could reach outside it.
-bool IsPlainName(std::string_view name) {
-    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string_view::npos;
-}
+bool IsPlainName(std::string_view name) { return IsContainedAddress(name) && name.find('/') == std::string_view::npos; }
 
 }  // namespace
 

@@ -1,19 +1,15 @@
 #include "platform/render/text_fonts.h"
 
-#include <filesystem>
 #include <map>
-
-#include "platform/core/log.h"
+#include <string_view>
 
 namespace platform {
 namespace {
 
-constexpr const char* kInstalledFont = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
-
 struct FontState {
     SystemLanguage current = SystemLanguage::English;
-    std::map<SystemLanguage, std::shared_ptr<Font>> chosen;
-    std::map<int, std::shared_ptr<Font>> installedFaces;
+    // By default face; null where no file stands in, so the search and its log line run once.
+    std::map<std::string_view, std::shared_ptr<Font>> defaultFaces;
 };
 
 FontState& State() {
@@ -21,43 +17,31 @@ FontState& State() {
     return state;
 }
 
-// The order of the faces inside the Noto Sans CJK collection.
-int InstalledFaceFor(SystemLanguage language) {
+// The Japanese face also covers Latin, so it serves every language without a script face of its own.
+std::string_view DefaultFaceFor(SystemLanguage language) {
     switch (language) {
-        case SystemLanguage::Korean: return 1;
+        case SystemLanguage::Korean: return Font::kDefaultKoreanFace;
         case SystemLanguage::Chinese:
-        case SystemLanguage::ChineseSimplified: return 2;
-        case SystemLanguage::ChineseTraditional: return 3;
-        default: return 0;
+        case SystemLanguage::ChineseSimplified: return Font::kDefaultSimplifiedChineseFace;
+        case SystemLanguage::ChineseTraditional: return Font::kDefaultTraditionalChineseFace;
+        default: return Font::kDefaultJapaneseFace;
     }
-}
-
-std::shared_ptr<Font> InstalledFace(int faceIndex) {
-    auto& faces = State().installedFaces;
-    if (const auto found = faces.find(faceIndex); found != faces.end()) return found->second;
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(kInstalledFont, error)) {
-        Log::Error(std::string("No font for texts: ") + kInstalledFont + " is missing (install fonts-noto-cjk)");
-        return nullptr;
-    }
-    auto font = std::make_shared<Font>("NotoSansCJK-Regular", kInstalledFont, faceIndex);
-    faces.emplace(faceIndex, font);
-    return font;
 }
 
 }  // namespace
 
+// Asked for by every text each frame, so the file search runs once per face.
 std::shared_ptr<Font> TextFonts::ForLanguage(SystemLanguage language) {
-    if (const auto found = State().chosen.find(language); found != State().chosen.end()) return found->second;
-    return InstalledFace(InstalledFaceFor(language));
-}
-
-void TextFonts::SetLanguageFont(SystemLanguage language, std::shared_ptr<Font> font) {
-    if (font) {
-        State().chosen[language] = std::move(font);
-    } else {
-        State().chosen.erase(language);
+    const std::string_view face = DefaultFaceFor(language);
+    auto& faces = State().defaultFaces;
+    if (const auto found = faces.find(face); found != faces.end()) return found->second;
+    std::shared_ptr<Font> font;
+    if (const auto standIn = Font::FindStandIn(face)) {
+        const auto& [file, faceIndex] = *standIn;
+        font = std::make_shared<Font>(file.stem().string(), file, faceIndex);
     }
+    faces.emplace(face, font);
+    return font;
 }
 
 SystemLanguage TextFonts::CurrentLanguage() { return State().current; }

@@ -7,16 +7,13 @@
 
 namespace platform {
 
-// The font a text is drawn in when it has none of its own, per language: the one set for the
-// language, else the installed Noto Sans CJK face made for it (Korean, Japanese, simplified or
-// traditional Chinese; the Japanese face, which also covers Latin, for every other language).
-// Main thread only.
+// The font a text is drawn in when it has none of its own, per language: the installed Noto Sans CJK
+// face made for it (Korean, Japanese, simplified or traditional Chinese; the Japanese face, which also
+// covers Latin, for every other language), found as Font::FindStandIn finds it. Main thread only.
 class TextFonts {
 public:
-    // nullptr, with the missing file logged, when no font is set and Noto Sans CJK is not installed.
+    // nullptr, with the files looked for logged, when Noto Sans CJK is not installed.
     static std::shared_ptr<Font> ForLanguage(SystemLanguage language);
-    // A null font goes back to the installed one.
-    static void SetLanguageFont(SystemLanguage language, std::shared_ptr<Font> font);
 
     // English until set.
     static SystemLanguage CurrentLanguage();

@@ -54,6 +54,8 @@ public:
     // Clamped to the last place.
     void SetSiblingIndex(size_t index);
     SceneObject& Root();
+    // Whether `object` is this object or lies anywhere below it.
+    bool IsAncestorOrSelf(const SceneObject& object) const;
 
     Transform& GetTransform() { return transform_; }
     const Transform& GetTransform() const { return transform_; }
@@ -98,7 +100,6 @@ private:
 
     void Adopt(std::unique_ptr<Component> component);
     std::unique_ptr<SceneObject> ReleaseChild(SceneObject& child);
-    bool IsAncestorOrSelf(const SceneObject& object) const;
     void MoveUnder(SceneObject* parent);
 
     SceneManager& manager_;

@@ -13,7 +13,7 @@ namespace {
 
 struct StandInFile {
     const char* file;
-    int faceIndex;  // inside a collection: 0 is the Japanese face, 1 the Korean one
+    int faceIndex;  // inside a collection: 0 Japanese, 1 Korean, 2 simplified and 3 traditional Chinese
 };
 
 struct StandInList {
@@ -24,7 +24,8 @@ struct StandInList {
 constexpr const char* kNotoFolder = "/usr/share/fonts/opentype/noto/";
 
 // Debian's Noto CJK fonts stand in for the two font resources: the heaviest installed weight for the
-// Japanese display font, the regular weight for the font of every other language.
+// Japanese display font, the regular weight for the font of every other language. They are also the
+// default faces of each script (the Font::kDefault...Face lists).
 const std::vector<StandInList>& StandIns() {
     static const std::vector<StandInList> lists{
         {"Font/NotoSansJP-Black",
@@ -32,6 +33,18 @@ const std::vector<StandInList>& StandIns() {
           {"NotoSansCJKjp-Bold.otf", 0}, {"NotoSansCJK-Regular.ttc", 0}}},
         {"Font/RixYeoljeongdo_Pro_Regular",
          {{"NotoSansCJK-Regular.ttc", 1}, {"NotoSansCJKkr-Regular.otf", 0}, {"NotoSansCJK-Bold.ttc", 1}}},
+        {Font::kDefaultJapaneseFace,
+         {{"NotoSansCJK-Regular.ttc", 0}, {"NotoSansCJKjp-Regular.otf", 0}, {"NotoSansCJK-Bold.ttc", 0},
+          {"NotoSansCJKjp-Bold.otf", 0}}},
+        {Font::kDefaultKoreanFace,
+         {{"NotoSansCJK-Regular.ttc", 1}, {"NotoSansCJKkr-Regular.otf", 0}, {"NotoSansCJK-Bold.ttc", 1},
+          {"NotoSansCJKkr-Bold.otf", 0}}},
+        {Font::kDefaultSimplifiedChineseFace,
+         {{"NotoSansCJK-Regular.ttc", 2}, {"NotoSansCJKsc-Regular.otf", 0}, {"NotoSansCJK-Bold.ttc", 2},
+          {"NotoSansCJKsc-Bold.otf", 0}}},
+        {Font::kDefaultTraditionalChineseFace,
+         {{"NotoSansCJK-Regular.ttc", 3}, {"NotoSansCJKtc-Regular.otf", 0}, {"NotoSansCJK-Bold.ttc", 3},
+          {"NotoSansCJKtc-Bold.otf", 0}}},
     };
     return lists;
 }

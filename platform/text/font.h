@@ -33,6 +33,12 @@ public:
     // face to use inside it: the first file of the resource's search list that exists. None (and an error
     // naming the files looked for) when none of them is installed or the resource has no stand-in.
     static std::optional<std::pair<std::filesystem::path, int>> FindStandIn(std::string_view resourcePath);
+    // Search lists of FindStandIn that no resource uses: the installed face a text of each script is drawn
+    // in when it has no font of its own.
+    static constexpr std::string_view kDefaultJapaneseFace = "DefaultFace/Japanese";
+    static constexpr std::string_view kDefaultKoreanFace = "DefaultFace/Korean";
+    static constexpr std::string_view kDefaultSimplifiedChineseFace = "DefaultFace/ChineseSimplified";
+    static constexpr std::string_view kDefaultTraditionalChineseFace = "DefaultFace/ChineseTraditional";
 
     const std::filesystem::path& File() const { return file_; }
     int FaceIndex() const { return faceIndex_; }

@@ -8,11 +8,6 @@
 #include "platform/core/log.h"
 
 namespace platform {
-namespace {
-
-TweenTime SaturatingSum(TweenTime a, TweenTime b) { return a > TweenTime::max() - b ? TweenTime::max() : a + b; }
-
-}  // namespace
 
 bool SequenceNode::Insert(TweenTime at, std::shared_ptr<TweenNode> child) {
     if (!CanChange() || !Accepts(child.get())) return false;

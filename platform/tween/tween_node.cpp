@@ -89,7 +89,7 @@ void TweenNode::Release(TweenState finalState) {
 
 void TweenNode::Advance(TweenTime delta) {
     if (state_ != TweenState::Active) return;
-    elapsed_ = elapsed_ > TweenTime::max() - delta ? TweenTime::max() : elapsed_ + delta;
+    elapsed_ = SaturatingSum(elapsed_, delta);
     RenderAt(elapsed_, true);
     AfterOwnRender();
 }

@@ -18,4 +18,6 @@ TweenTime TweenSeconds(double seconds) {
 
 double ToSeconds(TweenTime time) { return std::chrono::duration<double>(time).count(); }
 
+TweenTime SaturatingSum(TweenTime a, TweenTime b) { return a > TweenTime::max() - b ? TweenTime::max() : a + b; }
+
 }  // namespace platform

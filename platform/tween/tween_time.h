@@ -14,4 +14,7 @@ TweenTime TweenSeconds(double seconds);
 
 double ToSeconds(TweenTime time);
 
+// a + b for a b that is not negative, held at TweenTime::max() (for ever) instead of overflowing.
+TweenTime SaturatingSum(TweenTime a, TweenTime b);
+
 }  // namespace platform

@@ -61,24 +61,10 @@ Tween ValueTo(Slider& slider, float end, double seconds) {
         .SetTarget(slider);
 }
 
-Tween NormalizedPosTo(ScrollRect& scroll, Vector2 end, double seconds) {
-    ScrollRect* widget = &scroll;
-    return TweenTo<Vector2>([widget] { return widget->NormalizedPosition(); },
-                            [widget](Vector2 value) { widget->SetNormalizedPosition(value); }, end, seconds)
-        .SetTarget(scroll);
-}
-
 Tween HorizontalNormalizedPosTo(ScrollRect& scroll, float end, double seconds) {
     ScrollRect* widget = &scroll;
     return TweenTo<float>([widget] { return widget->HorizontalNormalizedPosition(); },
                           [widget](float value) { widget->SetHorizontalNormalizedPosition(value); }, end, seconds)
-        .SetTarget(scroll);
-}
-
-Tween VerticalNormalizedPosTo(ScrollRect& scroll, float end, double seconds) {
-    ScrollRect* widget = &scroll;
-    return TweenTo<float>([widget] { return widget->VerticalNormalizedPosition(); },
-                          [widget](float value) { widget->SetVerticalNormalizedPosition(value); }, end, seconds)
         .SetTarget(scroll);
 }
 

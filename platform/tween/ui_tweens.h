@@ -30,9 +30,7 @@ Tween ShakeAnchorPos(RectTransform& rect, double seconds, float strength, int vi
 // Through SetValue, so the slider's listeners hear every step.
 Tween ValueTo(Slider& slider, float end, double seconds);
 
-// A scroll view's normalised position (0 to 1 along each axis it scrolls).
-Tween NormalizedPosTo(ScrollRect& scroll, Vector2 end, double seconds);
+// A scroll view's horizontal normalised position (0 to 1).
 Tween HorizontalNormalizedPosTo(ScrollRect& scroll, float end, double seconds);
-Tween VerticalNormalizedPosTo(ScrollRect& scroll, float end, double seconds);
 
 }  // namespace platform

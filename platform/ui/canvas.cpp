@@ -24,16 +24,6 @@ Canvas* Canvas::ParentCanvas() const {
     return nullptr;
 }
 
-const Canvas& Canvas::SortingCanvas() const {
-    const Canvas* canvas = this;
-    while (!canvas->overrideSorting_) {
-        const Canvas* parent = canvas->ParentCanvas();
-        if (!parent) break;
-        canvas = parent;
-    }
-    return *canvas;
-}
-
 bool Canvas::IsShown() const {
     for (const Canvas* canvas = this; canvas; canvas = canvas->ParentCanvas()) {
         if (!canvas->Enabled()) return false;

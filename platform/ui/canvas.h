@@ -25,9 +25,6 @@ public:
     // The nearest Canvas on an ancestor object, enabled or not; nullptr for a root canvas.
     Canvas* ParentCanvas() const;
     bool IsRootCanvas() const { return ParentCanvas() == nullptr; }
-    // The canvas whose order this one draws with: itself when root or overriding, else its parent's.
-    const Canvas& SortingCanvas() const;
-    int EffectiveSortingOrder() const { return SortingCanvas().sortingOrder_; }
     // Whether this canvas and every canvas above it are enabled.
     bool IsShown() const;
 

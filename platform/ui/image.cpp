@@ -5,7 +5,6 @@
 #include <numbers>
 #include <vector>
 
-#include "platform/render/nine_slice.h"
 #include "platform/render/sprite_drawing.h"
 #include "platform/ui/layout_rebuilder.h"
 #include "platform/ui/rect_transform.h"
@@ -79,13 +78,6 @@ void Image::SetSprite(std::shared_ptr<const SpriteFrame> sprite) {
 
 void Image::SetFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
 
-void Image::SetNativeSize() {
-    RectTransform* rect = GetRectTransform();
-    if (!rect || !sprite_) return;
-    rect->SetSizeWithCurrentAnchors(RectAxis::Horizontal, sprite_->Size().x);
-    rect->SetSizeWithCurrentAnchors(RectAxis::Vertical, sprite_->Size().y);
-}
-
 void Image::Draw(const UiDrawContext& context) {
     const RectTransform* rect = GetRectTransform();
     if (!rect) return;
@@ -98,14 +90,8 @@ void Image::Draw(const UiDrawContext& context) {
         case ImageType::Sliced:
             if (sprite_ && !sprite_->Border().IsZero()) {
                 const Rect local = rect->LocalRect();
-                const Rect target = context.ToTarget(area);
-                const float scaleX = local.width == 0 ? 0 : target.width / local.width;
-                const float scaleY = local.height == 0 ? 0 : target.height / local.height;
-                for (const auto& piece : NineSlicePieces(sprite_->Source(), sprite_->Border(), {0, 0, local.width, local.height})) {
-                    const Rect placed{target.x + piece.destination.x * scaleX, target.y + piece.destination.y * scaleY,
-                                      piece.destination.width * scaleX, piece.destination.height * scaleY};
-                    context.target.DrawBitmap(sprite_->SharedPixels(), piece.source, placed, tint, material_);
-                }
+                DrawSlicedSprite(context.target, *sprite_, context.ToTarget(area), {local.width, local.height}, tint,
+                                 material_);
                 return;
             }
             DrawPlain(context, area, tint);
@@ -116,9 +102,13 @@ void Image::Draw(const UiDrawContext& context) {
 }
 
 void Image::DrawPlain(const UiDrawContext& context, const Rect& uiRect, Color tint) const {
+    DrawPart(context, uiRect, sprite_ ? sprite_->Source() : Rect{}, tint);
+}
+
+void Image::DrawPart(const UiDrawContext& context, const Rect& uiRect, const Rect& source, Color tint) const {
     const Rect target = context.ToTarget(uiRect);
     if (sprite_) {
-        DrawSprite(context.target, *sprite_, target, tint, material_);
+        context.target.DrawBitmap(sprite_->SharedPixels(), source, target, tint, material_);
     } else {
         context.target.FillRect(target, tint);
     }
@@ -148,12 +138,7 @@ void Image::DrawFilled(const UiDrawContext& context, const Rect& uiRect, Color t
         if (!fromHighEnd) source.y = source.YMax() - cut;
         source.height = cut;
     }
-    const Rect target = context.ToTarget(shown);
-    if (sprite_) {
-        context.target.DrawBitmap(sprite_->SharedPixels(), source, target, tint, material_);
-    } else {
-        context.target.FillRect(target, tint);
-    }
+    DrawPart(context, shown, source, tint);
 }
 
 void Image::DrawRadial(const UiDrawContext& context, const Rect& uiRect, Color tint) const {

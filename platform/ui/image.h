@@ -39,8 +39,6 @@ public:
     // nullptr draws the sprite as it is.
     const MaterialLook* Material() const { return material_; }
     void SetMaterial(const MaterialLook* material) { material_ = material; }
-    // Sizes the node to the sprite's pixels.
-    void SetNativeSize();
 
     void Draw(const UiDrawContext& context) override;
 
@@ -65,6 +63,8 @@ public:
 
 private:
     void DrawPlain(const UiDrawContext& context, const Rect& uiRect, Color tint) const;
+    // The `source` part of the sprite over the rectangle; a plain rectangle when there is no sprite.
+    void DrawPart(const UiDrawContext& context, const Rect& uiRect, const Rect& source, Color tint) const;
     void DrawFilled(const UiDrawContext& context, const Rect& uiRect, Color tint) const;
     void DrawRadial(const UiDrawContext& context, const Rect& uiRect, Color tint) const;
     Rect AspectFitted(const Rect& uiRect) const;

@@ -31,10 +31,9 @@ size_t Depth(const SceneObject& object) {
 
 // A rebuild covers the whole subtree, so a queued node below one already rebuilt needs none of its own.
 bool IsBelowAny(const SceneObject& object, const std::vector<const SceneObject*>& tops) {
-    for (const SceneObject* node = object.Parent(); node; node = node->Parent()) {
-        if (std::find(tops.begin(), tops.end(), node) != tops.end()) return true;
-    }
-    return false;
+    const SceneObject* parent = object.Parent();
+    return parent &&
+           std::any_of(tops.begin(), tops.end(), [parent](const SceneObject* top) { return top->IsAncestorOrSelf(*parent); });
 }
 
 void CalculateInputs(SceneObject& object, RectAxis axis) {

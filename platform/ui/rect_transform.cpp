@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/scene/scene_manager.h"
+#include "platform/ui/axis_part.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/layout_hooks.h"
 #include "platform/ui/layout_rebuilder.h"
@@ -11,17 +12,12 @@
 namespace platform {
 namespace {
 
-float Get(Vector2 v, RectAxis axis) { return axis == RectAxis::Horizontal ? v.x : v.y; }
-
-void Set(Vector2& v, RectAxis axis, float value) {
-    if (axis == RectAxis::Horizontal) {
-        v.x = value;
-    } else {
-        v.y = value;
-    }
-}
-
 float SafeDivide(float value, float divisor) { return divisor == 0 ? 0 : value / divisor; }
+
+// The rectangle with two opposite corners at `a` and `b`, whichever way round a mirroring scale put them.
+Rect BoundsOf(Vector2 a, Vector2 b) {
+    return Rect::FromMinMax({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
+}
 
 }  // namespace
 
@@ -74,7 +70,8 @@ void RectTransform::SetOffsetMax(Vector2 offset) {
 void RectTransform::SetSizeWithCurrentAnchors(RectAxis axis, float size) {
     const Vector2 parentSize = ParentLocalRect().Size();
     Vector2 sizeDelta = sizeDelta_;
-    Set(sizeDelta, axis, size - Get(parentSize, axis) * (Get(anchorMax_, axis) - Get(anchorMin_, axis)));
+    const float anchorShare = AxisPart(anchorMax_, axis) - AxisPart(anchorMin_, axis);
+    AxisPart(sizeDelta, axis) = size - AxisPart(parentSize, axis) * anchorShare;
     SetSizeDelta(sizeDelta);
 }
 
@@ -84,15 +81,15 @@ void RectTransform::SetInsetAndSizeFromParentEdge(RectEdge edge, float inset, fl
     const float anchor = fromHighEdge ? 1.0f : 0.0f;
     Vector2 anchorMin = anchorMin_;
     Vector2 anchorMax = anchorMax_;
-    Set(anchorMin, axis, anchor);
-    Set(anchorMax, axis, anchor);
+    AxisPart(anchorMin, axis) = anchor;
+    AxisPart(anchorMax, axis) = anchor;
     SetAnchorMin(anchorMin);
     SetAnchorMax(anchorMax);
     Vector2 sizeDelta = sizeDelta_;
-    Set(sizeDelta, axis, size);
+    AxisPart(sizeDelta, axis) = size;
     SetSizeDelta(sizeDelta);
-    const float pivot = Get(pivot_, axis);
-    Set(anchoredPosition_, axis, fromHighEdge ? -inset - size * (1 - pivot) : inset + size * pivot);
+    const float pivot = AxisPart(pivot_, axis);
+    AxisPart(anchoredPosition_, axis) = fromHighEdge ? -inset - size * (1 - pivot) : inset + size * pivot;
 }
 
 void RectTransform::StretchOverParent() {
@@ -172,9 +169,18 @@ Vector2 RectTransform::LossyScale() const { return ComputeFrame().scale; }
 
 Rect RectTransform::WorldRect() const {
     const Frame frame = ComputeFrame();
-    const Vector2 a = frame.origin + Vector2::Scale(frame.scale, frame.rect.Min());
-    const Vector2 b = frame.origin + Vector2::Scale(frame.scale, frame.rect.Max());
-    return Rect::FromMinMax({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
+    return MapToWorld(frame, frame.rect);
+}
+
+Rect RectTransform::TransformRect(const Rect& local) const { return MapToWorld(ComputeFrame(), local); }
+
+Rect RectTransform::InverseTransformRect(const Rect& world) const {
+    return BoundsOf(InverseTransformPoint(world.Min()), InverseTransformPoint(world.Max()));
+}
+
+Rect RectTransform::MapToWorld(const Frame& frame, const Rect& local) {
+    return BoundsOf(frame.origin + Vector2::Scale(frame.scale, local.Min()),
+                    frame.origin + Vector2::Scale(frame.scale, local.Max()));
 }
 
 bool RectTransform::ContainsWorldPoint(Vector2 world) const { return WorldRect().Contains(world); }

@@ -74,6 +74,9 @@ public:
     Vector2 LossyScale() const;
     // The rectangle in UI space (scales that mirror are read as their size).
     Rect WorldRect() const;
+    // A rectangle of this node's own space in UI space, and back, read the same way as WorldRect.
+    Rect TransformRect(const Rect& local) const;
+    Rect InverseTransformRect(const Rect& world) const;
     bool ContainsWorldPoint(Vector2 world) const;
 
     // The RectTransform of the parent object; nullptr for a root node.
@@ -111,6 +114,7 @@ private:
         Vector2 scale;
     };
     Frame ComputeFrame() const;
+    static Rect MapToWorld(const Frame& frame, const Rect& local);
     bool IsScreenRoot() const;
     // The point between the anchors that the pivot picks, in the parent's own space.
     Vector2 AnchorReference(const Rect& parentRect) const;

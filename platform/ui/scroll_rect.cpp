@@ -16,10 +16,7 @@ constexpr RectAxis kAxes[] = {RectAxis::Horizontal, RectAxis::Vertical};
 // A node's rectangle in the local space of `space` (UI space when none).
 Rect RectIn(const RectTransform& rect, const RectTransform* space) {
     const Rect world = rect.WorldRect();
-    if (!space) return world;
-    const Vector2 a = space->InverseTransformPoint(world.Min());
-    const Vector2 b = space->InverseTransformPoint(world.Max());
-    return Rect::FromMinMax({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
+    return space ? space->InverseTransformRect(world) : world;
 }
 
 // Sizes read right after content changed need the pending layout first.

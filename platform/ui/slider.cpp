@@ -3,18 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/ui/axis_part.h"
+
 namespace platform {
-namespace {
-
-void SetAxis(Vector2& v, RectAxis axis, float value) {
-    if (axis == RectAxis::Horizontal) {
-        v.x = value;
-    } else {
-        v.y = value;
-    }
-}
-
-}  // namespace
 
 void Slider::SetMinValue(float value) {
     minValue_ = value;
@@ -94,16 +85,16 @@ void Slider::ShowValue() {
     if (RectTransform* fill = fillRect_.Get()) {
         Vector2 low = fill->AnchorMin();
         Vector2 high = fill->AnchorMax();
-        SetAxis(low, axis, IsReversed() ? shown : 0);
-        SetAxis(high, axis, IsReversed() ? 1 : shown);
+        AxisPart(low, axis) = IsReversed() ? shown : 0;
+        AxisPart(high, axis) = IsReversed() ? 1 : shown;
         fill->SetAnchorMin(low);
         fill->SetAnchorMax(high);
     }
     if (RectTransform* handle = handleRect_.Get()) {
         Vector2 low = handle->AnchorMin();
         Vector2 high = handle->AnchorMax();
-        SetAxis(low, axis, shown);
-        SetAxis(high, axis, shown);
+        AxisPart(low, axis) = shown;
+        AxisPart(high, axis) = shown;
         handle->SetAnchorMin(low);
         handle->SetAnchorMax(high);
     }

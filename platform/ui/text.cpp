@@ -82,9 +82,7 @@ void Text::Draw(const UiDrawContext& context) {
     const Vector2 block{static_cast<float>(painted_.bitmap->Width()), static_cast<float>(painted_.bitmap->Height())};
     const Vector2 low{std::round(local.x + (local.width - block.x) * HorizontalShare(alignment_)),
                       std::round(local.y + (local.height - block.y) * VerticalShare(alignment_))};
-    const Vector2 a = rect->TransformPoint(low);
-    const Vector2 b = rect->TransformPoint(low + block);
-    const Rect world = Rect::FromMinMax({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
+    const Rect world = rect->TransformRect({low.x, low.y, block.x, block.y});
     context.target.DrawBitmap(painted_.bitmap, {0, 0, block.x, block.y}, context.ToTarget(world), {1, 1, 1, alpha});
 }
 

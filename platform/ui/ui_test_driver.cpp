@@ -9,16 +9,6 @@
 #include "platform/ui/ui_node.h"
 
 namespace platform {
-namespace {
-
-bool IsAtOrBelow(const SceneObject* hit, const SceneObject& node) {
-    for (; hit; hit = hit->Parent()) {
-        if (hit == &node) return true;
-    }
-    return false;
-}
-
-}  // namespace
 
 std::optional<Vector2> UiTestDriver::CenterOf(std::string_view path) const {
     SceneObject* node = FindNodeInScene(path);
@@ -41,7 +31,7 @@ bool UiTestDriver::ClickNode(std::string_view path) {
     const Vector2 pixel = *CenterOf(path);
     SceneObject* hit = ui_.Events().RaycastAt(ui_.ScreenToUi(pixel));
     Tap(pixel);
-    if (IsAtOrBelow(hit, *node)) return true;
+    if (hit && node->IsAncestorOrSelf(*hit)) return true;
     Log::Error("The click on \"" + std::string(path) + "\" landed on " +
                (hit ? "\"" + NodePath(*hit) + "\"" : std::string("nothing")));
     return false;

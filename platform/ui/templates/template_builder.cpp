@@ -57,14 +57,14 @@ SceneObject& TemplateBuilder::BuildNode(const json& node, SceneObject* parent, S
     if (node.contains("template")) return BuildReused(node, parent, scope, path);
     const std::string name = StringEntry(node, "name", path.empty() ? std::string("(root)") : path);
     if (node.contains("overrides")) throw TemplateError("node \"" + ChildPath(path, name) + "\" has overrides but reuses no template");
-    SceneObject& object = parent ? parent->CreateChild(name) : SceneObject::Create(name);
+    RectTransform& rect = CreateUiNode(name, parent);
+    SceneObject& object = rect.Owner();
     if (!built_) {
         built_ = &object;
         object.SetActive(false);
     }
     SceneObject& ownScope = scope ? *scope : object;
     const std::string nodePath = ChildPath(path, name);
-    RectTransform& rect = object.AddComponent<RectTransform>();
     created_.emplace_back(&rect, nodePath);
     ApplyNodeSettings(node, object, ownScope, nodePath, false);
     if (const auto children = node.find("children"); children != node.end()) {

@@ -1,11 +1,12 @@
 #include "platform/ui/templates/ui_template.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <optional>
-#include <sstream>
 
+#include "platform/assets/asset_file.h"
+#include "platform/assets/asset_load_error.h"
+#include "platform/assets/contained_address.h"
 #include "platform/assets/content_root.h"
 #include "platform/core/log.h"
 #include "platform/ui/templates/template_builder.h"
@@ -22,27 +23,6 @@ struct TemplateCache {
 TemplateCache& Cache() {
     static TemplateCache cache;
     return cache;
-}
-
-// Keys are relative paths of plain names: nothing in one can reach outside the template folder.
-bool IsSafeKey(std::string_view key) {
-    if (key.empty() || key.front() == '/' || key.find('\\') != std::string_view::npos) return false;
-    size_t start = 0;
-    while (start <= key.size()) {
-        const size_t end = std::min(key.find('/', start), key.size());
-        const std::string_view part = key.substr(start, end - start);
-        if (part.empty() || part == "." || part == "..") return false;
-        start = end + 1;
-    }
-    return true;
-}
-
-std::optional<std::string> ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 }  // namespace
@@ -73,17 +53,19 @@ SceneObject* UiTemplate::Instantiate(SceneObject* parent) const {
 std::shared_ptr<const UiTemplate> UiTemplates::Find(std::string_view key) {
     auto& templates = Cache().templates;
     if (const auto found = templates.find(key); found != templates.end()) return found->second;
-    if (!IsSafeKey(key)) {
+    if (!IsContainedAddress(key)) {
         Log::Error("\"" + std::string(key) + "\" is not a UI template key");
         return nullptr;
     }
     const std::filesystem::path file = Folder() / (std::string(key) + std::string(kExtension));
-    const auto text = ReadFile(file);
-    if (!text) {
+    std::string text;
+    try {
+        text = ReadAssetFile(file);
+    } catch (const AssetLoadError&) {
         Log::Error("No UI template \"" + std::string(key) + "\" (" + file.string() + " cannot be read)");
         return nullptr;
     }
-    auto parsed = UiTemplate::Parse(std::string(key), *text);
+    auto parsed = UiTemplate::Parse(std::string(key), text);
     if (parsed) templates.emplace(std::string(key), parsed);
     return parsed;
 }

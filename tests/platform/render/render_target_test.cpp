@@ -70,6 +70,16 @@ TEST_F(OffscreenTarget, GrayscaleLookDrawsLuminance) {
     EXPECT_EQ(pixel.g, pixel.b);
 }
 
+TEST_F(OffscreenTarget, ALookRegisteredAgainWithNewContentsDrawsTheNewContents) {
+    const auto white = SolidBitmap(4, 4, Color::White());
+    const MaterialLook& look = MaterialLooks::Register({"Test_Reregistered", MaterialLook::Kind::Overlay, {1, 0, 0, 1}});
+    target_->DrawBitmap(white, {0, 0, 4, 4}, {0, 0, 4, 4}, Color::White(), &look);
+    EXPECT_EQ(PixelAt(1, 1), (Color{1, 0, 0, 1}));
+    MaterialLooks::Register({"Test_Reregistered", MaterialLook::Kind::Overlay, {0, 1, 0, 1}});
+    target_->DrawBitmap(white, {0, 0, 4, 4}, {0, 0, 4, 4}, Color::White(), MaterialLooks::Find("Test_Reregistered"));
+    EXPECT_EQ(PixelAt(1, 1), (Color{0, 1, 0, 1}));
+}
+
 TEST_F(OffscreenTarget, TexturesOfReleasedBitmapsAreLetGoAtTheNextFrame) {
     auto kept = SolidBitmap(2, 2, Color::White());
     target_->DrawBitmap(kept, {0, 0, 2, 2}, {0, 0, 2, 2}, Color::White());
