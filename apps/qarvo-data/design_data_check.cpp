@@ -2,6 +2,8 @@
 
 #include <exception>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <thread>
 
 #include "data/store/static_info.h"
@@ -22,28 +24,13 @@ void CountLine(DesignDataReport& report, const std::string& what, size_t count, 
     report.Lines.push_back(what + ": " + std::to_string(count) + " " + unit);
 }
 
-template <class TRecord>
-void DataSetLine(DesignDataReport& report, const char* container, const DataSet<TRecord>& dataSet) {
-    CountLine(report, std::string("data set ") + container, dataSet.Size(), "records");
-}
-
 void DescribeStore(StaticInfo& store, DesignDataReport& report) {
     for (const IKeyValueInfo* table : store.RegisteredTables()) {
         CountLine(report, "table " + table->TableName(), static_cast<size_t>(table->Count()), "rows");
     }
-    DataSetLine(report, "CharacterInfo", store.Characters());
-    DataSetLine(report, "MonsterInfo", store.Monsters());
-    DataSetLine(report, "MapInfo", store.Maps());
-    DataSetLine(report, "WaveInfo", store.Waves());
-    DataSetLine(report, "WavePatternInfo", store.WavePatterns());
-    DataSetLine(report, "EffectInfo", store.Effects());
-    DataSetLine(report, "BuffDataInfo", store.Buffs());
-    DataSetLine(report, "GeneratorDataInfo", store.Generators());
-    DataSetLine(report, "AreaDataInfo", store.Areas());
-    DataSetLine(report, "ProjectileDataInfo", store.Projectiles());
-    DataSetLine(report, "ActionContainerDataInfo", store.ActionContainers());
-    DataSetLine(report, "EventsDataInfo", store.Events());
-    DataSetLine(report, "OptionDataInfo", store.Option());
+    store.ForEachDataSet([&](const char* container, const auto& dataSet) {
+        CountLine(report, std::string("data set ") + container, dataSet.Size(), "records");
+    });
     CountLine(report, "item ids", store.ItemKeys().size(), "ids");
     report.Lines.push_back("resource GameLogicInfo: loaded");
     size_t sounds = 0;
@@ -53,12 +40,16 @@ void DescribeStore(StaticInfo& store, DesignDataReport& report) {
 }
 
 // "table FixedRewardInfo, key Reward_1: Verify failed, ...": where the fault is, then what it is.
+// Many load messages begin with "<table>: " themselves; the table is named once.
 std::string DescribeFailure(const std::exception& error) {
     const auto* design = dynamic_cast<const DesignDataError*>(&error);
     if (design == nullptr) return error.what();
     std::string where = "table " + design->Table();
     if (design->Key()) where += ", key " + *design->Key();
-    return where + ": " + design->what();
+    std::string_view message = design->what();
+    const std::string namedTable = design->Table() + ": ";
+    if (message.starts_with(namedTable)) message.remove_prefix(namedTable.size());
+    return where + ": " + std::string(message);
 }
 
 platform::FrameRoutine LoadDesignData(std::shared_ptr<CheckRun> run) {

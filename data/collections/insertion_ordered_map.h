@@ -35,6 +35,13 @@ public:
         return added;
     }
 
+    // The value of `key`, first adding a default-made one last when the key is new.
+    V& GetOrAdd(const K& key) {
+        auto [position, added] = positions_.try_emplace(key, entries_.size());
+        if (added) entries_.emplace_back(key, V{});
+        return entries_[position->second].second;
+    }
+
     // Removal shifts the later entries, so it costs the size of the map.
     bool Remove(const K& key) {
         auto found = positions_.find(key);

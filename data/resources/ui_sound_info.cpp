@@ -4,11 +4,6 @@ void UISoundInfo::MakeUISoundList() {
     for (const auto& sound : ui_sound_detail::kSoundFields) {
         const std::string& id = this->*sound.Field;
         if (id.empty()) continue;
-        const std::string context(platform::EnumName(sound.Context));
-        if (auto* list = SoundList.Find(context)) {
-            list->push_back(id);
-        } else {
-            SoundList.Set(context, {id});
-        }
+        SoundList.GetOrAdd(std::string(platform::EnumName(sound.Context))).push_back(id);
     }
 }

@@ -44,7 +44,8 @@ bool EventInfo::HaveShortcut() const {
 }
 
 const EventInfo* EventInfo::GetEventInfo(const std::string& eventId, bool isInPeriod, platform::DateTime utcTime) {
-    return FirstEvent([&](const EventInfo& row) { return row.Key() == eventId && row.InPeriod(utcTime) == isInPeriod; });
+    const EventInfo* event = FindRow(StoreTables().EventInfo, eventId);
+    return event != nullptr && event->InPeriod(utcTime) == isInPeriod ? event : nullptr;
 }
 
 const EventInfo* EventInfo::GetEventInfo(::EventType eventType, bool isInPeriod, platform::DateTime utcTime) {
@@ -52,7 +53,8 @@ const EventInfo* EventInfo::GetEventInfo(::EventType eventType, bool isInPeriod,
 }
 
 const EventInfo* EventInfo::GetNewbieEventInfo(const std::string& eventId) {
-    return FirstEvent([&](const EventInfo& row) { return row.Key() == eventId && row.Newbie; });
+    const EventInfo* event = FindRow(StoreTables().EventInfo, eventId);
+    return event != nullptr && event->Newbie ? event : nullptr;
 }
 
 }  // namespace QARVO::StaticData

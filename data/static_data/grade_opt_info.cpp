@@ -11,8 +11,7 @@ void GradeOptInfo::GetGradeOption(const SubStatInfo*& subStat, const ::EventsDat
     if (OptionType == "Stat") {
         subStat = FindRow(StoreTables().SubStatInfo, Id);
     } else if (OptionType == "Event") {
-        const auto* found = ::StaticInfo::Instance().Events().Find(Id);
-        eventData = found == nullptr ? nullptr : *found;
+        eventData = ::StaticInfo::Instance().Events().Get(Id);
     }
 }
 

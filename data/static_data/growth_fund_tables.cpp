@@ -7,10 +7,7 @@ namespace QARVO::StaticData {
 bool GrowthFoundRewardInfo::Verify(std::string& log) const {
     log.clear();
     for (const std::string* id : {&CommonRewardId, &EpicRewardId, &UniqueRewardId}) {
-        if (!id->empty() && FindFixedReward(*id) == nullptr) {
-            log += "key is not in FixedRewardInfo. key: " + *id;
-            return false;
-        }
+        if (!VerifyFixedRewardId(*id, "key", log)) return false;
     }
     return true;
 }

@@ -9,10 +9,7 @@ CodeLocale ConsumeInfo::GetTypeLocale() const { return ItemTypeHelper::GetLocale
 
 bool BoxInfo::Verify(std::string& log) const {
     log.clear();
-    if (!FixedRewardId.empty() && FindFixedReward(FixedRewardId) == nullptr) {
-        log += "key is not in FixedRewardInfo. key: " + Key();
-        return false;
-    }
+    if (!VerifyFixedRewardId(FixedRewardId, "key", Key(), log)) return false;
     if (!RandomRewardId.empty() && FindRow(StoreTables().RandomRewardInfo, RandomRewardId) == nullptr) {
         log += "key is not in RandomRewardInfo. key: " + Key();
         return false;
@@ -21,7 +18,7 @@ bool BoxInfo::Verify(std::string& log) const {
 }
 
 void BoxInfo::PostProcess() {
-    if (!FixedRewardId.empty()) FixedRewardInfo = FindFixedReward(FixedRewardId);
+    FixedRewardInfo = FindFixedReward(FixedRewardId);
     if (!RandomRewardId.empty()) RandomRewardInfo = FindRow(StoreTables().RandomRewardInfo, RandomRewardId);
 }
 

@@ -1,7 +1,6 @@
 #include "data/static_data/lobby_indexes.h"
 
 #include <algorithm>
-#include <functional>
 #include <optional>
 
 #include "data/tables/design_data_error.h"
@@ -21,19 +20,19 @@ const std::string& GroupingId(const std::optional<std::string>& id, const std::s
     return *id;
 }
 
+// The rows of a table grouped by `keyOf`, each group in table order.
+template <class K, class TKey, class TValue, class KeyOf>
+Index<K, Rows<TValue>> Group(const LobbyTables::Table<TKey, TValue>& table, KeyOf keyOf) {
+    Index<K, Rows<TValue>> groups;
+    if (!table) return groups;
+    for (const TValue& row : table->GetList()) groups.GetOrAdd(keyOf(row)).push_back(&row);
+    return groups;
+}
+
 // The rows of a table grouped by `keyOf`, each group stably sorted by `orderOf`.
 template <class K, class TKey, class TValue, class KeyOf, class OrderOf>
 Index<K, Rows<TValue>> GroupAndOrder(const LobbyTables::Table<TKey, TValue>& table, KeyOf keyOf, OrderOf orderOf) {
-    Index<K, Rows<TValue>> groups;
-    if (!table) return groups;
-    for (const TValue& row : table->GetList()) {
-        const K key = keyOf(row);
-        if (auto* group = groups.Find(key)) {
-            group->push_back(&row);
-        } else {
-            groups.Add(key, Rows<TValue>{&row});
-        }
-    }
+    Index<K, Rows<TValue>> groups = Group<K>(table, keyOf);
     for (auto& [key, group] : groups) {
         std::stable_sort(group.begin(), group.end(), [&](const TValue* left, const TValue* right) { return orderOf(*left) < orderOf(*right); });
     }
@@ -41,8 +40,8 @@ Index<K, Rows<TValue>> GroupAndOrder(const LobbyTables::Table<TKey, TValue>& tab
 }
 
 // A group's rows by their own unique key, in ascending key order.
-template <class K, class TValue>
-Index<K, const TValue*> Keyed(const Rows<TValue>& group, const std::function<K(const TValue&)>& keyOf) {
+template <class K, class TValue, class KeyOf>
+Index<K, const TValue*> Keyed(const Rows<TValue>& group, KeyOf keyOf) {
     Index<K, const TValue*> keyed;
     for (const TValue* row : group) keyed.Add(keyOf(*row), row);
     return keyed;
@@ -92,24 +91,13 @@ void LobbyIndexes::BuildMapAndRuneIndexes(const LobbyTables& tables) {
         [](const MapDetailInfo& row) { return row.MapUI.Column; });
     for (const auto& [group, stages] : groups) {
         Index<int32_t, Rows<MapDetailInfo>> columns;
-        for (const MapDetailInfo* stage : stages) {
-            if (auto* column = columns.Find(stage->MapUI.Column)) {
-                column->push_back(stage);
-            } else {
-                columns.Add(stage->MapUI.Column, Rows<MapDetailInfo>{stage});
-            }
-        }
+        for (const MapDetailInfo* stage : stages) columns.GetOrAdd(stage->MapUI.Column).push_back(stage);
         _sortedMapsByGroupType.Add(group, std::move(columns));
     }
     _randomRuneSubStatInfo.Clear();
     if (!tables.SubStatInfo) return;
     for (const SubStatInfo& row : tables.SubStatInfo->GetList()) {
-        if (row.ItemType != ::ItemType::Rune) continue;
-        if (auto* group = _randomRuneSubStatInfo.Find(row.Grade)) {
-            group->push_back(&row);
-        } else {
-            _randomRuneSubStatInfo.Add(row.Grade, Rows<SubStatInfo>{&row});
-        }
+        if (row.ItemType == ::ItemType::Rune) _randomRuneSubStatInfo.GetOrAdd(row.Grade).push_back(&row);
     }
 }
 
@@ -130,8 +118,7 @@ void LobbyIndexes::BuildGrowthIndexes(const LobbyTables& tables) {
     _characterBookInfos = GroupAndOrder<std::string>(
         tables.CharacterBookInfo, [](const CharacterBookInfo& row) { return GroupingId(row.CharacterId(), "CharacterBookInfo"); },
         [](const CharacterBookInfo& row) { return row.Rank(); });
-    _raidQuestInfos = GroupAndOrder<MapGroupType>(
-        tables.RaidQuestInfo, [](const ::RaidQuestInfo& row) { return row.GroupType; }, [](const ::RaidQuestInfo&) { return 0; });
+    _raidQuestInfos = Group<MapGroupType>(tables.RaidQuestInfo, [](const ::RaidQuestInfo& row) { return row.GroupType; });
 }
 
 void LobbyIndexes::BuildMissionIndexes(const LobbyTables& tables) {

@@ -28,10 +28,7 @@ bool MapDetailInfo::Verify(std::string& log) const {
         {"FixedRewardId", &FixedRewardId},   {"FixedReward2Id", &FixedReward2Id}, {"StarReward.One", &StarReward.One},
         {"StarReward.Two", &StarReward.Two}, {"StarReward.Three", &StarReward.Three}};
     for (const auto& [member, id] : ids) {
-        if (!id->empty() && FindFixedReward(*id) == nullptr) {
-            log += std::string("key is not in FixedRewardInfo. ") + member + ": " + *id;
-            return false;
-        }
+        if (!VerifyFixedRewardId(*id, member, log)) return false;
     }
     return true;
 }

@@ -4,11 +4,9 @@
 
 bool MissionInfo::Verify(std::string& log) const {
     log.clear();
-    if (FixedRewardId.empty() || QARVO::StaticData::FindFixedReward(FixedRewardId) != nullptr) return true;
-    log += "key is not in FixedRewardInfo. FixedRewardId: " + FixedRewardId;
-    return false;
+    return QARVO::StaticData::VerifyFixedRewardId(FixedRewardId, "FixedRewardId", log);
 }
 
 void MissionInfo::PostProcess() {
-    if (!FixedRewardId.empty()) FixedRewardInfo = QARVO::StaticData::FindFixedReward(FixedRewardId);
+    FixedRewardInfo = QARVO::StaticData::FindFixedReward(FixedRewardId);
 }

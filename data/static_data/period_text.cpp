@@ -1,23 +1,22 @@
 #include "data/static_data/period_text.h"
 
-#include "data/json/json_read_error.h"
+#include "data/json/json_date_time.h"
 
 namespace QARVO::StaticData {
 namespace {
 
 using platform::DateTime;
+using platform::DateTimeKind;
 
+// A table file's times without a zone are UTC.
 DateTime ReadTime(const std::string& text, DateTime unset) {
     if (text.empty()) return unset;
-    const auto parsed = DateTime::TryParse(text);
-    if (!parsed) throw JsonReadError("\"" + text + "\" is no date-time");
-    // A time written with an offset names an instant; one without a zone is already UTC.
-    if (parsed->Kind() == platform::DateTimeKind::Local) return parsed->ToUniversalTime();
-    return DateTime::SpecifyKind(*parsed, platform::DateTimeKind::Utc);
+    return DateTime::SpecifyKind(ReadJsonDateTime(text), DateTimeKind::Utc);
 }
 
+// Written without a zone suffix, as the table files write them.
 std::string WriteTime(DateTime time) {
-    return time == DateTime::MinValue ? std::string() : time.ToString("yyyy-MM-ddTHH:mm:ss.FFFFFFF");
+    return time == DateTime::MinValue ? std::string() : JsonDateTimeText(DateTime::SpecifyKind(time, DateTimeKind::Unspecified));
 }
 
 }  // namespace

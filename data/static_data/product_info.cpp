@@ -14,10 +14,7 @@ bool ProductInfo::Verify(std::string& log) const {
         log += "FixedRewardId is empty";
         return false;
     }
-    if (FindFixedReward(FixedRewardId) == nullptr) {
-        log += "key is not in FixedRewardInfo. FixedRewardId: " + FixedRewardId;
-        return false;
-    }
+    if (!VerifyFixedRewardId(FixedRewardId, "FixedRewardId", log)) return false;
     if (Payment == PaymentType::Material && FindRow(StoreTables().MaterialInfo, MaterialId) == nullptr) {
         log += "key is not in MaterialInfo. MaterialId: " + MaterialId;
         return false;

@@ -11,10 +11,7 @@ namespace QARVO::StaticData {
 bool SeasonPassRewardInfo::Verify(std::string& log) const {
     log.clear();
     for (const std::string* id : {&CommonFixedRewardId, &PremiumFixedRewardId}) {
-        if (!id->empty() && FindFixedReward(*id) == nullptr) {
-            log += "key is not in FixedRewardInfo. key: " + *id;
-            return false;
-        }
+        if (!VerifyFixedRewardId(*id, "key", log)) return false;
     }
     return true;
 }

@@ -5,18 +5,10 @@
 #include "data/store/static_info.h"
 
 namespace QARVO::StaticData {
-namespace {
-
-const ::MapData* FindMap(const std::string& id) {
-    const auto* found = ::StaticInfo::Instance().Maps().Find(id);
-    return found == nullptr ? nullptr : *found;
-}
-
-}  // namespace
 
 bool EpisodeClearEventInfo::Verify(std::string& log) const {
     if (!MissionInfo::Verify(log)) return false;
-    if (FindMap(MapId) == nullptr) {
+    if (::StaticInfo::Instance().Maps().Get(MapId) == nullptr) {
         log += "There is no Id in EpisodeInfo";
         return false;
     }
@@ -30,7 +22,7 @@ bool EpisodeClearEventInfo::Verify(std::string& log) const {
 void EpisodeClearEventInfo::PostProcess() {
     MissionInfo::PostProcess();
     EventInfo = FindRow(StoreTables().EventInfo, EventId);
-    MapInfo = FindMap(MapId);
+    MapInfo = ::StaticInfo::Instance().Maps().Get(MapId);
 }
 
 std::string StackPointEventInfo::GetReceivedIdProgressKey(const StaticData::EventInfo& eventInfo) {

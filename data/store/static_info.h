@@ -100,6 +100,12 @@ public:
     const DataSet<EventsData>& Events() const { return _events; }
     const DataSet<OptionData>& Option() const { return _option; }
 
+    // Calls f(containerName, dataSet) for each battle data set, in load order.
+    template <class F>
+    void ForEachDataSet(F&& f) const {
+        VisitDataSets(*this, f);
+    }
+
     // Every id that names an item.
     const std::unordered_set<std::string>& ItemKeys() const { return _itemKeys; }
     // Every data-set record taken in, in load order, repeated ids included.
@@ -122,6 +128,24 @@ private:
     void LoadDataSets();
     void LoadResources();
     void ClearContents();
+
+    // The one list of the battle data sets, for the const and the clearing walk alike.
+    template <class Self, class F>
+    static void VisitDataSets(Self& self, F& f) {
+        f("CharacterInfo", self._characters);
+        f("MonsterInfo", self._monsters);
+        f("MapInfo", self._maps);
+        f("WaveInfo", self._waves);
+        f("WavePatternInfo", self._wavePatterns);
+        f("EffectInfo", self._effects);
+        f("BuffDataInfo", self._buffs);
+        f("GeneratorDataInfo", self._generators);
+        f("AreaDataInfo", self._areas);
+        f("ProjectileDataInfo", self._projectiles);
+        f("ActionContainerDataInfo", self._actionContainers);
+        f("EventsDataInfo", self._events);
+        f("OptionDataInfo", self._option);
+    }
 
     // The container asset of label "data" named after T, read whole. Throws DesignDataError.
     template <class T>

@@ -29,38 +29,24 @@ public:
 
     bool MoveNext() override {
         if (finished_) return false;
-        if (state_ == 0) {
-            state_ = -1;
-            StartRead();
-        } else {
-            state_ = -1;
-        }
-        if (!readTask_->IsCompleted()) {
-            state_ = 1;
-            return true;
-        }
+        if (!readTask_) StartRead();
+        if (!readTask_->IsCompleted()) return true;
         finished_ = true;
         FileRows();
         return false;
     }
 
-    // 0 before the first step, 1 while waiting for the parse, -1 while running or once finished.
-    int State() const { return state_; }
-
 private:
     void StartRead() {
-        initFailed_ = false;
-        currentPath_ = table_.TableName();
-        readTask_.reset();
         try {
             auto reader = ReaderFactory::Create<TableRows<TValue>, TValue>();
             readTask_ = reader->ReadAsync();
         } catch (const std::exception&) {
-            initFailed_ = true;
+            // Leaves no task, which fails the load below like a text that cannot be fetched.
         }
-        if (initFailed_ || !readTask_ || !readTask_->IsValid()) {
+        if (!readTask_ || !readTask_->IsValid()) {
             finished_ = true;
-            throw ResourceLoadFailedException(currentPath_);
+            throw ResourceLoadFailedException(table_.TableName());
         }
     }
 
@@ -86,9 +72,6 @@ private:
     }
 
     KeyValueInfo<TKey, TValue>& table_;
-    int state_ = 0;
-    bool initFailed_ = false;
     bool finished_ = false;
-    std::string currentPath_;
     std::optional<platform::Task<TableRows<TValue>>> readTask_;
 };
