@@ -18,21 +18,18 @@ constexpr size_t kCombineCount = 3;
 template <class TKey, class TPiece>
 using Groups = InsertionOrderedMap<TKey, std::vector<std::shared_ptr<TPiece>>>;
 
-// Groups the cached pieces that `keyOf` gives a key and `takes` accepts, in the cache's order.
-template <class TKey, class TPiece, class KeyOf, class Takes>
-Groups<TKey, TPiece> Group(const MyInfo::Table<int64_t, TPiece>& cached, KeyOf keyOf, Takes takes) {
-    Groups<TKey, TPiece> groups;
+// In one pass over the cache, the owned count of every key and the group of the pieces that
+// `combineAll` accepts, keys in the order of their first piece.
+template <class TKey, class TPiece, class KeyOf, class CombineAll>
+void Count(const MyInfo::Table<int64_t, TPiece>& cached, KeyOf keyOf, CombineAll combineAll,
+           InsertionOrderedMap<TKey, int32_t>& owned, Groups<TKey, TPiece>& taken) {
     for (const auto& [serial, piece] : cached) {
-        if (!piece || !takes(*piece)) continue;
+        if (!piece) continue;
         const std::optional<TKey> key = keyOf(*piece);
         if (!key) continue;
-        if (auto* group = groups.Find(*key)) {
-            group->push_back(piece);
-        } else {
-            groups.Add(*key, {piece});
-        }
+        ++owned.GetOrAdd(*key);
+        if (combineAll(*piece)) taken.GetOrAdd(*key).push_back(piece);
     }
-    return groups;
 }
 
 // The counting table of every cached piece and the combine-all table of the pieces `combineAll`
@@ -40,12 +37,15 @@ Groups<TKey, TPiece> Group(const MyInfo::Table<int64_t, TPiece>& cached, KeyOf k
 template <class TKey, class TPiece, class KeyOf, class CombineAll>
 void Rebuild(const MyInfo::Table<int64_t, TPiece>& cached, KeyOf keyOf, CombineAll combineAll,
              InsertionOrderedMap<TKey, int32_t>& counts, Groups<TKey, TPiece>& lists) {
+    InsertionOrderedMap<TKey, int32_t> owned;
+    Groups<TKey, TPiece> taken;
+    Count(cached, keyOf, combineAll, owned, taken);
     counts.Clear();
-    for (const auto& [key, group] : Group<TKey>(cached, keyOf, [](const TPiece&) { return true; })) {
-        if (group.size() >= kCombineCount) counts.Set(key, static_cast<int32_t>(group.size()));
+    for (const auto& [key, count] : owned) {
+        if (count >= static_cast<int32_t>(kCombineCount)) counts.Set(key, count);
     }
     lists.Clear();
-    for (auto& [key, group] : Group<TKey>(cached, keyOf, combineAll)) {
+    for (auto& [key, group] : taken) {
         if (group.size() < kCombineCount) continue;
         std::stable_sort(group.begin(), group.end(), [](const auto& left, const auto& right) { return left->Level > right->Level; });
         lists.Set(key, std::move(group));

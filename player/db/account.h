@@ -37,9 +37,6 @@ public:
     // A new account of the cached sign-in id, level 1, with the given nickname.
     Account(std::string authOidAccount, std::string nickname);
 
-    // The new account's nickname for an account key.
-    static std::string NewNickname(std::string_view authOidAccount) { return std::string(authOidAccount.substr(0, kNewNicknameLength)); }
-
     // The account number inside AuthOidAccount, -1 when it cannot be read.
     int64_t OidAccount() const;
     void UpdateSessionKey(std::string key, platform::DateTime expiry, const ServerTime& clock);

@@ -1,6 +1,7 @@
 #include "player/db/user_model.h"
 
 #include "player/db/friend.h"
+#include "player/db/worn_gear.h"
 #include "player/my_info/my_info.h"
 
 namespace DB = QARVO::Model::DB;
@@ -11,13 +12,7 @@ template <class TGear>
 void GroupByWearer(UserModel::WornByCharacter<TGear>& worn, const std::vector<std::shared_ptr<TGear>>& pieces) {
     worn.Clear();
     for (const auto& piece : pieces) {
-        if (!piece) continue;
-        auto* group = worn.Find(piece->EquippedCharacterId);
-        if (group == nullptr) {
-            worn.Set(piece->EquippedCharacterId, std::make_shared<InsertionOrderedMap<int64_t, std::shared_ptr<TGear>>>());
-            group = worn.Find(piece->EquippedCharacterId);
-        }
-        (*group)->Set(piece->Serial, piece);
+        if (piece) SetWornPiece(worn, piece);
     }
 }
 

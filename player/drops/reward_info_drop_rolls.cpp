@@ -104,8 +104,8 @@ void RewardInfoDropRolls::ExpandFixedReward(const FixedRewardInfo& fixedReward, 
     if (fixedReward.RandomBoxes) {
         const auto& randomRewards = QARVO::StaticData::StoreTables().RandomRewardInfo;
         for (const auto& box : *fixedReward.RandomBoxes) {
+            const auto* randomReward = QARVO::StaticData::FindRow(randomRewards, box.Key);
             for (int32_t draw = 0; draw < box.Count; ++draw) {
-                const auto* randomReward = QARVO::StaticData::FindRow(randomRewards, box.Key);
                 const Bundle drawn = simulator_.SimulateRandomReward(random_, randomReward, box.Level, 1, isRewardMerge);
                 if (drawn && !drawn->IsEmpty()) target.Merge(*drawn, true);
             }

@@ -6,14 +6,15 @@
 
 namespace {
 
-auto FindId(std::vector<ConsumeModel>& list, const std::string& id) {
+template <class List>
+auto FindId(List& list, const std::string& id) {
     return std::find_if(list.begin(), list.end(), [&id](const ConsumeModel& entry) { return entry.Id == id; });
 }
 
 }  // namespace
 
 int32_t ConsumeModelHelper::GetValue(const std::vector<ConsumeModel>& list, const std::string& id) {
-    const auto found = std::find_if(list.begin(), list.end(), [&id](const ConsumeModel& entry) { return entry.Id == id; });
+    const auto found = FindId(list, id);
     return found == list.end() ? 0 : found->Count;
 }
 
@@ -27,6 +28,11 @@ void ConsumeModelHelper::Merge(std::vector<ConsumeModel>& list, const std::strin
 }
 
 void ConsumeModelHelper::Merge(std::vector<ConsumeModel>& list, const std::vector<ConsumeModel>& list2) {
-    const std::vector<ConsumeModel> added = list2;
-    for (const ConsumeModel& model : added) Merge(list, model);
+    // Merging a list into itself reads a copy, so it doubles instead of reading what it writes.
+    if (&list == &list2) {
+        const std::vector<ConsumeModel> added = list2;
+        Merge(list, added);
+        return;
+    }
+    for (const ConsumeModel& model : list2) Merge(list, model);
 }

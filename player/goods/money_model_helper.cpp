@@ -4,14 +4,23 @@
 
 #include "player/goods/wrapping_sum.h"
 
+namespace {
+
+template <class List>
+auto FindType(List& list, MoneyType type) {
+    return std::find_if(list.begin(), list.end(), [type](const MoneyModel& entry) { return entry.Type == type; });
+}
+
+}  // namespace
+
 int64_t MoneyModelHelper::GetValue(const std::vector<MoneyModel>& list, MoneyType type) {
-    const auto found = std::find_if(list.begin(), list.end(), [type](const MoneyModel& entry) { return entry.Type == type; });
+    const auto found = FindType(list, type);
     return found == list.end() ? 0 : found->Value;
 }
 
 void MoneyModelHelper::Merge(std::vector<MoneyModel>& list, MoneyType type, int64_t value) {
     if (value == 0) return;
-    const auto found = std::find_if(list.begin(), list.end(), [type](const MoneyModel& entry) { return entry.Type == type; });
+    const auto found = FindType(list, type);
     if (found == list.end()) {
         list.emplace_back(type, value);
         return;
@@ -20,7 +29,11 @@ void MoneyModelHelper::Merge(std::vector<MoneyModel>& list, MoneyType type, int6
 }
 
 void MoneyModelHelper::Merge(std::vector<MoneyModel>& list, const std::vector<MoneyModel>& list2) {
-    // A copy first, so that merging a list into itself doubles it instead of reading what it writes.
-    const std::vector<MoneyModel> added = list2;
-    for (const MoneyModel& money : added) Merge(list, money);
+    // Merging a list into itself reads a copy, so it doubles instead of reading what it writes.
+    if (&list == &list2) {
+        const std::vector<MoneyModel> added = list2;
+        Merge(list, added);
+        return;
+    }
+    for (const MoneyModel& money : list2) Merge(list, money);
 }

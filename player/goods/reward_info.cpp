@@ -73,15 +73,22 @@ RewardInfo& RewardInfo::MergePieces(const std::vector<std::shared_ptr<TPiece>>& 
 RewardInfo& RewardInfo::Merge(const RewardInfo* info, bool isRewardMerge) {
     if (info == nullptr) return *this;
     // Merging a bundle into itself reads a copy, so it doubles instead of chasing its own appends.
-    const RewardInfo source = *info;
-    MergeExp(source.AccountExp);
-    for (const MoneyModel& money : source.Monies.value_or(std::vector<MoneyModel>{})) Merge(money, isRewardMerge);
-    if (source.Items) Merge(*source.Items);
-    for (const ConsumeModel& consume : source.Consumes.value_or(std::vector<ConsumeModel>{})) {
-        if (isRewardMerge) {
-            Merge(consume);
-        } else {
-            ConsumeList().push_back(consume);
+    if (info == this) {
+        const RewardInfo source = *info;
+        return Merge(&source, isRewardMerge);
+    }
+    MergeExp(info->AccountExp);
+    if (info->Monies) {
+        for (const MoneyModel& money : *info->Monies) Merge(money, isRewardMerge);
+    }
+    if (info->Items) Merge(*info->Items);
+    if (info->Consumes) {
+        for (const ConsumeModel& consume : *info->Consumes) {
+            if (isRewardMerge) {
+                Merge(consume);
+            } else {
+                ConsumeList().push_back(consume);
+            }
         }
     }
     return *this;

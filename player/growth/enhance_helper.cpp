@@ -82,7 +82,7 @@ bool EnhanceHelper::CanLevelUp(bool isMaxLevel, int32_t level, const std::string
 }
 
 bool EnhanceHelper::CanAmplify(int32_t amp, const std::string& scrollId) {
-    if (amp >= kMaxAmp) return false;
+    if (amp >= QARVO::StaticData::EquipmentInfo::MAX_AMP) return false;
     const auto* scroll = HeldConsume(scrollId);
     if (scroll == nullptr) return false;
     const auto* row = QARVO::StaticData::FindRow(QARVO::StaticData::StoreTables().EquipmentAmplifyingInfo, amp);

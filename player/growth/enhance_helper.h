@@ -16,8 +16,6 @@ class Relic;
 // and interactivity alike. Nothing is changed: spending belongs to the growth services.
 class EnhanceHelper {
 public:
-    static constexpr int32_t kMaxAmp = 50;
-
     // What a level-up step asks for and what the player has.
     struct LevelUpCondition {
         bool IsMaxLevel = false;

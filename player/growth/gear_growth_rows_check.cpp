@@ -6,8 +6,7 @@
 #include "data/static_data/equipment_growth_tables.h"
 #include "data/static_data/equipment_info.h"
 #include "data/static_data/store_tables.h"
-#include "player/growth/enhance_helper.h"
-#include "player/growth/equipment_growth_helper.h"
+#include "player/growth/equipment_helper.h"
 
 namespace {
 
@@ -33,7 +32,7 @@ bool GearGrowthRowsCheck::Verify(const QARVO::StaticData::EquipmentMaxLevelInfo&
         "EquipmentLevelUpInfo levels", maxLevelInfo.MaxLevel,
         [&tables](int32_t level) { return QARVO::StaticData::FindRow(tables.EquipmentLevelUpInfo, level) != nullptr; }, log);
     const bool steps = ReportMissing(
-        "EquipmentAmplifyingInfo steps", EnhanceHelper::kMaxAmp,
+        "EquipmentAmplifyingInfo steps", QARVO::StaticData::EquipmentInfo::MAX_AMP,
         [&tables](int32_t amp) { return QARVO::StaticData::FindRow(tables.EquipmentAmplifyingInfo, amp) != nullptr; }, log);
     return levels && steps;
 }
@@ -41,7 +40,7 @@ bool GearGrowthRowsCheck::Verify(const QARVO::StaticData::EquipmentMaxLevelInfo&
 bool GearGrowthRowsCheck::Verify(const QARVO::StaticData::EquipmentInfo& equipmentInfo, std::string& log) {
     // Verification runs before the store builds its main-stat index, so the table itself is read.
     const auto& mainStats = QARVO::StaticData::StoreTables().MainStatInfo;
-    const std::string id = EquipmentGrowthHelper::MainStatId(equipmentInfo);
+    const std::string id = EquipmentHelper::MainStatId(equipmentInfo);
     std::string missing;
     for (const auto& member : platform::EnumMembers<::Grade>()) {
         if (member.value == ::Grade::Undefined) continue;

@@ -1,15 +1,13 @@
 #pragma once
 
-#include <type_traits>
-
-// Flag tests on the flag enumerations (attack attributes, area trigger ignores).
+// Flag tests on the flag enumerations (attack attributes, area trigger ignores): the ones declared
+// with QARVO_ENUM_FLAGS, whose HasFlag holds the rule.
 class EnumExtensions {
 public:
     // Every bit of `flag` is set in `self`; a flag of 0 always is.
     template <class E>
-        requires std::is_enum_v<E>
+        requires requires(E value) { HasFlag(value, value); }
     static constexpr bool IsSet(E self, E flag) {
-        using Bits = std::underlying_type_t<E>;
-        return (static_cast<Bits>(self) & static_cast<Bits>(flag)) == static_cast<Bits>(flag);
+        return HasFlag(self, flag);
     }
 };

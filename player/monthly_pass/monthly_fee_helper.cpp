@@ -5,6 +5,7 @@
 #include "data/static_data/store_tables.h"
 #include "foundation/time/reset_time_helper.h"
 #include "platform/core/log.h"
+#include "player/helpers/first_row.h"
 #include "player/my_info/my_info.h"
 #include "player/text/decimal_number.h"
 
@@ -13,12 +14,7 @@ using QARVO::StaticData::MonthlyFeeInfo;
 namespace {
 
 const MonthlyFeeInfo* FirstOfType(MonthlyFeeType type) {
-    const auto& table = QARVO::StaticData::StoreTables().MonthlyFeeInfos;
-    if (!table) return nullptr;
-    for (const MonthlyFeeInfo& row : table->GetList()) {
-        if (row.Type == type) return &row;
-    }
-    return nullptr;
+    return FirstRow(QARVO::StaticData::StoreTables().MonthlyFeeInfos, [type](const MonthlyFeeInfo& row) { return row.Type == type; });
 }
 
 template <class Field>

@@ -1,17 +1,17 @@
 #include "player/my_info/book_options.h"
 
-#include "data/static_data/store_tables.h"
+#include "data/store/static_info.h"
 #include "player/my_info/my_info.h"
 
 namespace {
 
+// The character's collection rows come ordered by rank; the last one it has reached counts.
 const QARVO::StaticData::CharacterBookInfo* ReachedRow(const QARVO::Model::DB::Character& character) {
-    const auto& table = QARVO::StaticData::StoreTables().CharacterBookInfo;
-    if (!table) return nullptr;
+    const auto* rows = StaticInfo::Instance().CharacterBookInfos().Find(character.Id);
+    if (rows == nullptr) return nullptr;
     const QARVO::StaticData::CharacterBookInfo* reached = nullptr;
-    for (const auto& row : table->GetList()) {
-        if (row.CharacterId() != character.Id) continue;
-        if (row.Rank() <= character.Rank && row.MaxLevel() <= character.Level) reached = &row;
+    for (const auto* row : *rows) {
+        if (row->Rank() <= character.Rank && row->MaxLevel() <= character.Level) reached = row;
     }
     return reached;
 }

@@ -29,8 +29,8 @@ void KeepEachInRange(const MyInfo::Docs<TDocument>& documents) {
 
 // The kinds that always have a balance: the free and the special kinds the vocabulary declares.
 bool IsPrecreatedMoneyType(MoneyType type) {
-    const auto value = static_cast<int32_t>(type);
-    return (value >= 101 && value <= 198) || (value >= 301 && value <= 9998);
+    return (type > MoneyType::FreeMoney_Start && type < MoneyType::FreeMoney_End) ||
+           (type > MoneyType::SpecialMoney_Start && type < MoneyType::SpecialMoney_End);
 }
 
 template <class TEnum>

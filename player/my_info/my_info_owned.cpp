@@ -1,3 +1,4 @@
+#include "player/db/worn_gear.h"
 #include "player/my_info/book_options.h"
 #include "player/my_info/loaded_document_rules.h"
 #include "player/my_info/my_info.h"
@@ -32,13 +33,7 @@ void RebuildGear(MyInfo::Table<int64_t, TGear>& bySerial, MyInfo::WornByCharacte
             if (auto* group = worn.Find(earlier->EquippedCharacterId); group != nullptr && *group) (*group)->Remove(earlier->Serial);
         }
         bySerial.Set(piece->Serial, piece);
-        if (!piece->IsEquipped()) continue;
-        auto* group = worn.Find(piece->EquippedCharacterId);
-        if (group == nullptr) {
-            worn.Set(piece->EquippedCharacterId, std::make_shared<MyInfo::Table<int64_t, TGear>>());
-            group = worn.Find(piece->EquippedCharacterId);
-        }
-        (*group)->Set(piece->Serial, piece);
+        if (piece->IsEquipped()) SetWornPiece(worn, piece);
     }
 }
 

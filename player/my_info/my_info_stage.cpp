@@ -2,6 +2,7 @@
 #include "foundation/event_disp/event_dispatcher.h"
 #include "foundation/prefs/player_prefs_key.h"
 #include "foundation/prefs/player_prefs_manager.h"
+#include "player/helpers/first_row.h"
 #include "player/helpers/map_group_type_helper.h"
 #include "player/my_info/my_info.h"
 
@@ -17,12 +18,10 @@ const QARVO::StaticData::MapDetailInfo* StageRow(std::string_view mapId) {
 // The group's opening stage for groups without a fixed one: the first open stage of the group in
 // table order that has no stage before it; empty when the group has none.
 std::string OpeningStage(MapGroupType groupType) {
-    const auto& table = QARVO::StaticData::StoreTables().MapDetailInfo;
-    if (!table) return {};
-    for (const auto& row : table->GetList()) {
-        if (row.GroupType == groupType && row.PrevMapId.empty() && !row.UpdateLock) return row.Key();
-    }
-    return {};
+    const auto* opening = FirstRow(QARVO::StaticData::StoreTables().MapDetailInfo, [groupType](const auto& stage) {
+        return stage.GroupType == groupType && stage.PrevMapId.empty() && !stage.UpdateLock;
+    });
+    return opening != nullptr ? opening->Key() : std::string();
 }
 
 // The clear of the group's highest-numbered stage; among equal numbers the one cleared last.

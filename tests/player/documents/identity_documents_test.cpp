@@ -23,7 +23,7 @@ platform::Value At(int year, int month, int day) {
 TEST(Account, ANewAccountTakesTheCachedSignInIdAndTheKeysFirstTenCharacters) {
     MyInfo::DeviceId = "device-1234";
     const std::string key = "ABCDEFGHIJ.123";
-    const DB::Account account(key, DB::Account::NewNickname(key));
+    const DB::Account account(key, MyInfo::GetSimpleAuthOidAccount(key));
     EXPECT_EQ(account.Nickname, "ABCDEFGHIJ");
     EXPECT_EQ(account.Level, 1);
     EXPECT_EQ(account.Exp, 0);

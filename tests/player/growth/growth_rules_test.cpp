@@ -5,7 +5,6 @@
 #include "player/db/equipment.h"
 #include "player/db/rune.h"
 #include "player/growth/enhance_helper.h"
-#include "player/growth/equipment_growth_helper.h"
 #include "player/growth/equipment_helper.h"
 #include "player/growth/gear_growth_rows_check.h"
 #include "player/my_info/my_info.h"
@@ -83,7 +82,7 @@ struct MainStatCase {
 class MainStatValueTest : public GrowthRulesTest, public ::testing::WithParamInterface<MainStatCase> {};
 
 TEST_P(MainStatValueTest, BaseValuePlusLevelGainTimesTheFactor) {
-    const StatusDelta delta = EquipmentGrowthHelper::GetStatusDelta(&Glove(), GetParam().level, GetParam().grade, GetParam().amp);
+    const StatusDelta delta = EquipmentHelper::GetStatusDelta(&Glove(), GetParam().level, GetParam().grade, GetParam().amp);
     EXPECT_EQ(delta.Type, StatusType::AttackSpeed);
     EXPECT_EQ(delta.ModifyType, StatusModifyType::Add);
     EXPECT_FLOAT_EQ(delta.Value, GetParam().value);
@@ -95,19 +94,19 @@ INSTANTIATE_TEST_SUITE_P(GradesAndLevels, MainStatValueTest,
                                            MainStatCase{::Grade::Epic, 10, 0, 55.5f}, MainStatCase{::Grade::Epic, 10, 1, 1.005f * 55.5f}));
 
 TEST_F(GrowthRulesTest, PartsTakeTheirSlotsRowsAndRunesTheirMainStatId) {
-    EXPECT_EQ(EquipmentGrowthHelper::GetMainStatInfo(Glove(), 1, ::Grade::Epic)->Id, "Glove");
+    EXPECT_EQ(EquipmentHelper::GetMainStatInfo(Glove(), 1, ::Grade::Epic)->Id, "Glove");
     const auto* rune = QARVO::StaticData::FindRow(QARVO::StaticData::StoreTables().RuneInfo, "Eq_Rune_Attack_01");
-    const auto* row = EquipmentGrowthHelper::GetMainStatInfo(*rune, 0, ::Grade::Rare);
+    const auto* row = EquipmentHelper::GetMainStatInfo(*rune, 0, ::Grade::Rare);
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->Id, "RuneAttack");
-    EXPECT_EQ(EquipmentGrowthHelper::GetMainStatInfo("Hat", ::Grade::Common), nullptr);
+    EXPECT_EQ(EquipmentHelper::GetMainStatInfo("Hat", ::Grade::Common), nullptr);
 }
 
 TEST_F(GrowthRulesTest, AMissingMainStatRowAddsNothingAndIsLogged) {
     platform::ScopedLogCapture log;
     const auto belt = Belt();
-    EXPECT_FALSE(EquipmentGrowthHelper::GetStatusDelta(&belt, 3, ::Grade::Legend, 10).IsValid());
-    EXPECT_FALSE(EquipmentGrowthHelper::GetStatusDelta(nullptr, 3, ::Grade::Common, 0).IsValid());
+    EXPECT_FALSE(EquipmentHelper::GetStatusDelta(&belt, 3, ::Grade::Legend, 10).IsValid());
+    EXPECT_FALSE(EquipmentHelper::GetStatusDelta(nullptr, 3, ::Grade::Common, 0).IsValid());
     EXPECT_EQ(log.Count(platform::LogLevel::Error), 2u);
     EXPECT_TRUE(log.Contains("Belt at grade Legend"));
 }
@@ -223,7 +222,7 @@ TEST_P(NextRankTest, ACopyOneGradeUp) {
     piece.Amp = 3;
     piece.EquippedCharacterId = "chara_a";
     piece.EquippedSlot = 2;
-    const auto next = EquipmentGrowthHelper::GetNextRankEquipment(piece);
+    const auto next = EquipmentHelper::GetNextRankEquipment(piece);
     EXPECT_EQ(next->Grade(), GetParam().next);
     EXPECT_EQ(piece.Grade(), GetParam().grade);
     EXPECT_EQ(next->Serial, 77);

@@ -1,41 +1,24 @@
-#include "player/growth/equipment_growth_helper.h"
-
 #include "data/static_data/equipment_info.h"
 #include "data/store/static_info.h"
 #include "platform/core/log.h"
-#include "player/db/equipment.h"
-#include "player/db/relic.h"
-#include "player/db/rune.h"
 #include "player/growth/equipment_helper.h"
-#include "player/helpers/item_type_helper.h"
 
 using QARVO::StaticData::EquipmentInfo;
 using QARVO::StaticData::MainStatInfo;
 
-namespace {
-
-template <class TPiece>
-std::shared_ptr<TPiece> NextRankCopy(const TPiece& piece) {
-    auto copy = std::make_shared<TPiece>(piece);
-    copy->GradeNo = static_cast<uint8_t>(ItemTypeHelper::Next(piece.Grade()));
-    return copy;
-}
-
-}  // namespace
-
-const MainStatInfo* EquipmentGrowthHelper::GetMainStatInfo(const std::string& id, ::Grade grade) {
+const MainStatInfo* EquipmentHelper::GetMainStatInfo(const std::string& id, ::Grade grade) {
     const auto* byGrade = StaticInfo::Instance().MainStatInfos().Find(id);
     if (byGrade == nullptr) return nullptr;
     const auto* row = byGrade->Find(grade);
     return row != nullptr ? *row : nullptr;
 }
 
-const MainStatInfo* EquipmentGrowthHelper::GetMainStatInfo(const EquipmentInfo& equipmentInfo, int32_t level, ::Grade grade) {
+const MainStatInfo* EquipmentHelper::GetMainStatInfo(const EquipmentInfo& equipmentInfo, int32_t level, ::Grade grade) {
     static_cast<void>(level);
     return GetMainStatInfo(MainStatId(equipmentInfo), grade);
 }
 
-StatusDelta EquipmentGrowthHelper::GetStatusDelta(const EquipmentInfo* equipmentInfo, int32_t level, ::Grade grade, int32_t amp) {
+StatusDelta EquipmentHelper::GetStatusDelta(const EquipmentInfo* equipmentInfo, int32_t level, ::Grade grade, int32_t amp) {
     const MainStatInfo* row = equipmentInfo != nullptr ? GetMainStatInfo(*equipmentInfo, level, grade) : nullptr;
     if (row == nullptr) {
         platform::Log::Error("MainStatInfo has no row for " + (equipmentInfo != nullptr ? MainStatId(*equipmentInfo) : "unknown gear") +
@@ -44,23 +27,11 @@ StatusDelta EquipmentGrowthHelper::GetStatusDelta(const EquipmentInfo* equipment
     }
     StatusDelta delta = row->Stat;
     const float levelGain = row->LevelValue * static_cast<float>(level);
-    delta.Value = EquipmentHelper::GetAmpValue(amp) * (levelGain + row->Stat.Value);
+    delta.Value = GetAmpValue(amp) * (levelGain + row->Stat.Value);
     return delta;
 }
 
-std::shared_ptr<QARVO::Model::DB::Equipment> EquipmentGrowthHelper::GetNextRankEquipment(const QARVO::Model::DB::Equipment& equipment) {
-    return NextRankCopy(equipment);
-}
-
-std::shared_ptr<QARVO::Model::DB::Rune> EquipmentGrowthHelper::GetNextRankEquipment(const QARVO::Model::DB::Rune& rune) {
-    return NextRankCopy(rune);
-}
-
-std::shared_ptr<QARVO::Model::DB::Relic> EquipmentGrowthHelper::GetNextRankEquipment(const QARVO::Model::DB::Relic& relic) {
-    return NextRankCopy(relic);
-}
-
-std::string EquipmentGrowthHelper::MainStatId(const EquipmentInfo& equipmentInfo) {
+std::string EquipmentHelper::MainStatId(const EquipmentInfo& equipmentInfo) {
     if (const auto* rune = dynamic_cast<const QARVO::StaticData::RuneInfo*>(&equipmentInfo)) return rune->MainStatId;
     if (const auto* relic = dynamic_cast<const QARVO::StaticData::RelicInfo*>(&equipmentInfo)) return relic->MainStatId;
     if (equipmentInfo.ItemType() == ItemType::Parts) return platform::EnumToString(equipmentInfo.SlotType());
