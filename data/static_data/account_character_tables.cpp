@@ -1,7 +1,7 @@
 #include "data/static_data/account_character_tables.h"
 
 #include "data/static_data/store_tables.h"
-#include "player/goods/wrapping_sum.h"
+#include "foundation/math/wrapping_sum.h"
 
 namespace QARVO::StaticData {
 

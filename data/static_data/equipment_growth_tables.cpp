@@ -1,7 +1,7 @@
 #include "data/static_data/equipment_growth_tables.h"
 
 #include "data/static_data/store_tables.h"
-#include "player/goods/wrapping_sum.h"
+#include "foundation/math/wrapping_sum.h"
 #include "player/growth/gear_growth_rows_check.h"
 
 namespace QARVO::StaticData {

@@ -86,19 +86,27 @@ void Text::Draw(const UiDrawContext& context) {
     context.target.DrawBitmap(painted_.bitmap, {0, 0, block.x, block.y}, context.ToTarget(world), {1, 1, 1, alpha});
 }
 
+Vector2 Text::Measured(std::optional<MeasuredText>& memo, const std::shared_ptr<Font>& font, TextDrawing drawing) const {
+    if (!memo || memo->font != font || memo->drawing != drawing) {
+        const Vector2 size = TextPainter::Measure(*font, drawing);
+        memo = MeasuredText{std::move(drawing), font, size};
+    }
+    return memo->size;
+}
+
 float Text::PreferredWidth() const {
     const std::shared_ptr<Font> font = EffectiveFont();
     if (!font || text_.empty()) return 0;
     TextDrawing drawing = DrawingFor({});
     drawing.wrapWidth.reset();
-    return std::ceil(TextPainter::Measure(*font, drawing).x);
+    return std::ceil(Measured(widthMeasure_, font, std::move(drawing)).x);
 }
 
 float Text::PreferredHeight() const {
     const std::shared_ptr<Font> font = EffectiveFont();
     const RectTransform* rect = GetRectTransform();
     if (!font || text_.empty() || !rect) return 0;
-    return std::ceil(TextPainter::Measure(*font, DrawingFor(rect->LocalRect())).y);
+    return std::ceil(Measured(heightMeasure_, font, DrawingFor(rect->LocalRect())).y);
 }
 
 void Text::MarkLayout() {

@@ -62,7 +62,16 @@ public:
     }
 
 private:
+    struct MeasuredText {
+        TextDrawing drawing;
+        std::shared_ptr<Font> font;
+        Vector2 size;
+    };
+
     TextDrawing DrawingFor(const Rect& localRect) const;
+    // Layout asks for the preferred sizes several times per rebuild; a measure is kept until what it
+    // measured changes.
+    Vector2 Measured(std::optional<MeasuredText>& memo, const std::shared_ptr<Font>& font, TextDrawing drawing) const;
     void MarkLayout();
 
     std::string text_;
@@ -74,6 +83,8 @@ private:
     float lineSpacing_ = 1;
     bool richText_ = true;
 
+    mutable std::optional<MeasuredText> widthMeasure_;
+    mutable std::optional<MeasuredText> heightMeasure_;
     std::optional<TextDrawing> paintedFor_;
     std::shared_ptr<Font> paintedWith_;
     PaintedText painted_;

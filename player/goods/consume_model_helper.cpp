@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "player/goods/wrapping_sum.h"
+#include "foundation/math/wrapping_sum.h"
 
 namespace {
 

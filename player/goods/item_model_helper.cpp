@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "player/goods/wrapping_sum.h"
+#include "foundation/math/wrapping_sum.h"
 #include "player/helpers/item_type_helper.h"
 
 void ItemModelHelper::Merge(std::vector<std::shared_ptr<ItemModel>>& list, const std::string& id, int32_t count,

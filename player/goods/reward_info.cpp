@@ -1,12 +1,12 @@
 #include "player/goods/reward_info.h"
 
-#include "player/goods/consume_model_helper.h"
-#include "player/goods/item_model_helper.h"
-#include "player/goods/money_model_helper.h"
-#include "player/goods/wrapping_sum.h"
+#include "foundation/math/wrapping_sum.h"
 #include "player/db/equipment.h"
 #include "player/db/relic.h"
 #include "player/db/rune.h"
+#include "player/goods/consume_model_helper.h"
+#include "player/goods/item_model_helper.h"
+#include "player/goods/money_model_helper.h"
 
 namespace QARVO::StaticData {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "player/goods/wrapping_sum.h"
+#include "foundation/math/wrapping_sum.h"
 
 void RewardInfoHelper::Merge(std::vector<QARVO::StaticData::RandomBoxModel>& boxes, const std::string& id, int32_t count) {
     const auto found = std::find_if(boxes.begin(), boxes.end(), [&id](const auto& box) { return box.Key == id; });
