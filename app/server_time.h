@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/date_time.h"
-#include "platform/core/time_span.h"
+#include "platform/datetime/date_time.h"
+#include "platform/datetime/time_span.h"
 
 // The server clock that every time rule reads: the UTC time set at sign-in from the server's
 // timestamp of the player's last log-on, then advanced by real frame time, so the device's clock

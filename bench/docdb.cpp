@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/core/main_thread.h"
+#include "platform/async/main_thread.h"
 #include "platform/docdb/docdb_client.h"
 #include "platform/docdb/sqlite_store.h"
 #include "platform/docdb/value_json.h"

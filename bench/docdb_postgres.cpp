@@ -9,7 +9,7 @@
 #include <random>
 #include <string>
 
-#include "platform/core/main_thread.h"
+#include "platform/async/main_thread.h"
 #include "platform/docdb/docdb_client.h"
 #include "platform/docdb/postgres_connection.h"
 #include "platform/docdb/postgres_json.h"

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <vector>
 
-#include "platform/core/task.h"
+#include "platform/async/task.h"
 
 using namespace platform;
 

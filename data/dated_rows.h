@@ -3,8 +3,8 @@
 #include <tuple>
 
 #include "data/json/json_member.h"
-#include "platform/core/date_time.h"
-#include "platform/core/time_span.h"
+#include "platform/datetime/date_time.h"
+#include "platform/datetime/time_span.h"
 
 // The validity window of a dated design row (lobby events, season passes, shop products, map
 // groups). Both ends are included; an end left unset in the table file means the window never

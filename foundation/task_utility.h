@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/core/task.h"
+#include "platform/async/task.h"
 #include "platform/scene/frame_routine.h"
 
 // Bridges tasks and frame routines: routines that wait for tasks without blocking the frame (one

@@ -9,7 +9,7 @@
 #include "data/binary_record_serializer/stored_type_name.h"
 #include "data/binary_record_serializer/stream_reader.h"
 #include "data/binary_record_serializer/stream_writer.h"
-#include "platform/core/date_time.h"
+#include "platform/datetime/date_time.h"
 #include "platform/core/enum_reflection.h"
 
 namespace nrbf {

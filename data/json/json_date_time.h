@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/core/date_time.h"
+#include "platform/datetime/date_time.h"
 
 // How a date-time stands in JSON text: an ISO 8601 string, seconds with the fraction that is not
 // zero and the kind ("2026-03-01T00:00:00Z" for a UTC time, no suffix for an unspecified one).

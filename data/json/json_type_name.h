@@ -10,7 +10,7 @@
 
 #include "data/json/json_member.h"
 #include "foundation/type_name.h"
-#include "platform/core/date_time.h"
+#include "platform/datetime/date_time.h"
 
 // The type names of typed record text: a type's full name, a comma, a blank and the name of the
 // module that defines it ("QARVO.Play.Action.Property.AreaTemplate, Qarvo.Game"). Lists name their

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/core/date_time.h"
+#include "platform/datetime/date_time.h"
 
 // The narrow interfaces through which the design data store talks to records once every table has
 // loaded. Per record, in this order: Verify (keyed tables only), PostProcess, PeriodInit.

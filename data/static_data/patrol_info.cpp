@@ -7,7 +7,7 @@
 #include "data/static_data/map_detail_info.h"
 #include "data/static_data/store_tables.h"
 #include "foundation/time/reset_time_helper.h"
-#include "platform/core/time_span.h"
+#include "platform/datetime/time_span.h"
 #include "player/db/document_fields.h"
 #include "player/my_info/my_info.h"
 

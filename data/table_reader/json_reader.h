@@ -7,7 +7,7 @@
 
 #include "data/table_reader/json_enum.h"
 #include "data/table_reader/text_reader.h"
-#include "platform/core/task.h"
+#include "platform/async/task.h"
 
 // Parses a design table's JSON text into T with plain JSON rules: no type names in the text and no
 // converters beyond each type's own from_json. Objects keep their members in text order (a row that

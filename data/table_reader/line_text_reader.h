@@ -5,7 +5,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "platform/core/task.h"
+#include "platform/async/task.h"
 
 // Reads a text resource of the packed resource folder line by line.
 class LineTextReader {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/task.h"
+#include "platform/async/task.h"
 
 // What a design-data load asks of a reader: fetch its text (Init), then parse it here (Read) or on a
 // worker (ReadAsync).

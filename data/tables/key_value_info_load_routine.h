@@ -10,7 +10,7 @@
 #include "data/tables/design_data_error.h"
 #include "data/tables/key_value_info.h"
 #include "data/tables/table_rows.h"
-#include "platform/core/task.h"
+#include "platform/async/task.h"
 
 // The load routine of one table. The first step fetches the table's text from the asset cache and
 // starts its parse on a worker; every step then checks the parse once and, while it runs, asks for

@@ -16,7 +16,7 @@
 #include "platform/assets/scene_loads.h"
 #include "platform/assets/sprite.h"
 #include "platform/assets/text_assets.h"
-#include "platform/core/task.h"
+#include "platform/async/task.h"
 #include "platform/text/font.h"
 
 namespace QARVO::Asset {

@@ -1,6 +1,6 @@
 #include "foundation/asset/asset_address.h"
 
-#include "platform/core/format.h"
+#include "platform/format/format.h"
 
 namespace QARVO::Asset {
 namespace {

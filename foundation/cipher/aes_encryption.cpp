@@ -6,9 +6,9 @@
 #include <optional>
 #include <vector>
 
-#include "platform/core/aes.h"
-#include "platform/core/base64.h"
-#include "platform/core/crypto_error.h"
+#include "platform/crypto/aes.h"
+#include "platform/crypto/base64.h"
+#include "platform/crypto/crypto_error.h"
 #include "platform/core/log.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "foundation/collections/list_extension.h"
 
-#include "platform/core/date_time.h"
+#include "platform/datetime/date_time.h"
 
 int64_t ListExtension::GetSeed() { return platform::DateTime::UtcNow().Ticks(); }
 

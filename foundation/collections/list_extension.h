@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "foundation/random/thread_local_random.h"
-#include "platform/core/random.h"
+#include "platform/crypto/random.h"
 
 // List helpers: a random element and an in-place shuffle, an absent-or-empty test, a swap and an
 // add-or-replace.

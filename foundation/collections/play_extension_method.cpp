@@ -1,8 +1,8 @@
 #include "foundation/collections/play_extension_method.h"
 
 #include "foundation/extensions/number_text.h"
-#include "platform/core/format.h"
-#include "platform/core/time_span.h"
+#include "platform/format/format.h"
+#include "platform/datetime/time_span.h"
 
 using platform::Format;
 using platform::TimeSpan;

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/core/date_time.h"
+#include "platform/datetime/date_time.h"
 
 // Texts and small conversions of the rolling-number widgets and the price buttons.
 class PlayExtensionMethod {

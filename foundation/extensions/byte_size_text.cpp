@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/core/format.h"
+#include "platform/format/format.h"
 
 namespace Extensions {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/core/format.h"
+#include "platform/format/format.h"
 
 using platform::Format;
 

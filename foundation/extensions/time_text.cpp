@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "foundation/locale/code_locale_manager.h"
-#include "platform/core/format.h"
+#include "platform/format/format.h"
 
 using platform::Format;
 using platform::TimeSpan;

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/core/date_time.h"
-#include "platform/core/time_span.h"
+#include "platform/datetime/date_time.h"
+#include "platform/datetime/time_span.h"
 #include "platform/docdb/value.h"
 
 namespace Extensions {

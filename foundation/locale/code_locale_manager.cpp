@@ -4,7 +4,7 @@
 
 #include "data/enum_info.h"
 #include "foundation/locale/locale_manager.h"
-#include "platform/core/format.h"
+#include "platform/format/format.h"
 
 const std::map<CodeLocale, std::string>& CodeLocaleManager::Keys() {
     static const std::map<CodeLocale, std::string> keys = [] {

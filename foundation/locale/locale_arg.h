@@ -7,7 +7,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "platform/core/format_arg.h"
+#include "platform/format/format_arg.h"
 
 class Locale;
 

@@ -7,7 +7,7 @@
 #include "foundation/locale/locale_line.h"
 #include "platform/assets/resources.h"
 #include "platform/assets/text_assets.h"
-#include "platform/core/format.h"
+#include "platform/format/format.h"
 #include "platform/core/log.h"
 
 void LocaleManager::StartTable() {

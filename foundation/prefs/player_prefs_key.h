@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/core/enum_reflection.h"
-#include "platform/core/format.h"
+#include "platform/format/format.h"
 
 // The names of every local preference. The constants are their own names; the user keys carry the
 // prefix "User:", the editor keys "Editor:".

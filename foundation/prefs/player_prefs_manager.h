@@ -8,7 +8,7 @@
 #include "data/binary_record_serializer/object_stream.h"
 #include "foundation/singleton_for_component.h"
 #include "foundation/type_name.h"
-#include "platform/core/base64.h"
+#include "platform/crypto/base64.h"
 #include "platform/core/log.h"
 #include "platform/prefs/preference_store.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "foundation/random/weighted_choice.h"
-#include "platform/core/random.h"
+#include "platform/crypto/random.h"
 
 namespace QARVO::Utill::RandomLib {
 

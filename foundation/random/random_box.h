@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/core/random.h"
+#include "platform/crypto/random.h"
 
 namespace QARVO::Utill::Lib {
 

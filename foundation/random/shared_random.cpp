@@ -4,7 +4,7 @@
 #include <limits>
 #include <stdexcept>
 
-#include "platform/core/crypto_random.h"
+#include "platform/crypto/crypto_random.h"
 
 namespace QARVO::Utill::RandomLib {
 namespace {

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "foundation/random/thread_seed_counter.h"
-#include "platform/core/random.h"
+#include "platform/crypto/random.h"
 
 namespace QARVO::Utill::RandomLib {
 namespace {

@@ -16,7 +16,7 @@
 #include "data/vocabulary/grade.h"
 #include "foundation/event_disp/params/character_slot_type.h"
 #include "platform/assets/sprite.h"
-#include "platform/core/task.h"
+#include "platform/async/task.h"
 #include "platform/render/atlas.h"
 #include "player/helpers/non_item_type.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/core/date_time.h"
-#include "platform/core/time_span.h"
+#include "platform/datetime/date_time.h"
+#include "platform/datetime/time_span.h"
 
 // Date-time helpers shared by the reset rules, the dated design rows and the user log: truncation,
 // Unix seconds, offset conversions and the fixed text formats (Gregorian calendar, ASCII digits).

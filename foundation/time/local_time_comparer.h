@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "platform/core/date_time.h"
-#include "platform/core/day_of_week.h"
-#include "platform/core/time_span.h"
+#include "platform/datetime/date_time.h"
+#include "platform/datetime/day_of_week.h"
+#include "platform/datetime/time_span.h"
 
 // One reset rule of the game's limits (daily, weekly or monthly, at a local hour) over the
 // player's offset from UTC. Times given to it are UTC; a reset counts from one second after its

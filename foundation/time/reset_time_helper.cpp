@@ -1,7 +1,7 @@
 #include "foundation/time/reset_time_helper.h"
 
 #include "foundation/time/local_time_comparer.h"
-#include "platform/core/time_span.h"
+#include "platform/datetime/time_span.h"
 
 using platform::DateTime;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/server_time.h"
-#include "platform/core/date_time.h"
+#include "platform/datetime/date_time.h"
 
 namespace QARVO::Lobby {
 

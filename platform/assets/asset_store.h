@@ -12,7 +12,7 @@
 
 #include "platform/assets/asset_kind.h"
 #include "platform/assets/asset_load_error.h"
-#include "platform/core/task.h"
+#include "platform/async/task.h"
 
 namespace platform {
 

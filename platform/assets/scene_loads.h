@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/core/task.h"
+#include "platform/async/task.h"
 #include "platform/scene/scene_manager.h"
 
 namespace platform {

@@ -5,7 +5,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "platform/core/task.h"
+#include "platform/async/task.h"
 #include "platform/docdb/document_store.h"
 #include "platform/docdb/listener_hub.h"
 #include "platform/docdb/serial_work_queue.h"

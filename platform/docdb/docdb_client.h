@@ -6,7 +6,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/core/task.h"
+#include "platform/async/task.h"
 #include "platform/docdb/docdb_error.h"
 #include "platform/docdb/document.h"
 #include "platform/docdb/document_store.h"

@@ -1,6 +1,6 @@
 #include "platform/docdb/document_id.h"
 
-#include "platform/core/crypto_random.h"
+#include "platform/crypto/crypto_random.h"
 
 namespace platform {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/core/main_thread.h"
+#include "platform/async/main_thread.h"
 
 namespace platform::detail {
 

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "platform/core/log.h"
-#include "platform/core/main_thread.h"
+#include "platform/async/main_thread.h"
 
 namespace platform::detail {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <mutex>
 
-#include "platform/core/worker_pool.h"
+#include "platform/async/worker_pool.h"
 
 namespace platform::detail {
 

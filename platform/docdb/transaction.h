@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/core/task.h"
+#include "platform/async/task.h"
 #include "platform/docdb/document.h"
 #include "platform/docdb/write.h"
 

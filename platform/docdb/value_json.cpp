@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "platform/core/base64.h"
+#include "platform/crypto/base64.h"
 #include "platform/docdb/docdb_error.h"
 
 namespace platform {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/core/task.h"
+#include "platform/async/task.h"
 #include "platform/docdb/document_path.h"
 #include "platform/docdb/value.h"
 #include "platform/docdb/write.h"

@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "platform/core/log.h"
-#include "platform/core/main_thread.h"
+#include "platform/async/main_thread.h"
 
 namespace platform {
 namespace {

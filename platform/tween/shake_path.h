@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/core/random.h"
+#include "platform/crypto/random.h"
 
 namespace platform {
 

@@ -2,7 +2,7 @@
 
 #include "app/server_time.h"
 #include "foundation/cipher/aes_encryption.h"
-#include "platform/core/time_span.h"
+#include "platform/datetime/time_span.h"
 #include "player/db/secret_text.h"
 #include "player/my_info/my_info.h"
 

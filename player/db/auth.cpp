@@ -1,7 +1,7 @@
 #include "player/db/auth.h"
 
 #include "foundation/cipher/aes_encryption.h"
-#include "platform/core/time_span.h"
+#include "platform/datetime/time_span.h"
 #include "player/db/auth_req.h"
 #include "player/db/document_fields.h"
 #include "player/db/secret_text.h"

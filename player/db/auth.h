@@ -7,7 +7,7 @@
 #include <tuple>
 
 #include "data/json/json_member.h"
-#include "platform/core/date_time.h"
+#include "platform/datetime/date_time.h"
 #include "platform/docdb/value.h"
 #include "player/db/i_db_model.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/core/time_span.h"
+#include "platform/datetime/time_span.h"
 
 namespace QARVO::Model::DB::document_detail {
 

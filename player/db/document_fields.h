@@ -13,7 +13,7 @@
 
 #include "data/json/json_member.h"
 #include "data/json/json_read_error.h"
-#include "platform/core/date_time.h"
+#include "platform/datetime/date_time.h"
 #include "platform/docdb/value.h"
 
 // Documents to and from the field values of the document database, through the same member lists

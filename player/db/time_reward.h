@@ -5,7 +5,7 @@
 #include <tuple>
 
 #include "data/json/json_member.h"
-#include "platform/core/date_time.h"
+#include "platform/datetime/date_time.h"
 #include "player/db/i_db_model.h"
 
 namespace QARVO::Model::DB {

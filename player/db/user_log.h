@@ -7,7 +7,7 @@
 
 #include "data/json/json_member.h"
 #include "data/vocabulary/money_type.h"
-#include "platform/core/date_time.h"
+#include "platform/datetime/date_time.h"
 #include "player/db/i_db_model.h"
 #include "player/db/user_log_type.h"
 

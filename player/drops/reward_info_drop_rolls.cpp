@@ -4,7 +4,7 @@
 
 #include "data/static_data/store_tables.h"
 #include "platform/core/log.h"
-#include "platform/core/random.h"
+#include "platform/crypto/random.h"
 #include "player/drops/money_count.h"
 #include "player/drops/monster_drop_check.h"
 

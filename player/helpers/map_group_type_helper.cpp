@@ -5,7 +5,7 @@
 #include "foundation/locale/locale_manager.h"
 #include "platform/core/enum_reflection.h"
 #include "platform/core/log.h"
-#include "platform/core/format.h"
+#include "platform/format/format.h"
 #include "player/my_info/my_info.h"
 
 namespace {

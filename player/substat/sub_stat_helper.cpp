@@ -5,7 +5,7 @@
 #include "data/static_data/equipment_info.h"
 #include "data/static_data/equipment_stat_tables.h"
 #include "data/store/static_info.h"
-#include "platform/core/random.h"
+#include "platform/crypto/random.h"
 #include "player/db/rune.h"
 
 namespace {

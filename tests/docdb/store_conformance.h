@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/core/main_thread.h"
-#include "platform/core/task.h"
+#include "platform/async/main_thread.h"
+#include "platform/async/task.h"
 #include "platform/docdb/docdb_client.h"
 #include "platform/docdb/docdb_error.h"
 

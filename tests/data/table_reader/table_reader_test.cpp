@@ -9,7 +9,7 @@
 #include "data/table_reader/json_reader.h"
 #include "data/table_reader/line_text_reader.h"
 #include "data/table_reader/reader_factory.h"
-#include "platform/core/main_thread.h"
+#include "platform/async/main_thread.h"
 #include "platform/locale/system_language.h"
 
 namespace QARVO::StaticData {

@@ -12,7 +12,7 @@
 #include "foundation/asset/asset_manager.h"
 #include "platform/audio/mixer.h"
 #include "platform/core/log.h"
-#include "platform/core/main_thread.h"
+#include "platform/async/main_thread.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "data/enum_info.h"
 #include "foundation/locale/code_locale_manager.h"
 #include "foundation/locale/locale_manager.h"
-#include "platform/core/format.h"
+#include "platform/format/format.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "foundation/prefs/player_prefs_key.h"
 #include "foundation/prefs/player_prefs_manager.h"
-#include "platform/core/date_time.h"
+#include "platform/datetime/date_time.h"
 #include "platform/locale/system_language.h"
 #include "platform/prefs/preference_store.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/core/random.h"
+#include "platform/crypto/random.h"
 
 // How many draws `used` has taken since it was made with `seed`: the number of draws after which
 // a fresh generator of that seed continues with the same value. Consumes one draw of `used`.

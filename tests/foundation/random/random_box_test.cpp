@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/random.h"
+#include "platform/crypto/random.h"
 #include "tests/foundation/random/draw_counting.h"
 
 namespace {

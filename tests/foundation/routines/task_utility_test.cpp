@@ -8,7 +8,7 @@
 
 #include "foundation/task_utility.h"
 #include "platform/core/log.h"
-#include "platform/core/task.h"
+#include "platform/async/task.h"
 #include "tests/foundation/routines/frame_probe.h"
 
 namespace routines_test {

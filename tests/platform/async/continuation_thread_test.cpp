@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "platform/core/task.h"
+#include "platform/async/task.h"
 #include "test_support.h"
 
 using namespace platform;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/core/log.h"
-#include "platform/core/task.h"
+#include "platform/async/task.h"
 
 using namespace platform;
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <utility>
 
-#include "platform/core/task.h"
+#include "platform/async/task.h"
 #include "test_support.h"
 
 using namespace platform;

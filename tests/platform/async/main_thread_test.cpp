@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/core/log.h"
-#include "platform/core/main_thread.h"
+#include "platform/async/main_thread.h"
 #include "test_support.h"
 
 using namespace platform;

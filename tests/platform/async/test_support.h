@@ -3,7 +3,7 @@
 #include <chrono>
 #include <functional>
 
-#include "platform/core/main_thread.h"
+#include "platform/async/main_thread.h"
 
 namespace platform::testing {
 

@@ -6,7 +6,7 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/core/task.h"
+#include "platform/async/task.h"
 
 using namespace platform;
 

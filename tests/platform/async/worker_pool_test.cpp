@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "platform/core/log.h"
-#include "platform/core/task.h"
+#include "platform/async/task.h"
 #include "test_support.h"
 
 using namespace platform;

@@ -1,6 +1,6 @@
-#include "platform/core/aes.h"
+#include "platform/crypto/aes.h"
 
-#include "platform/core/crypto_error.h"
+#include "platform/crypto/crypto_error.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/core/base64.h"
+#include "platform/crypto/base64.h"
 
 #include <gtest/gtest.h>
 

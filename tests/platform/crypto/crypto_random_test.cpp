@@ -1,4 +1,4 @@
-#include "platform/core/crypto_random.h"
+#include "platform/crypto/crypto_random.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/core/random.h"
+#include "platform/crypto/random.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/date_time.h"
-#include "platform/core/time_span.h"
+#include "platform/datetime/date_time.h"
+#include "platform/datetime/time_span.h"
 
 #include <cstdlib>
 #include <ctime>

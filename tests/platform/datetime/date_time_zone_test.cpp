@@ -1,4 +1,4 @@
-#include "platform/core/date_time.h"
+#include "platform/datetime/date_time.h"
 
 #include "date_time_printing.h"
 

@@ -1,4 +1,4 @@
-#include "platform/core/time_span.h"
+#include "platform/datetime/time_span.h"
 
 #include "date_time_printing.h"
 

@@ -1,4 +1,4 @@
-#include "platform/core/format.h"
+#include "platform/format/format.h"
 
 #include <gtest/gtest.h>
 

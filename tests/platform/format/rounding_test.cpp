@@ -1,4 +1,4 @@
-#include "platform/core/number_format.h"
+#include "platform/format/number_format.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/core/number_format.h"
+#include "platform/format/number_format.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <limits>
 #include <string>
 
-#include "platform/core/format_error.h"
+#include "platform/format/format_error.h"
 
 using namespace platform;
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/core/log.h"
-#include "platform/core/main_thread.h"
+#include "platform/async/main_thread.h"
 #include "platform/scene/game_loop.h"
 #include "tests/platform/scene/recorder.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/core/log.h"
-#include "platform/core/task.h"
+#include "platform/async/task.h"
 #include "platform/scene/game_loop.h"
 #include "tests/platform/scene/recorder.h"
 

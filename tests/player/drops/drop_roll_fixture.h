@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/core/random.h"
+#include "platform/crypto/random.h"
 #include "player/drops/random_reward_simulator.h"
 #include "player/goods/reward_info.h"
 #include "player/rules_support/design_tables.h"

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "platform/core/random.h"
+#include "platform/crypto/random.h"
 #include "player/db/rune.h"
 #include "player/rules_support/design_tables.h"
 #include "player/substat/sub_stat_helper.h"

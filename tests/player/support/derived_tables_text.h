@@ -3,7 +3,7 @@
 #include <sstream>
 #include <string>
 
-#include "platform/core/format.h"
+#include "platform/format/format.h"
 #include "player/my_info/my_info.h"
 
 // The cache's derived tables as text, one line per entry, for comparing with a file.

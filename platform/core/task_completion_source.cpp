@@ -1,7 +1,0 @@
-#include "platform/core/task_completion_source.h"
-
-namespace platform::detail {
-
-void ThrowAlreadyCompleted() { throw std::logic_error("the task was already completed"); }
-
-}  // namespace platform::detail
