@@ -8,6 +8,7 @@
 #include "foundation/math/axis_constant.h"
 #include "foundation/math/float.h"
 #include "foundation/math/math_helper.h"
+#include "foundation/math/math_util.h"
 
 namespace {
 
@@ -42,6 +43,44 @@ TEST(Float2Test, EqualVectorsMakeNoAngleDespiteRounding) {
     EXPECT_EQ(Float2::Angle(w, w), 0);
     EXPECT_EQ(Float2::Angle(w, w * 3), 0);
 }
+
+TEST(Float2Test, EveryEqualPairOnATenthGridMakesExactlyNoAngle) {
+    for (int i = -50; i <= 50; ++i) {
+        for (int j = -50; j <= 50; ++j) {
+            const Vector2 v{static_cast<float>(i) * 0.1f, static_cast<float>(j) * 0.1f};
+            ASSERT_EQ(Float2::Angle(v, v), 0) << v.x << ", " << v.y;
+            ASSERT_EQ(Float2::SignedAngle(v, v), 0) << v.x << ", " << v.y;
+            const platform::Vector3 w{v.x, v.y, static_cast<float>(i + j) * 0.1f};
+            ASSERT_EQ(MathUtil::Angle(w, w), 0) << w.x << ", " << w.y << ", " << w.z;
+        }
+    }
+}
+
+struct AngleCase {
+    std::string name;
+    Vector2 from;
+    Vector2 to;
+    float expected;
+    float tolerance;
+};
+
+void PrintTo(const AngleCase& c, std::ostream* out) { *out << c.name; }
+
+class AngleTest : public testing::TestWithParam<AngleCase> {};
+
+TEST_P(AngleTest, KeepsSmallAnglesApartFromNone) {
+    EXPECT_NEAR(Float2::Angle(GetParam().from, GetParam().to), GetParam().expected, GetParam().tolerance);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Vectors, AngleTest,
+    testing::Values(AngleCase{"EqualTenths", {0.1f, 0.3f}, {0.1f, 0.3f}, 0, 0},
+                    AngleCase{"Thousandth", {1, 0}, {1, 0.001f}, 0.0573f, 0.002f},
+                    AngleCase{"Hundredth", {1, 0}, {1, 0.01f}, 0.5729f, 0.001f},
+                    AngleCase{"Swapped", {0.1f, 0.3f}, {0.3f, 0.1f}, 53.1301f, 1e-4f},
+                    AngleCase{"NearlyOpposite", {1, 0}, {-1, 0.001f}, 179.9427f, 0.002f},
+                    AngleCase{"Quarter", {2, 0}, {0, 5}, 90, 0}, AngleCase{"NoLength", {0, 0}, {0.1f, 0.3f}, 0, 0}),
+    [](const auto& info) { return info.param.name; });
 
 TEST(Float2Test, RotateTurnsCounterClockwise) {
     const Vector2 turned = Float2::Rotate({1, 0}, 90);
