@@ -2,7 +2,7 @@
 # and empty, then one broken row at a time. A sound root passes; each broken one must make the checker
 # exit non-zero and print the error with its table, its key where a record is at fault, and the message.
 #
-#   cmake -DCHECKER=<qarvo-data> -DWORK=<scratch folder> -P broken_row_check.cmake
+#   cmake -DCHECKER=<qarvo-data> -DCONTENT=<shipped content folder> -DWORK=<scratch folder> -P broken_row_check.cmake
 
 set(tables AccountLevelUpInfo DailyQuestInfo WeeklyQuestInfo AchievementInfo GuideQuestInfo RaidQuestInfo
     FixedRewardInfo RandomRewardInfo RandomItemSetInfo SeasonPassInfo SeasonPassRewardInfo BoxInfo MaterialInfo
@@ -27,6 +27,7 @@ function(write_sound_root root)
   file(WRITE "${root}/Resources/GameLogicInfo.asset" "{}")
   file(WRITE "${root}/Resources/UISoundInfo.asset" "{\"ButtonClick\": \"ui_click\"}")
   file(WRITE "${root}/Resources/banword.txt" "badword\n")
+  file(COPY "${CONTENT}/Resources/Locale" DESTINATION "${root}/Resources")
 endfunction()
 
 # Runs the checker; fails this script unless it exits as `expect_ok` says and prints every `wanted` text.
