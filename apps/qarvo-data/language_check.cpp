@@ -17,22 +17,19 @@ namespace {
 
 using platform::SystemLanguage;
 
-// A code text that a rule fills with arguments, and how many it gives. A rule that formats another
-// code text with arguments adds its row here.
-struct FormattedCodeText {
-    CodeLocale Text;
+// Code texts that a rule fills with arguments, and how many it gives. A rule that formats other code
+// texts with arguments adds its row here.
+struct FormattedCodeTexts {
+    std::span<const CodeLocale> Texts;
     int32_t Arguments;
     const char* Rule;
 };
 
-constexpr std::array kFormattedCodeTexts{
-    FormattedCodeText{CodeLocale::Types_Grade_Common, 1, "the grade name"},
-    FormattedCodeText{CodeLocale::Types_Grade_UnCommon, 1, "the grade name"},
-    FormattedCodeText{CodeLocale::Types_Grade_Rare, 1, "the grade name"},
-    FormattedCodeText{CodeLocale::Types_Grade_Epic, 1, "the grade name"},
-    FormattedCodeText{CodeLocale::Types_Grade_Unique, 1, "the grade name"},
-    FormattedCodeText{CodeLocale::Types_Grade_Legendary, 1, "the grade name"},
-};
+constexpr CodeLocale kGradeNames[] = {CodeLocale::Types_Grade_Common, CodeLocale::Types_Grade_UnCommon,
+                                      CodeLocale::Types_Grade_Rare,   CodeLocale::Types_Grade_Epic,
+                                      CodeLocale::Types_Grade_Unique, CodeLocale::Types_Grade_Legendary};
+
+constexpr FormattedCodeTexts kFormattedCodeTexts[] = {{kGradeNames, 1, "the grade name"}};
 
 // Code texts shown as they are, right after a number the rule writes itself.
 constexpr std::array kUnitWords{CodeLocale::Extensions_TimeSpan_Day, CodeLocale::Extensions_TimeSpan_Hour,
@@ -57,7 +54,7 @@ std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 // Formats the text with one marker per argument: the format must take them all, and every marker must
 // show, or a placeholder the rule fills is missing.
-std::optional<std::string> FormattedTextFault(const std::string& text, const FormattedCodeText& use) {
+std::optional<std::string> FormattedTextFault(const std::string& text, const FormattedCodeTexts& use) {
     std::vector<std::string> markers;
     for (int32_t index = 0; index < use.Arguments; ++index) markers.push_back("\x1f" + std::to_string(index) + "\x1f");
     const std::vector<platform::FormatArg> args(markers.begin(), markers.end());
@@ -74,10 +71,12 @@ std::optional<std::string> FormattedTextFault(const std::string& text, const For
 
 void CheckCodeTexts(const LoadedLanguage& language, std::vector<std::string>& faults) {
     std::optional<std::string> text;
-    for (const FormattedCodeText& use : kFormattedCodeTexts) {
-        const std::string& key = CodeLocaleManager::GetKey(use.Text);
-        if (!language.Texts.TryGet(key, text, {})) continue;
-        if (auto fault = FormattedTextFault(*text, use)) faults.push_back(Where(language, key) + *fault);
+    for (const FormattedCodeTexts& use : kFormattedCodeTexts) {
+        for (CodeLocale member : use.Texts) {
+            const std::string& key = CodeLocaleManager::GetKey(member);
+            if (!language.Texts.TryGet(key, text, {})) continue;
+            if (auto fault = FormattedTextFault(*text, use)) faults.push_back(Where(language, key) + *fault);
+        }
     }
     for (CodeLocale word : kUnitWords) {
         const std::string& key = CodeLocaleManager::GetKey(word);

@@ -6,9 +6,10 @@
 
 set(root "${WORK}/content")
 
+include("${CMAKE_CURRENT_LIST_DIR}/run_checker.cmake")
+
 # Copies the content, replaces `old` by `new` in Resources/Locale/<file> (nothing when `file` is empty)
-# and runs the checker; fails this script unless it exits as `expect_ok` says and prints every text
-# given after the arguments.
+# and runs the checker over the copy; the texts after `expect_ok` go to run_checker.
 function(run_case name file old new expect_ok)
   file(REMOVE_RECURSE "${WORK}")
   file(COPY "${CONTENT}/" DESTINATION "${root}")
@@ -21,20 +22,7 @@ function(run_case name file old new expect_ok)
     endif()
     file(WRITE "${path}" "${changed}")
   endif()
-  execute_process(COMMAND "${CHECKER}" "${root}" RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  set(all "${out}${err}")
-  if(expect_ok AND NOT code EQUAL 0)
-    message(FATAL_ERROR "${name}: the checker failed (${code}):\n${all}")
-  endif()
-  if(NOT expect_ok AND code EQUAL 0)
-    message(FATAL_ERROR "${name}: the checker passed:\n${all}")
-  endif()
-  foreach(wanted IN LISTS ARGN)
-    string(FIND "${all}" "${wanted}" at)
-    if(at EQUAL -1)
-      message(FATAL_ERROR "${name}: the output lacks \"${wanted}\":\n${all}")
-    endif()
-  endforeach()
+  run_checker("${name}" "${root}" ${expect_ok} ${ARGN})
 endfunction()
 
 run_case("as shipped" "" "" "" TRUE "language English: " "language Korean: " "design data OK")
