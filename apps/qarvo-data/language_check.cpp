@@ -6,8 +6,9 @@
 #include <optional>
 #include <set>
 #include <span>
+#include <string>
+#include <vector>
 
-#include "data/enum_info.h"
 #include "foundation/locale/code_locale_manager.h"
 #include "foundation/locale/language_choice.h"
 #include "foundation/locale/locale_manager.h"
