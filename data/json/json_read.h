@@ -26,7 +26,8 @@
 // object's first member. Every mismatch throws JsonReadError naming where it happened.
 //
 // Members of the text that the record does not have are skipped; members the record has and the
-// text lacks keep the values the record was constructed with.
+// text lacks, or gives as null where the member may be absent, keep the values the record was
+// constructed with.
 
 namespace json_detail {
 
@@ -122,10 +123,20 @@ void ReadJsonValue(const Json& json, T& out, JsonReadContext& context);
 
 namespace json_detail {
 
+// A member that a record may lack (a text, a list, a nested object) reads a JSON null as if the text
+// left the member out, so it keeps its constructed value. Numbers, flags, enumerations and dates have
+// no absent form: a null there stays an error naming the member. Optional and pointer members take
+// the null as their own empty value.
+template <class T>
+inline constexpr bool kNullReadsAsAbsent = std::is_same_v<T, std::string> || IsVector<T>::value || JsonRecord<T>;
+
 template <class Json, class Owner, class Record, class Field>
 bool ReadMember(const JsonField<Owner, Field>& member, std::string_view name, const Json& json, Record& record,
                 JsonReadContext& context) {
     if (member.Name != name) return false;
+    if constexpr (kNullReadsAsAbsent<Field>) {
+        if (json.is_null()) return true;
+    }
     if (member.Typed && !context.Typed) {
         context.Typed = true;
         try {
@@ -145,6 +156,9 @@ template <class Json, class Owner, class Record, class Value>
 bool ReadMember(const JsonProperty<Owner, Value>& member, std::string_view name, const Json& json, Record& record,
                 JsonReadContext& context) {
     if (member.Name != name) return false;
+    if constexpr (kNullReadsAsAbsent<std::decay_t<Value>>) {
+        if (json.is_null()) return true;
+    }
     std::decay_t<Value> value{};
     ReadJsonValue(json, value, context);
     (record.*member.Set)(std::move(value));

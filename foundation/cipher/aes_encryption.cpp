@@ -1,7 +1,5 @@
 #include "foundation/cipher/aes_encryption.h"
 
-#include <algorithm>
-#include <charconv>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -9,6 +7,7 @@
 #include "platform/crypto/aes.h"
 #include "platform/crypto/base64.h"
 #include "platform/crypto/crypto_error.h"
+#include "platform/format/decimal_number.h"
 #include "platform/core/log.h"
 
 namespace {
@@ -66,23 +65,13 @@ std::string DecryptWith(const CipherKeys& keys, std::string_view encryptedText) 
     }
 }
 
-// A plain run of ASCII digits that fits 64 bits; signs, blanks and anything else are refused.
-std::optional<int64_t> ParseAccountNumber(std::string_view digits) {
-    if (digits.empty() || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-        return std::nullopt;
-    }
-    int64_t number = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    if (error != std::errc{} || end != digits.data() + digits.size()) return std::nullopt;
-    return number;
-}
-
-// The number of a token's plain text "{prefix}.{digits}": exactly one ".", the exact prefix before it.
+// The number of a token's plain text "{prefix}.{number}": exactly one ".", the exact prefix before it,
+// and a number as the class library's parser reads it (white space around and a sign allowed).
 std::optional<int64_t> AccountNumberIn(std::string_view plainText, std::string_view prefix) {
     const size_t dot = plainText.find('.');
     if (dot == std::string_view::npos || plainText.find('.', dot + 1) != std::string_view::npos) return std::nullopt;
     if (plainText.substr(0, dot) != prefix) return std::nullopt;
-    return ParseAccountNumber(plainText.substr(dot + 1));
+    return platform::DecimalNumber::ReadInt64(plainText.substr(dot + 1));
 }
 
 }  // namespace
@@ -107,14 +96,12 @@ std::string AESEncryption::GetAuthOidAccount(int64_t oidAccount) {
 int64_t AESEncryption::GetOidAccount(std::string_view authOidAccount) {
     if (authOidAccount.empty()) return -1;
     const ServerSettings settings = Settings();
-    std::string plainText;
-    std::string prefix;
+    const std::string plainText = DecryptWith(KeysOf(settings), authOidAccount);
+    if (plainText.empty()) return -1;
     try {
-        prefix = TokenPrefixOf(settings);
-        plainText = DecryptWith(KeysOf(settings), authOidAccount);
+        return AccountNumberIn(plainText, TokenPrefixOf(settings)).value_or(-1);
     } catch (const CipherConfigurationError& error) {
         platform::Log::Warning(std::string("An account-id token cannot be read: ") + error.what());
         return -1;
     }
-    return AccountNumberIn(plainText, prefix).value_or(-1);
 }

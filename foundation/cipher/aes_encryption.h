@@ -35,7 +35,9 @@ public:
     // could never be read back.
     static std::string GetAuthOidAccount(int64_t oidAccount);
     // The account number in a token, or -1 when the token is empty, unreadable, carries another
-    // prefix, or its number part is not a plain run of decimal digits. A bad configuration also
-    // gives -1 (with a warning naming the setting).
+    // prefix, or its number part is not a decimal number (white space around it and a leading sign
+    // are allowed). A missing or bad key or initialisation vector throws CipherConfigurationError for
+    // any non-empty token, so that a misconfigured cipher never passes for an unknown account; a
+    // missing or dotted prefix gives -1 with a warning naming the setting.
     static int64_t GetOidAccount(std::string_view authOidAccount);
 };

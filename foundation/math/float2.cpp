@@ -9,7 +9,11 @@
 
 namespace {
 
-float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
+// Summed in double precision like the squared lengths and rounded once, so that a vector's product
+// with itself equals its squared length exactly and equal vectors make a cosine of exactly 1.
+float Dot(Vector2 a, Vector2 b) {
+    return static_cast<float>(static_cast<double>(a.x) * b.x + static_cast<double>(a.y) * b.y);
+}
 
 }  // namespace
 

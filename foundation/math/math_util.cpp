@@ -13,7 +13,12 @@ namespace {
 // The factor this conversion has always used, a little less precise than the others.
 constexpr float kDirectionDegToRad = 0.01745329f;
 
-float Dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+// Summed in double precision like the squared lengths and rounded once, so that equal vectors make a
+// cosine of exactly 1.
+float Dot(Vector3 a, Vector3 b) {
+    return static_cast<float>(static_cast<double>(a.x) * b.x + static_cast<double>(a.y) * b.y +
+                              static_cast<double>(a.z) * b.z);
+}
 
 float SqrMagnitude(Vector3 v) {
     return static_cast<float>(static_cast<double>(v.x) * v.x + static_cast<double>(v.y) * v.y +

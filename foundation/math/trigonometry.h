@@ -13,7 +13,8 @@ float Acos(float cosine);
 
 // The unsigned angle in degrees, 0 to 180, between two vectors given by their squared lengths and
 // their dot product. A vector without length makes no angle (0), and rounding that pushes the
-// cosine past 1 (or makes it not a number) is cut back, so equal vectors give 0.
+// cosine past 1 (or makes it not a number) is cut back. Equal vectors give exactly 0 when the dot
+// product is summed in double precision as the squared lengths are.
 float AngleBetween(float sqrMagnitudeFrom, float sqrMagnitudeTo, float dot);
 
 }  // namespace Trigonometry

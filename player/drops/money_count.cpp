@@ -1,12 +1,12 @@
 #include "player/drops/money_count.h"
 
-#include "player/text/decimal_number.h"
+#include "platform/format/decimal_number.h"
 
 namespace {
 
 std::optional<MoneyType> ReadMoneyType(std::string_view text) {
     if (const auto member = platform::EnumParse<MoneyType>(text)) return member;
-    if (const auto number = DecimalNumber::ReadInt32(text)) return static_cast<MoneyType>(*number);
+    if (const auto number = platform::DecimalNumber::ReadInt32(text)) return static_cast<MoneyType>(*number);
     return std::nullopt;
 }
 
@@ -23,7 +23,7 @@ MoneyCount MoneyCount::Read(std::string_view text) {
         result.Error = "MoneyCount has no amount after the money type. MoneyCount: " + std::string(text);
         return result;
     }
-    const auto amount = DecimalNumber::ReadInt64(text.substr(split + 1));
+    const auto amount = platform::DecimalNumber::ReadInt64(text.substr(split + 1));
     if (!amount) {
         result.Error = "MoneyCount amount is not a decimal number. MoneyCount: " + std::string(text);
         return result;

@@ -7,7 +7,7 @@
 #include "platform/core/log.h"
 #include "player/helpers/first_row.h"
 #include "player/my_info/my_info.h"
-#include "player/text/decimal_number.h"
+#include "platform/format/decimal_number.h"
 
 using QARVO::StaticData::MonthlyFeeInfo;
 
@@ -45,7 +45,7 @@ bool MonthlyFeeHelper::CanEverydayReward(const MonthlyFeeInfo& info, const Serve
 }
 
 const MonthlyFeeInfo* MonthlyFeeHelper::GetInfo(const std::string& productId) {
-    const auto key = DecimalNumber::ReadInt32(productId);
+    const auto key = platform::DecimalNumber::ReadInt32(productId);
     if (!key) {
         platform::Log::Error("Monthly pass product id is not a decimal number: \"" + productId + "\"");
         return nullptr;

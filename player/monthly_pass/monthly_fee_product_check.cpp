@@ -1,9 +1,9 @@
 #include "player/monthly_pass/monthly_fee_product_check.h"
 
-#include "player/text/decimal_number.h"
+#include "platform/format/decimal_number.h"
 
 bool MonthlyFeeProductCheck::Verify(const std::string& productId, std::string& log) {
-    if (DecimalNumber::ReadInt32(productId)) return true;
+    if (platform::DecimalNumber::ReadInt32(productId)) return true;
     log += "a monthly pass product id must be a decimal number. Id: " + productId;
     return false;
 }

@@ -2,7 +2,7 @@
 # and empty, then one broken row at a time. A sound root passes; each broken one must make the checker
 # exit non-zero and print the error with its table, its key where a record is at fault, and the message.
 #
-#   cmake -DCHECKER=<qarvo-data> -DWORK=<scratch folder> -P broken_row_check.cmake
+#   cmake -DCHECKER=<qarvo-data> -DCONTENT=<shipped content folder> -DWORK=<scratch folder> -P broken_row_check.cmake
 
 set(tables AccountLevelUpInfo DailyQuestInfo WeeklyQuestInfo AchievementInfo GuideQuestInfo RaidQuestInfo
     FixedRewardInfo RandomRewardInfo RandomItemSetInfo SeasonPassInfo SeasonPassRewardInfo BoxInfo MaterialInfo
@@ -27,25 +27,10 @@ function(write_sound_root root)
   file(WRITE "${root}/Resources/GameLogicInfo.asset" "{}")
   file(WRITE "${root}/Resources/UISoundInfo.asset" "{\"ButtonClick\": \"ui_click\"}")
   file(WRITE "${root}/Resources/banword.txt" "badword\n")
+  file(COPY "${CONTENT}/Resources/Locale" DESTINATION "${root}/Resources")
 endfunction()
 
-# Runs the checker; fails this script unless it exits as `expect_ok` says and prints every `wanted` text.
-function(run_checker name root expect_ok)
-  execute_process(COMMAND "${CHECKER}" "${root}" RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  set(all "${out}${err}")
-  if(expect_ok AND NOT code EQUAL 0)
-    message(FATAL_ERROR "${name}: the checker failed (${code}) on a sound root:\n${all}")
-  endif()
-  if(NOT expect_ok AND code EQUAL 0)
-    message(FATAL_ERROR "${name}: the checker passed a broken root:\n${all}")
-  endif()
-  foreach(text IN LISTS ARGN)
-    string(FIND "${all}" "${text}" at)
-    if(at EQUAL -1)
-      message(FATAL_ERROR "${name}: the output lacks \"${text}\":\n${all}")
-    endif()
-  endforeach()
-endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/run_checker.cmake")
 
 set(root "${WORK}/content")
 

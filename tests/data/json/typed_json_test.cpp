@@ -174,6 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
         NullCase{"unknown nested class", R"({"$type":"ChainNode, Qarvo.Game","First":{"$type":"Ghost, Qarvo.Game"}})"},
         NullCase{"type name not first", R"({"Id":"a","$type":"StrikeNode, Qarvo.Game"})"},
         NullCase{"wrong kind", R"({"$type":"StrikeNode, Qarvo.Game","Damage":"lots"})"},
+        NullCase{"null number", R"({"$type":"StrikeNode, Qarvo.Game","Damage":null})"},
         NullCase{"list of the wrong type",
                  R"({"$type":"ChainNode, Qarvo.Game","ActionInfos":{"$type":"Qarvo.Collections.List`1[[Qarvo.Int32, Qarvo.Core]], Qarvo.Core","$values":[]}})"},
         NullCase{"nested too deeply", [] {
@@ -202,6 +203,19 @@ TEST(TypedJsonTest, ExtraMembersAreSkippedAndMissingOnesKeepTheirConstructedValu
     EXPECT_EQ(wait->Id, "w");
     EXPECT_EQ(wait->Seconds, 0.25);
     EXPECT_EQ(wait->CoolTime, 1.0f);
+}
+
+TEST(TypedJsonTest, NullListsAndObjectsReadAsAbsent) {
+    const auto back = Writer::Deserialize(R"({"$type":"ChainNode, Qarvo.Game","Id":null,"First":null,"ActionInfos":null})",
+                                          typeid(ActionNode), "c");
+    const auto* chain = dynamic_cast<const ChainNode*>(back.get());
+    ASSERT_NE(chain, nullptr);
+    EXPECT_FALSE(chain->Id.has_value());
+    EXPECT_EQ(chain->First, nullptr);
+    EXPECT_TRUE(chain->ActionInfos.empty());
+    const auto strike = Writer::Deserialize(R"({"$type":"StrikeNode, Qarvo.Game","Offset":null,"Damage":3})", typeid(ActionNode), "s");
+    ASSERT_NE(strike, nullptr);
+    EXPECT_EQ(dynamic_cast<const StrikeNode&>(*strike).Offset, (Vector2{0, 0}));
 }
 
 TEST(TypedJsonTest, AMemberThatPointsBackUpItsPathIsLeftOut) {

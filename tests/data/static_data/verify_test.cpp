@@ -79,6 +79,27 @@ TEST_F(RowVerify, FixedRewardItemsMustBeKnownItems) {
     }
 }
 
+TEST_F(RowVerify, RowsWithNullBundlesListsAndTextsLoad) {
+    TestStore::AddRows(Store().FixedRewardInfo, R"([{"Id": "Reward_Null", "RewardInfo": null, "RandomBoxes": null}])");
+    const FixedRewardInfo& reward = *Store().FixedRewardInfo->Item("Reward_Null", false);
+    std::string log;
+    EXPECT_TRUE(reward.Verify(log)) << log;
+    EXPECT_TRUE(reward.IsEmpty());
+    TestStore::AddRows(Store().EventInfo, R"([{"Id": "Event_Null", "Shortcuts": null}])");
+    EXPECT_FALSE(Store().EventInfo->Item("Event_Null", false)->HaveShortcut());
+    EXPECT_EQ(LogOf(Store().MapDetailInfo, R"({"Id": "Chapter_1", "FixedRewardId": null, "StarReward": null, "BenCharacters": null})", true),
+              "");
+}
+
+TEST_F(RowVerify, ANullNumberNamesItsMember) {
+    try {
+        TestStore::AddRows(Store().FixedRewardInfo, R"([{"Id": "Reward_Bad", "RewardInfo": {"AccountExp": null}}])");
+        ADD_FAILURE() << "a null number was read";
+    } catch (const JsonReadError& error) {
+        EXPECT_STREQ(error.what(), "[0].RewardInfo.AccountExp: expected an integer, found null");
+    }
+}
+
 TEST_F(RowVerify, MissionRewardMustExist) {
     EXPECT_EQ(LogOf(Store().DailyQuestInfo, R"({"Id": "Daily_A", "FixedRewardId": "Reward_Gone"})", false),
               "key is not in FixedRewardInfo. FixedRewardId: Reward_Gone");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -95,8 +96,26 @@ TEST_P(AESEncryptionBadTokenTest, ATokenOfAnotherShapeReadsAsMinusOne) {
 
 INSTANTIATE_TEST_SUITE_P(PlainTexts, AESEncryptionBadTokenTest,
                          testing::Values("QX.42", "qv.42", ".42", "QV42", "QV.4.2", "QV.42.", "QV.", "QV.abc",
-                                         "QV.+42", "QV.-42", "QV. 42", "QV.42 ", "QV.4e2", "QV.٤٢",
+                                         "QV.+-42", "QV.- 42", "QV.4 2", "QV. ", "QV.4e2", "QV.٤٢",
                                          "QV.9223372036854775808", ""));
+
+struct NumberPieceCase {
+    std::string plainText;
+    int64_t number;
+};
+
+class AESEncryptionNumberPieceTest : public AESEncryptionTest, public testing::WithParamInterface<NumberPieceCase> {};
+
+TEST_P(AESEncryptionNumberPieceTest, TheNumberReadsAsTheClassLibraryParsesIt) {
+    EXPECT_EQ(AESEncryption::GetOidAccount(AESEncryption::Encrypt(GetParam().plainText)), GetParam().number)
+        << GetParam().plainText;
+}
+
+INSTANTIATE_TEST_SUITE_P(PlainTexts, AESEncryptionNumberPieceTest,
+                         testing::Values(NumberPieceCase{"QV.-42", -42}, NumberPieceCase{"QV.+42", 42},
+                                         NumberPieceCase{"QV. 42 ", 42}, NumberPieceCase{"QV.\t42\r\n", 42},
+                                         NumberPieceCase{"QV.0042", 42}, NumberPieceCase{"QV.-0", 0},
+                                         NumberPieceCase{"QV.-9223372036854775808", std::numeric_limits<int64_t>::min()}));
 
 TEST_F(AESEncryptionTest, AnUnreadableTokenReadsAsMinusOne) {
     for (const std::string token : {"", "%%%", "QUJD", "AAAAAAAAAAAAAAAAAAAAAA=="}) {
@@ -137,15 +156,14 @@ std::vector<BadConfigurationCase> BadCipherConfigurations() {
 class AESEncryptionBadConfigurationTest : public AESEncryptionTest,
                                           public testing::WithParamInterface<BadConfigurationCase> {};
 
-TEST_P(AESEncryptionBadConfigurationTest, EncipheringReportsTheConfigurationAndReadingGivesMinusOne) {
+TEST_P(AESEncryptionBadConfigurationTest, EveryUseOfTheCipherReportsTheConfiguration) {
     const std::string token = AESEncryption::GetAuthOidAccount(5);
     AESEncryption::Configure(GetParam().settings);
-    platform::ScopedLogCapture log;
     EXPECT_THROW(AESEncryption::Encrypt("text"), CipherConfigurationError);
     EXPECT_THROW(AESEncryption::Decrypt(token), CipherConfigurationError);
     EXPECT_THROW(AESEncryption::GetAuthOidAccount(5), CipherConfigurationError);
-    EXPECT_EQ(AESEncryption::GetOidAccount(token), -1);
-    EXPECT_EQ(log.Count(platform::LogLevel::Warning), 1u);
+    EXPECT_THROW(AESEncryption::GetOidAccount(token), CipherConfigurationError) << "-1 would pass for an unknown account";
+    EXPECT_THROW(AESEncryption::GetOidAccount("not a token"), CipherConfigurationError);
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, AESEncryptionBadConfigurationTest, testing::ValuesIn(BadCipherConfigurations()),
@@ -179,12 +197,15 @@ TEST_F(AESEncryptionTest, NeitherTheKeyNorTheVectorIsEverLogged) {
     settings.AESVAL = "short-vector-zz";
     AESEncryption::Configure(settings);
     platform::ScopedLogCapture log;
-    EXPECT_EQ(AESEncryption::GetOidAccount("UyjYJ5DvI+KnyvPsyXgpDA=="), -1);
-    try {
-        AESEncryption::Encrypt("x");
-    } catch (const CipherConfigurationError& error) {
-        EXPECT_EQ(std::string(error.what()).find("0123456789"), std::string::npos);
-        EXPECT_EQ(std::string(error.what()).find("short-vector"), std::string::npos);
+    for (const auto& use : {std::function<void()>([] { AESEncryption::Encrypt("x"); }),
+                            std::function<void()>([] { AESEncryption::GetOidAccount("UyjYJ5DvI+KnyvPsyXgpDA=="); })}) {
+        try {
+            use();
+            ADD_FAILURE() << "a bad vector was used";
+        } catch (const CipherConfigurationError& error) {
+            EXPECT_EQ(std::string(error.what()).find("0123456789"), std::string::npos);
+            EXPECT_EQ(std::string(error.what()).find("short-vector"), std::string::npos);
+        }
     }
     EXPECT_FALSE(log.Contains("0123456789"));
     EXPECT_FALSE(log.Contains("short-vector"));

@@ -8,19 +8,20 @@
 #include "foundation/math/axis_constant.h"
 #include "foundation/math/float.h"
 #include "foundation/math/math_helper.h"
+#include "foundation/math/math_util.h"
 
 namespace {
 
-struct SignedAngleCase {
+struct AngleCase {
     std::string name;
     Vector2 from;
     Vector2 to;
     float expected;
 };
 
-void PrintTo(const SignedAngleCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const AngleCase& c, std::ostream* out) { *out << c.name; }
 
-class SignedAngleTest : public testing::TestWithParam<SignedAngleCase> {};
+class SignedAngleTest : public testing::TestWithParam<AngleCase> {};
 
 TEST_P(SignedAngleTest, IsPositiveCounterClockwise) {
     EXPECT_NEAR(Float2::SignedAngle(GetParam().from, GetParam().to), GetParam().expected, 1e-4);
@@ -28,11 +29,11 @@ TEST_P(SignedAngleTest, IsPositiveCounterClockwise) {
 
 INSTANTIATE_TEST_SUITE_P(
     Vectors, SignedAngleTest,
-    testing::Values(SignedAngleCase{"QuarterLeft", {1, 0}, {0, 1}, 90}, SignedAngleCase{"QuarterRight", {1, 0}, {0, -1}, -90},
-                    SignedAngleCase{"Opposite", {1, 0}, {-1, 0}, 180}, SignedAngleCase{"NoLength", {0, 0}, {1, 0}, 0},
-                    SignedAngleCase{"FromTheAxisUp", AxisConstant::Axis, {0, 1}, -90},
-                    SignedAngleCase{"FromTheAxisDown", AxisConstant::Axis, {0, -1}, 90},
-                    SignedAngleCase{"Diagonal", {1, 0}, {1, 1}, 45}),
+    testing::Values(AngleCase{"QuarterLeft", {1, 0}, {0, 1}, 90}, AngleCase{"QuarterRight", {1, 0}, {0, -1}, -90},
+                    AngleCase{"Opposite", {1, 0}, {-1, 0}, 180}, AngleCase{"NoLength", {0, 0}, {1, 0}, 0},
+                    AngleCase{"FromTheAxisUp", AxisConstant::Axis, {0, 1}, -90},
+                    AngleCase{"FromTheAxisDown", AxisConstant::Axis, {0, -1}, 90},
+                    AngleCase{"Diagonal", {1, 0}, {1, 1}, 45}),
     [](const auto& info) { return info.param.name; });
 
 TEST(Float2Test, EqualVectorsMakeNoAngleDespiteRounding) {
@@ -42,6 +43,33 @@ TEST(Float2Test, EqualVectorsMakeNoAngleDespiteRounding) {
     EXPECT_EQ(Float2::Angle(w, w), 0);
     EXPECT_EQ(Float2::Angle(w, w * 3), 0);
 }
+
+TEST(Float2Test, EveryEqualPairOnATenthGridMakesExactlyNoAngle) {
+    for (int i = -50; i <= 50; ++i) {
+        for (int j = -50; j <= 50; ++j) {
+            const Vector2 v{static_cast<float>(i) * 0.1f, static_cast<float>(j) * 0.1f};
+            ASSERT_EQ(Float2::Angle(v, v), 0) << v.x << ", " << v.y;
+            ASSERT_EQ(Float2::SignedAngle(v, v), 0) << v.x << ", " << v.y;
+            const platform::Vector3 w{v.x, v.y, static_cast<float>(i + j) * 0.1f};
+            ASSERT_EQ(MathUtil::Angle(w, w), 0) << w.x << ", " << w.y << ", " << w.z;
+        }
+    }
+}
+
+class AngleTest : public testing::TestWithParam<AngleCase> {};
+
+// Within what a single-precision cosine resolves, so the smallest of these stays apart from none.
+TEST_P(AngleTest, KeepsSmallAnglesApartFromNone) {
+    EXPECT_NEAR(Float2::Angle(GetParam().from, GetParam().to), GetParam().expected, 2e-3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Vectors, AngleTest,
+    testing::Values(AngleCase{"Thousandth", {1, 0}, {1, 0.001f}, 0.0573f}, AngleCase{"Hundredth", {1, 0}, {1, 0.01f}, 0.5729f},
+                    AngleCase{"Swapped", {0.1f, 0.3f}, {0.3f, 0.1f}, 53.1301f},
+                    AngleCase{"NearlyOpposite", {1, 0}, {-1, 0.001f}, 179.9427f}, AngleCase{"Quarter", {2, 0}, {0, 5}, 90},
+                    AngleCase{"NoLength", {0, 0}, {0.1f, 0.3f}, 0}),
+    [](const auto& info) { return info.param.name; });
 
 TEST(Float2Test, RotateTurnsCounterClockwise) {
     const Vector2 turned = Float2::Rotate({1, 0}, 90);

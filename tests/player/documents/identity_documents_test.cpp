@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "foundation/cipher/aes_encryption.h"
 #include "player/db/account.h"
 #include "player/db/auth.h"
 #include "player/db/auth_req.h"
@@ -96,6 +97,13 @@ TEST(IssueSerial, EqualityLooksAtTheCountersOnly) {
 }
 
 TEST(TextForms, NeverCarryASignInIdSessionKeyOrTokenWhole) {
+    // The text forms read the account number back from the token, which needs the cipher's settings;
+    // these are this test's own.
+    QARVO::Server::ServerSettings cipher;
+    cipher.AESKEY = "text-form-key-16";
+    cipher.AESVAL = "text-form-iv-16b";
+    cipher.EncryptOIDKey = "oidcheck";
+    AESEncryption::Configure(cipher);
     const std::string signInId = "g-player-8f2d9a71c3";
     const std::string token = "Qm9ndXNUb2tlbk9mQWNjb3VudA==";
     DB::Account account;
@@ -110,6 +118,7 @@ TEST(TextForms, NeverCarryASignInIdSessionKeyOrTokenWhole) {
         EXPECT_EQ(text.find(signInId), std::string::npos) << text;
         EXPECT_EQ(text.find(token), std::string::npos) << text;
     }
+    AESEncryption::Configure({});
 }
 
 struct CouponCodeCase {

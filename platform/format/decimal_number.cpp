@@ -1,12 +1,13 @@
-#include "player/text/decimal_number.h"
+#include "platform/format/decimal_number.h"
 
 #include <charconv>
 #include <limits>
 
+namespace platform {
 namespace {
 
 std::string_view Trim(std::string_view text) {
-    constexpr std::string_view kSpace = " \t\r\n";
+    constexpr std::string_view kSpace = " \t\n\v\f\r";
     const auto first = text.find_first_not_of(kSpace);
     if (first == std::string_view::npos) return {};
     const auto last = text.find_last_not_of(kSpace);
@@ -32,3 +33,5 @@ std::optional<int32_t> DecimalNumber::ReadInt32(std::string_view text) {
     }
     return static_cast<int32_t>(*value);
 }
+
+}  // namespace platform

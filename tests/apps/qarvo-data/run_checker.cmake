@@ -1,0 +1,18 @@
+# Runs the checker (CHECKER) over a content root; fails the calling script unless the checker exits as
+# `expect_ok` says and prints every text given after it.
+function(run_checker name root expect_ok)
+  execute_process(COMMAND "${CHECKER}" "${root}" RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  set(all "${out}${err}")
+  if(expect_ok AND NOT code EQUAL 0)
+    message(FATAL_ERROR "${name}: the checker failed (${code}) on a sound root:\n${all}")
+  endif()
+  if(NOT expect_ok AND code EQUAL 0)
+    message(FATAL_ERROR "${name}: the checker passed a broken root:\n${all}")
+  endif()
+  foreach(text IN LISTS ARGN)
+    string(FIND "${all}" "${text}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "${name}: the output lacks \"${text}\":\n${all}")
+    endif()
+  endforeach()
+endfunction()
