@@ -123,8 +123,8 @@ void CommitPipeline::Hold(std::exception_ptr failure) {
     held_ = true;
     driving_ = false;
     const uint64_t episode = ++holdEpisode_;
-    platform::Log::Warning("A commit to the document store failed and is held with " +
-                           std::to_string(PendingCommits() - 1) + " later ones: " + MessageOf(failure));
+    platform::Log::Warning("A commit to the document store failed; it and the " + std::to_string(PendingCommits() - 1) +
+                           " after it wait: " + MessageOf(failure));
     if (!prompt_) {
         platform::Log::Warning("No connection-lost prompt is installed: the held commits wait.");
         return;

@@ -42,6 +42,12 @@ int64_t FlakyStore::Commit(const platform::CommitRequest& request) {
     return inner_->Commit(request);
 }
 
+std::shared_ptr<QARVO::Model::DB::Character> Hero(const std::string& id, int32_t level) {
+    auto hero = std::make_shared<QARVO::Model::DB::Character>(id);
+    hero->Level = level;
+    return hero;
+}
+
 void Settle() { platform::MainThread::DrainUntil([] { return false; }, kSettleTime); }
 
 void CloudTest::SetUp() {
@@ -50,8 +56,7 @@ void CloudTest::SetUp() {
     pipeline_ = std::make_shared<CommitPipeline>(store_);
     prompt_ = std::make_shared<RecordingPrompt>();
     pipeline_->SetConnectionLostHandling(prompt_, [this] { ++restarts_; });
-    Await(QARVO::Server::ProvisionStore(std::shared_ptr<platform::DocDbClient>(pipeline_, &pipeline_->Client()), ServerType::Dev,
-                                        QARVO::Model::DB::ServerVersion{}));
+    Await(QARVO::Server::ProvisionStore(SharedClient(), ServerType::Dev, QARVO::Model::DB::ServerVersion{}));
     Manager().InitTabulonInstance(pipeline_);
     Await(Manager().Init(ServerType::Dev));
 }
@@ -79,6 +84,12 @@ std::optional<platform::Document> CloudTest::Stored(const platform::DocumentPath
 
 platform::DocumentPath CloudTest::PlayerDocument(std::string_view kind, const std::string& id) {
     return Manager().AccountDocRef->Collection(std::string(kind)).Document(id);
+}
+
+std::optional<int64_t> CloudTest::StoredHeroLevel(const std::string& id) {
+    const auto stored = Stored(PlayerDocument("Character", id));
+    if (!stored) return std::nullopt;
+    return stored->fields.at("Level").AsInteger();
 }
 
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(CloudTest);

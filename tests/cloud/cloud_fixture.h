@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "platform/async/main_thread.h"
 #include "platform/async/task.h"
 #include "platform/docdb/document_store.h"
+#include "player/db/character.h"
 
 namespace cloud_test {
 
@@ -28,6 +30,7 @@ struct StoreBackend {
 };
 
 std::vector<StoreBackend> AllBackends();
+inline void PrintTo(const StoreBackend& backend, std::ostream* out) { *out << backend.name; }
 std::string BackendName(const ::testing::TestParamInfo<StoreBackend>& info);
 
 // Stands for a connection that drops: while `failNextCommits` is above zero each commit fails with
@@ -88,6 +91,9 @@ Error FailureOf(const platform::Task<T>& task) {
     throw std::logic_error("the task did not fail");
 }
 
+// A character document of the given level.
+std::shared_ptr<QARVO::Model::DB::Character> Hero(const std::string& id, int32_t level);
+
 // Long enough for a store round trip and a listener delivery on either backend.
 inline constexpr std::chrono::milliseconds kSettleTime{150};
 // Pumps the main thread for kSettleTime, so that work that should not happen would have.
@@ -104,6 +110,9 @@ protected:
     QARVO::Server::TabulonManager& Manager() { return QARVO::Server::TabulonManager::Instance(); }
     FlakyStore& Store() { return *store_; }
     CommitPipeline& Pipeline() { return *pipeline_; }
+    const std::shared_ptr<CommitPipeline>& SharedPipeline() const { return pipeline_; }
+    // The pipeline's client, kept alive by the pipeline.
+    std::shared_ptr<platform::DocDbClient> SharedClient() const { return {pipeline_, &pipeline_->Client()}; }
     RecordingPrompt& Prompt() { return *prompt_; }
     int Restarts() const { return restarts_; }
 
@@ -116,6 +125,8 @@ protected:
     std::optional<platform::Document> Stored(const platform::DocumentPath& path);
     // A document of a player kind under the bound account.
     platform::DocumentPath PlayerDocument(std::string_view kind, const std::string& id);
+    // The stored level of a character of the bound account; none when it is not stored.
+    std::optional<int64_t> StoredHeroLevel(const std::string& id);
 
 private:
     std::shared_ptr<FlakyStore> store_;

@@ -19,23 +19,11 @@ using QARVO::Model::DB::Gold;
 using QARVO::Model::DB::Money;
 using QARVO::Server::TabulonBatch;
 
-std::shared_ptr<Character> Hero(const std::string& id, int32_t level) {
-    auto hero = std::make_shared<Character>(id);
-    hero->Level = level;
-    return hero;
-}
-
 class TabulonCRUDTest : public CloudTest {
 protected:
     void SetUp() override {
         CloudTest::SetUp();
         BindAccount();
-    }
-
-    std::optional<int64_t> StoredLevel(const std::string& id) {
-        const auto stored = Stored(PlayerDocument("Character", id));
-        if (!stored) return std::nullopt;
-        return stored->fields.at("Level").AsInteger();
     }
 };
 
@@ -47,7 +35,7 @@ TEST_P(TabulonCRUDTest, ReadsOfNothingGiveNullAndAnEmptyList) {
 TEST_P(TabulonCRUDTest, DirectWritesStoreAndDeleteWholeDocumentsUnderTheirKind) {
     ASSERT_TRUE(Await(Manager().Set(Hero("chara_1", 3))));
     ASSERT_TRUE(Await(Manager().Set<Money>(std::make_shared<Gold>())));
-    EXPECT_EQ(StoredLevel("chara_1"), 3);
+    EXPECT_EQ(StoredHeroLevel("chara_1"), 3);
     // A subclass files under its base kind, by the money's type.
     EXPECT_TRUE(Stored(PlayerDocument("Money", "Gold")));
     const auto read = Await(Manager().Get<Character>("chara_1"));
@@ -55,7 +43,7 @@ TEST_P(TabulonCRUDTest, DirectWritesStoreAndDeleteWholeDocumentsUnderTheirKind) 
     EXPECT_EQ(read->Level, 3);
 
     ASSERT_TRUE(Await(Manager().Del(Hero("chara_1", 0))));
-    EXPECT_FALSE(StoredLevel("chara_1"));
+    EXPECT_FALSE(StoredHeroLevel("chara_1"));
     EXPECT_FALSE(Await(Manager().Set<Character>(nullptr)));
 }
 
@@ -84,10 +72,10 @@ TEST_P(TabulonCRUDTest, AListWithANullWritesTheOthersInOneCommit) {
     const int before = Store().commits;
     EXPECT_TRUE(Await(Manager().SetList(&heroes)));
     EXPECT_EQ(Store().commits, before + 1);
-    EXPECT_EQ(StoredLevel("chara_1"), 1);
-    EXPECT_EQ(StoredLevel("chara_2"), 2);
+    EXPECT_EQ(StoredHeroLevel("chara_1"), 1);
+    EXPECT_EQ(StoredHeroLevel("chara_2"), 2);
     EXPECT_TRUE(Await(Manager().DelList(&heroes)));
-    EXPECT_FALSE(StoredLevel("chara_2"));
+    EXPECT_FALSE(StoredHeroLevel("chara_2"));
 }
 
 TEST_P(TabulonCRUDTest, ANullModelIsRefusedAndTheBatchStillCommitsTheRest) {
@@ -98,7 +86,7 @@ TEST_P(TabulonCRUDTest, ANullModelIsRefusedAndTheBatchStillCommitsTheRest) {
     EXPECT_FALSE(Manager().AddSetBatch<Character>(nullptr, Hero("chara_2", 1)));
     EXPECT_EQ(batch.Size(), 1u);
     EXPECT_TRUE(Await(Manager().CommitBatch(&batch)));
-    EXPECT_EQ(StoredLevel("chara_1"), 4);
+    EXPECT_EQ(StoredHeroLevel("chara_1"), 4);
 }
 
 TEST_P(TabulonCRUDTest, AQueuedWriteKeepsTheModelAsItWasWhenQueued) {
@@ -111,8 +99,8 @@ TEST_P(TabulonCRUDTest, AQueuedWriteKeepsTheModelAsItWasWhenQueued) {
     queuedOnce->Level = 9;
     Manager().AddSetBatch(&batch, queuedTwice);
     ASSERT_TRUE(Await(Manager().CommitBatch(&batch)));
-    EXPECT_EQ(StoredLevel("chara_1"), 9);
-    EXPECT_EQ(StoredLevel("chara_2"), 1);
+    EXPECT_EQ(StoredHeroLevel("chara_1"), 9);
+    EXPECT_EQ(StoredHeroLevel("chara_2"), 1);
 }
 
 TEST_P(TabulonCRUDTest, ADeleteQueuedAfterASetOfTheSameDocumentsWins) {
@@ -121,8 +109,8 @@ TEST_P(TabulonCRUDTest, ADeleteQueuedAfterASetOfTheSameDocumentsWins) {
     ASSERT_TRUE(Manager().AddSetListBatch(&batch, &heroes));
     ASSERT_TRUE(Manager().AddDelListBatch(&batch, &heroes));
     ASSERT_TRUE(Await(Manager().CommitBatch(&batch)));
-    EXPECT_FALSE(StoredLevel("chara_1"));
-    EXPECT_FALSE(StoredLevel("chara_2"));
+    EXPECT_FALSE(StoredHeroLevel("chara_1"));
+    EXPECT_FALSE(StoredHeroLevel("chara_2"));
 }
 
 TEST_P(TabulonCRUDTest, AnEmptyBatchCommitsAndABatchCommitsOnce) {
