@@ -45,6 +45,14 @@ platform::Task<std::vector<platform::Document>> GetAllAfter(platform::Task<void>
     co_return co_await client->GetAll(collection);
 }
 
+// Each attempt is a new client batch, so a retry sends the very writes that failed. The writes are
+// read only before the first suspension; whatever fails, fails the task.
+platform::Task<void> CommitOnce(platform::DocDbClient& client, const std::vector<platform::Write>& writes) {
+    auto batch = client.Batch();
+    for (const auto& write : writes) QueueInto(batch, write);
+    co_await batch.Commit();
+}
+
 }  // namespace
 
 CommitPipeline::CommitPipeline(std::shared_ptr<platform::DocumentStore> store)
@@ -96,7 +104,7 @@ void CommitPipeline::Advance() {
 platform::Task<void> CommitPipeline::Drive(std::shared_ptr<CommitPipeline> self) {
     while (!self->entries_.empty()) {
         if (self->entries_.front().writes) {
-            const auto commit = self->CommitOnce(*self->entries_.front().writes);
+            const auto commit = CommitOnce(*self->client_, *self->entries_.front().writes);
             co_await platform::Settled(commit);
             if (!commit.IsCompletedSuccessfully()) {
                 // Hold may hand control to the prompt, which may retry at once: nothing here
@@ -112,12 +120,6 @@ platform::Task<void> CommitPipeline::Drive(std::shared_ptr<CommitPipeline> self)
     self->driving_ = false;
 }
 
-platform::Task<void> CommitPipeline::CommitOnce(const std::vector<platform::Write>& writes) {
-    // Each attempt is a new client batch, so a retry sends the very writes that failed.
-    auto batch = client_->Batch();
-    for (const auto& write : writes) QueueInto(batch, write);
-    return batch.Commit();
-}
 
 void CommitPipeline::Hold(std::exception_ptr failure) {
     held_ = true;

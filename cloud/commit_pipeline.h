@@ -70,7 +70,6 @@ private:
     platform::Task<void> Enqueue(std::optional<std::vector<platform::Write>> writes);
     void Advance();
     static platform::Task<void> Drive(std::shared_ptr<CommitPipeline> self);
-    platform::Task<void> CommitOnce(const std::vector<platform::Write>& writes);
     void Hold(std::exception_ptr failure);
     void Retry(uint64_t episode);
     void Restart(uint64_t episode);

@@ -35,6 +35,18 @@ namespace QARVO::Server {
 // The document operations need the references they use; before InitUserRef no player kind has a
 // collection. Main thread only.
 //
+// A state-changing request writes in one batch, and what follows the commit waits for it:
+//
+//     auto& tabulon = TabulonManager::Instance();
+//     auto batch = tabulon.GetBatch();
+//     tabulon.AddSetBatch(&batch, gold);        // or a player rule given `batch` as its IDocumentBatch
+//     tabulon.AddSetBatchAccount(&batch, account);
+//     co_await tabulon.CommitBatch(&batch);     // resumes only once the writes are in the store
+//     onDone();                                 // callbacks, events and analytics after that
+//
+// Every commit of the client, direct writes included, goes through its CommitPipeline in the order
+// handed in; a failed one is held with everything after it until the player retries or restarts.
+//
 // The settings texts are secrets of the environment: nothing here logs them or turns them into text.
 class TabulonManager : public Singleton<TabulonManager>, public std::enable_shared_from_this<TabulonManager> {
 public:
@@ -127,7 +139,8 @@ public:
     }
 
     // The account document, as TabulonAccount, at AccountDocRef unless another is given. Without a
-    // bound account the tasks fail with DocDbError(FailedPrecondition) and the builder answers false.
+    // bound account the tasks fail with DocDbError(FailedPrecondition), the builder answers false and
+    // ListenAccountDoc throws that error.
     platform::Task<std::shared_ptr<Model::DB::Account>> GetAccount() const;
     platform::Task<std::shared_ptr<Model::DB::Account>> GetAccount(platform::DocumentPath docRef) const;
     platform::Task<bool> SetAccount(const std::shared_ptr<Model::DB::Account>& account) const;
