@@ -26,7 +26,8 @@ public:
     BoundManager() {
         platform::MainThread::BindToCurrentThread();
         auto& manager = TabulonManager::Instance();
-        manager.InitTabulonInstance(std::make_shared<QARVO::Server::CommitPipeline>(platform::OpenSqliteStore(folder_.Path() / "qarvo.db")));
+        manager.InitTabulonInstance(
+            std::make_shared<QARVO::Server::CommitPipeline>(platform::OpenSqliteStore(folder_.Path() / "qarvo.db")));
         manager.InitUserRef("KR", 123);
     }
     ~BoundManager() {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/async/settled.h"
+#include "platform/core/exception_message.h"
 #include "platform/core/log.h"
 
 namespace QARVO::Server {
@@ -16,16 +17,6 @@ void QueueInto(platform::WriteBatch& batch, const platform::Write& write) {
         case platform::WriteKind::Merge: batch.Set(write.path, write.fields, platform::Merge{}); break;
         case platform::WriteKind::Update: batch.Update(write.path, write.fields); break;
         case platform::WriteKind::Delete: batch.Delete(write.path); break;
-    }
-}
-
-std::string MessageOf(const std::exception_ptr& failure) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& error) {
-        return error.what();
-    } catch (...) {
-        return "an unknown failure";
     }
 }
 
@@ -84,7 +75,8 @@ platform::Task<std::vector<platform::Document>> CommitPipeline::GetAll(platform:
 }
 
 size_t CommitPipeline::PendingCommits() const {
-    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& entry) { return entry.writes.has_value(); }));
+    return static_cast<size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [](const Entry& entry) { return entry.writes.has_value(); }));
 }
 
 platform::Task<void> CommitPipeline::Enqueue(std::optional<std::vector<platform::Write>> writes) {
@@ -109,7 +101,8 @@ platform::Task<void> CommitPipeline::Drive(std::shared_ptr<CommitPipeline> self)
             if (!commit.IsCompletedSuccessfully()) {
                 // Hold may hand control to the prompt, which may retry at once: nothing here
                 // touches the pipeline after it.
-                self->Hold(commit.IsFaulted() ? commit.Exception() : std::make_exception_ptr(platform::TaskCanceledError()));
+                self->Hold(commit.IsFaulted() ? commit.Exception()
+                                              : std::make_exception_ptr(platform::TaskCanceledError()));
                 co_return;
             }
         }
@@ -120,13 +113,12 @@ platform::Task<void> CommitPipeline::Drive(std::shared_ptr<CommitPipeline> self)
     self->driving_ = false;
 }
 
-
 void CommitPipeline::Hold(std::exception_ptr failure) {
     held_ = true;
     driving_ = false;
     const uint64_t episode = ++holdEpisode_;
     platform::Log::Warning("A commit to the document store failed; it and the " + std::to_string(PendingCommits() - 1) +
-                           " after it wait: " + MessageOf(failure));
+                           " after it wait: " + platform::ExceptionMessage(failure));
     if (!prompt_) {
         platform::Log::Warning("No connection-lost prompt is installed: the held commits wait.");
         return;
@@ -154,6 +146,11 @@ void CommitPipeline::Restart(uint64_t episode) {
     entries_.clear();
     for (auto& entry : dropped) entry.done.SetCanceled();
     if (restart_) restart_();
+}
+
+platform::Task<bool> TrueOnceCommitted(platform::Task<void> commit) {
+    co_await commit;
+    co_return true;
 }
 
 }  // namespace QARVO::Server

@@ -84,4 +84,7 @@ private:
     std::function<void()> restart_;
 };
 
+// True once `commit` has succeeded: the answer the store classes give for their writes.
+platform::Task<bool> TrueOnceCommitted(platform::Task<void> commit);
+
 }  // namespace QARVO::Server

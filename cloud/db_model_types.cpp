@@ -41,7 +41,8 @@ const std::vector<std::string_view>& DBModelTypeNames() {
 
 ModelCollections CollectionsUnder(const platform::DocumentPath& account) {
     ModelCollections collections;
-    for (std::string_view name : DBModelTypeNames()) collections.insert_or_assign(std::string(name), account.Collection(std::string(name)));
+    for (std::string_view name : DBModelTypeNames())
+        collections.insert_or_assign(std::string(name), account.Collection(std::string(name)));
     return collections;
 }
 

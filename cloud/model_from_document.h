@@ -17,9 +17,9 @@ std::shared_ptr<T> ModelFromDocument(const platform::Document& document) {
     try {
         return Model::DB::MakeDocument<T>(document.fields);
     } catch (const JsonReadError& error) {
-        throw platform::DocDbError(platform::DocDbErrorCode::DataLoss, "the document " + document.path.ToString() +
-                                                                           " is no " + std::string(T::ModelName) +
-                                                                           ": " + error.what());
+        throw platform::DocDbError(
+            platform::DocDbErrorCode::DataLoss,
+            "the document " + document.path.ToString() + " is no " + std::string(T::ModelName) + ": " + error.what());
     }
 }
 

@@ -41,15 +41,11 @@ bool NamesAnotherDevice(const std::optional<platform::Document>& document) {
     return key.substr(0, key.find('@')) != MyInfo::Auth->AuthId;
 }
 
-platform::Task<std::shared_ptr<Account>> ReadAccount(std::shared_ptr<CommitPipeline> pipeline, platform::DocumentPath docRef) {
+platform::Task<std::shared_ptr<Account>> ReadAccount(std::shared_ptr<CommitPipeline> pipeline,
+                                                     platform::DocumentPath docRef) {
     auto document = co_await pipeline->Get(std::move(docRef));
     if (!document) co_return nullptr;
     co_return ModelFromDocument<Account>(*document);
-}
-
-platform::Task<bool> MergeAccount(platform::Task<void> commit) {
-    co_await commit;
-    co_return true;
 }
 
 platform::Write MergeWriteOf(const platform::DocumentPath& docRef, const Account& account) {
@@ -69,7 +65,7 @@ platform::Task<std::shared_ptr<Account>> TabulonAccount::GetAccount(platform::Do
 platform::Task<bool> TabulonAccount::SetAccount(const platform::DocumentPath& docRef,
                                                 const std::shared_ptr<Account>& account) const {
     if (!account) return platform::Task<bool>::FromResult(false);
-    return MergeAccount(pipeline_->Commit({MergeWriteOf(docRef, *account)}));
+    return TrueOnceCommitted(pipeline_->Commit({MergeWriteOf(docRef, *account)}));
 }
 
 bool TabulonAccount::AddSetBatchAccount(TabulonBatch* batch, const platform::DocumentPath& docRef,
@@ -82,8 +78,9 @@ bool TabulonAccount::AddSetBatchAccount(TabulonBatch* batch, const platform::Doc
 void TabulonAccount::ListenAccountDoc(platform::DocumentPath docRef, std::function<void()> onDuplicatedLogIn) {
     Release();
     _sessionListener = std::make_shared<SessionListener>();
-    platform::FireAndForget(StartWhenCommitted(pipeline_, _sessionListener, std::move(docRef), std::move(onDuplicatedLogIn)),
-                            "the account document listener");
+    platform::FireAndForget(
+        StartWhenCommitted(pipeline_, _sessionListener, std::move(docRef), std::move(onDuplicatedLogIn)),
+        "the account document listener");
 }
 
 platform::Task<void> TabulonAccount::StartWhenCommitted(std::shared_ptr<CommitPipeline> pipeline,
@@ -93,15 +90,15 @@ platform::Task<void> TabulonAccount::StartWhenCommitted(std::shared_ptr<CommitPi
     co_await pipeline->WhenCommitted();
     if (listener->stopped) co_return;
     std::weak_ptr<SessionListener> weak = listener;
-    listener->registration = pipeline->Client().Listen(
-        docRef, [weak, onDuplicatedLogIn = std::move(onDuplicatedLogIn)](const std::optional<platform::Document>& document) {
-            auto alive = weak.lock();
-            if (!alive || alive->fired || !NamesAnotherDevice(document)) return;
-            // Once: the box it opens must not come back with every later snapshot.
-            alive->fired = true;
-            alive->registration.Remove();
-            if (onDuplicatedLogIn) onDuplicatedLogIn();
-        });
+    listener->registration = pipeline->Client().Listen(docRef, [weak, onDuplicatedLogIn = std::move(onDuplicatedLogIn)](
+                                                                   const std::optional<platform::Document>& document) {
+        auto alive = weak.lock();
+        if (!alive || alive->fired || !NamesAnotherDevice(document)) return;
+        // Once: the box it opens must not come back with every later snapshot.
+        alive->fired = true;
+        alive->registration.Remove();
+        if (onDuplicatedLogIn) onDuplicatedLogIn();
+    });
 }
 
 void TabulonAccount::Release() {

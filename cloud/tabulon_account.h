@@ -26,7 +26,8 @@ public:
     // Null when the document does not exist.
     platform::Task<std::shared_ptr<Model::DB::Account>> GetAccount(platform::DocumentPath docRef) const;
     // False for no account; else true once the merge write is committed.
-    platform::Task<bool> SetAccount(const platform::DocumentPath& docRef, const std::shared_ptr<Model::DB::Account>& account) const;
+    platform::Task<bool> SetAccount(const platform::DocumentPath& docRef,
+                                    const std::shared_ptr<Model::DB::Account>& account) const;
     // Queues the same merge write; false, queueing nothing, for no batch or no account.
     bool AddSetBatchAccount(TabulonBatch* batch, const platform::DocumentPath& docRef,
                             const std::shared_ptr<Model::DB::Account>& account) const;

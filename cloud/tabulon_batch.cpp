@@ -12,7 +12,8 @@ TabulonBatch::TabulonBatch(std::shared_ptr<const ModelCollections> collections)
 bool TabulonBatch::QueueSet(Model::DB::DocumentWrite write) {
     const auto* collection = CollectionOf(write.ModelName);
     if (!collection) return false;
-    Add(platform::Write{platform::WriteKind::Set, collection->Document(std::move(write.DocumentId)), std::move(write.Fields)});
+    Add(platform::Write{platform::WriteKind::Set, collection->Document(std::move(write.DocumentId)),
+                        std::move(write.Fields)});
     return true;
 }
 
@@ -28,7 +29,8 @@ void TabulonBatch::QueueMerge(const platform::DocumentPath& path, platform::Fiel
 }
 
 std::vector<platform::Write> TabulonBatch::TakeForCommit() {
-    if (committed_) throw platform::DocDbError(platform::DocDbErrorCode::FailedPrecondition, "the batch was already committed");
+    if (committed_)
+        throw platform::DocDbError(platform::DocDbErrorCode::FailedPrecondition, "the batch was already committed");
     committed_ = true;
     return std::move(writes_);
 }
@@ -42,7 +44,9 @@ const platform::CollectionPath* TabulonBatch::CollectionOf(std::string_view mode
 }
 
 void TabulonBatch::Add(platform::Write write) {
-    if (committed_) throw platform::DocDbError(platform::DocDbErrorCode::FailedPrecondition, "a write queued into a committed batch");
+    if (committed_)
+        throw platform::DocDbError(platform::DocDbErrorCode::FailedPrecondition,
+                                   "a write queued into a committed batch");
     platform::ValidateWrite(write);
     writes_.push_back(std::move(write));
 }

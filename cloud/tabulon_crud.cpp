@@ -4,14 +4,6 @@
 #include <string>
 
 namespace QARVO::Server {
-namespace {
-
-platform::Task<bool> TrueOnceCommitted(platform::Task<void> commit) {
-    co_await commit;
-    co_return true;
-}
-
-}  // namespace
 
 TabulonCRUD::TabulonCRUD(std::shared_ptr<CommitPipeline> pipeline, std::shared_ptr<const ModelCollections> collections)
     : pipeline_(std::move(pipeline)), collections_(std::move(collections)) {}

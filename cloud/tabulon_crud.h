@@ -99,8 +99,9 @@ public:
     }
     template <class T>
     bool AddDelListBatch(TabulonBatch* batch, const Models<T>* models) const {
-        return QueueEach(batch, models,
-                         [](TabulonBatch& into, const T& model) { into.QueueDelete(T::ModelName, model.GetMainKey()); });
+        return QueueEach(batch, models, [](TabulonBatch& into, const T& model) {
+            into.QueueDelete(T::ModelName, model.GetMainKey());
+        });
     }
 
 private:
@@ -120,7 +121,8 @@ private:
 
     template <class T>
     static platform::Task<std::shared_ptr<T>> ReadOne(std::shared_ptr<CommitPipeline> pipeline,
-                                                      std::optional<platform::CollectionPath> collection, std::string key) {
+                                                      std::optional<platform::CollectionPath> collection,
+                                                      std::string key) {
         if (!collection) ThrowNoCollection(T::ModelName);
         auto document = co_await pipeline->Get(collection->Document(std::move(key)));
         if (!document) co_return nullptr;

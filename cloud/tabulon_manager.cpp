@@ -76,8 +76,8 @@ platform::Task<void> TabulonManager::Init(ServerType serverType) {
     return ReadSettings(weak_from_this(), pipeline_, serverType);
 }
 
-platform::Task<void> TabulonManager::ReadSettings(std::weak_ptr<TabulonManager> weak, std::shared_ptr<CommitPipeline> pipeline,
-                                                  ServerType serverType) {
+platform::Task<void> TabulonManager::ReadSettings(std::weak_ptr<TabulonManager> weak,
+                                                  std::shared_ptr<CommitPipeline> pipeline, ServerType serverType) {
     const auto document = co_await pipeline->Get(TabulonPaths::SettingsDocument(serverType));
     auto self = weak.lock();
     // A manager released meanwhile hands nothing to the cipher: its successor reads again.
@@ -85,8 +85,8 @@ platform::Task<void> TabulonManager::ReadSettings(std::weak_ptr<TabulonManager> 
     if (document) self->settings_ = SettingsFrom(*document, self->settings_);
     AESEncryption::Configure(self->settings_);
     if (const std::string missing = MissingTexts(self->settings_); !missing.empty()) {
-        throw CipherConfigurationError("the settings document " + TabulonPaths::SettingsDocument(serverType).ToString() +
-                                       " lacks " + missing);
+        throw CipherConfigurationError("the settings document " +
+                                       TabulonPaths::SettingsDocument(serverType).ToString() + " lacks " + missing);
     }
 }
 
@@ -108,8 +108,9 @@ void TabulonManager::Release() {
 platform::Task<std::shared_ptr<Model::DB::Coupon>> TabulonManager::GetCoupon(std::string couponId) {
     if (!pipeline_) return NotOpened<std::shared_ptr<Model::DB::Coupon>>();
     if (!CouponColRef) {
-        return platform::Task<std::shared_ptr<Model::DB::Coupon>>::FromException(std::make_exception_ptr(
-            platform::DocDbError(platform::DocDbErrorCode::FailedPrecondition, "no environment is set: Init has not run")));
+        return platform::Task<std::shared_ptr<Model::DB::Coupon>>::FromException(
+            std::make_exception_ptr(platform::DocDbError(platform::DocDbErrorCode::FailedPrecondition,
+                                                         "no environment is set: Init has not run")));
     }
     return ReadCoupon(pipeline_, *CouponColRef, std::move(couponId));
 }
@@ -157,8 +158,9 @@ void TabulonManager::ListenAccountDoc(std::function<void()> onDuplicatedLogIn) {
 }
 
 std::exception_ptr TabulonManager::NotOpenedError() {
-    return std::make_exception_ptr(platform::DocDbError(platform::DocDbErrorCode::FailedPrecondition,
-                                                        "the data-access layer is not opened: InitTabulonInstance has not run"));
+    return std::make_exception_ptr(
+        platform::DocDbError(platform::DocDbErrorCode::FailedPrecondition,
+                             "the data-access layer is not opened: InitTabulonInstance has not run"));
 }
 
 std::exception_ptr TabulonManager::NoAccountError() {

@@ -154,8 +154,8 @@ private:
     }
     static std::exception_ptr NotOpenedError();
     static std::exception_ptr NoAccountError();
-    static platform::Task<void> ReadSettings(std::weak_ptr<TabulonManager> weak, std::shared_ptr<CommitPipeline> pipeline,
-                                             ServerType serverType);
+    static platform::Task<void> ReadSettings(std::weak_ptr<TabulonManager> weak,
+                                             std::shared_ptr<CommitPipeline> pipeline, ServerType serverType);
     static platform::Task<std::shared_ptr<Model::DB::Coupon>> ReadCoupon(std::shared_ptr<CommitPipeline> pipeline,
                                                                          platform::CollectionPath coupons,
                                                                          std::string couponId);

@@ -19,7 +19,9 @@ platform::DocumentPath VersionDocument(ServerType serverType) {
     return platform::DocumentPath({"Version", std::string(platform::EnumName(serverType))});
 }
 
-platform::CollectionPath AuthCollection(ServerType serverType) { return SettingsDocument(serverType).Collection("Auth"); }
+platform::CollectionPath AuthCollection(ServerType serverType) {
+    return SettingsDocument(serverType).Collection("Auth");
+}
 
 platform::DocumentPath CounterUserDocument(ServerType serverType) {
     return SettingsDocument(serverType).Collection("Counter").Document("User");

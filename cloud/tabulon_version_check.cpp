@@ -27,7 +27,8 @@ std::array<int32_t, 3> ParseVersion(std::string_view text) {
         const std::string_view part = text.substr(start, dot - start);
         const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), numbers[index]);
         if (part.empty() || error != std::errc{} || end != part.data() + part.size()) {
-            throw std::invalid_argument("the version \"" + std::string(text) + "\" has a part that is not a whole number");
+            throw std::invalid_argument("the version \"" + std::string(text) +
+                                        "\" has a part that is not a whole number");
         }
         start = dot + 1;
     }
@@ -46,7 +47,8 @@ platform::Task<VersionCheckType> TabulonVersionCheck::CheckVersion(ServerType se
     return Check(shared_from_this(), serverType);
 }
 
-platform::Task<VersionCheckType> TabulonVersionCheck::Check(std::shared_ptr<TabulonVersionCheck> self, ServerType serverType) {
+platform::Task<VersionCheckType> TabulonVersionCheck::Check(std::shared_ptr<TabulonVersionCheck> self,
+                                                            ServerType serverType) {
     const auto document = co_await self->pipeline_->Get(TabulonPaths::VersionDocument(serverType));
     if (!document) co_return VersionCheckType::Unknown;
     const auto version = ModelFromDocument<Model::DB::ServerVersion>(*document);
@@ -56,7 +58,8 @@ platform::Task<VersionCheckType> TabulonVersionCheck::Check(std::shared_ptr<Tabu
     co_return answer;
 }
 
-VersionCheckType TabulonVersionCheck::IsServerVersionHigher(std::string_view clientVersion, std::string_view serverVersion) {
+VersionCheckType TabulonVersionCheck::IsServerVersionHigher(std::string_view clientVersion,
+                                                            std::string_view serverVersion) {
     const auto client = ParseVersion(clientVersion);
     const auto server = ParseVersion(serverVersion);
     // Major, then minor: whichever side is higher decides. A higher server patch still matches.

@@ -33,7 +33,8 @@ public:
     // client's major, minor or patch number is higher (the first difference decides), else Success.
     // Only the first three parts count; fewer parts, or a part that is not a whole number, throws
     // std::invalid_argument.
-    static QARVO::VersionCheckType IsServerVersionHigher(std::string_view clientVersion, std::string_view serverVersion);
+    static QARVO::VersionCheckType IsServerVersionHigher(std::string_view clientVersion,
+                                                         std::string_view serverVersion);
 
 private:
     static platform::Task<QARVO::VersionCheckType> Check(std::shared_ptr<TabulonVersionCheck> self,

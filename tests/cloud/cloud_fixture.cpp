@@ -17,7 +17,8 @@ std::vector<StoreBackend> AllBackends() {
                                             auto folder = std::make_shared<test_support::TemporaryFolder>();
                                             auto store = platform::OpenSqliteStore(folder->Path() / "qarvo.db");
                                             return std::shared_ptr<platform::DocumentStore>(
-                                                store.release(), [folder](platform::DocumentStore* opened) { delete opened; });
+                                                store.release(),
+                                                [folder](platform::DocumentStore* opened) { delete opened; });
                                         }}};
     // Without a test server (QARVO_TEST_DOCDB unset, see scripts/with-postgres) only the embedded store runs.
     if (auto server = platform::PostgresTestSchema::ServerUri()) {
@@ -48,7 +49,9 @@ std::shared_ptr<QARVO::Model::DB::Character> Hero(const std::string& id, int32_t
     return hero;
 }
 
-void Settle() { platform::MainThread::DrainUntil([] { return false; }, kSettleTime); }
+void Settle() {
+    platform::MainThread::DrainUntil([] { return false; }, kSettleTime);
+}
 
 void CloudTest::SetUp() {
     platform::MainThread::BindToCurrentThread();
@@ -80,7 +83,9 @@ void CloudTest::WriteElsewhere(const platform::DocumentPath& path, platform::Fie
     store_->Commit(platform::CommitRequest{{platform::Write{platform::WriteKind::Set, path, std::move(fields)}}, {}});
 }
 
-std::optional<platform::Document> CloudTest::Stored(const platform::DocumentPath& path) { return store_->Get(path).document; }
+std::optional<platform::Document> CloudTest::Stored(const platform::DocumentPath& path) {
+    return store_->Get(path).document;
+}
 
 platform::DocumentPath CloudTest::PlayerDocument(std::string_view kind, const std::string& id) {
     return Manager().AccountDocRef->Collection(std::string(kind)).Document(id);

@@ -46,7 +46,9 @@ public:
     platform::DocumentRead Get(const platform::DocumentPath& path) override { return inner_->Get(path); }
     platform::QueryRead RunQuery(const platform::Query& query) override { return inner_->RunQuery(query); }
     int64_t Commit(const platform::CommitRequest& request) override;
-    void SetChangeHandler(platform::StoreChangeHandler handler) override { inner_->SetChangeHandler(std::move(handler)); }
+    void SetChangeHandler(platform::StoreChangeHandler handler) override {
+        inner_->SetChangeHandler(std::move(handler));
+    }
 
 private:
     std::shared_ptr<platform::DocumentStore> inner_;

@@ -29,7 +29,9 @@ protected:
         release.IsMaintenance = maintenance;
         return Await(ProvisionStore(SharedClient(), serverType, release));
     }
-    platform::Fields Settings(ServerType serverType) { return Stored(TabulonPaths::SettingsDocument(serverType))->fields; }
+    platform::Fields Settings(ServerType serverType) {
+        return Stored(TabulonPaths::SettingsDocument(serverType))->fields;
+    }
 };
 
 bool IsAlphanumeric(const std::string& text) {
@@ -43,7 +45,8 @@ TEST_P(StoreProvisioningTest, AFreshEnvironmentGetsTextsOfItsOwnACounterAndItsVe
 
     const auto live = Settings(ServerType::Live);
     const auto dev = Settings(ServerType::Dev);
-    for (const auto& [name, length] : {std::pair{"AESKEY", 32u}, {"AESVAL", 16u}, {"EncryptOIDKey", 16u}, {"EncryptMailKey", 16u}}) {
+    for (const auto& [name, length] :
+         {std::pair{"AESKEY", 32u}, {"AESVAL", 16u}, {"EncryptOIDKey", 16u}, {"EncryptMailKey", 16u}}) {
         const std::string& text = live.at(name).AsString();
         EXPECT_EQ(text.size(), length) << name;
         EXPECT_TRUE(IsAlphanumeric(text)) << name;
@@ -71,9 +74,11 @@ TEST_P(StoreProvisioningTest, ARunOnAProvisionedEnvironmentKeepsTextsAndCounterA
 }
 
 TEST_P(StoreProvisioningTest, OnlyTheMissingSettingsAreAdded) {
-    WriteElsewhere(TabulonPaths::SettingsDocument(ServerType::Alpha), {{"AESKEY", "KeptKeyKeptKeyKeptKeyKeptKey1234"}, {"Owner", "ops"}});
+    WriteElsewhere(TabulonPaths::SettingsDocument(ServerType::Alpha),
+                   {{"AESKEY", "KeptKeyKeptKeyKeptKeyKeptKey1234"}, {"Owner", "ops"}});
     const auto result = Provision(ServerType::Alpha);
-    EXPECT_EQ(result.SettingsWritten, (std::vector<std::string>{"AESVAL", "EncryptMailKey", "EncryptOIDKey", "StartDate"}));
+    EXPECT_EQ(result.SettingsWritten,
+              (std::vector<std::string>{"AESVAL", "EncryptMailKey", "EncryptOIDKey", "StartDate"}));
     const auto alpha = Settings(ServerType::Alpha);
     EXPECT_EQ(alpha.at("AESKEY").AsString(), "KeptKeyKeptKeyKeptKeyKeptKey1234");
     EXPECT_EQ(alpha.at("Owner").AsString(), "ops");

@@ -89,7 +89,8 @@ TEST_P(TabulonAccountTest, ABatchedAccountWriteMergesOnCommit) {
 TEST_P(TabulonAccountTest, AnAbsentAccountReadsAsNullAndAnUnboundOneFails) {
     EXPECT_EQ(Await(Manager().GetAccount()), nullptr);
     ReopenManager();
-    EXPECT_EQ(FailureOf<platform::DocDbError>(Manager().GetAccount()).Code(), platform::DocDbErrorCode::FailedPrecondition);
+    EXPECT_EQ(FailureOf<platform::DocDbError>(Manager().GetAccount()).Code(),
+              platform::DocDbErrorCode::FailedPrecondition);
     EXPECT_FALSE(Manager().AddSetBatchAccount(nullptr, AccountWithKey("")));
 }
 

@@ -134,8 +134,10 @@ TEST_P(TabulonCRUDTest, AnOverwriteRemovesStoredFieldsTheModelLacks) {
 TEST_P(TabulonCRUDTest, AStoredFieldOfAnotherKindFailsTheRead) {
     WriteElsewhere(PlayerDocument("Character", "chara_1"), {{"Id", "chara_1"}, {"Level", "high"}});
     WriteElsewhere(PlayerDocument("Character", "chara_2"), {{"Id", "chara_2"}, {"Level", 2}});
-    EXPECT_EQ(FailureOf<platform::DocDbError>(Manager().Get<Character>("chara_1")).Code(), platform::DocDbErrorCode::DataLoss);
-    EXPECT_EQ(FailureOf<platform::DocDbError>(Manager().GetAll<Character>()).Code(), platform::DocDbErrorCode::DataLoss);
+    EXPECT_EQ(FailureOf<platform::DocDbError>(Manager().Get<Character>("chara_1")).Code(),
+              platform::DocDbErrorCode::DataLoss);
+    EXPECT_EQ(FailureOf<platform::DocDbError>(Manager().GetAll<Character>()).Code(),
+              platform::DocDbErrorCode::DataLoss);
 }
 
 TEST_P(TabulonCRUDTest, ANumberKeyIsReadAsItsDecimalDigits) {
@@ -154,8 +156,10 @@ TEST_P(TabulonCRUDUnboundTest, BeforeAnAccountIsBoundWritesAnswerFalseAndReadsFa
     EXPECT_FALSE(Manager().AddSetBatch<Money>(&batch, std::make_shared<Gold>()));
     EXPECT_EQ(batch.Size(), 0u);
     EXPECT_FALSE(Await(Manager().Set<Money>(std::make_shared<Gold>())));
-    EXPECT_EQ(FailureOf<platform::DocDbError>(Manager().GetAll<Money>()).Code(), platform::DocDbErrorCode::FailedPrecondition);
-    EXPECT_EQ(FailureOf<platform::DocDbError>(Manager().Get<Money>("Gold")).Code(), platform::DocDbErrorCode::FailedPrecondition);
+    EXPECT_EQ(FailureOf<platform::DocDbError>(Manager().GetAll<Money>()).Code(),
+              platform::DocDbErrorCode::FailedPrecondition);
+    EXPECT_EQ(FailureOf<platform::DocDbError>(Manager().Get<Money>("Gold")).Code(),
+              platform::DocDbErrorCode::FailedPrecondition);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, TabulonCRUDUnboundTest, ::testing::ValuesIn(AllBackends()), BackendName);

@@ -41,7 +41,8 @@ TEST_P(TabulonManagerTest, AnEnvironmentWithoutSettingsFailsInitWithItsReference
     EXPECT_EQ(Manager().CounterUserDocRef, TabulonPaths::CounterUserDocument(ServerType::Live));
     EXPECT_EQ(Manager().CouponColRef, TabulonPaths::CouponCollection(ServerType::Live));
     const auto error = FailureOf<CipherConfigurationError>(init);
-    EXPECT_EQ(std::string(error.what()), "the settings document Server/Live lacks AESKEY, AESVAL, EncryptOIDKey, EncryptMailKey");
+    EXPECT_EQ(std::string(error.what()),
+              "the settings document Server/Live lacks AESKEY, AESVAL, EncryptOIDKey, EncryptMailKey");
     EXPECT_FALSE(Manager().Settings().AESKEY);
     EXPECT_FALSE(Manager().Settings().EncryptMailKey);
     EXPECT_THROW(AESEncryption::Encrypt("x"), CipherConfigurationError);
@@ -60,7 +61,8 @@ TEST_P(TabulonManagerTest, ASettingsDocumentReplacesOnlyTheTextsItHolds) {
 
 TEST_P(TabulonManagerTest, ASettingsTextOfAnotherKindFailsInitAndChangesNone) {
     const ServerSettings dev = Manager().Settings();
-    WriteElsewhere(TabulonPaths::SettingsDocument(ServerType::Live), {{"AESKEY", "LiveKeyLiveKeyLiveKeyLiveKey1234"}, {"AESVAL", 16}});
+    WriteElsewhere(TabulonPaths::SettingsDocument(ServerType::Live),
+                   {{"AESKEY", "LiveKeyLiveKeyLiveKeyLiveKey1234"}, {"AESVAL", 16}});
     const auto error = FailureOf<platform::DocDbError>(Manager().Init(ServerType::Live));
     EXPECT_EQ(error.Code(), platform::DocDbErrorCode::InvalidArgument);
     EXPECT_EQ(std::string(error.what()).find("LiveKey"), std::string::npos) << "a settings value reached an error text";
@@ -105,7 +107,8 @@ TEST_P(TabulonManagerTest, CouponsAreReadByIdAndAMissingOneIsNull) {
 }
 
 TEST_P(TabulonManagerTest, TheVersionCheckOfDevAndAlphaReadsNothing) {
-    WriteElsewhere(TabulonPaths::VersionDocument(ServerType::Dev), {{"Version", "99.0.0"}, {"ReviewTutorialDone", true}});
+    WriteElsewhere(TabulonPaths::VersionDocument(ServerType::Dev),
+                   {{"Version", "99.0.0"}, {"ReviewTutorialDone", true}});
     EXPECT_EQ(Await(Manager().CheckVersion(ServerType::Dev)), QARVO::VersionCheckType::Success);
     EXPECT_EQ(Await(Manager().CheckVersion(ServerType::Alpha)), QARVO::VersionCheckType::Success);
     EXPECT_FALSE(Manager().IsReviewServerTutorialDone());

@@ -52,7 +52,8 @@ protected:
 
 TEST_P(VersionCheckTest, EveryRowOfTheVersionTableGetsItsAnswer) {
     for (const auto& c : kVersionCases) {
-        SCOPED_TRACE(std::string("client ") + c.client + ", server " + c.server + (c.maintenance ? ", maintenance" : ""));
+        SCOPED_TRACE(std::string("client ") + c.client + ", server " + c.server +
+                     (c.maintenance ? ", maintenance" : ""));
         PublishVersion(ServerType::Live, c.server, c.maintenance, false);
         EXPECT_EQ(Await(CheckFor(c.client)->CheckVersion(ServerType::Live)), c.answer);
     }

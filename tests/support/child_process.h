@@ -35,7 +35,8 @@ inline pid_t SpawnTestChild(const char* variable, const std::string& value) {
     posix_spawn_file_actions_init(&quiet_output);
     posix_spawn_file_actions_addopen(&quiet_output, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t child = -1;
-    const int error = posix_spawn(&child, program.c_str(), &quiet_output, nullptr, arguments.data(), environment.data());
+    const int error =
+        posix_spawn(&child, program.c_str(), &quiet_output, nullptr, arguments.data(), environment.data());
     posix_spawn_file_actions_destroy(&quiet_output);
     if (error != 0) ADD_FAILURE() << "could not start the child process: " << std::strerror(error);
     return error == 0 ? child : -1;
