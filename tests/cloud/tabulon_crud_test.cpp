@@ -147,6 +147,17 @@ TEST_P(TabulonCRUDTest, ANumberKeyIsReadAsItsDecimalDigits) {
     EXPECT_EQ(money->Free, 3);
 }
 
+TEST_P(TabulonCRUDTest, AKeyThatIsNoSingleDocumentIdIsRefused) {
+    WriteElsewhere(PlayerDocument("Money", "Gold"), {{"Type", "Gold"}, {"Free", 3}});
+    for (const char* key : {"../Money/Gold", "", "chara_1/Money"}) {
+        EXPECT_EQ(FailureOf<platform::DocDbError>(Manager().Get<Character>(key)).Code(),
+                  platform::DocDbErrorCode::InvalidArgument)
+            << key;
+    }
+    EXPECT_EQ(FailureOf<platform::DocDbError>(Manager().GetCoupon("Coupon_A/B")).Code(),
+              platform::DocDbErrorCode::InvalidArgument);
+}
+
 INSTANTIATE_TEST_SUITE_P(Stores, TabulonCRUDTest, ::testing::ValuesIn(AllBackends()), BackendName);
 
 class TabulonCRUDUnboundTest : public CloudTest {};
