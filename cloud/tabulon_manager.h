@@ -48,6 +48,9 @@ namespace QARVO::Server {
 // handed in; a failed one is held with everything after it until the player retries or restarts.
 //
 // The settings texts are secrets of the environment: nothing here logs them or turns them into text.
+//
+// Lifetime: what Settings and ColRefs return stays valid until Release; the pipeline outlives the
+// manager (the app keeps it across restarts and hands it to each new one).
 class TabulonManager : public Singleton<TabulonManager>, public std::enable_shared_from_this<TabulonManager> {
 public:
     TabulonManager();

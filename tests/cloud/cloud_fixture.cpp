@@ -72,6 +72,10 @@ void CloudTest::TearDown() {
     AESEncryption::Configure({});
 }
 
+bool CloudTest::WaitForPrompts(size_t count) {
+    return platform::MainThread::DrainUntil([&] { return prompt_->shown.size() >= count; }, kWaitLimit);
+}
+
 void CloudTest::ReopenManager() {
     Manager().Release();
     Manager().InitTabulonInstance(pipeline_);

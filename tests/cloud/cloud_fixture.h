@@ -117,6 +117,8 @@ protected:
     std::shared_ptr<platform::DocDbClient> SharedClient() const { return {pipeline_, &pipeline_->Client()}; }
     RecordingPrompt& Prompt() { return *prompt_; }
     int Restarts() const { return restarts_; }
+    // Pumps the main thread until the prompt has been shown `count` times; false after kWaitLimit.
+    bool WaitForPrompts(size_t count);
 
     // A fresh manager on the same pipeline, as after a restart: opened, no environment set.
     void ReopenManager();

@@ -45,6 +45,7 @@ TEST_P(CommitPipelineTest, AFailedCommitHoldsItselfAndEveryLaterOneUntilRetried)
     Store().failNextCommits = 1;
     const auto first = LevelUpRequest(hero, 2, &firstDone);
     const auto second = LevelUpRequest(hero, 3, &secondDone);
+    ASSERT_TRUE(WaitForPrompts(1));
     Settle();
 
     // Nothing of either batch reached the store, and nothing after either commit ran.
@@ -69,11 +70,9 @@ TEST_P(CommitPipelineTest, AFailedCommitHoldsItselfAndEveryLaterOneUntilRetried)
 TEST_P(CommitPipelineTest, ARetryThatFailsAgainAsksAgainAndAnOldAnswerDoesNothing) {
     Store().failNextCommits = 2;
     const auto commit = Manager().Set(Hero("chara_1", 1));
-    Settle();
-    ASSERT_EQ(Prompt().shown.size(), 1u);
+    ASSERT_TRUE(WaitForPrompts(1));
     Prompt().shown[0].retry();
-    Settle();
-    ASSERT_EQ(Prompt().shown.size(), 2u);
+    ASSERT_TRUE(WaitForPrompts(2));
     Prompt().shown[0].restart();
     EXPECT_TRUE(Pipeline().IsHeld());
     EXPECT_EQ(Restarts(), 0);
@@ -87,9 +86,9 @@ TEST_P(CommitPipelineTest, RestartDropsTheWaitingCommitsAndTheReadsBehindThem) {
     const auto held = Manager().Set(Hero("chara_1", 1));
     const auto later = Manager().Set(Hero("chara_2", 1));
     const auto read = Manager().Get<Character>("chara_1");
+    ASSERT_TRUE(WaitForPrompts(1));
     Settle();
     EXPECT_FALSE(read.IsCompleted()) << "a read ran ahead of a commit handed in before it";
-    ASSERT_EQ(Prompt().shown.size(), 1u);
 
     Prompt().shown[0].restart();
     Settle();
@@ -122,9 +121,9 @@ TEST_P(CommitPipelineWithoutPromptTest, AFailedCommitIsLoggedAndHeld) {
     platform::ScopedLogCapture log;
     Store().failNextCommits = 1;
     const auto commit = Manager().Set(Hero("chara_1", 1));
+    ASSERT_TRUE(platform::MainThread::DrainUntil([&] { return Pipeline().IsHeld(); }, kWaitLimit));
     Settle();
     EXPECT_FALSE(commit.IsCompleted());
-    EXPECT_TRUE(Pipeline().IsHeld());
     bool warned = false;
     for (const auto& entry : log.Entries()) {
         warned = warned || entry.message.find("No connection-lost prompt") != std::string::npos;

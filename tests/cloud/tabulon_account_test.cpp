@@ -132,8 +132,9 @@ TEST_P(TabulonAccountTest, ThisDevicesOwnLogInNeverAnswersAndAnotherOneAnswersOn
     const auto earlier = Manager().Set(Hero("chara_1", 1));
     const auto write = Manager().SetAccount(AccountWithKey("abc@2024-05-01(13-05-09)"));
     Listen();
+    EXPECT_TRUE(Await(write));
     Settle();
-    EXPECT_TRUE(write.IsCompletedSuccessfully());
+    EXPECT_TRUE(earlier.IsCompletedSuccessfully());
     EXPECT_EQ(Duplicates(), 0);
 
     SessionWrittenElsewhere("xyz@2024-05-01(13-10-00)");
