@@ -2,23 +2,10 @@
 
 #include "app/current_loading_context.h"
 #include "platform/assets/atlas_requests.h"
+#include "platform/core/exception_message.h"
 #include "platform/core/log.h"
 
 namespace QARVO::Asset {
-namespace {
-
-std::string FailureText(const std::exception_ptr& failure) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& error) {
-        return error.what();
-    } catch (...) {
-        return "an unknown failure";
-    }
-}
-
-}  // namespace
-
 AssetManager& AssetManager::Instance() {
     static AssetManager instance;
     return instance;
@@ -30,7 +17,8 @@ platform::FrameRoutine AssetManager::InitService(std::shared_ptr<AddressableAsse
     auto initialisation = assetService->InitAwait();
     co_yield initialisation;
     if (initialisation.IsFaulted()) {
-        platform::Log::Error("The asset service could not be initialised: " + FailureText(initialisation.Exception()));
+        platform::Log::Error("The asset service could not be initialised: " +
+                             platform::ExceptionMessage(initialisation.Exception()));
     }
     platform::AtlasRequests::SetHandler([](std::string_view tag, platform::AtlasRequests::Callback callback) {
         RequestAtlas(tag, callback);

@@ -1,5 +1,6 @@
 #include "foundation/event_disp/basic_dispatcher.h"
 
+#include "platform/core/exception_message.h"
 #include "platform/core/log.h"
 
 namespace QARVO::EventDisp::dispatch_detail {
@@ -10,16 +11,6 @@ std::string FailureText(std::exception_ptr failure) {
         std::rethrow_exception(failure);
     } catch (const std::exception& error) {
         return TypeName(typeid(error)) + ": " + error.what();
-    } catch (...) {
-        return "unknown failure";
-    }
-}
-
-std::string FailureMessage(std::exception_ptr failure) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& error) {
-        return error.what();
     } catch (...) {
         return "unknown failure";
     }
@@ -38,7 +29,7 @@ void LogHandlerFailure(const std::string& event, const EventPacket& param, std::
 }
 
 void LogQueuedRegistrationFailure(std::exception_ptr failure) {
-    platform::Log::Error(FailureMessage(failure));
+    platform::Log::Error(platform::ExceptionMessage(failure));
 }
 
 }  // namespace QARVO::EventDisp::dispatch_detail

@@ -2,25 +2,12 @@
 
 #include <string>
 
+#include "platform/core/exception_message.h"
 #include "platform/core/log.h"
 #include "platform/scene/component.h"
 #include "platform/scene/scene_object.h"
 
 namespace platform {
-namespace {
-
-std::string Describe(const std::exception_ptr& failure) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& error) {
-        return error.what();
-    } catch (...) {
-        return "unknown exception";
-    }
-}
-
-}  // namespace
-
 RoutineScheduler::~RoutineScheduler() {
     // Hosts may be gone by now, so the frames are dropped without touching them.
     byId_.clear();
@@ -174,7 +161,7 @@ void RoutineScheduler::RecordWait(Entry& entry, FrameRoutine::Handle waiting) {
 }
 
 void RoutineScheduler::Fail(Entry& entry, std::exception_ptr failure) {
-    Log::Error("Frame routine on '" + entry.host->Name() + "' failed: " + Describe(failure));
+    Log::Error("Frame routine on '" + entry.host->Name() + "' failed: " + ExceptionMessage(failure));
 }
 
 void RoutineScheduler::Finish(Entry& entry) {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/docdb/postgres_store.h"
-#include "postgres_test_schema.h"
+#include "support/postgres_test_schema.h"
 #include "store_conformance.h"
 
 namespace platform {

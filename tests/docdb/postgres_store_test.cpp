@@ -7,7 +7,7 @@
 
 #include "platform/docdb/postgres_connection.h"
 #include "platform/docdb/postgres_store.h"
-#include "postgres_test_schema.h"
+#include "support/postgres_test_schema.h"
 #include "store_conformance.h"
 
 namespace platform {

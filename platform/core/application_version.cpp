@@ -1,0 +1,7 @@
+#include "platform/core/application_version.h"
+
+namespace platform {
+
+std::string_view ApplicationVersion() { return QARVO_VERSION; }
+
+}  // namespace platform
