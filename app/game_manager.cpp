@@ -1,5 +1,6 @@
 #include "app/game_manager.h"
 
+#include <chrono>
 #include <utility>
 
 #include "app/current_loading_context.h"

@@ -64,12 +64,17 @@ public:
 
 protected:
     static THasComponent& Typed(Entities::IEntity& entity) {
-        return const_cast<THasComponent&>(Typed(static_cast<const Entities::IEntity&>(entity)));
+        auto* typed = dynamic_cast<THasComponent*>(&entity);
+        if (!typed) throw NotCarried(entity);
+        return *typed;
     }
     static const THasComponent& Typed(const Entities::IEntity& entity) {
         auto* typed = dynamic_cast<const THasComponent*>(&entity);
-        if (!typed) throw std::invalid_argument(TypeName(typeid(entity)) + " does not carry " + TypeName<TComponent>());
+        if (!typed) throw NotCarried(entity);
         return *typed;
+    }
+    static std::invalid_argument NotCarried(const Entities::IEntity& entity) {
+        return std::invalid_argument(TypeName(typeid(entity)) + " does not carry " + TypeName<TComponent>());
     }
 
     ComponentContainer<TComponent, THasComponent> componentContainer;
