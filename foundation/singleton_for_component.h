@@ -37,6 +37,16 @@ public:
         return *_instance.Get();
     }
 
+    // The instance when there is one (recorded, or found in the loaded scene); never makes one, and
+    // is nullptr while no game loop runs.
+    static T* Existing() {
+        std::lock_guard lock(m_Lock);
+        if (!_instance && platform::GameLoop::Exists()) {
+            _instance = platform::GameLoop::Current().GetSceneManager().template FindFirst<T>();
+        }
+        return _instance.Get();
+    }
+
 protected:
     // Runs once on the component that becomes the instance.
     virtual void Init() {}

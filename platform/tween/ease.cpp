@@ -1,6 +1,7 @@
 #include "platform/tween/ease.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 namespace {
@@ -22,6 +23,10 @@ float EaseValue(Ease ease, float t) {
         case Ease::OutBack: {
             const float u = t - 1;
             return 1 + u * u * ((kBackOvershoot + 1) * u + kBackOvershoot);
+        }
+        case Ease::OutCirc: {
+            const float u = t - 1;
+            return std::sqrt(1 - u * u);
         }
     }
     return t;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 namespace {
 
 using platform::DateTime;
@@ -32,25 +34,46 @@ TEST(ServerTimeTest, AnUnsetClockWithANegativeOffsetStaysAtTheMinimum) {
     EXPECT_EQ(clock.Local(), DateTime::MinValue);
 }
 
-struct FrameRateCase {
-    int framesPerSecond;
-    int64_t millisecondsAfterOneSecondOfFrames;
+struct FollowCase {
+    const char* name;
+    std::chrono::nanoseconds elapsedAtSignIn;
+    std::chrono::nanoseconds elapsedNow;
+    int64_t expectedTicks;
 };
 
-void PrintTo(const FrameRateCase& c, std::ostream* out) { *out << c.framesPerSecond << " fps"; }
+void PrintTo(const FollowCase& c, std::ostream* out) { *out << c.name; }
 
-class ServerTimeFrameTest : public testing::TestWithParam<FrameRateCase> {};
+class ServerTimeFollowTest : public testing::TestWithParam<FollowCase> {};
 
-TEST_P(ServerTimeFrameTest, EachFrameAddsItsTimeRoundedToTheMillisecond) {
+// The clock is the sign-in time plus the elapsed time, in whole ticks: never a sum of rounded frame
+// times (17 ms a frame at 60 frames a second would run 2% fast), and a pause counts in full.
+TEST_P(ServerTimeFollowTest, TheClockIsTheSignInTimePlusTheElapsedTime) {
     ServerTime clock;
-    const DateTime start = Utc("2024-03-04T15:00");
-    clock.SetServerTime(start, TimeSpan::Zero);
-    const int frames = GetParam().framesPerSecond;
-    for (int frame = 0; frame < frames; ++frame) clock.Advance(1.0 / frames);
-    EXPECT_EQ((clock.Utc - start).Ticks(), GetParam().millisecondsAfterOneSecondOfFrames * TimeSpan::TicksPerMillisecond);
+    const DateTime signIn = Utc("2024-03-04T15:00");
+    clock.Follow(GetParam().elapsedAtSignIn);
+    clock.SetServerTime(signIn, TimeSpan(9, 0, 0));
+    EXPECT_EQ(clock.Utc, signIn) << "between sign-in and the next frame the clock shows the log-on time";
+    clock.Follow(GetParam().elapsedNow);
+    EXPECT_EQ((clock.Utc - signIn).Ticks(), GetParam().expectedTicks);
+    EXPECT_EQ(clock.Local(), clock.Utc.AddHours(9));
 }
 
-INSTANTIATE_TEST_SUITE_P(FrameRates, ServerTimeFrameTest,
-                         testing::Values(FrameRateCase{60, 60 * 17}, FrameRateCase{50, 1000}, FrameRateCase{30, 30 * 33}));
+using std::chrono::hours;
+using std::chrono::milliseconds;
+using std::chrono::minutes;
+using std::chrono::nanoseconds;
+
+INSTANTIATE_TEST_SUITE_P(
+    Elapsed, ServerTimeFollowTest,
+    testing::Values(FollowCase{"no time", milliseconds(500), milliseconds(500), 0},
+                    FollowCase{"one hour", milliseconds(250), milliseconds(250) + hours(1), TimeSpan::TicksPerHour},
+                    FollowCase{"a ten-minute pause in one frame", minutes(1), minutes(11), 10 * TimeSpan::TicksPerMinute},
+                    FollowCase{"part of a tick is dropped", nanoseconds(0), nanoseconds(1'099), 10}));
+
+TEST(ServerTimeTest, BeforeSignInTheClockCountsUpFromTheMinimum) {
+    ServerTime clock;
+    clock.Follow(std::chrono::seconds(90));
+    EXPECT_EQ(clock.Utc, DateTime::MinValue.AddSeconds(90));
+}
 
 }  // namespace

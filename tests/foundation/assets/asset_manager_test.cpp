@@ -21,6 +21,7 @@ using QARVO::Asset::LabelType;
 
 class StepLog : public LoadingContext {
 public:
+    StepLog() : LoadingContext(LoadingType::EntryToLobby) {}
     void SetEntryToLobbyStep(EntryToLobbyStep step) override { steps.push_back(static_cast<int>(step)); }
     std::vector<int> steps;
 };

@@ -21,6 +21,7 @@ using QARVO::Asset::LabelType;
 
 class RecordingContext : public LoadingContext {
 public:
+    RecordingContext() : LoadingContext(LoadingType::EntryToLobby) {}
     void SetEntryToLobbyStep(EntryToLobbyStep step) override { steps.push_back(static_cast<int>(step)); }
     std::vector<int> steps;
 };

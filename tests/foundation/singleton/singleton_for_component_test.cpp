@@ -121,6 +121,14 @@ TEST_F(SceneSingleton, QuittingLeavesTheRecordAloneForAComponentThatIsNotTheInst
     EXPECT_EQ(&Registry::Instance(), &recorded);
 }
 
+TEST_F(SceneSingleton, ExistingFindsAPlacedComponentButNeverCreatesOne) {
+    EXPECT_EQ(Registry::Existing(), nullptr);
+    EXPECT_EQ(RootCount(), 0u);
+    Registry& placed = SceneObject::Create("EntryScene").AddComponent<Registry>();
+    EXPECT_EQ(Registry::Existing(), &placed);
+    EXPECT_EQ(&Registry::Instance(), &placed);
+}
+
 TEST_F(SceneSingleton, SetUpCodeThatUsesInstanceGetsTheComponentBeingCreated) {
     SelfReferring& created = SelfReferring::Instance();
 

@@ -1,0 +1,114 @@
+#include "app/game_manager.h"
+
+#include <chrono>
+#include <utility>
+
+#include "app/current_loading_context.h"
+#include "app/loading_page.h"
+#include "app/stand_in_loading_page.h"
+#include "platform/core/log.h"
+#include "platform/datetime/time_span.h"
+#include "platform/scene/game_loop.h"
+
+namespace {
+
+ILoadingPage& LoadingPage() {
+    if (ILoadingPage* installed = ILoadingPage::Installed()) return *installed;
+    return StandInLoadingPage::Instance();
+}
+
+std::chrono::nanoseconds ElapsedSinceStartUp() { return platform::GameLoop::Current().GetClock().UnscaledElapsed(); }
+
+}  // namespace
+
+void GameManager::Init() {
+    Owner().KeepAcrossSceneLoads();
+    _serverTime.Follow(ElapsedSinceStartUp());
+    SetCurrentLoadingContextSource([this] { return CurrentLoadingContext(); });
+    reportsLoadingSteps_ = true;
+}
+
+void GameManager::OnDestroy() {
+    if (reportsLoadingSteps_) SetCurrentLoadingContextSource({});
+    SingletonForComponent::OnDestroy();
+}
+
+void GameManager::OnApplicationQuit() {
+    Release();
+    SingletonForComponent::OnApplicationQuit();
+}
+
+void GameManager::Release() {
+    if (GameManager* instance = Existing()) platform::Destroy(instance->Owner());
+}
+
+void GameManager::SetToolMode(bool value) {
+    IsToolMode = value;
+    UseLocalTime = false;
+}
+
+LoadingContext* GameManager::CurrentLoadingContext() const {
+    ILoadingPage* page = ILoadingPage::Installed();
+    return page ? page->Context().get() : nullptr;
+}
+
+void GameManager::SetServerUtcTime(platform::DateTime latestLogonTime, double timeOffset) {
+    _serverTime.Follow(ElapsedSinceStartUp());
+    _serverTime.SetServerTime(latestLogonTime, platform::TimeSpan::FromHours(timeOffset));
+}
+
+void GameManager::ShowLoading(std::shared_ptr<LoadingContext> context) { LoadingPage().Show(std::move(context)); }
+
+void GameManager::ShowVersion(std::string version) { LoadingPage().SetVerision(std::move(version)); }
+
+void GameManager::Update() {
+    _serverTime.Follow(ElapsedSinceStartUp());
+    if (currentSceneContext_) currentSceneContext_->Update();
+}
+
+void GameManager::FixedUpdate() {
+    if (currentSceneContext_) currentSceneContext_->FixedUpdate();
+}
+
+platform::FrameRoutine GameManager::EnterContext(GameContextType type) {
+    if (type == GameContextType::Lobby) co_yield LoadLobbySceneContext();
+}
+
+platform::FrameRoutine GameManager::LoadLobbySceneContext() {
+    if (currentSceneContext_ && AbstractSceneContext::IsLoading) co_return;
+    ILoadingPage* page = ILoadingPage::Installed();
+    std::shared_ptr<LoadingContext> loading = page ? page->Context() : nullptr;
+    ShowLoading(loading ? std::move(loading) : LoadingContext::CreateEntryToLobby());
+    co_yield LoadSceneContext(GameContextType::Lobby, true);
+}
+
+platform::FrameRoutine GameManager::LoadInGameToLobbySceneContext() {
+    if (currentSceneContext_ && AbstractSceneContext::IsLoading) co_return;
+    ShowLoading(LoadingContext::CreateInGameToLobby());
+    co_yield LoadSceneContext(GameContextType::Lobby, false);
+}
+
+platform::FrameRoutine GameManager::LoadInGameSceneContext(QARVO::Play::GamePlayData data, bool /*showLoading*/) {
+    if (currentSceneContext_ && AbstractSceneContext::IsLoading) co_return;
+    _gamePlaySceneContext.SetData(std::move(data));
+    ShowLoading(LoadingContext::CreateLobbyToInGame());
+    co_yield LoadSceneContext(GameContextType::GamePlay, false);
+}
+
+platform::FrameRoutine GameManager::LoadSceneContext(GameContextType type, bool firstTimeLoading) {
+    if (AbstractSceneContext::IsLoading) co_return;
+    IsLeavingCurrentScene = true;
+    if (currentSceneContext_) co_yield currentSceneContext_->LeaveContext();
+    IsLeavingCurrentScene = false;
+    AbstractSceneContext* target = nullptr;
+    if (type == GameContextType::GamePlay) target = &_gamePlaySceneContext;
+    if (type == GameContextType::Lobby) target = &_lobbySceneContext;
+    if (!target) co_return;
+    currentSceneContext_ = target;
+    co_yield target->DoLoadSceneAsync(firstTimeLoading);
+}
+
+void GameManager::RecoverFromFailedSwitch(GameContextType type, const std::string& failure) {
+    platform::Log::Error("The switch to " + std::string(platform::EnumName(type)) + " failed: " + failure);
+    if (type != GameContextType::Lobby) StartRoutine(LoadInGameToLobbySceneContext());
+}

@@ -1,0 +1,26 @@
+#include "app/game_play_scene.h"
+
+#include "app/game_play_manager.h"
+#include "app/scene_manager.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/ui_node.h"
+
+namespace {
+
+platform::Canvas& AddCanvas(platform::SceneObject& parent, const char* name, int sortingOrder) {
+    auto& canvas = platform::CreateUiNode(name, &parent).Owner().AddComponent<platform::Canvas>();
+    canvas.SetSortingOrder(sortingOrder);
+    return canvas;
+}
+
+void BuildGamePlayScene(platform::SceneManager& /*scenes*/) {
+    platform::SceneObject& root = platform::SceneObject::Create("GamePlayManager");
+    auto& manager = root.AddComponent<GamePlayManager>();
+    manager.SetCanvases(&AddCanvas(root, "MainCanvas", 0), &AddCanvas(root, "PopupCanvas", 10),
+                        &AddCanvas(root, "FullPopupCanvas", 20), &AddCanvas(root, "SystemPopupCanvas", 30));
+}
+
+}  // namespace
+
+void RegisterGamePlayScene(platform::SceneManager& scenes) { scenes.RegisterScene(SceneManager::kPlayGameScene, BuildGamePlayScene); }

@@ -1,0 +1,17 @@
+#include "app/lobby_scene_context.h"
+
+#include "app/current_loading_context.h"
+#include "app/game_manager.h"
+
+void LobbySceneContext::EnterContext() {
+    if (LoadingContext* loading = CurrentLoadingContext()) loading->OnLobbySceneEntered();
+    if (LoadingContext* loading = CurrentLoadingContext()) loading->OnServiceReady();
+    GameManager::Instance().StartRoutine(EnterRoutine());
+}
+
+platform::FrameRoutine LobbySceneContext::EnterRoutine() {
+    co_yield platform::WaitNextFrame{};
+    if (LoadingContext* loading = CurrentLoadingContext()) loading->OnFinishLoading();
+}
+
+platform::FrameRoutine LobbySceneContext::LeaveContext() { co_yield platform::WaitNextFrame{}; }

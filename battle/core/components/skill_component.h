@@ -1,0 +1,6 @@
+#pragma once
+
+#include "battle/core/components/icomponent.h"
+
+// The component of skill charging and use; held by its component manager.
+class SkillComponent : public QARVO::Play::GSystem::IComponent {};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+
+#include "foundation/event_disp/params/battle_flow_params.h"
+
+namespace QARVO::Play {
+
+// What the battle asks of its presentation. The battle never includes the presentation itself: it
+// calls this port, which the window fills with effects, cameras and popups, and which a headless
+// run fills with fixed, drawing-free answers.
+class IBattlePresentation {
+public:
+    virtual ~IBattlePresentation() = default;
+
+    // Drops the effects of the previous scene and prepares the effect pools and sound sources.
+    virtual void PrepareEffects() = 0;
+    // Switches the UI camera on and hands the scene's main camera to the canvases and the damage numbers.
+    virtual void AttachCameras() = 0;
+    virtual void StopBgm() = 0;
+    // Opens the result popup, which leads back to the lobby.
+    virtual void ShowGameResult(std::shared_ptr<EventDisp::GameResultParam> param) = 0;
+};
+
+}  // namespace QARVO::Play

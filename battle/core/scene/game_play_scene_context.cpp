@@ -1,0 +1,96 @@
+#include "battle/core/scene/game_play_scene_context.h"
+
+#include <utility>
+
+#include "app/current_loading_context.h"
+#include "app/game_manager.h"
+#include "app/game_play_manager.h"
+#include "battle/core/bootstrap/bootstrap.h"
+#include "battle/core/play_time/play_time_info.h"
+#include "battle/core/presentation/headless_battle_presentation.h"
+#include "battle/core/systems/loading_system.h"
+#include "battle/core/world/system_cache.h"
+#include "platform/core/log.h"
+#include "platform/scene/game_loop.h"
+#include "platform/ui/canvas.h"
+
+namespace QARVO::Play {
+namespace {
+
+void SetShown(platform::Canvas* canvas, bool shown) {
+    if (canvas) canvas->Owner().SetActive(shown);
+}
+
+}  // namespace
+
+GamePlaySceneContext::GamePlaySceneContext() : _presentation(std::make_unique<HeadlessBattlePresentation>()) {}
+
+GamePlaySceneContext::~GamePlaySceneContext() { ForgetWorld(); }
+
+void GamePlaySceneContext::SetPresentation(std::unique_ptr<IBattlePresentation> presentation) {
+    _presentation = presentation ? std::move(presentation) : std::make_unique<HeadlessBattlePresentation>();
+}
+
+void GamePlaySceneContext::EnterContext() {
+    if (LoadingContext* loading = CurrentLoadingContext()) loading->OnInGameSceneEntered();
+    if (GamePlayManager* scene = GamePlayManager::Instance()) {
+        MainCanvas = scene->MainCanvas();
+        GameManager& manager = GameManager::Instance();
+        manager.PopupCanvas = scene->PopupCanvas();
+        manager.FullPopupCanvas = scene->FullPopupCanvas();
+        manager.SystemPopupCanvas = scene->SystemPopupCanvas();
+    } else {
+        platform::Log::Error("The battle scene has no GamePlayManager; the battle runs without its canvases");
+    }
+    _presentation->PrepareEffects();
+    SetShown(MainCanvas, true);
+    UpdateGame = true;
+    _manualSystemGroup = GSystem::Bootstrap()
+                             .SetRandomSeed(_gamePlayData.RandomSeed)
+                             .SetScene(platform::GameLoop::Current().GetSceneManager().ActiveSceneName())
+                             .Create();
+    GSystem::SystemCache::SetInstance(_manualSystemGroup.get());
+    PlayTimeInfo::Stop();
+    _presentation->AttachCameras();
+    _manualSystemGroup->GetSystem<GSystem::LoadingSystem>().LoadAsset(_gamePlayData.MapDetailId);
+}
+
+platform::FrameRoutine GamePlaySceneContext::LeaveContext() {
+    SetShown(MainCanvas, false);
+    ForgetSceneCanvases();
+    PlayTimeInfo::ResetEngineTimeScale();
+    ForgetWorld();
+    _presentation->StopBgm();
+    co_yield platform::WaitNextFrame{};
+}
+
+void GamePlaySceneContext::Update() {
+    if (UpdateGame && _manualSystemGroup) _manualSystemGroup->Update(PlayTimeInfo::DeltaTime());
+}
+
+void GamePlaySceneContext::FixedUpdate() {
+    if (UpdateGame && _manualSystemGroup) _manualSystemGroup->FixedUpdate(PlayTimeInfo::FixedDeltaTime(), 1);
+}
+
+void GamePlaySceneContext::CleanUpAndGoToLobby() {
+    GameManager& manager = GameManager::Instance();
+    manager.StartRoutine(manager.LoadInGameToLobbySceneContext());
+}
+
+// The battle scene's canvases go with the next scene load; nothing may keep pointing at them.
+void GamePlaySceneContext::ForgetSceneCanvases() {
+    MainCanvas = nullptr;
+    const GamePlayManager* scene = GamePlayManager::Instance();
+    if (!scene) return;
+    GameManager& manager = GameManager::Instance();
+    if (manager.PopupCanvas == scene->PopupCanvas()) manager.PopupCanvas = nullptr;
+    if (manager.FullPopupCanvas == scene->FullPopupCanvas()) manager.FullPopupCanvas = nullptr;
+    if (manager.SystemPopupCanvas == scene->SystemPopupCanvas()) manager.SystemPopupCanvas = nullptr;
+}
+
+void GamePlaySceneContext::ForgetWorld() {
+    if (GSystem::SystemCache::Group() == _manualSystemGroup.get()) GSystem::SystemCache::SetInstance(nullptr);
+    _manualSystemGroup.reset();
+}
+
+}  // namespace QARVO::Play

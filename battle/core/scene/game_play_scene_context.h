@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+
+#include "app/abstract_scene_context.h"
+#include "battle/core/presentation/battle_presentation.h"
+#include "battle/core/scene/game_play_data.h"
+#include "battle/core/world/manual_system_group.h"
+
+namespace QARVO::Play {
+
+// The battle's scene context. Entering it builds the battle world from the request (seeded with the
+// request's seed), publishes it through SystemCache, stops play time until the loading page reports
+// that loading is complete, and starts the stage loading. While UpdateGame is set it ticks the world
+// every frame with the play-time frame delta and every fixed step with the play-time fixed delta and
+// one more turn (also while play time is stopped). Leaving it drops the world whole.
+//
+// Lifetime: made once per run by the game manager and used for every battle; a world lives from
+// EnterContext to LeaveContext.
+class GamePlaySceneContext : public AbstractSceneContext {
+public:
+    GamePlaySceneContext();
+    ~GamePlaySceneContext() override;
+
+    // The world is ticked only while this is set.
+    bool UpdateGame = false;
+
+    GameContextType ContextType() const override { return GameContextType::GamePlay; }
+    // The request of the next EnterContext.
+    void SetData(GamePlayData data) { _gamePlayData = std::move(data); }
+    void EnterContext() override;
+    platform::FrameRoutine LeaveContext() override;
+    void Update() override;
+    void FixedUpdate() override;
+
+    void StopGame() { UpdateGame = false; }
+    void ResumeGame() { UpdateGame = true; }
+    // World updates stop: the game has ended.
+    void EndGame() { UpdateGame = false; }
+    // Starts the game manager's return to the lobby on the persistent routine host.
+    void CleanUpAndGoToLobby();
+
+    // The presentation of the battles to come: a headless one until the view installs its own.
+    void SetPresentation(std::unique_ptr<IBattlePresentation> presentation);
+    IBattlePresentation& Presentation() const { return *_presentation; }
+
+private:
+    void ForgetSceneCanvases();
+    void ForgetWorld();
+
+    std::unique_ptr<GSystem::ManualSystemGroup> _manualSystemGroup;
+    GamePlayData _gamePlayData;
+    std::unique_ptr<IBattlePresentation> _presentation;
+};
+
+}  // namespace QARVO::Play
