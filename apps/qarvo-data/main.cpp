@@ -5,12 +5,15 @@
 #include <string_view>
 
 #include "apps/qarvo-data/design_data_check.h"
+#include "battle/abilities/records/checks/battle_data_set_check.h"
+#include "data/store/static_info.h"
 #include "platform/assets/content_root.h"
 #include "platform/scene/game_loop.h"
 
 // qarvo-data [CONTENT_ROOT]: loads and verifies every design table, data set and design resource of
 // the content root (default: the project's content folder) the way start-up does. Prints a line per
-// table and data set and exits 0; prints the first error with its table, key and message and exits 1.
+// table and data set and exits 0; prints the first load error with its table, key and message, or every
+// fault of a battle data-set record with its data set, id and rule, and exits 1.
 int main(int argc, char** argv) {
     if (argc > 2 || (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h"))) {
         std::cerr << "usage: qarvo-data [CONTENT_ROOT]\n";
@@ -26,6 +29,11 @@ int main(int argc, char** argv) {
         std::cerr << "error: " << *report.Error << "\n";
         return 1;
     }
+    const auto battleFaults = BattleDataSetCheck::Run(StaticInfo::Instance());
+    for (const BattleDataFault& fault : battleFaults) {
+        std::cerr << "error: " << fault.Kind << " " << fault.Container << ", " << (fault.Kind == "table" ? "key " : "record ") << fault.Id << ": " << fault.Rule << "\n";
+    }
+    if (!battleFaults.empty()) return 1;
     std::cout << "design data OK\n";
     return 0;
 }
