@@ -4,6 +4,7 @@
 
 #include "battle/abilities/records/actors/character_data.h"
 #include "battle/abilities/records/actors/monster_data.h"
+#include "battle/abilities/records/actors/rank_ability_data.h"
 #include "battle/abilities/records/areas/area_info.h"
 #include "battle/abilities/records/effects/effect_data.h"
 #include "battle/abilities/records/maps/map_group_data.h"
@@ -116,6 +117,17 @@ TEST(RecordTexts, KeysOfNamedRecords) {
     option.Id = "opt_a";
     EXPECT_EQ(option.GetName().Key, "Data_OptionData_opt_a_Name");
     EXPECT_EQ(option.GetStatusIconIds(), std::vector<int32_t>{0});
+}
+
+TEST(RecordTexts, RankAbilityArgumentsByRank) {
+    RankAbilityData ability;
+    ability.Id = 7;
+    ability.Rank_2 = {"15"};
+    ability.SetData();
+    EXPECT_EQ(ability.AbilityArgs->at(2), std::vector<std::string>{"15"});
+    EXPECT_EQ(ability.Name(3), "Data.RankAbilityData.7.Name") << "a missing text shows its key";
+    EXPECT_EQ(ability.Desc(2), "Data.RankAbilityData.7.Desc");
+    EXPECT_THROW(ability.Desc(4), std::out_of_range);
 }
 
 TEST(OptionCards, TierAndDrawWeight) {
