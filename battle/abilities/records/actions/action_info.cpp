@@ -30,7 +30,6 @@ std::vector<std::string> WithAreaOf(std::vector<std::string> list, const std::sh
     return list;
 }
 
-// Only the first entry's area is listed: later entries are not looked at.
 std::vector<std::string> WithFirstAreaOf(std::vector<std::string> list,
                                          const std::vector<ActionProperty::AreaTemplateWithAttributes>& entries) {
     if (entries.empty()) return list;
@@ -44,17 +43,12 @@ std::vector<std::string> WithBuffsOf(std::vector<std::string> list, const std::v
 
 }  // namespace
 
-std::vector<std::string> CreateNormalAttackActionInfo::EffectList() const { return WithAreaOf(BaseEffectList(), AreaTemplate); }
-std::vector<std::string> CreateAreaTimingActionInfo::EffectList() const { return WithAreaOf(BaseEffectList(), AreaTemplate); }
+std::vector<std::string> AreaTimingActionFields::EffectList() const { return WithAreaOf(BaseEffectList(), AreaTemplate); }
 std::vector<std::string> CreateAreaToTargetBuffActionInfo::EffectList() const { return WithAreaOf(BaseEffectList(), AreaTemplate); }
 std::vector<std::string> CreateMultiAreaTimingActionInfo::EffectList() const { return WithAreaOf(BaseEffectList(), AreaTemplate); }
 std::vector<std::string> CreateAreaActionInfo::EffectList() const { return WithAreaOf(BaseEffectList(), AreaTemplate, false); }
 
-std::vector<std::string> CreateChangeableAreaTimingActionInfo::EffectList() const {
-    return WithFirstAreaOf(BaseEffectList(), AreaTemplateWithAttributesList);
-}
-
-std::vector<std::string> CreateVariableAreaTimingActionInfo::EffectList() const {
+std::vector<std::string> AreaTemplateListActionFields::EffectList() const {
     return WithFirstAreaOf(BaseEffectList(), AreaTemplateWithAttributesList);
 }
 

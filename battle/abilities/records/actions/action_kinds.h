@@ -13,71 +13,58 @@
 
 // The twelve action kinds of skill containers. Lists and templates start as new empty objects.
 
-// A character's held attack zone, active while monsters overlap the character.
-class CreateNormalAttackActionInfo : public ActiveActionInfo {
+// The fields of the kinds that place one template's area at each timing of a list.
+class AreaTimingActionFields : public ActiveActionInfo {
 public:
     DepartureType Departure = DepartureType::Undefined;
     std::vector<ActionProperty::AreaTimingAttribute> AreaTimingAttributes;
     std::shared_ptr<ActionProperty::AreaTemplate> AreaTemplate = std::make_shared<ActionProperty::AreaTemplate>();
 
+    // The area's base, hit and end effects.
     std::vector<std::string> EffectList() const override;
 
     static constexpr auto JsonMembers() {
         return std::tuple_cat(ActiveActionInfo::JsonMembers(),
-                              std::tuple{Member("Departure", &CreateNormalAttackActionInfo::Departure),
-                                         Member("AreaTimingAttributes", &CreateNormalAttackActionInfo::AreaTimingAttributes),
-                                         Member("AreaTemplate", &CreateNormalAttackActionInfo::AreaTemplate)});
+                              std::tuple{Member("Departure", &AreaTimingActionFields::Departure),
+                                         Member("AreaTimingAttributes", &AreaTimingActionFields::AreaTimingAttributes),
+                                         Member("AreaTemplate", &AreaTimingActionFields::AreaTemplate)});
     }
+
+protected:
+    AreaTimingActionFields() = default;
 };
+
+// A character's held attack zone, active while monsters overlap the character.
+class CreateNormalAttackActionInfo : public AreaTimingActionFields {};
 
 // Creates the template's area at each timing of the list.
-class CreateAreaTimingActionInfo : public ActiveActionInfo {
-public:
-    DepartureType Departure = DepartureType::Undefined;
-    std::vector<ActionProperty::AreaTimingAttribute> AreaTimingAttributes;
-    std::shared_ptr<ActionProperty::AreaTemplate> AreaTemplate = std::make_shared<ActionProperty::AreaTemplate>();
+class CreateAreaTimingActionInfo : public AreaTimingActionFields {};
 
-    std::vector<std::string> EffectList() const override;
-
-    static constexpr auto JsonMembers() {
-        return std::tuple_cat(ActiveActionInfo::JsonMembers(),
-                              std::tuple{Member("Departure", &CreateAreaTimingActionInfo::Departure),
-                                         Member("AreaTimingAttributes", &CreateAreaTimingActionInfo::AreaTimingAttributes),
-                                         Member("AreaTemplate", &CreateAreaTimingActionInfo::AreaTemplate)});
-    }
-};
-
-// Runs the templates of the list one after another, each with its own timings.
-class CreateChangeableAreaTimingActionInfo : public ActiveActionInfo {
+// The fields of the kinds that run templates, each with its own timings.
+class AreaTemplateListActionFields : public ActiveActionInfo {
 public:
     DepartureType Departure = DepartureType::Undefined;
     std::vector<ActionProperty::AreaTemplateWithAttributes> AreaTemplateWithAttributesList;
 
+    // The effects of the first entry's area only: later entries are not looked at.
     std::vector<std::string> EffectList() const override;
 
     static constexpr auto JsonMembers() {
         return std::tuple_cat(ActiveActionInfo::JsonMembers(),
-                              std::tuple{Member("Departure", &CreateChangeableAreaTimingActionInfo::Departure),
+                              std::tuple{Member("Departure", &AreaTemplateListActionFields::Departure),
                                          Member("AreaTemplateWithAttributesList",
-                                                &CreateChangeableAreaTimingActionInfo::AreaTemplateWithAttributesList)});
+                                                &AreaTemplateListActionFields::AreaTemplateWithAttributesList)});
     }
+
+protected:
+    AreaTemplateListActionFields() = default;
 };
+
+// Runs the templates of the list one after another.
+class CreateChangeableAreaTimingActionInfo : public AreaTemplateListActionFields {};
 
 // Runs the one template of the list reserved for the next start (the first by default).
-class CreateVariableAreaTimingActionInfo : public ActiveActionInfo {
-public:
-    DepartureType Departure = DepartureType::Undefined;
-    std::vector<ActionProperty::AreaTemplateWithAttributes> AreaTemplateWithAttributesList;
-
-    std::vector<std::string> EffectList() const override;
-
-    static constexpr auto JsonMembers() {
-        return std::tuple_cat(ActiveActionInfo::JsonMembers(),
-                              std::tuple{Member("Departure", &CreateVariableAreaTimingActionInfo::Departure),
-                                         Member("AreaTemplateWithAttributesList",
-                                                &CreateVariableAreaTimingActionInfo::AreaTemplateWithAttributesList)});
-    }
-};
+class CreateVariableAreaTimingActionInfo : public AreaTemplateListActionFields {};
 
 // Creates the area at every actor that carries the buff TargetBuffId.
 class CreateAreaToTargetBuffActionInfo : public ActiveActionInfo {

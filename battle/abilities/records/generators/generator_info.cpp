@@ -19,41 +19,40 @@ void AddProjectile(std::vector<std::string>& list, const std::shared_ptr<ActionP
     if (projectile) BattleRecords::AddProjectileEffects(list, projectile->ProjectileId);
 }
 
+// The base effect, then an area and a sub-area.
+std::vector<std::string> AreaPairEffects(const GeneratorInfo& generator, const std::shared_ptr<ActionProperty::AreaTemplate>& area,
+                                         const std::shared_ptr<ActionProperty::AreaTemplate>& subArea) {
+    auto list = generator.BaseEffectList();
+    AddArea(list, area);
+    AddArea(list, subArea);
+    return list;
+}
+
+// The base effect, then the projectile, the projectile left when it ends and the area left then.
+std::vector<std::string> ProjectileSetEffects(const GeneratorInfo& generator,
+                                              const std::shared_ptr<ActionProperty::ProjectileTemplate>& projectile,
+                                              const std::shared_ptr<ActionProperty::ProjectileTemplate>& destroyProjectile,
+                                              const std::shared_ptr<ActionProperty::AreaTemplate>& destroyArea) {
+    auto list = generator.BaseEffectList();
+    AddProjectile(list, projectile);
+    AddProjectile(list, destroyProjectile);
+    AddArea(list, destroyArea);
+    return list;
+}
+
 }  // namespace
 
-std::vector<std::string> OnceAreaInfo::EffectList() const {
-    auto list = BaseEffectList();
-    AddArea(list, AreaTemplate);
-    AddArea(list, SubAreaTemplate);
-    return list;
-}
-
-std::vector<std::string> AreaTimingInfo::EffectList() const {
-    auto list = BaseEffectList();
-    AddArea(list, AreaTemplate);
-    AddArea(list, SubAreaTemplate);
-    return list;
-}
+std::vector<std::string> OnceAreaInfo::EffectList() const { return AreaPairEffects(*this, AreaTemplate, SubAreaTemplate); }
+std::vector<std::string> AreaTimingInfo::EffectList() const { return AreaPairEffects(*this, AreaTemplate, SubAreaTemplate); }
 
 std::vector<std::string> OnceProjectileInfo::EffectList() const {
-    auto list = BaseEffectList();
-    AddProjectile(list, projectileTemplate);
-    AddProjectile(list, destroyProjectileTemplate);
-    AddArea(list, destroyAreaTemplate);
-    return list;
+    return ProjectileSetEffects(*this, projectileTemplate, destroyProjectileTemplate, destroyAreaTemplate);
 }
 
 std::vector<std::string> ProjectileTimingInfo::EffectList() const {
-    auto list = BaseEffectList();
-    AddProjectile(list, ProjectileTemplate);
-    AddProjectile(list, DestroyProjectileTemplate);
-    AddArea(list, DestroyAreaTemplate);
-    return list;
+    return ProjectileSetEffects(*this, ProjectileTemplate, DestroyProjectileTemplate, DestroyAreaTemplate);
 }
 
 std::vector<std::string> OnceProjectilePerEntityInfo::EffectList() const {
-    auto list = BaseEffectList();
-    AddProjectile(list, projectileTemplate);
-    AddArea(list, destroyAreaTemplate);
-    return list;
+    return ProjectileSetEffects(*this, projectileTemplate, nullptr, destroyAreaTemplate);
 }

@@ -297,6 +297,15 @@ TEST_F(StoreRecordsTest, ACopiedRecordBuildsAnObjectOfItsOwn) {
     EXPECT_EQ(BuffData().BuffInfo, nullptr);
     const BuffData empty{BuffData()};
     EXPECT_EQ(empty.BuffInfo, nullptr) << "no object stays none";
+
+    // Before a record is written its text is made from its object; no object gives an empty text.
+    BuffData written(named);
+    written.OnBeforeSerialize();
+    EXPECT_NE(written.BuffJson.find("\"Id\":\"buff_copy\""), std::string::npos);
+    BuffData bare;
+    bare.BuffJson = "stale";
+    bare.OnBeforeSerialize();
+    EXPECT_EQ(bare.BuffJson, "");
 }
 
 }  // namespace
