@@ -6,13 +6,16 @@
 
 #include "apps/qarvo-data/design_data_check.h"
 #include "apps/qarvo-data/language_check.h"
+#include "battle/abilities/records/checks/battle_data_set_check.h"
+#include "data/store/static_info.h"
 #include "platform/assets/content_root.h"
 #include "platform/scene/game_loop.h"
 
 // qarvo-data [CONTENT_ROOT]: loads and verifies every design table, data set and design resource of
-// the content root (default: the project's content folder) the way start-up does, then its language
-// files. Prints a line per table, data set and language and exits 0; prints the first design-data error
-// with its table, key and message, and every language fault with its language and key, and exits 1.
+// the content root (default: the project's content folder) the way start-up does, then its battle data sets
+// and language files. Prints a line per table, data set and language and exits 0; prints the first load error
+// with its table, key and message, every fault of a battle data-set record with its data set, id and rule, and
+// every language fault with its language and key, and exits 1.
 int main(int argc, char** argv) {
     if (argc > 2 || (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h"))) {
         std::cerr << "usage: qarvo-data [CONTENT_ROOT]\n";
@@ -24,11 +27,21 @@ int main(int argc, char** argv) {
     platform::GameLoop loop;
     const DesignDataReport report = DesignDataCheck::Run(loop, std::chrono::seconds(120));
     for (const std::string& line : report.Lines) std::cout << line << "\n";
+    bool failed = false;
+    if (report.Error) {
+        std::cerr << "error: " << *report.Error << "\n";
+        failed = true;
+    } else {
+        for (const BattleDataFault& fault : BattleDataSetCheck::Run(StaticInfo::Instance())) {
+            std::cerr << "error: " << fault.Kind << " " << fault.Container << ", "
+                      << (fault.Kind == "table" ? "key " : "record ") << fault.Id << ": " << fault.Rule << "\n";
+            failed = true;
+        }
+    }
     const LanguageReport languages = LanguageCheck::Run();
     for (const std::string& line : languages.Lines) std::cout << line << "\n";
-    if (report.Error) std::cerr << "error: " << *report.Error << "\n";
     for (const std::string& fault : languages.Faults) std::cerr << "error: " << fault << "\n";
-    if (report.Error || !languages.Faults.empty()) return 1;
+    if (failed || !languages.Faults.empty()) return 1;
     std::cout << "design data OK\n";
     return 0;
 }

@@ -291,10 +291,16 @@ void ReadJsonValue(const Json& json, T& out, JsonReadContext& context) {
     } else if constexpr (IsVector<T>::value) {
         ReadList(json, out, context);
     } else if constexpr (IsPointer<T>::value) {
+        using Element = typename T::element_type;
         if (json.is_null()) {
             out.reset();
+        } else if constexpr (IsVector<Element>::value) {
+            // A list held by pointer, so that copies of its owner can share it.
+            Element list;
+            ReadList(json, list, context);
+            out = T(new Element(std::move(list)));
         } else {
-            out = ReadPolymorphic<typename T::element_type>(json, context);
+            out = ReadPolymorphic<Element>(json, context);
         }
     } else if constexpr (JsonRecord<T>) {
         if (const std::string* typeName = LeadingTypeName(json, context); typeName && *typeName != JsonTypeReference<T>()) {

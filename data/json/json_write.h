@@ -142,7 +142,11 @@ void WriteJsonValue(JsonTextWriter& writer, const T& value, JsonWriteContext& co
         if (context.Typed) writer.EndObject();
     } else if constexpr (IsPointer<T>::value) {
         if (value) {
-            WritePolymorphic(writer, *value, context);
+            if constexpr (IsVector<typename T::element_type>::value) {
+                WriteJsonValue(writer, *value, context);
+            } else {
+                WritePolymorphic(writer, *value, context);
+            }
         } else {
             writer.Null();
         }

@@ -63,3 +63,12 @@ public:
 
 // A data-set record keyed by text.
 class IdKey : public IKey<std::string> {};
+
+// A data-set record that builds a live object from a JSON text of its own when it is read. A record
+// whose object is missing (the text is empty or does not read) answers why, and the store leaves it
+// out, so that no reader meets a record without its object.
+class ILiveObjectRecord {
+public:
+    virtual ~ILiveObjectRecord() = default;
+    virtual std::optional<std::string> LiveObjectFault() const = 0;
+};

@@ -3,6 +3,7 @@
 #include <exception>
 #include <utility>
 
+#include "data/records/id_comment_data.h"
 #include "platform/core/log.h"
 #include "platform/scene/game_loop.h"
 
@@ -113,6 +114,7 @@ void StaticInfo::ClearContents() {
     keyValueInfosByType.clear();
     _keyValueInfos.clear();
     _scriptableKeyDatas.clear();
+    _skippedRecords.clear();
     _loadFailure.reset();
     auto clear = [](const char*, auto& dataSet) { dataSet.Clear(); };
     VisitDataSets(*this, clear);

@@ -10,9 +10,9 @@
 
 #include "data/banword/ban_word_info.h"
 #include "data/collections/insertion_ordered_map.h"
-#include "data/datasets/data_set_containers.h"
+#include "data/datasets/data_set_records.h"
+#include "data/records/i_scriptable_data.h"
 #include "data/records/record_hooks.h"
-#include "data/resources/game_logic_info.h"
 #include "data/resources/ui_sound_info.h"
 #include "data/static_data/lobby_indexes.h"
 #include "data/static_data/lobby_tables.h"
@@ -113,6 +113,15 @@ public:
 
     const std::optional<LoadFailureInfo>& LoadFailure() const { return _loadFailure; }
 
+    // A data-set record left out because its design object could not be built from its JSON text.
+    struct SkippedRecord {
+        std::string Container;
+        std::string Id;
+        std::string Reason;
+    };
+    // Every record left out so, in load order; each was logged once when its data set was taken in.
+    const std::vector<SkippedRecord>& SkippedDataSetRecords() const { return _skippedRecords; }
+
     std::shared_ptr<::GameLogicInfo> GameLogicInfo;
     std::shared_ptr<::UISoundInfo> UISoundInfo;
     std::unique_ptr<::BanWordInfo> BanWordInfo;
@@ -167,6 +176,7 @@ private:
     std::unordered_map<std::type_index, IKeyValueInfo*> keyValueInfosByType;
     std::vector<IKeyValueInfo*> _keyValueInfos;
     std::vector<IKey<>*> _scriptableKeyDatas;
+    std::vector<SkippedRecord> _skippedRecords;
     bool _initProcessing = false;
     std::optional<LoadFailureInfo> _loadFailure;
 

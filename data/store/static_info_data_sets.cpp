@@ -1,12 +1,15 @@
 #include <exception>
 #include <string>
 
+#include "battle/abilities/records/data_sets/data_set_containers.h"
+#include "battle/abilities/records/tuning/game_logic_info.h"
 #include "data/json/json_document.h"
 #include "data/short_type_name.h"
 #include "data/store/static_info.h"
 #include "foundation/asset/asset_manager.h"
 #include "platform/assets/resources.h"
 #include "platform/assets/text_assets.h"
+#include "platform/core/log.h"
 
 namespace {
 
@@ -54,6 +57,14 @@ void StaticInfo::InitDataInfo(DataSet<TRecord>& dataSet, IScriptableData& contai
         } catch (const std::exception& error) {
             throw DesignDataError(containerName, std::nullopt,
                                   containerName + ": record " + std::to_string(position) + ": " + error.what());
+        }
+        // A record without its design object counts as absent, so no reader meets one.
+        if (const auto* live = dynamic_cast<const ILiveObjectRecord*>(record)) {
+            if (auto fault = live->LiveObjectFault()) {
+                platform::Log::Warning(containerName + ", record " + id + ": left out, " + *fault);
+                _skippedRecords.push_back({containerName, id, std::move(*fault)});
+                continue;
+            }
         }
         _scriptableKeyDatas.push_back(record);
         dataSet.Set(id, record);

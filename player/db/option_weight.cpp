@@ -2,25 +2,10 @@
 
 #include <algorithm>
 
-#include "data/datasets/data_set_records.h"
+#include "battle/abilities/records/events/events_data.h"
 #include "data/static_data/equipment_stat_tables.h"
 
 namespace QARVO::Model::DB {
-
-namespace {
-
-// The battle event records gain their weight with the battle abilities; until they carry one, an
-// event option weighs nothing.
-template <class TEvent>
-float EventWeight(const TEvent& event) {
-    if constexpr (requires { event.WeightValue; }) {
-        return event.WeightValue;
-    } else {
-        return 0.0f;
-    }
-}
-
-}  // namespace
 
 float GradeOptionsWeight(const std::vector<StaticData::GradeOptInfo>& options, uint8_t lines) {
     float sum = 0;
@@ -32,7 +17,7 @@ float GradeOptionsWeight(const std::vector<StaticData::GradeOptInfo>& options, u
         if (subStat != nullptr) {
             sum += subStat->WeightValue;
         } else if (event != nullptr) {
-            sum += EventWeight(*event);
+            sum += event->WeightValue();
         }
     }
     return sum;

@@ -1,3 +1,4 @@
+#include "battle/abilities/records/actors/character_data.h"
 #include "data/static_data/store_tables.h"
 #include "data/store/static_info.h"
 #include "player/helpers/item_type_helper.h"

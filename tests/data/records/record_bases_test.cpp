@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "data/datasets/data_set_records.h"
+#include "battle/abilities/records/data_sets/data_set_containers.h"
 #include "data/json/json_document.h"
 #include "data/records/id_int_key_data.h"
 #include "data/records/id_key_data.h"

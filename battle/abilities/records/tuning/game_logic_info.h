@@ -5,7 +5,9 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
+#include "battle/abilities/records/effects/curve_shake_info.h"
 #include "data/json/json_member.h"
 
 // The battle's tuning values, one data asset loaded from the packed resources ("GameLogicInfo").
@@ -34,6 +36,11 @@ public:
     std::optional<std::string> BaseSuicideEffectId;
     std::optional<std::string> BaseSuicideSoundEffectId;
     std::optional<std::string> BossSuicideEffectId;
+    // Camera shakes, chosen by index (-1: a random one).
+    std::vector<CurveShakeInfo> CurveShakeInfos;
+    std::vector<CurveShakeInfo> BossCurveShakeInfos;
+    std::vector<CurveShakeInfo> SkillShakeInfos;
+    std::vector<CurveShakeInfo> UltSkillShakeInfos;
 
     static constexpr auto JsonMembers() {
         return std::tuple{Member("WaveStartCountDownTime", &GameLogicInfo::WaveStartCountDownTime),
@@ -43,6 +50,10 @@ public:
                           Member("BaseHealEffectId", &GameLogicInfo::BaseHealEffectId),
                           Member("BaseSuicideEffectId", &GameLogicInfo::BaseSuicideEffectId),
                           Member("BaseSuicideSoundEffectId", &GameLogicInfo::BaseSuicideSoundEffectId),
-                          Member("BossSuicideEffectId", &GameLogicInfo::BossSuicideEffectId)};
+                          Member("BossSuicideEffectId", &GameLogicInfo::BossSuicideEffectId),
+                          Member("CurveShakeInfos", &GameLogicInfo::CurveShakeInfos),
+                          Member("BossCurveShakeInfos", &GameLogicInfo::BossCurveShakeInfos),
+                          Member("SkillShakeInfos", &GameLogicInfo::SkillShakeInfos),
+                          Member("UltSkillShakeInfos", &GameLogicInfo::UltSkillShakeInfos)};
     }
 };

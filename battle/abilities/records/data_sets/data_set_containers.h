@@ -4,7 +4,20 @@
 #include <tuple>
 #include <vector>
 
-#include "data/datasets/data_set_records.h"
+#include "battle/abilities/records/actions/action_container_data.h"
+#include "battle/abilities/records/actors/character_data.h"
+#include "battle/abilities/records/actors/monster_data.h"
+#include "battle/abilities/records/areas/area_data.h"
+#include "battle/abilities/records/buffs/buff_data.h"
+#include "battle/abilities/records/effects/effect_data.h"
+#include "battle/abilities/records/events/events_data.h"
+#include "battle/abilities/records/generators/generator_data.h"
+#include "battle/abilities/records/maps/map_data.h"
+#include "battle/abilities/records/maps/map_group_data.h"
+#include "battle/abilities/records/maps/wave_data.h"
+#include "battle/abilities/records/maps/wave_pattern_data.h"
+#include "battle/abilities/records/options/option_data.h"
+#include "battle/abilities/records/projectiles/projectile_data.h"
 #include "data/json/json_member.h"
 #include "data/records/i_scriptable_data.h"
 
@@ -13,10 +26,11 @@
 //
 //     {"Datas": [{"Id": "chara_knight", "Comment": "front line", "NonPublic": false}, ...]}
 //
-// Records are plain JSON objects read through their kind's member list. A member that holds a
-// polymorphic battle record (an action, a buff, an event, an area, a generator, a projectile or an
-// option) is embedded as typed record text: "$type" first on every object, full type names, lists as
-// {"$type": ..., "$values": [...]} (see JsonWriter).
+// Records are plain JSON objects read through their kind's member list. A record that keeps a
+// polymorphic design object (a skill container, a buff, an event, an area, a generator, a projectile
+// or an option effect) stores it as a string member holding typed record text: "$type" first on
+// every object, full type names, lists as {"$type": ..., "$values": [...]} (see JsonWriter). The
+// object is built from that text when the record is read.
 //
 // Lifetime: the container owns its records.
 template <class TRecord>
