@@ -6,6 +6,7 @@
 #include "data/records/create_data_type.h"
 #include "data/records/id_comment_data.h"
 #include "data/records/record_hooks.h"
+#include "foundation/locale/locale.h"
 
 // The battle data-set records, one kind per data set. Each is keyed by its text Id and answers its
 // kind as a constant. The battle's own members join each kind's list as the battle's records are
@@ -26,6 +27,8 @@ public:
     bool NonPublic = false;
 
     bool IsNonPublic() const override { return NonPublic; }
+    // The character's name, as a locale key.
+    Locale GetName() const { return Locale("Data_CharacterData_" + Key() + "_Name"); }
 
     static constexpr auto JsonMembers() {
         return std::tuple_cat(DataSetRecord::JsonMembers(), std::tuple{Member("NonPublic", &CharacterData::NonPublic)});

@@ -1,0 +1,117 @@
+#include "app/message_box/message_box.h"
+
+#include <utility>
+
+#include "app/message_box/message_box_labels.h"
+#include "app/ui_neighbours.h"
+#include "foundation/locale/code_locale_manager.h"
+#include "platform/core/log.h"
+
+namespace UI {
+
+MessageBox* MessageBox::Show(std::string title, std::optional<std::string> message) {
+    return Show(std::move(title), std::move(message), MessageBoxButtons::OK, nullptr, nullptr, false, true, false);
+}
+
+MessageBox* MessageBox::Show(std::string title, std::optional<std::string> message, Action onOk, bool showCloseButton,
+                             bool isFullPopup, bool showLobby) {
+    return Show(std::move(title), std::move(message), MessageBoxButtons::OK, std::move(onOk), nullptr, showCloseButton,
+                isFullPopup, showLobby);
+}
+
+MessageBox* MessageBox::Show(std::string title, std::optional<std::string> message, MessageBoxButtons buttons, Action onOk,
+                             Action onCancel, bool showCloseButton, bool isFullPopup, bool showLobby) {
+    return Show(std::move(title), std::move(message), buttons, std::nullopt, std::nullopt, std::move(onOk), std::move(onCancel),
+                showCloseButton, isFullPopup, showLobby);
+}
+
+MessageBox* MessageBox::Show(std::string title, std::optional<std::string> message, Action onOk, Action onCancel,
+                             bool showCloseButton, bool isFullPopup, bool showLobby) {
+    return Show(std::move(title), std::move(message), MessageBoxButtons::OKCancel, std::move(onOk), std::move(onCancel),
+                showCloseButton, isFullPopup, showLobby);
+}
+
+MessageBox* MessageBox::Show(std::string title, std::optional<std::string> message, MessageBoxButtons buttons,
+                             std::optional<std::string> okText, std::optional<std::string> cancelText, Action onOk,
+                             Action onCancel, bool showCloseButton, bool isFullPopup, bool showLobby) {
+    MessageBox* box = Create<MessageBox>(Path);
+    if (!box) {
+        platform::Log::Error("The message box \"" + title + "\" cannot open: its built-in template is missing");
+        return nullptr;
+    }
+    box->SetFullPopup(isFullPopup);
+    box->SetShowLobby(showLobby);
+    box->SetData(title, message, buttons, okText, cancelText, std::move(onOk), std::move(onCancel), showCloseButton);
+    return box;
+}
+
+MessageBox* MessageBox::ShowApplicationQuit() {
+    return Show(CodeLocaleManager::GetValue(CodeLocale::UI_ApplicationQuit_Title),
+                CodeLocaleManager::GetValue(CodeLocale::UI_ApplicationQuit_Message), MessageBoxButtons::OKCancel,
+                [] { UiNeighbours::Quit(); }, nullptr, false, true, true);
+}
+
+void MessageBox::Awake() {
+    BasePopup::Awake();
+    _needUserInteraction = !_closeButton || !_closeButton->Owner().ActiveSelf();
+    if (platform::Button* ok = _okButton.Get()) ok->onClick.AddListener([this] { OnOkButtonDown(); });
+    if (platform::Button* cancel = _cancelButton.Get()) cancel->onClick.AddListener([this] { OnCancelButtonDown(); });
+}
+
+void MessageBox::SetData(const std::string& title, const std::optional<std::string>& message, MessageBoxButtons buttons,
+                         const std::optional<std::string>& okText, const std::optional<std::string>& cancelText, Action onOk,
+                         Action onCancel, bool showCloseButton) {
+    OnShow(-1, false, TopInfoType::Undefined);
+    MessageBoxLabels::SetTitle(_titleText.Get(), title);
+    MessageBoxLabels::SetIfGiven(_messageText.Get(), message);
+    MessageBoxLabels::SetIfGiven(_okButtonText.Get(), okText);
+    MessageBoxLabels::SetIfGiven(_cancelButtonText.Get(), cancelText);
+    _onOk = std::move(onOk);
+    _onCancel = std::move(onCancel);
+    if (platform::Button* close = _closeButton.Get()) close->Owner().SetActive(showCloseButton);
+    _needUserInteraction = false;
+    if (buttons == MessageBoxButtons::OKCancel) {
+        MessageBoxLabels::SetButtonLabel(_okButtonText.Get(), okText, CodeLocale::BuiltIn_UI_MessageBox_OK);
+        if (platform::Button* cancel = _cancelButton.Get()) cancel->Owner().SetActive(true);
+        MessageBoxLabels::SetButtonLabel(_cancelButtonText.Get(), cancelText, CodeLocale::BuiltIn_UI_MessageBox_Cancel);
+    } else if (buttons == MessageBoxButtons::OK) {
+        MessageBoxLabels::SetButtonLabel(_okButtonText.Get(), okText, CodeLocale::BuiltIn_UI_MessageBox_OK);
+        if (platform::Button* cancel = _cancelButton.Get()) cancel->Owner().SetActive(false);
+    }
+}
+
+void MessageBox::OnOkButtonDown() {
+    _result->Valid = true;
+    _result->IsOk = true;
+    if (_onOk) _onOk();
+    Close();
+}
+
+void MessageBox::OnCancelButtonDown() {
+    _result->Valid = true;
+    _result->IsOk = false;
+    if (_onCancel) _onCancel();
+    Close();
+}
+
+void MessageBox::CloseByButton() {
+    if (platform::Button* close = _closeButton.Get(); close && close->Owner().ActiveSelf()) Close();
+}
+
+void MessageBox::Close() {
+    if (platform::Button* ok = _okButton.Get()) ok->onClick.RemoveAllListeners();
+    if (platform::Button* cancel = _cancelButton.Get()) cancel->onClick.RemoveAllListeners();
+    BasePopup::Close();
+}
+
+void MessageBox::OnClose() {
+    _result->Valid = true;
+    BasePopup::OnClose();
+}
+
+platform::FrameRoutine MessageBox::Wait() const {
+    const std::shared_ptr<const MessageBoxResult> result = _result;
+    while (!result->Valid) co_yield platform::WaitNextFrame{};
+}
+
+}  // namespace UI
