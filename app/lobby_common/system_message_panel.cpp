@@ -58,37 +58,24 @@ void SystemMessagePanel::Hide() {
 
 void SystemMessagePanel::Update() {
     if (_message) {
-        ShowImmediate(*_message);
+        Play(_messageView.Get(), _sequence, *_message);
         _message.reset();
     }
     if (!_queueMessageSequence.IsActive() && !_queueMessages.empty()) {
         std::string next = std::move(_queueMessages.front());
         _queueMessages.pop();
-        ShowQueued(next);
+        Play(_queueMessageView.Get(), _queueMessageSequence, next);
     }
 }
 
-void SystemMessagePanel::ShowImmediate(const std::string& message) {
-    SystemMessageView* view = _messageView.Get();
+void SystemMessagePanel::Play(SystemMessageView* view, platform::Sequence& running, const std::string& message) {
     if (!view) return;
-    _sequence.Kill();
+    running.Kill();
     view->Owner().SetActive(true);
-    _sequence = view->SetData(message);
-    _sequence.SetTarget(*this).OnComplete([this, view] {
+    running = view->SetData(message);
+    running.SetTarget(*this).OnComplete([this, view, &running] {
         view->Owner().SetActive(false);
-        _sequence = {};
-        Hide();
-    });
-}
-
-void SystemMessagePanel::ShowQueued(const std::string& message) {
-    SystemMessageView* view = _queueMessageView.Get();
-    if (!view) return;
-    view->Owner().SetActive(true);
-    _queueMessageSequence = view->SetData(message);
-    _queueMessageSequence.SetTarget(*this).OnComplete([this, view] {
-        view->Owner().SetActive(false);
-        _queueMessageSequence = {};
+        running = {};
         Hide();
     });
 }

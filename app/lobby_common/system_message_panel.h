@@ -53,8 +53,9 @@ protected:
     void Update() override;
 
 private:
-    void ShowImmediate(const std::string& message);
-    void ShowQueued(const std::string& message);
+    // Shows the message in the view, cutting off what the view showed; the view hides when its
+    // animation ends.
+    void Play(SystemMessageView* view, platform::Sequence& running, const std::string& message);
 
     platform::Ref<SystemMessageView> _messageView;
     platform::Ref<SystemMessageView> _queueMessageView;

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "app/message_box/message_box_labels.h"
 #include "platform/core/log.h"
 
 namespace UI {
@@ -30,31 +29,23 @@ CheckMessageBox* CheckMessageBox::Show(std::string title, std::optional<std::str
 }
 
 void CheckMessageBox::Awake() {
-    BasePopup::Awake();
-    _needUserInteraction = !_closeButton || !_closeButton->Owner().ActiveSelf();
-    if (platform::Button* ok = _okButton.Get()) ok->onClick.AddListener([this] { OnOkButtonDown(); });
+    DialogPopup::Awake();
     if (platform::Button* check = _checkButton.Get()) check->onClick.AddListener([this] { OnCheckButtonDown(); });
-    if (platform::Button* cancel = _cancelButton.Get()) cancel->onClick.AddListener([this] { OnCancelButtonDown(); });
 }
 
 void CheckMessageBox::SetData(const std::string& title, const std::optional<std::string>& message,
                               const std::optional<std::string>& checkText, const std::optional<std::string>& okText,
                               const std::optional<std::string>& cancelText, OkAction onOk, Action onCancel,
                               bool showCloseButton) {
-    OnShow(-1, false, TopInfoType::Undefined);
-    MessageBoxLabels::SetTitle(_titleText.Get(), title);
-    MessageBoxLabels::SetIfGiven(_messageText.Get(), message);
-    MessageBoxLabels::SetIfGiven(_checkmessagenText.Get(), checkText);
-    MessageBoxLabels::SetIfGiven(_cancelButtonText.Get(), cancelText);
+    ShowTexts(title, message, showCloseButton);
+    SetIfGiven(_checkmessagenText.Get(), checkText);
+    SetIfGiven(_cancelButtonText.Get(), cancelText);
     _onOk = std::move(onOk);
     _onCancel = std::move(onCancel);
     _checkTrue = false;
     if (platform::Image* tick = _checkImage.Get()) tick->Owner().SetActive(false);
-    if (platform::Button* close = _closeButton.Get()) close->Owner().SetActive(showCloseButton);
-    _needUserInteraction = false;
-    MessageBoxLabels::SetButtonLabel(_okButtonText.Get(), okText, CodeLocale::BuiltIn_UI_MessageBox_OK);
-    if (platform::Button* cancel = _cancelButton.Get()) cancel->Owner().SetActive(true);
-    MessageBoxLabels::SetButtonLabel(_cancelButtonText.Get(), cancelText, CodeLocale::BuiltIn_UI_MessageBox_Cancel);
+    ShowOk(okText);
+    ShowCancel(cancelText);
 }
 
 void CheckMessageBox::OnCheckButtonDown() {
@@ -70,16 +61,6 @@ void CheckMessageBox::OnOkButtonDown() {
 void CheckMessageBox::OnCancelButtonDown() {
     if (_onCancel) _onCancel();
     Close();
-}
-
-void CheckMessageBox::CloseByButton() {
-    if (platform::Button* close = _closeButton.Get(); close && close->Owner().ActiveSelf()) Close();
-}
-
-void CheckMessageBox::Close() {
-    if (platform::Button* ok = _okButton.Get()) ok->onClick.RemoveAllListeners();
-    if (platform::Button* cancel = _cancelButton.Get()) cancel->onClick.RemoveAllListeners();
-    BasePopup::Close();
 }
 
 }  // namespace UI

@@ -4,16 +4,14 @@
 #include <optional>
 #include <string>
 
-#include "app/popup/base_popup.h"
-#include "app/widgets/qv_text.h"
-#include "platform/ui/button.h"
+#include "app/message_box/dialog_popup.h"
 #include "platform/ui/image.h"
 
 namespace UI {
 
 // A confirmation with a tick box, made at once from the built-in resources; OK hands the tick state
 // to its action. It is no MessageBox: the back key closes it without its cancel action.
-class CheckMessageBox : public BasePopup {
+class CheckMessageBox : public DialogPopup {
 public:
     using OkAction = std::function<void(bool)>;
     using Action = std::function<void()>;
@@ -30,24 +28,16 @@ public:
     void SetData(const std::string& title, const std::optional<std::string>& message, const std::optional<std::string>& checkText,
                  const std::optional<std::string>& okText, const std::optional<std::string>& cancelText, OkAction onOk,
                  Action onCancel, bool showCloseButton);
-    virtual void OnOkButtonDown();
+    void OnOkButtonDown() override;
     void OnCheckButtonDown();
-    void OnCancelButtonDown();
-    void CloseByButton();
-    void Close() override;
+    void OnCancelButtonDown() override;
 
     bool CheckTrue() const { return _checkTrue; }
 
     template <class Self>
     static void DeclareFields(platform::FieldDeclarations<Self>& fields) {
-        BasePopup::DeclareFields(fields);
-        fields.Reference("_titleText", &CheckMessageBox::_titleText, platform::Need::Required)
-            .Reference("_messageText", &CheckMessageBox::_messageText, platform::Need::Required)
-            .Reference("_checkmessagenText", &CheckMessageBox::_checkmessagenText, platform::Need::Required)
-            .Reference("_okButtonText", &CheckMessageBox::_okButtonText, platform::Need::Required)
-            .Reference("_cancelButtonText", &CheckMessageBox::_cancelButtonText, platform::Need::Required)
-            .Reference("_okButton", &CheckMessageBox::_okButton, platform::Need::Required)
-            .Reference("_cancelButton", &CheckMessageBox::_cancelButton, platform::Need::Required)
+        DialogPopup::DeclareFields(fields);
+        fields.Reference("_checkmessagenText", &CheckMessageBox::_checkmessagenText, platform::Need::Required)
             .Reference("_checkButton", &CheckMessageBox::_checkButton, platform::Need::Required)
             .Reference("_checkImage", &CheckMessageBox::_checkImage, platform::Need::Required);
     }
@@ -56,13 +46,7 @@ protected:
     void Awake() override;
 
 private:
-    platform::Ref<QvText> _titleText;
-    platform::Ref<QvText> _messageText;
     platform::Ref<QvText> _checkmessagenText;
-    platform::Ref<QvText> _okButtonText;
-    platform::Ref<QvText> _cancelButtonText;
-    platform::Ref<platform::Button> _okButton;
-    platform::Ref<platform::Button> _cancelButton;
     platform::Ref<platform::Button> _checkButton;
     platform::Ref<platform::Image> _checkImage;
     OkAction _onOk;

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "app/message_box/message_box_labels.h"
 #include "app/ui_neighbours.h"
 #include "foundation/locale/code_locale_manager.h"
 #include "platform/core/log.h"
@@ -51,32 +50,20 @@ MessageBox* MessageBox::ShowApplicationQuit() {
                 [] { UiNeighbours::Quit(); }, nullptr, false, true, true);
 }
 
-void MessageBox::Awake() {
-    BasePopup::Awake();
-    _needUserInteraction = !_closeButton || !_closeButton->Owner().ActiveSelf();
-    if (platform::Button* ok = _okButton.Get()) ok->onClick.AddListener([this] { OnOkButtonDown(); });
-    if (platform::Button* cancel = _cancelButton.Get()) cancel->onClick.AddListener([this] { OnCancelButtonDown(); });
-}
-
 void MessageBox::SetData(const std::string& title, const std::optional<std::string>& message, MessageBoxButtons buttons,
                          const std::optional<std::string>& okText, const std::optional<std::string>& cancelText, Action onOk,
                          Action onCancel, bool showCloseButton) {
-    OnShow(-1, false, TopInfoType::Undefined);
-    MessageBoxLabels::SetTitle(_titleText.Get(), title);
-    MessageBoxLabels::SetIfGiven(_messageText.Get(), message);
-    MessageBoxLabels::SetIfGiven(_okButtonText.Get(), okText);
-    MessageBoxLabels::SetIfGiven(_cancelButtonText.Get(), cancelText);
+    ShowTexts(title, message, showCloseButton);
+    SetIfGiven(_okButtonText.Get(), okText);
+    SetIfGiven(_cancelButtonText.Get(), cancelText);
     _onOk = std::move(onOk);
     _onCancel = std::move(onCancel);
-    if (platform::Button* close = _closeButton.Get()) close->Owner().SetActive(showCloseButton);
-    _needUserInteraction = false;
     if (buttons == MessageBoxButtons::OKCancel) {
-        MessageBoxLabels::SetButtonLabel(_okButtonText.Get(), okText, CodeLocale::BuiltIn_UI_MessageBox_OK);
-        if (platform::Button* cancel = _cancelButton.Get()) cancel->Owner().SetActive(true);
-        MessageBoxLabels::SetButtonLabel(_cancelButtonText.Get(), cancelText, CodeLocale::BuiltIn_UI_MessageBox_Cancel);
+        ShowOk(okText);
+        ShowCancel(cancelText);
     } else if (buttons == MessageBoxButtons::OK) {
-        MessageBoxLabels::SetButtonLabel(_okButtonText.Get(), okText, CodeLocale::BuiltIn_UI_MessageBox_OK);
-        if (platform::Button* cancel = _cancelButton.Get()) cancel->Owner().SetActive(false);
+        ShowOk(okText);
+        HideCancel();
     }
 }
 
@@ -92,16 +79,6 @@ void MessageBox::OnCancelButtonDown() {
     _result->IsOk = false;
     if (_onCancel) _onCancel();
     Close();
-}
-
-void MessageBox::CloseByButton() {
-    if (platform::Button* close = _closeButton.Get(); close && close->Owner().ActiveSelf()) Close();
-}
-
-void MessageBox::Close() {
-    if (platform::Button* ok = _okButton.Get()) ok->onClick.RemoveAllListeners();
-    if (platform::Button* cancel = _cancelButton.Get()) cancel->onClick.RemoveAllListeners();
-    BasePopup::Close();
 }
 
 void MessageBox::OnClose() {

@@ -6,10 +6,8 @@
 #include <string>
 
 #include "app/message_box/message_box_buttons.h"
-#include "app/popup/base_popup.h"
-#include "app/widgets/qv_text.h"
+#include "app/message_box/dialog_popup.h"
 #include "platform/scene/frame_routine.h"
-#include "platform/ui/button.h"
 
 namespace UI {
 
@@ -18,7 +16,7 @@ namespace UI {
 // before the asset service is ready). OK and Cancel run their action and close; the close button and
 // the backdrop close without either; the back key presses Cancel, also for a box without one. The
 // actions run before the box leaves the stack, so a popup they open goes above the closing box.
-class MessageBox : public BasePopup {
+class MessageBox : public DialogPopup {
 public:
     using Action = std::function<void()>;
 
@@ -45,38 +43,15 @@ public:
     void SetData(const std::string& title, const std::optional<std::string>& message, MessageBoxButtons buttons,
                  const std::optional<std::string>& okText, const std::optional<std::string>& cancelText, Action onOk,
                  Action onCancel, bool showCloseButton);
-    virtual void OnOkButtonDown();
-    void OnCancelButtonDown();
-    // Closes only while the close button is shown, for binding to a backdrop.
-    void CloseByButton();
-    void Close() override;
+    void OnOkButtonDown() override;
+    void OnCancelButtonDown() override;
     void OnClose() override;
 
     const MessageBoxResult& Result() const { return *_result; }
     // Yields a frame at a time until the box has closed.
     platform::FrameRoutine Wait() const;
 
-    template <class Self>
-    static void DeclareFields(platform::FieldDeclarations<Self>& fields) {
-        BasePopup::DeclareFields(fields);
-        fields.Reference("_titleText", &MessageBox::_titleText, platform::Need::Required)
-            .Reference("_messageText", &MessageBox::_messageText, platform::Need::Required)
-            .Reference("_okButtonText", &MessageBox::_okButtonText, platform::Need::Required)
-            .Reference("_cancelButtonText", &MessageBox::_cancelButtonText, platform::Need::Required)
-            .Reference("_okButton", &MessageBox::_okButton, platform::Need::Required)
-            .Reference("_cancelButton", &MessageBox::_cancelButton, platform::Need::Required);
-    }
-
-protected:
-    void Awake() override;
-
 private:
-    platform::Ref<QvText> _titleText;
-    platform::Ref<QvText> _messageText;
-    platform::Ref<QvText> _okButtonText;
-    platform::Ref<QvText> _cancelButtonText;
-    platform::Ref<platform::Button> _okButton;
-    platform::Ref<platform::Button> _cancelButton;
     Action _onOk;
     Action _onCancel;
     // Shared with Wait, which may look at it after the box has gone.
