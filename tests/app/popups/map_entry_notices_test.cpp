@@ -47,7 +47,9 @@ TEST_F(MapEntryNoticesOnScreen, TheCombineOfferHandsTheTickToTheGearService) {
         EXPECT_FALSE(platform::FindNode(box->Owner(), "Panel/Close")->ActiveSelf());
         EXPECT_EQ(platform::FindNode(box->Owner(), "Panel/Message")->GetComponent<QvText>()->GetText(),
                   CodeLocaleManager::GetValue(CodeLocale::Service_UI_CombineAll));
-        if (c.tick) ASSERT_TRUE(driver_->ClickNode("FullPopupCanvas/CheckMessageBox/Panel/Check"));
+        if (c.tick) {
+            ASSERT_TRUE(driver_->ClickNode("FullPopupCanvas/CheckMessageBox/Panel/Check"));
+        }
         ASSERT_TRUE(driver_->ClickNode("FullPopupCanvas/CheckMessageBox/Panel/Buttons/Ok"));
         EXPECT_EQ(combined, c.combined);
         driver_->AdvanceFrames(1);

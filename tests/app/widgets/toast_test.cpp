@@ -90,12 +90,12 @@ TEST_F(Toasts, TheEndOfOneSlotLeavesTheOtherSlotsToastOnScreen) {
 }
 
 TEST_F(Toasts, AScenesPanelGoesWithItAndTheNextPushMakesANewOne) {
-    SystemMessagePanel* first = &Panel();
+    const platform::Ref<SystemMessagePanel> first(&Panel());
     first->PushMessage("lost", true);
     platform::Destroy(first->Owner());
     driver_->AdvanceFrames(1);
+    EXPECT_FALSE(first);
     SystemMessagePanel& second = Panel();
-    EXPECT_NE(&second, first);
     EXPECT_EQ(second.QueuedCount(), 0u);
     EXPECT_FALSE(platform::FindNodeInScene("SystemMessagePanel/ImmediateSlot/View")->ActiveSelf());
 }

@@ -43,6 +43,7 @@ bool LoadStages() {
         Stage("Sanctuary_24_12", "Sanctuary_24", 12, ""),
         Stage("Sanctuary_24_13", "Sanctuary_24", 13, ""),
         Stage("Sanctuary_24_20", "Sanctuary_24", 20, ""),
+        Stage("Sanctuary_0", "Sanctuary", 3, ""),
     };
     std::string table = "[";
     for (const auto& stage : stages) table += (table.size() > 1 ? "," : "") + stage;
@@ -166,6 +167,8 @@ TEST_F(MapEntry, CanPlayTellsTheFirstFailingCheck) {
          true, {}},
         {"a sanctuary character not owned", "Sanctuary_24_3", [] { Hold("mat_tk_sanctuary", 1); }, false,
          {"Service_UI_Map_LockCharacterLevel Sage/10"}},
+        {"a stage of the sanctuaries' base group, which names no character", "Sanctuary_0", [] { Hold("mat_tk_sanctuary", 1); },
+         false, {"Service_UI_Map_LockCharacterLevel /10"}},
         {"a three-star stage with a barred character in the party", "Dungeon_1_2",
          [] {
              Own("7", 1, 2);
