@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "platform/core/log.h"
 
 namespace UI {
 
@@ -17,14 +16,8 @@ CheckMessageBox* CheckMessageBox::Show(std::string title, std::optional<std::str
                                        std::optional<std::string> checkText, std::optional<std::string> okText,
                                        std::optional<std::string> cancelText, OkAction onOk, Action onCancel,
                                        bool showCloseButton, bool isFullPopup, bool showLobby) {
-    CheckMessageBox* box = Create<CheckMessageBox>(Path);
-    if (!box) {
-        platform::Log::Error("The tick-box message \"" + title + "\" cannot open: its built-in template is missing");
-        return nullptr;
-    }
-    box->SetFullPopup(isFullPopup);
-    box->SetShowLobby(showLobby);
-    box->SetData(title, message, checkText, okText, cancelText, std::move(onOk), std::move(onCancel), showCloseButton);
+    CheckMessageBox* box = CreateBox<CheckMessageBox>(title, isFullPopup, showLobby);
+    if (box) box->SetData(title, message, checkText, okText, cancelText, std::move(onOk), std::move(onCancel), showCloseButton);
     return box;
 }
 

@@ -1,8 +1,13 @@
 #include "app/message_box/dialog_popup.h"
 
 #include "foundation/locale/code_locale_manager.h"
+#include "platform/core/log.h"
 
 namespace UI {
+
+void DialogPopup::ReportMissing(const char* path, const std::string& title) {
+    platform::Log::Error(std::string("The box \"") + title + "\" cannot open: its built-in template \"" + path + "\" is missing");
+}
 
 void DialogPopup::Awake() {
     BasePopup::Awake();

@@ -33,6 +33,20 @@ public:
     }
 
 protected:
+    // A box of class T made at once from the built-in resources and placed as asked; nullptr, logged,
+    // when its template is missing.
+    template <class T>
+    static T* CreateBox(const std::string& title, bool isFullPopup, bool showLobby) {
+        T* box = Create<T>(T::Path);
+        if (!box) {
+            ReportMissing(T::Path, title);
+            return nullptr;
+        }
+        box->SetFullPopup(isFullPopup);
+        box->SetShowLobby(showLobby);
+        return box;
+    }
+
     // Only a box without a shown close button needs an answer; OK and Cancel call their handlers.
     void Awake() override;
     // The first steps of filling the box: on the stack, the title (the built-in one when empty), the
@@ -53,6 +67,7 @@ protected:
     platform::Ref<platform::Button> _cancelButton;
 
 private:
+    static void ReportMissing(const char* path, const std::string& title);
     static void SetButtonLabel(QvText* text, const std::optional<std::string>& label, CodeLocale builtIn);
 };
 

@@ -4,7 +4,6 @@
 
 #include "app/ui_neighbours.h"
 #include "foundation/locale/code_locale_manager.h"
-#include "platform/core/log.h"
 
 namespace UI {
 
@@ -33,14 +32,8 @@ MessageBox* MessageBox::Show(std::string title, std::optional<std::string> messa
 MessageBox* MessageBox::Show(std::string title, std::optional<std::string> message, MessageBoxButtons buttons,
                              std::optional<std::string> okText, std::optional<std::string> cancelText, Action onOk,
                              Action onCancel, bool showCloseButton, bool isFullPopup, bool showLobby) {
-    MessageBox* box = Create<MessageBox>(Path);
-    if (!box) {
-        platform::Log::Error("The message box \"" + title + "\" cannot open: its built-in template is missing");
-        return nullptr;
-    }
-    box->SetFullPopup(isFullPopup);
-    box->SetShowLobby(showLobby);
-    box->SetData(title, message, buttons, okText, cancelText, std::move(onOk), std::move(onCancel), showCloseButton);
+    MessageBox* box = CreateBox<MessageBox>(title, isFullPopup, showLobby);
+    if (box) box->SetData(title, message, buttons, okText, cancelText, std::move(onOk), std::move(onCancel), showCloseButton);
     return box;
 }
 

@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "app/message_box/check_message_box.h"
+#include "app/message_box/dialog_popup.h"
 #include "app/message_box/message_box.h"
 #include "app/message_box/privacy_consent_popup.h"
 #include "app/widgets/qv_text.h"
+#include "platform/core/log.h"
 #include "platform/ui/ui_node.h"
 #include "popups_fixture.h"
 
@@ -28,7 +30,25 @@ bool ShownAt(const std::string& path) {
     return node && node->ActiveInHierarchy();
 }
 
+// A box whose built-in template the resources lack.
+class GhostBox : public UI::DialogPopup {
+public:
+    static constexpr const char* Path = "NoSuchBox";
+
+    static GhostBox* Show() { return CreateBox<GhostBox>("Ghost", true, false); }
+    void OnOkButtonDown() override {}
+    void OnCancelButtonDown() override {}
+};
+
 class MessageBoxes : public PopupsFixture {};
+
+TEST_F(MessageBoxes, ABoxWhoseTemplateIsMissingOpensNothingAndSaysSo) {
+    platform::ScopedLogCapture log;
+    EXPECT_EQ(GhostBox::Show(), nullptr);
+    EXPECT_TRUE(BasePopup::IsPopupAllClosed());
+    ASSERT_FALSE(log.Entries().empty());
+    EXPECT_EQ(log.Entries().back().level, platform::LogLevel::Error);
+}
 
 TEST_F(MessageBoxes, TheShortFormIsAnOkOnlyBoxOnTheFullScreenCanvasThatHidesTheLobby) {
     MessageBox* box = MessageBox::Show("", std::string("Saved."));
