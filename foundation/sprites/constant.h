@@ -18,6 +18,7 @@
 #include "platform/assets/sprite.h"
 #include "platform/async/task.h"
 #include "platform/render/atlas.h"
+#include "platform/render/material_look.h"
 #include "player/helpers/non_item_type.h"
 
 namespace platform {
@@ -72,6 +73,9 @@ public:
     static SpritePtr GetItemSprite(std::string_view id, ::Grade grade);
     // Materials and boxes only.
     static SpritePtr GetItemIconSprite(std::string_view id);
+    // The material of that name from the asset cache (label material); the built-in look of the name
+    // when the content ships no material file for it.
+    static const platform::MaterialLook* GetMaterial(std::string_view name);
 
     static SpritePtr GetStatusIcon(int32_t id);
     static SpritePtr GetCharacteristicIcon(std::string_view id);

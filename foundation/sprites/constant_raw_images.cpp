@@ -19,25 +19,16 @@ platform::Task<Constant::SpritePtr> LoadRawImage(std::string key) {
     co_return platform::SpriteFrame::WholeBitmap(key, platform::Bitmap::Load(raw->File()));
 }
 
-// The rank material from the asset cache; the built-in look of that name when the content ships no
-// material file.
-const platform::MaterialLook* RankMaterial(std::string_view name) {
-    if (auto asset = AssetManager::Load<platform::Material>(LabelType::material, name)) {
-        if (auto look = platform::MaterialLook::Parse(std::string(name), asset->Text())) return &platform::MaterialLooks::Register(*look);
-    }
-    return platform::MaterialLooks::Find(name);
-}
-
 platform::Task<void> SetPortrait(platform::Ref<platform::Image> image, std::string id, int32_t rank) {
     const std::string plain = "character/character_" + id;
     Constant::SpritePtr portrait;
     const platform::MaterialLook* material = nullptr;
     if (rank > 5) {
         portrait = co_await LoadRawImage(plain + "_Rank6");
-        material = RankMaterial("UI_Character_Rank6");
+        material = Constant::GetMaterial("UI_Character_Rank6");
     } else if (rank >= 3) {
         portrait = co_await LoadRawImage(plain + "_Rank3");
-        material = RankMaterial("UI_Character_Rank3");
+        material = Constant::GetMaterial("UI_Character_Rank3");
     }
     if (!portrait) portrait = co_await LoadRawImage(plain);
     if (!image) co_return;
@@ -51,6 +42,13 @@ platform::Task<void> SetLobbyPicture(platform::Ref<platform::Image> image, std::
 }
 
 }  // namespace
+
+const platform::MaterialLook* Constant::GetMaterial(std::string_view name) {
+    if (auto asset = AssetManager::Load<platform::Material>(LabelType::material, name)) {
+        if (auto look = platform::MaterialLook::Parse(std::string(name), asset->Text())) return &platform::MaterialLooks::Register(*look);
+    }
+    return platform::MaterialLooks::Find(name);
+}
 
 platform::Task<Constant::SpritePtr> Constant::GetRawBG(std::string path) { return LoadRawImage(LowerName(path)); }
 

@@ -27,6 +27,7 @@ Canvas* Canvas::ParentCanvas() const {
 bool Canvas::IsShown() const {
     for (const Canvas* canvas = this; canvas; canvas = canvas->ParentCanvas()) {
         if (!canvas->Enabled()) return false;
+        if (const Camera* camera = canvas->RenderCamera(); camera && !camera->IsSwitchedOn()) return false;
     }
     return true;
 }

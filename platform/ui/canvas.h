@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "platform/render/vector2.h"
+#include "platform/scene/camera.h"
 #include "platform/scene/component.h"
+#include "platform/scene/ref.h"
 #include "platform/ui/templates/field_need.h"
 
 namespace platform {
@@ -14,7 +16,8 @@ namespace platform {
 //
 // A root canvas (no Canvas on any ancestor) covers the screen and sorts by its own order. A nested
 // canvas sorts by its own order only with OverrideSorting; otherwise it draws as part of its parent
-// canvas. A disabled canvas hides everything under it, nested canvases included.
+// canvas. A disabled canvas hides everything under it, nested canvases included, and so does a
+// render camera that is switched off (a canvas without one shows whatever the cameras do).
 class Canvas : public Component {
 public:
     int SortingOrder() const { return sortingOrder_; }
@@ -25,7 +28,12 @@ public:
     // The nearest Canvas on an ancestor object, enabled or not; nullptr for a root canvas.
     Canvas* ParentCanvas() const;
     bool IsRootCanvas() const { return ParentCanvas() == nullptr; }
-    // Whether this canvas and every canvas above it are enabled.
+    // The camera the canvas is drawn through; nullptr when none is set (or it has gone).
+    Camera* RenderCamera() const { return renderCamera_.Get(); }
+    void SetRenderCamera(Camera* camera) { renderCamera_ = Ref<Camera>(camera); }
+
+    // Whether this canvas and every canvas above it are enabled, and none of their render cameras is
+    // switched off.
     bool IsShown() const;
 
     // The enabled canvases on objects active in the hierarchy, in the order they became so. The list
@@ -48,6 +56,7 @@ protected:
 private:
     int sortingOrder_ = 0;
     bool overrideSorting_ = false;
+    Ref<Camera> renderCamera_;
 };
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/scene/game_loop.h"
 #include "platform/ui/draw_list.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/layout_rebuilder.h"
@@ -29,7 +30,18 @@ void SendTo(SceneObject* target, Send&& send) {
 
 float Distance(Vector2 a, Vector2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
+// The frame an input counts for: this one during a frame, the next one between frames; -1 without a loop.
+int64_t InputFrame() {
+    if (!GameLoop::Exists()) return -1;
+    GameLoop& loop = GameLoop::Current();
+    return loop.GetClock().FrameCount() + (loop.InFrame() ? 0 : 1);
+}
+
 }  // namespace
+
+bool EventSystem::PrimaryPointerPressedThisFrame() const {
+    return primaryPressFrame_ >= 0 && GameLoop::Exists() && primaryPressFrame_ == GameLoop::Current().GetClock().FrameCount();
+}
 
 SceneObject* EventSystem::RaycastAt(Vector2 uiPoint) const {
     LayoutRebuilder::RebuildDirty();
@@ -40,6 +52,11 @@ SceneObject* EventSystem::RaycastAt(Vector2 uiPoint) const {
 
 void EventSystem::PointerDown(int pointerId, Vector2 uiPoint, PointerButton button) {
     if (pointers_.contains(pointerId)) PointerUp(pointerId, uiPoint);
+    if (pointers_.empty() && button == PointerButton::Left) {
+        primaryPointer_ = pointerId;
+        primaryPressFrame_ = InputFrame();
+        primaryPressPosition_ = uiPoint;
+    }
     SceneObject* hit = RaycastAt(uiPoint);
     PointerEventData data;
     data.pointerId = pointerId;

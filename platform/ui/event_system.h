@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <string_view>
 
 #include "platform/render/vector2.h"
@@ -31,6 +33,14 @@ public:
     SceneObject* RaycastAt(Vector2 uiPoint) const;
     bool IsPointerDown(int pointerId) const { return pointers_.contains(pointerId); }
 
+    // The primary pointer: a left-button press, or a touch, that goes down while no other pointer is
+    // down. Its press counts for the frame it lands in; one between two frames counts for the next,
+    // as the back key does.
+    bool IsPrimaryPointerHeld() const { return primaryPointer_ && pointers_.contains(*primaryPointer_); }
+    bool PrimaryPointerPressedThisFrame() const;
+    // Where the primary pointer last went down, in UI space.
+    Vector2 PrimaryPressPosition() const { return primaryPressPosition_; }
+
     // The object that gets the keyboard; moving it sends OnDeselect and OnSelect.
     SceneObject* Selected() const { return selected_.Get(); }
     void SetSelected(SceneObject* object);
@@ -47,6 +57,9 @@ private:
     // What the mouse hovers between presses.
     std::map<int, Ref<SceneObject>> hovered_;
     Ref<SceneObject> selected_;
+    std::optional<int> primaryPointer_;
+    int64_t primaryPressFrame_ = -1;
+    Vector2 primaryPressPosition_;
 };
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 
 #include "platform/anim/animator.h"
 #include "platform/core/log.h"
+#include "platform/scene/camera.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
@@ -55,6 +56,7 @@ void RegisterOwnTypes() {
     ComponentTypes::Register<ContentSizeFitter>("ContentSizeFitter");
     ComponentTypes::Register<LayoutElement>("LayoutElement");
     ComponentTypes::Register<Animator>("Animator");
+    ComponentTypes::Register<Camera>("Camera");
 }
 
 std::string Demangled(const char* name) {

@@ -12,10 +12,13 @@ namespace {
 
 using ContentTemplates = UiFixture;
 
-TEST_F(ContentTemplates, EveryTemplateLoadsAndBindsWithoutAnError) {
+// The toolkit's own templates, built of the toolkit's widgets alone; the game's templates name the
+// game's widgets too and are checked with those registered (tests/app/screens).
+TEST_F(ContentTemplates, EveryDemoTemplateLoadsAndBindsWithoutAnError) {
     const auto keys = UiTemplates::AllKeys();
     ASSERT_FALSE(keys.empty()) << "no templates in " << UiTemplates::Folder();
     for (const std::string& key : keys) {
+        if (!key.starts_with("Demo/")) continue;
         ScopedLogCapture log;
         const auto parsed = UiTemplates::Find(key);
         ASSERT_NE(parsed, nullptr) << key;

@@ -8,13 +8,14 @@
 #include "data/vocabulary/grade.h"
 #include "platform/scene/game_loop.h"
 
-// Loads a test program's own design tables (table name to JSON array text) into the design data
-// store the way start-up loads them, verification included; every other table loads empty. Once
-// per program: the store keeps what the first call loaded.
+// Loads a test program's own design tables (table name to JSON array text), and battle data sets
+// (container name to its text), into the design data store the way start-up loads them,
+// verification included; every other table and data set loads empty. Once per program: the store
+// keeps what the first call loaded.
 class DesignTables {
 public:
-    static bool Load(const std::map<std::string, std::string>& tables) {
-        static const bool loaded = Instance().LoadOnce(tables);
+    static bool Load(const std::map<std::string, std::string>& tables, const std::map<std::string, std::string>& dataSets = {}) {
+        static const bool loaded = Instance().LoadOnce(tables, dataSets);
         return loaded;
     }
 
@@ -39,8 +40,9 @@ private:
         return instance;
     }
 
-    bool LoadOnce(const std::map<std::string, std::string>& tables) {
+    bool LoadOnce(const std::map<std::string, std::string>& tables, const std::map<std::string, std::string>& dataSets) {
         content_.WriteEmptyDataSets();
+        for (const auto& [container, text] : dataSets) content_.Data(container, text);
         for (const auto& [name, text] : tables) content_.Excel(name, text);
         return content_.LoadStore(loop_);
     }

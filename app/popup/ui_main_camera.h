@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/scene/camera.h"
+#include "platform/scene/component.h"
+#include "platform/scene/ref.h"
+
+namespace UI {
+
+// The persistent UI camera: the first one made stays across scene loads and hands its camera to the
+// UI canvases; a later copy destroys its own object.
+class UIMainCamera : public platform::Component {
+public:
+    // nullptr when there is none.
+    static UIMainCamera* Instance() { return _instance.Get(); }
+    // Switches the instance's camera on or off; nothing without an instance.
+    static void SetEnable(bool enable);
+    platform::Camera* Camera() const { return _camera.Get(); }
+
+protected:
+    void Awake() override;
+
+private:
+    static inline platform::Ref<UIMainCamera> _instance;
+    platform::Ref<platform::Camera> _camera;
+};
+
+}  // namespace UI

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/game_manager.h"
+#include "app/popup/base_popup.h"
+#include "app/ui_component_types.h"
+#include "app/ui_neighbours.h"
+#include "foundation/asset/addressable_asset_service.h"
+#include "foundation/asset/asset_manager.h"
+#include "foundation/event_disp/event_dispatcher.h"
+#include "foundation/locale/font_manager.h"
+#include "foundation/locale/locale_manager.h"
+#include "foundation/sprites/constant.h"
+#include "platform/assets/asset_store.h"
+#include "platform/render/render_target.h"
+#include "platform/render/sprite_library.h"
+#include "platform/scene/game_loop.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/ui_node.h"
+#include "platform/ui/ui_system.h"
+#include "platform/ui/ui_test_driver.h"
+#include "player/support/my_info_reset.h"
+#include "support/temporary_folder.h"
+
+// The app shell's UI as the game runs it, headless: a game loop drawing into an offscreen target at
+// the reference resolution, the shell's widgets registered, the English texts and fonts, the sprite
+// catalogue over the shipped atlases, the game manager's three popup canvases, an empty player
+// cache and popup stack, a fresh event bus and no neighbour hooks. UI templates come from an asset
+// service over a content folder of the test's own, holding the shipped TooltipPopup and the
+// templates a test adds with AddUiTemplate before InstallTemplates.
+class AppUiFixture : public testing::Test {
+protected:
+    static constexpr int kPopupCanvasOrder = 100;
+    static constexpr int kFullPopupCanvasOrder = 200;
+    static constexpr int kSystemPopupCanvasOrder = 300;
+
+    AppUiFixture() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        QARVO::EventDisp::EventDispatcher::Instance().Release();
+        UI::UiNeighbours::Installed() = {};
+        UI::BasePopup::ResetStack();
+        ResetMyInfo();
+        UI::RegisterComponentTypes();
+        target_ = platform::RenderTarget::CreateOffscreen();
+        ui_ = std::make_unique<platform::UiSystem>(loop_, *target_);
+        ui_->Attach();
+        driver_ = std::make_unique<platform::UiTestDriver>(*ui_);
+        LocaleManager::Instance().Release();
+        LocaleManager::Instance().Init(platform::SystemLanguage::English);
+        LocaleManager::Instance().LoadFile("Locale", LocaleManager::Type::Runtix_Resource);
+        FontManager::Instance().InitFont();
+        UI::Constant::Init([](std::string_view atlas) { return platform::SpriteLibrary::FindAtlas(atlas); });
+        GameManager& manager = GameManager::Instance();
+        manager.PopupCanvas = &MakeRootCanvas("PopupCanvas", kPopupCanvasOrder);
+        manager.FullPopupCanvas = &MakeRootCanvas("FullPopupCanvas", kFullPopupCanvasOrder);
+        manager.SystemPopupCanvas = &MakeRootCanvas("SystemPopupCanvas", kSystemPopupCanvasOrder);
+        std::filesystem::create_directories(content_.Path() / "ui");
+        for (const char* label : {"atlas", "data", "font", "excel", "material"}) std::filesystem::create_directories(content_.Path() / label);
+        AddUiTemplate(std::filesystem::path(QARVO_SOURCE_DIR) / "content/ui/TooltipPopup.prefab");
+    }
+
+    ~AppUiFixture() override {
+        UI::BasePopup::ResetStack();
+        UI::UiNeighbours::Installed() = {};
+        ResetMyInfo();
+    }
+
+    // Copies a template file into the test's content folder under the UI label.
+    void AddUiTemplate(const std::filesystem::path& file) {
+        std::filesystem::copy_file(file, content_.Path() / "ui" / file.filename(), std::filesystem::copy_options::overwrite_existing);
+    }
+
+    // Installs the asset service over the test's content folder and waits for its start-up loads.
+    void InstallTemplates() {
+        service_ = std::make_shared<QARVO::Asset::AddressableAssetService>(std::make_shared<platform::AssetStore>(content_.Path()));
+        auto& host = platform::SceneObject::Create("asset service host").AddComponent<platform::Component>();
+        host.StartRoutine(QARVO::Asset::AssetManager::InitService(service_));
+        for (int frame = 0; frame < 600 && !service_->IsInited(); ++frame) loop_.RunFrames(1, platform::UiTestDriver::kFrameSeconds);
+        ASSERT_TRUE(service_->IsInited());
+    }
+
+    // Frames until `done` holds, at most `frames` of them.
+    template <class Condition>
+    bool RunUntil(Condition done, int frames = 120) {
+        for (int frame = 0; frame < frames && !done(); ++frame) driver_->AdvanceFrames(1);
+        return done();
+    }
+
+    platform::Canvas& MakeRootCanvas(const char* name, int sortingOrder) {
+        platform::SceneObject& object = platform::CreateUiNode(name, nullptr).Owner();
+        auto& canvas = object.AddComponent<platform::Canvas>();
+        canvas.SetSortingOrder(sortingOrder);
+        return canvas;
+    }
+
+    platform::GameLoop loop_;
+    std::unique_ptr<platform::RenderTarget> target_;
+    std::unique_ptr<platform::UiSystem> ui_;
+    std::unique_ptr<platform::UiTestDriver> driver_;
+    test_support::TemporaryFolder content_;
+    std::shared_ptr<QARVO::Asset::AddressableAssetService> service_;
+};
