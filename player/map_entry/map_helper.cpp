@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/static_data/store_tables.h"
+#include "battle/abilities/records/actors/character_data.h"
 #include "data/store/static_info.h"
 #include "platform/core/log.h"
 #include "player/combine/combine_helper.h"
