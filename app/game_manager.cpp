@@ -4,8 +4,10 @@
 #include <utility>
 
 #include "app/current_loading_context.h"
+#include "app/popup/base_popup.h"
 #include "app/loading_page.h"
 #include "app/stand_in_loading_page.h"
+#include "cloud/tabulon_manager.h"
 #include "platform/core/log.h"
 #include "platform/datetime/time_span.h"
 #include "platform/scene/game_loop.h"
@@ -39,7 +41,10 @@ void GameManager::OnApplicationQuit() {
 }
 
 void GameManager::Release() {
-    if (GameManager* instance = Existing()) platform::Destroy(instance->Owner());
+    GameManager* instance = Existing();
+    if (!instance) return;
+    if (QARVO::Server::TabulonManager::IsInit()) QARVO::Server::TabulonManager::Instance().Release();
+    platform::Destroy(instance->Owner());
 }
 
 void GameManager::SetToolMode(bool value) {
@@ -98,6 +103,7 @@ platform::FrameRoutine GameManager::LoadInGameSceneContext(QARVO::Play::GamePlay
 platform::FrameRoutine GameManager::LoadSceneContext(GameContextType type, bool firstTimeLoading) {
     if (AbstractSceneContext::IsLoading) co_return;
     IsLeavingCurrentScene = true;
+    UI::BasePopup::CloseAllPopup();
     if (currentSceneContext_) co_yield currentSceneContext_->LeaveContext();
     IsLeavingCurrentScene = false;
     AbstractSceneContext* target = nullptr;
