@@ -1,6 +1,7 @@
 // The design tables, each read the way start-up reads it: its text from the asset cache, parsed on a worker,
 // filed row by row under each row's key, then the store's post-load step (verification, record hooks, derived
-// indexes). The first line names the table (the short name of its record type); the other tables are empty.
+// indexes). The first line names the table (the short name of its record type); the other tables and the data
+// sets are empty.
 // Seeds: content/excel/*.json {name}
 // Seeds: tests/player/fixture/design/excel/*.json {name}
 #include <string>
@@ -35,8 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto& design = fuzz::DesignStore::Shared();
     design.WithAsset(design.Service().ExcelDatas, TableNames()[index], input.body, [&] {
         fuzz::ExpectCleanRead([&] {
-            StaticInfo& store = design.Store();
-            store.InitInfo();
+            StaticInfo& store = design.EmptyStore();
             auto routine = store.RegisteredTables()[index]->Init();
             fuzz::DesignStore::RunToEnd(*routine);
             store.PostInit();

@@ -45,6 +45,14 @@ public:
         read();
     }
 
+    // A fresh store holding every table, empty, and nothing else: cheaper than a load of the data sets.
+    StaticInfo& EmptyStore() {
+        StaticInfo::UnInit();
+        loop_.RunFrames(1, 1.0 / 60.0);
+        Store().RegisterTables();
+        return Store();
+    }
+
     // Steps a routine of the store to its end, letting the worker parses it starts finish.
     template <class Routine>
     static void RunToEnd(Routine& routine) {
