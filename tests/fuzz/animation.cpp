@@ -67,12 +67,6 @@ void ReadController(std::string_view text) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::SilenceLog();
-    ShippedClips();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto input = fuzz::SplitFirstLine(fuzz::Bytes(data, size));
     fuzz::ExpectCleanRead([&] { input.name == "clip" ? ReadClip(input.body) : ReadController(input.body); });

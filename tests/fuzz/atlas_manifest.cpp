@@ -6,11 +6,6 @@
 #include "platform/render/atlas.h"
 #include "support/fuzz_input.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::SilenceLog();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::filesystem::path folder = std::filesystem::path(QARVO_SOURCE_DIR) / "content/atlas";
     fuzz::ExpectCleanRead([&] {

@@ -66,11 +66,6 @@ constexpr Read kReads[] = {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::SilenceLog();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     const Read read = kReads[(data[0] & 0x0F) % std::size(kReads)];

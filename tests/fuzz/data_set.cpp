@@ -18,7 +18,8 @@ const std::vector<std::string> kResources{"GameLogicInfo", "UISoundInfo"};
 const std::vector<std::string>& Names() {
     static const auto names = [] {
         std::vector<std::string> all(kResources);
-        fuzz::DesignStore::Shared().Store().ForEachDataSet([&all](const char* container, const auto&) { all.push_back(container); });
+        auto add = [&all](const char* container, const auto&) { all.push_back(container); };
+        fuzz::DesignStore::Shared().Store().ForEachDataSet(add);
         return all;
     }();
     return names;
@@ -33,7 +34,6 @@ void ReadResource(size_t index, std::string_view text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::SilenceLog();
     Names();
     return 0;
 }

@@ -15,8 +15,9 @@ namespace {
 const std::vector<std::string>& TableNames() {
     static const auto names = [] {
         std::vector<std::string> all;
-        fuzz::DesignStore::Shared().Store().RegisterTables();
-        for (const IKeyValueInfo* table : fuzz::DesignStore::Shared().Store().RegisteredTables()) all.push_back(table->TableName());
+        StaticInfo& store = fuzz::DesignStore::Shared().Store();
+        store.RegisterTables();
+        for (const IKeyValueInfo* table : store.RegisteredTables()) all.push_back(table->TableName());
         return all;
     }();
     return names;
@@ -25,7 +26,6 @@ const std::vector<std::string>& TableNames() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::SilenceLog();
     TableNames();
     return 0;
 }

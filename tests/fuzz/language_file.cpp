@@ -29,18 +29,14 @@ void ReadSupportedLanguages(std::string_view text) {
     JsonReader<std::vector<platform::SystemLanguage>, platform::SystemLanguage>::ReadFrom(std::string(text));
 }
 
-const std::vector<std::string> kReaders{"Supported", "English"};
+// The first line that picks the list of supported languages.
+constexpr std::string_view kSupportedList = "Supported";
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::SilenceLog();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto input = fuzz::SplitFirstLine(fuzz::Bytes(data, size));
-    const bool supported = input.name == kReaders[0];
+    const bool supported = input.name == kSupportedList;
     fuzz::ExpectCleanRead([&] { supported ? ReadSupportedLanguages(input.body) : ReadTexts(input.body); });
     return 0;
 }

@@ -87,11 +87,6 @@ const std::vector<std::string>& ClassNames() {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::SilenceLog();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto input = fuzz::SplitFirstLine(fuzz::Bytes(data, size));
     const auto& documentClass = kClasses[fuzz::PickByName(input.name, ClassNames())];

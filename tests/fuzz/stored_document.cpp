@@ -30,11 +30,6 @@ const std::vector<std::string> kReaders{"stored", "notification"};
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::SilenceLog();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto input = fuzz::SplitFirstLine(fuzz::Bytes(data, size));
     const bool notification = fuzz::PickByName(input.name, kReaders) == 1;

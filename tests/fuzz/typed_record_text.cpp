@@ -88,11 +88,6 @@ std::unique_ptr<FuzzAction> ReadTyped(std::string_view text) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::SilenceLog();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::ExpectCleanRead([&] {
         const auto record = ReadTyped(fuzz::Bytes(data, size));

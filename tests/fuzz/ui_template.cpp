@@ -43,7 +43,6 @@ Screen& TheScreen() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::SilenceLog();
     TheScreen();
     return 0;
 }

@@ -43,7 +43,8 @@ inline size_t PickByName(std::string_view name, std::span<const std::string> nam
     return std::hash<std::string_view>{}(name) % names.size();
 }
 
-// The readers log every refusal; a fuzzer makes millions, and the log would drown its own output.
+// The readers log every refusal; a fuzzer makes millions, and the log would drown its own output. The first read
+// silences it.
 inline void SilenceLog() {
     platform::Log::SetSink([](platform::LogLevel, std::string_view) {});
 }
@@ -58,6 +59,8 @@ inline void SilenceLog() {
 // size beyond reason), so they end the run as a finding. Any other std::exception is the reader's refusal, which is
 // how bad input must end.
 inline void ExpectCleanRead(const std::function<void()>& read) {
+    static const bool silenced = (SilenceLog(), true);
+    static_cast<void>(silenced);
     try {
         read();
     } catch (const std::bad_alloc& error) {
