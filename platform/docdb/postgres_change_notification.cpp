@@ -1,5 +1,9 @@
 #include "platform/docdb/postgres_change_notification.h"
 
+#include <cstdint>
+#include <limits>
+#include <type_traits>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/docdb/docdb_error.h"
@@ -24,8 +28,22 @@ std::string Payload(const std::string& header, const DocumentChange& change) {
     return full.size() <= kPostgresMaxPayloadBytes ? full : head + ",\"reread\":true}";
 }
 
+// The whole number under `key`. The JSON library would convert a fraction or a number out of range by a cast
+// whose result is undefined, so anything but an integer that fits is refused.
+template <class T>
+T WholeNumber(const nlohmann::json& payload, const char* key) {
+    const nlohmann::json& value = payload.at(key);
+    const bool fits = value.is_number_unsigned()
+                          ? value.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<T>::max())
+                          : value.is_number_integer() && std::is_signed_v<T>;
+    if (!fits) {
+        throw DocDbError(DocDbErrorCode::InvalidArgument, std::string("the notification's \"") + key + "\" is no whole number");
+    }
+    return value.get<T>();
+}
+
 std::optional<PostgresChangeNotification> Decode(const nlohmann::json& payload, int64_t sequence) {
-    PostgresChangeNotification notification{sequence, payload.at("count").get<size_t>(), std::nullopt, false};
+    PostgresChangeNotification notification{sequence, WholeNumber<size_t>(payload, "count"), std::nullopt, false};
     if (notification.count == 0) return notification;
     DocumentChange change{DocumentPath::Parse(payload.at("path").get<std::string>()), std::nullopt};
     if (payload.contains("fields")) {
@@ -54,7 +72,7 @@ std::optional<PostgresChangeNotification> DecodeChangeNotification(const std::st
     const nlohmann::json parsed = nlohmann::json::parse(payload, nullptr, false);
     try {
         if (!parsed.is_object() || parsed.at("schema").get<std::string>() != schema) return std::nullopt;
-        return Decode(parsed, parsed.at("sequence").get<int64_t>());
+        return Decode(parsed, WholeNumber<int64_t>(parsed, "sequence"));
     } catch (const nlohmann::json::exception&) {
         return std::nullopt;
     } catch (const DocDbError&) {

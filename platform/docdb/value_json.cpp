@@ -50,16 +50,30 @@ Value TaggedToValue(const std::string& tag, const nlohmann::json& body) {
 
 bool IsTag(const std::string& key) { return key == kTimestampTag || key == kBytesTag || key == kDoubleTag; }
 
-Value ObjectToValue(const nlohmann::json& object) {
+// `depth` counts the arrays and maps around the value, the document's own fields being the first.
+void CheckDepth(int depth) {
+    if (depth > kMaxValueNesting) Refuse("values nest deeper than " + std::to_string(kMaxValueNesting) + " arrays and maps");
+}
+
+Value ToValueAt(const nlohmann::json& json, int depth);
+nlohmann::json ToJsonAt(const Value& value, int depth);
+
+Value ObjectToValue(const nlohmann::json& object, int depth) {
     if (object.size() == 1 && IsTag(object.begin().key())) return TaggedToValue(object.begin().key(), object.begin().value());
+    CheckDepth(depth);
     ValueMap map;
-    for (const auto& [key, element] : object.items()) map.insert_or_assign(UnescapedKey(key), ToValue(element));
+    for (const auto& [key, element] : object.items()) map.insert_or_assign(UnescapedKey(key), ToValueAt(element, depth + 1));
     return map;
 }
 
-}  // namespace
+nlohmann::json FieldsToJson(const Fields& fields, int depth) {
+    CheckDepth(depth);
+    auto object = nlohmann::json::object();
+    for (const auto& [key, element] : fields) object[EscapedKey(key)] = ToJsonAt(element, depth + 1);
+    return object;
+}
 
-Value ToValue(const nlohmann::json& json) {
+Value ToValueAt(const nlohmann::json& json, int depth) {
     switch (json.type()) {
         case nlohmann::json::value_t::null: return nullptr;
         case nlohmann::json::value_t::boolean: return json.get<bool>();
@@ -72,17 +86,18 @@ Value ToValue(const nlohmann::json& json) {
         case nlohmann::json::value_t::number_float: return json.get<double>();
         case nlohmann::json::value_t::string: return json.get<std::string>();
         case nlohmann::json::value_t::array: {
+            CheckDepth(depth);
             ValueArray array;
             array.reserve(json.size());
-            for (const auto& element : json) array.push_back(ToValue(element));
+            for (const auto& element : json) array.push_back(ToValueAt(element, depth + 1));
             return array;
         }
-        case nlohmann::json::value_t::object: return ObjectToValue(json);
+        case nlohmann::json::value_t::object: return ObjectToValue(json, depth);
         default: Refuse("JSON of type " + std::string(json.type_name()) + " has no document value");
     }
 }
 
-nlohmann::json ToJson(const Value& value) {
+nlohmann::json ToJsonAt(const Value& value, int depth) {
     switch (value.Type()) {
         case ValueType::Null: return nullptr;
         case ValueType::Boolean: return value.AsBool();
@@ -92,28 +107,31 @@ nlohmann::json ToJson(const Value& value) {
         case ValueType::String: return value.AsString();
         case ValueType::Bytes: return {{kBytesTag, Base64::Encode(value.AsBytes())}};
         case ValueType::Array: {
+            CheckDepth(depth);
             auto array = nlohmann::json::array();
-            for (const auto& element : value.AsArray()) array.push_back(ToJson(element));
+            for (const auto& element : value.AsArray()) array.push_back(ToJsonAt(element, depth + 1));
             return array;
         }
-        case ValueType::Map: return ToJson(value.AsMap());
+        case ValueType::Map: return FieldsToJson(value.AsMap(), depth);
         case ValueType::ServerTimestamp: Refuse("the server-timestamp placeholder has no stored form");
     }
     Refuse("unknown value type");
 }
 
+}  // namespace
+
+Value ToValue(const nlohmann::json& json) { return ToValueAt(json, 1); }
+
+nlohmann::json ToJson(const Value& value) { return ToJsonAt(value, 1); }
+
 Fields ToFields(const nlohmann::json& object) {
     if (!object.is_object()) Refuse("document fields must be a JSON object, not " + std::string(object.type_name()));
-    Value value = ObjectToValue(object);
+    Value value = ObjectToValue(object, 1);
     if (value.Type() != ValueType::Map) Refuse("document fields cannot be a single tagged value");
     return std::move(value.AsMap());
 }
 
-nlohmann::json ToJson(const Fields& fields) {
-    auto object = nlohmann::json::object();
-    for (const auto& [key, element] : fields) object[EscapedKey(key)] = ToJson(element);
-    return object;
-}
+nlohmann::json ToJson(const Fields& fields) { return FieldsToJson(fields, 1); }
 
 std::string ToStoredText(const Fields& fields) {
     try {

@@ -9,6 +9,8 @@
 
 namespace platform {
 
+inline constexpr int kMaxValueNesting = 100;
+
 // Values to and from JSON, for records (which declare their members once for JSON and so map to
 // documents field by field) and for the stores, which keep documents as JSON text.
 //
@@ -26,6 +28,9 @@ namespace platform {
 // since a store must resolve it before storing.
 // Reading JSON that breaks these rules (an integer beyond int64, a malformed tag) throws
 // DocDbError(InvalidArgument).
+// Arrays and maps nest at most kMaxValueNesting deep, a document's own fields counting as the first:
+// deeper values are refused both ways (DocDbError(InvalidArgument)), since reading follows the nesting
+// and a deeper text from a store or a peer would exhaust the stack, and what is written must read back.
 Value ToValue(const nlohmann::json& json);
 nlohmann::json ToJson(const Value& value);
 

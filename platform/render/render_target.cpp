@@ -17,6 +17,11 @@ SDL_Color ToSdl(Color color) {
 
 SDL_FRect ToSdl(const Rect& rect) { return {rect.x, rect.y, rect.width, rect.height}; }
 
+// A rectangle with an infinite or undefined edge (a layout overflowed) has nothing to draw.
+bool IsFinite(const Rect& rect) {
+    return std::isfinite(rect.x) && std::isfinite(rect.y) && std::isfinite(rect.width) && std::isfinite(rect.height);
+}
+
 // Whole pixels that hold every pixel the rectangle touches.
 SDL_Rect Enclosing(const Rect& rect) {
     const int left = static_cast<int>(std::floor(rect.XMin()));
@@ -99,7 +104,21 @@ void RenderTarget::FillRect(Rect destination, Color color) {
 
 void RenderTarget::DrawBitmap(const std::shared_ptr<const Bitmap>& bitmap, Rect source, Rect destination, Color tint,
                               const MaterialLook* look) {
-    if (!bitmap || destination.IsEmpty() || source.IsEmpty()) return;
+    if (!bitmap || destination.IsEmpty() || source.IsEmpty() || !IsFinite(destination)) return;
+    // The software renderer scales the whole destination, seen or not: one far larger than the target (a layout
+    // stretched by its anchors) would take gigabytes. What lies beyond the target grown by its own size on every
+    // side is cut off, with the matching part of the source, so that ordinary drawing is exactly as before.
+    const auto width = static_cast<float>(size_.width);
+    const auto height = static_cast<float>(size_.height);
+    const auto kept = destination.Intersection({-width, -height, 3 * width, 3 * height});
+    if (!kept) return;
+    if (*kept != destination) {
+        const Vector2 scale{source.width / destination.width, source.height / destination.height};
+        source = {source.x + (kept->x - destination.x) * scale.x, source.y + (kept->y - destination.y) * scale.y,
+                  kept->width * scale.x, kept->height * scale.y};
+        destination = *kept;
+        if (source.IsEmpty()) return;
+    }
     SDL_Texture* texture = TextureOf(bitmap, look);
     if (!texture) return;
     const SDL_Color sdl = ToSdl(tint);

@@ -8,6 +8,12 @@
 #include "platform/ui/rect_transform.h"
 
 namespace platform {
+namespace {
+
+// More lines than any rectangle shows; a taller one counts as this many.
+constexpr float kMostLines = 1e6f;
+
+}  // namespace
 
 void Text::SetText(std::string text) {
     if (text == text_) return;
@@ -70,8 +76,10 @@ void Text::Draw(const UiDrawContext& context) {
     TextDrawing drawing = DrawingFor(local);
     if (verticalOverflow_ == VerticalWrapMode::Truncate) {
         const float lineHeight = TextPainter::LineHeight(*font, fontSize_, lineSpacing_);
-        // At least one line shows, so a rectangle a little too low still shows its text.
-        drawing.maxLines = lineHeight > 0 ? std::max<size_t>(1, static_cast<size_t>(local.height / lineHeight)) : 1;
+        // At least one line shows, so a rectangle a little too low, or turned inside out by its anchors, still
+        // shows its text; the count is taken from the float only once it is known to fit.
+        const float fits = lineHeight > 0 ? local.height / lineHeight : 1;
+        drawing.maxLines = fits >= 1 ? static_cast<size_t>(std::min(fits, kMostLines)) : 1;
     }
     if (!paintedFor_ || *paintedFor_ != drawing || paintedWith_ != font) {
         painted_ = TextPainter::Paint(*font, drawing);

@@ -60,6 +60,25 @@ TEST(ValueJson, RefusesWhatItCannotRepresent) {
     EXPECT_THROW(FromStoredText("{not json"), DocDbError);
 }
 
+// A document's fields holding `levels` arrays, one inside the other: {"a":[[...]]} is 1 + levels deep.
+std::string NestedText(int levels) { return R"({"a":)" + std::string(levels, '[') + std::string(levels, ']') + "}"; }
+
+TEST(ValueJson, NestingIsBoundedBothWays) {
+    EXPECT_NO_THROW(FromStoredText(NestedText(kMaxValueNesting - 1)));
+    for (const int levels : {kMaxValueNesting, 100000}) {
+        try {
+            FromStoredText(NestedText(levels));
+            ADD_FAILURE() << levels;
+        } catch (const DocDbError& error) {
+            EXPECT_EQ(error.Code(), DocDbErrorCode::DataLoss) << levels;
+        }
+    }
+    Value deep = ValueArray{};
+    for (int level = 1; level < kMaxValueNesting; ++level) deep = ValueArray{deep};
+    EXPECT_NO_THROW(ToJson(deep));
+    EXPECT_THROW(ToStoredText({{"a", deep}}), DocDbError);
+}
+
 TEST(ValueJson, AccessorsNameBothTypesOnMismatch) {
     try {
         Value("text").AsInteger();

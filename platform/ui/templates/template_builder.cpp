@@ -53,6 +53,14 @@ SceneObject& TemplateBuilder::BuildNodes(SceneObject* parent) {
 }
 
 SceneObject& TemplateBuilder::BuildNode(const json& node, SceneObject* parent, SceneObject* scope, const std::string& path) {
+    if (nesting_ >= kMaxNesting) {
+        throw TemplateError("node \"" + path + "\" nests deeper than " + std::to_string(kMaxNesting) + " nodes");
+    }
+    ++nesting_;
+    struct Leave {
+        int& nesting;
+        ~Leave() { --nesting; }
+    } leave{nesting_};
     CheckKeys(node, kNodeKeys, path.empty() ? std::string("(root)") : path);
     if (node.contains("template")) return BuildReused(node, parent, scope, path);
     const std::string name = StringEntry(node, "name", path.empty() ? std::string("(root)") : path);

@@ -53,7 +53,12 @@ private:
     void BindOne(const PendingFields& pending) const;
     void CheckRequired() const;
 
+    // Building follows the nesting of the nodes, reused templates included; a deeper tree is refused before
+    // it exhausts the stack.
+    static constexpr int kMaxNesting = 100;
+
     const UiTemplate& root_;
+    int nesting_ = 0;
     // The templates being reused, innermost last, to catch one that reuses itself.
     std::vector<std::string> reuseChain_;
     // Every reused template, kept while the pending fields point into it.

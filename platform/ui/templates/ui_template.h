@@ -31,7 +31,8 @@ namespace platform {
 // reused root (a component entry whose type the root already has changes the first such component;
 // others are added), "children" are appended, and "overrides" change nodes inside:
 //     "overrides": [{"path": "Label", "active": false, "components": [{"type": "Text", "text": "OK"}]}]
-// with paths from the reusing node. A template that reuses itself, directly or not, fails.
+// with paths from the reusing node. A template that reuses itself, directly or not, fails, and so does a tree
+// more than 100 nodes deep.
 //
 // Creation builds every node and component first, with the tree inactive, then sets the fields in
 // declaration order (so references can point anywhere in the tree), checks that every required

@@ -114,6 +114,19 @@ struct FailureCase {
     const char* logged;
 };
 
+// A tree 20000 nodes deep, each node the only child of the one before: deep enough to exhaust the stack of a
+// builder that follows it.
+const char* DeepTree() {
+    static const std::string text = [] {
+        constexpr int kLevels = 20000;
+        std::string nodes;
+        for (int level = 0; level < kLevels; ++level) nodes += R"({"name": "N", "children": [)";
+        for (int level = 0; level < kLevels; ++level) nodes += "]}";
+        return nodes;
+    }();
+    return text.c_str();
+}
+
 const FailureCase kFailures[] = {
     {"RequiredReferenceLeftOut", R"({"name": "S", "components": [{"type": "BindingProbe"}]})",
      "node \"S\", BindingProbe field \"_closeButton\": the required reference is not bound"},
@@ -144,6 +157,7 @@ const FailureCase kFailures[] = {
      "overrides \"Label\", which it does not hold"},
     {"TemplateKeyLeavingTheFolder", R"({"name": "S", "children": [{"template": "../ui/Parts/Cell"}]})",
      "is not a UI template key"},
+    {"TreeNestedTooDeep", DeepTree(), "nests deeper than 100 nodes"},
 };
 
 class TemplateFailures : public Templates, public testing::WithParamInterface<FailureCase> {};
