@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "battle/abilities/records/tuning/game_logic_info.h"
 #include "data/json/json_document.h"
+#include "data/resources/ui_sound_info.h"
 #include "support/design_store.h"
 #include "support/fuzz_input.h"
 
