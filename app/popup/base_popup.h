@@ -8,6 +8,7 @@
 
 #include "app/popup/base_ui.h"
 #include "foundation/event_disp/params/top_info_type.h"
+#include "platform/async/settled.h"
 #include "platform/async/task.h"
 #include "platform/scene/ref.h"
 #include "platform/ui/button.h"
@@ -97,13 +98,10 @@ public:
         if (BasePopup* top = LastPopup(); top && ClassName(*top) == name) co_return platform::Ref<T>();
         if (CreatingPopup) co_return platform::Ref<T>();
         CreatingPopup = true;
-        std::shared_ptr<const platform::UiTemplate> popupTemplate;
-        try {
-            popupTemplate = co_await LoadTemplate(name);
-        } catch (...) {
-            CreatingPopup = false;
-            throw;
-        }
+        auto loading = LoadTemplate(name);
+        co_await platform::Settled(loading);
+        if (!loading.IsCompletedSuccessfully()) CreatingPopup = false;
+        std::shared_ptr<const platform::UiTemplate> popupTemplate = loading.Result();
         T* created = Instantiate<T>(popupTemplate.get());
         CreatingPopup = false;
         co_return platform::Ref<T>(created);

@@ -2,6 +2,7 @@
 
 #include "app/current_loading_context.h"
 #include "app/user_config.h"
+#include "platform/async/settled.h"
 #include "platform/audio/mixer.h"
 #include "platform/scene/game_loop.h"
 
@@ -12,14 +13,12 @@ platform::Task<void> AddressableAssetService::InitAwait() {
     ReportEntryToLobbyStep(EntryToLobbyStep::Entry_3_LoadBundle);
     if (_isIniting) co_return;
     _isIniting = true;
-    try {
-        co_await LoadStartupAssets();
-    } catch (...) {
-        // Cleared so that a later initialisation loads again instead of reporting success with nothing loaded.
-        _isIniting = false;
-        throw;
-    }
+    auto loading = LoadStartupAssets();
+    co_await platform::Settled(loading);
+    // Cleared either way, so that a later initialisation after a failure loads again instead of
+    // reporting success with nothing loaded.
     _isIniting = false;
+    loading.Result();  // rethrows the failure
     _isInited = true;
 }
 

@@ -1,7 +1,10 @@
 #include "platform/docdb/docdb_client.h"
 
+#include <exception>
+#include <string>
 #include <utility>
 
+#include "platform/async/settled.h"
 #include "platform/docdb/client_core.h"
 #include "platform/docdb/document_listener_target.h"
 #include "platform/docdb/query_listener_target.h"
@@ -56,25 +59,43 @@ Task<void> DocDbClient::Delete(const DocumentPath& path) {
 
 WriteBatch DocDbClient::Batch() { return WriteBatch(core_); }
 
+namespace {
+
+// Whether a finished commit failed only because a document the transaction read changed meanwhile.
+bool LostToAConflict(const Task<void>& commit) {
+    if (!commit.IsFaulted()) return false;
+    try {
+        std::rethrow_exception(commit.Exception());
+    } catch (const DocDbError& error) {
+        return error.Code() == DocDbErrorCode::Aborted;
+    } catch (...) {
+        return false;
+    }
+}
+
+}  // namespace
+
+// One attempt in a coroutine of its own, so that the transaction is a local of a frame that runs
+// once: see "Coroutines" in the README's contributor notes for the shapes the compiler mishandles.
+Task<bool> DocDbClient::RunTransactionAttempt(const std::shared_ptr<detail::ClientCore>& core,
+                                              const std::function<Task<void>(Transaction&)>& body) {
+    Transaction transaction(core);
+    co_await body(transaction);
+    Task<void> commit = core->Commit(transaction.ToCommitRequest());
+    co_await Settled(commit);
+    if (LostToAConflict(commit)) co_return false;
+    commit.Result();  // rethrows any other failure
+    co_return true;
+}
+
 Task<void> DocDbClient::RunTransactionAttempts(std::function<Task<void>(Transaction&)> body) {
     auto core = core_;
-    for (int attempt = 0;; ++attempt) {
-        Transaction transaction(core);
-        co_await body(transaction);
-        bool conflicted = false;
-        try {
-            co_await core->Commit(transaction.ToCommitRequest());
-        } catch (const DocDbError& error) {
-            if (error.Code() != DocDbErrorCode::Aborted) throw;
-            conflicted = true;
-        }
-        if (!conflicted) co_return;
-        if (attempt == kTransactionRetries) {
-            throw DocDbError(DocDbErrorCode::Aborted, "the transaction gave up after " +
-                                                          std::to_string(kTransactionRetries + 1) +
-                                                          " attempts: documents it read kept changing");
-        }
+    for (int attempt = 0; attempt <= kTransactionRetries; ++attempt) {
+        if (co_await RunTransactionAttempt(core, body)) co_return;
     }
+    throw DocDbError(DocDbErrorCode::Aborted, "the transaction gave up after " +
+                                                  std::to_string(kTransactionRetries + 1) +
+                                                  " attempts: documents it read kept changing");
 }
 
 ListenerRegistration DocDbClient::Listen(const DocumentPath& path, DocumentSnapshotCallback on_snapshot,

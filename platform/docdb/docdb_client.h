@@ -80,6 +80,9 @@ public:
 
 private:
     Task<void> RunTransactionAttempts(std::function<Task<void>(Transaction&)> body);
+    // Completes with false when the commit lost to a change of a document the body read.
+    static Task<bool> RunTransactionAttempt(const std::shared_ptr<detail::ClientCore>& core,
+                                            const std::function<Task<void>(Transaction&)>& body);
 
     std::shared_ptr<detail::ClientCore> core_;
 };
