@@ -104,7 +104,8 @@ void Status::Calculate() {
     }
     _value = result;
     _intValue = MathUtil::RoundToInt(result);
-    // A listener may add or remove listeners; it walks a copy so that every one registered now is told.
+    if (_onChangedValue.empty()) return;
+    // A listener may add or remove listeners; the walk goes over a copy so that every one registered now is told.
     const auto listeners = _onChangedValue;
     for (const auto& [id, listener] : listeners) listener(result);
 }
