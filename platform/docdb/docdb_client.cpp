@@ -1,6 +1,9 @@
 #include "platform/docdb/docdb_client.h"
 
+#include <exception>
 #include <utility>
+
+#include "platform/async/settled.h"
 
 #include "platform/docdb/client_core.h"
 #include "platform/docdb/document_listener_target.h"
@@ -56,19 +59,41 @@ Task<void> DocDbClient::Delete(const DocumentPath& path) {
 
 WriteBatch DocDbClient::Batch() { return WriteBatch(core_); }
 
+namespace {
+
+// Whether a commit failed because a document the transaction read changed meanwhile.
+bool IsConflict(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const DocDbError& error) {
+        return error.Code() == DocDbErrorCode::Aborted;
+    } catch (...) {
+        return false;
+    }
+}
+
+}  // namespace
+
+Task<void> DocDbClient::RunAttempt(std::shared_ptr<detail::ClientCore> core, std::function<Task<void>(Transaction&)> body,
+                                   std::shared_ptr<bool> committing) {
+    Transaction transaction(core);
+    co_await body(transaction);
+    *committing = true;
+    co_await core->Commit(transaction.ToCommitRequest());
+}
+
+// Each attempt runs as a coroutine of its own and is awaited through Settled: awaiting inside a try
+// block, or keeping the transaction in this loop's frame, is mishandled by the compiler in optimised
+// builds (objects destroyed twice).
 Task<void> DocDbClient::RunTransactionAttempts(std::function<Task<void>(Transaction&)> body) {
     auto core = core_;
     for (int attempt = 0;; ++attempt) {
-        Transaction transaction(core);
-        co_await body(transaction);
-        bool conflicted = false;
-        try {
-            co_await core->Commit(transaction.ToCommitRequest());
-        } catch (const DocDbError& error) {
-            if (error.Code() != DocDbErrorCode::Aborted) throw;
-            conflicted = true;
-        }
-        if (!conflicted) co_return;
+        auto committing = std::make_shared<bool>(false);
+        const Task<void> run = RunAttempt(core, body, committing);
+        co_await Settled(run);
+        if (run.IsCompletedSuccessfully()) co_return;
+        const std::exception_ptr failure = run.IsFaulted() ? run.Exception() : std::make_exception_ptr(TaskCanceledError());
+        if (!*committing || !IsConflict(failure)) std::rethrow_exception(failure);
         if (attempt == kTransactionRetries) {
             throw DocDbError(DocDbErrorCode::Aborted, "the transaction gave up after " +
                                                           std::to_string(kTransactionRetries + 1) +

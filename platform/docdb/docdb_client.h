@@ -80,6 +80,10 @@ public:
 
 private:
     Task<void> RunTransactionAttempts(std::function<Task<void>(Transaction&)> body);
+    // One attempt: the body on a transaction of its own, then its commit. `committing` is set once the
+    // body has finished, so that only a failure of the commit can count as a conflict.
+    static Task<void> RunAttempt(std::shared_ptr<detail::ClientCore> core, std::function<Task<void>(Transaction&)> body,
+                                 std::shared_ptr<bool> committing);
 
     std::shared_ptr<detail::ClientCore> core_;
 };
