@@ -6,10 +6,42 @@
 
 #include "apps/qarvo-data/design_data_check.h"
 #include "apps/qarvo-data/language_check.h"
+#include "apps/qarvo-data/party_stats.h"
+#include "apps/qarvo-data/player_folder.h"
 #include "battle/abilities/records/checks/battle_data_set_check.h"
 #include "data/store/static_info.h"
 #include "platform/assets/content_root.h"
 #include "platform/scene/game_loop.h"
+
+namespace {
+
+constexpr const char* kUsage = "usage: qarvo-data [CONTENT_ROOT]\n       qarvo-data --stats PLAYER_DIR [CONTENT_ROOT]\n";
+
+// qarvo-data --stats PLAYER_DIR [CONTENT_ROOT]: loads the design data, then the player's documents
+// from PLAYER_DIR (one JSON array per document type, "Character.json", "Equipment.json", "Rune.json",
+// "Relic.json", "Book.json"), and prints the stats and battle power of each party character. Exits 0;
+// 1 with the reason on standard error when the design data or the player folder does not load, or a
+// party character cannot be built.
+int PrintPartyStats(const std::string& playerFolder) {
+    platform::GameLoop loop;
+    const DesignDataReport design = DesignDataCheck::Run(loop, std::chrono::seconds(120));
+    if (design.Error) {
+        std::cerr << "error: " << *design.Error << "\n";
+        return 1;
+    }
+    try {
+        PlayerFolder::FillPartyCache(playerFolder);
+    } catch (const PlayerFolder::ReadError& error) {
+        std::cerr << "error: " << error.what() << "\n";
+        return 1;
+    }
+    const PartyStatsReport report = PartyStatsReport::Build();
+    for (const std::string& line : report.Lines) std::cout << line << "\n";
+    for (const std::string& fault : report.Faults) std::cerr << "error: " << fault << "\n";
+    return report.Faults.empty() ? 0 : 1;
+}
+
+}  // namespace
 
 // qarvo-data [CONTENT_ROOT]: loads and verifies every design table, data set and design resource of
 // the content root (default: the project's content folder) the way start-up does, then its battle data sets
@@ -17,8 +49,16 @@
 // with its table, key and message, every fault of a battle data-set record with its data set, id and rule, and
 // every language fault with its language and key, and exits 1.
 int main(int argc, char** argv) {
+    if (argc >= 2 && std::string_view(argv[1]) == "--stats") {
+        if (argc < 3 || argc > 4) {
+            std::cerr << kUsage;
+            return 2;
+        }
+        if (argc == 4) ::setenv("QARVO_CONTENT", argv[3], 1);
+        return PrintPartyStats(argv[2]);
+    }
     if (argc > 2 || (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h"))) {
-        std::cerr << "usage: qarvo-data [CONTENT_ROOT]\n";
+        std::cerr << kUsage;
         return argc > 2 ? 2 : 0;
     }
     if (argc == 2) ::setenv("QARVO_CONTENT", argv[1], 1);

@@ -1,26 +1,63 @@
 #pragma once
 
+#include "battle/core/entities/actor_type.h"
 #include "battle/core/entities/entity.h"
+#include "foundation/event_disp/params/action_type.h"
+
+class ActionContainerInfo;
+class MoveInfo;
+class StatusComponent;
+class TriggerDelegate;
 
 // An entity that carries a component kind implements that kind's marker; the kind's manager accepts
-// only such entities. The markers grow the operations each component needs of its entity as the
-// components are filled in.
+// only such entities, and the marker names what the component needs of its entity.
 namespace QARVO::Play::Components {
 
-class HasStatusComponent : public virtual Entities::IEntity {};
+class HasStatusComponent : public virtual Entities::IEntity {
+public:
+    // Fills the new, empty stat table with the entity's own stats.
+    virtual void InitStatusComponent(StatusComponent& component) = 0;
+};
 class HasAliveComponent : public virtual HasStatusComponent {};
-class HasOwnerComponent : public virtual Entities::IEntity {};
+class HasOwnerComponent : public virtual Entities::IEntity {
+public:
+    virtual TeamType Team() const = 0;
+};
 class HasBuffComponent : public virtual Entities::IEntity {};
+// The event operations join this marker with the battle's event runtime.
 class HasEventComponent : public virtual Entities::IEntity {};
-class HasInvincibleComponent : public virtual Entities::IEntity {};
-class HasMoveComponent : public virtual Entities::IEntity {};
+class HasInvincibleComponent : public virtual Entities::IEntity {
+public:
+    // The scene object's transform; nullptr while the entity has none.
+    virtual platform::Transform* GetTransform() const = 0;
+};
+class HasMoveComponent : public virtual Entities::IRuntixObject {
+public:
+    // The entity's move record; nullptr when it has none.
+    virtual const MoveInfo* GetMoveInfo() const = 0;
+};
 class HasAnimationComponent : public virtual HasStatusComponent {};
-class HasTriggerComponent : public virtual Entities::IEntity {};
-class HasLifeTimeComponent : public virtual Entities::IEntity {};
-class HasActionComponent : public virtual Entities::IEntity {};
+class HasTriggerComponent : public virtual Entities::IRuntixObject {
+public:
+    // The scene object's trigger bridge; nullptr while the entity has none.
+    virtual ::TriggerDelegate* TriggerDelegate() const = 0;
+};
+class HasLifeTimeComponent : public virtual Entities::IEntity {
+public:
+    // Seconds.
+    virtual float GetLifeTime() const = 0;
+};
+class HasActionComponent : public virtual Entities::IEntity {
+public:
+    // The action container of the slot; nullptr when the entity has none there.
+    virtual const ActionContainerInfo* GetActionContainerInfo(ActionType actionType) const = 0;
+};
 class HasSkillComponent : public virtual Entities::IEntity {};
 class HasOptionComponent : public virtual Entities::IEntity {};
 class HasAIComponent : public virtual Entities::IEntity {};
-class HasCharacterTriggerComponent : public virtual Entities::IEntity {};
+class HasCharacterTriggerComponent : public virtual Entities::IRuntixObject {};
+
+// Declared for kinds that no entity implements yet.
+class HasCCComponent : public virtual HasStatusComponent, public virtual HasBuffComponent {};
 
 }  // namespace QARVO::Play::Components

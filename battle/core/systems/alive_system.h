@@ -6,7 +6,21 @@
 
 namespace QARVO::Play::GSystem {
 
-// Holds hit points and decides life and death.
-class AliveSystem : public ComponentSystem<AliveComponent, Components::HasAliveComponent> {};
+class ManagerCacheSystem;
+
+// Holds hit points and decides life and death. Once all of an entity's components exist, it binds
+// the entity's alive component to the entity, its stats and the world.
+class AliveSystem : public ComponentSystem<AliveComponent, Components::HasAliveComponent> {
+public:
+    void InitComponent(Entities::IEntity& entity) override;
+    using ComponentSystem::SetContext;
+    void SetContext(Components::HasAliveComponent& entity, AliveComponent& component) override;
+
+protected:
+    void OnCreate() override;
+
+private:
+    ManagerCacheSystem* _cache = nullptr;
+};
 
 }  // namespace QARVO::Play::GSystem

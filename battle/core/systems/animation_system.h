@@ -6,7 +6,21 @@
 
 namespace QARVO::Play::GSystem {
 
-// Holds the animation state that every actor shows.
-class AnimationSystem : public ComponentSystem<AnimationComponent, Components::HasAnimationComponent> {};
+class ActionSystem;
+class StatusSystem;
+
+// Holds the animation state that every actor shows; binds an actor's component to the actor once all
+// its components exist.
+class AnimationSystem : public ComponentSystem<AnimationComponent, Components::HasAnimationComponent> {
+public:
+    void InitComponent(Entities::IEntity& entity) override;
+
+protected:
+    void OnCreate() override;
+
+private:
+    GSystem::StatusSystem* _statusSystem = nullptr;
+    GSystem::ActionSystem* _actionSystem = nullptr;
+};
 
 }  // namespace QARVO::Play::GSystem

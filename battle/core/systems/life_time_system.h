@@ -6,7 +6,14 @@
 
 namespace QARVO::Play::GSystem {
 
-// Holds the life times of short-lived entities.
-class LifeTimeSystem : public ComponentSystem<LifeTimeComponent, Components::HasLifeTimeComponent> {};
+// Holds the life times of short-lived entities; each starts from its entity's life time.
+class LifeTimeSystem : public ComponentSystem<LifeTimeComponent, Components::HasLifeTimeComponent> {
+public:
+    void InitComponent(Entities::IEntity& entity) override {
+        Components::HasLifeTimeComponent& typed = Typed(entity);
+        if (LifeTimeComponent* component = GetComponent(typed)) component->Init(typed.GetLifeTime());
+        ComponentSystem::InitComponent(entity);
+    }
+};
 
 }  // namespace QARVO::Play::GSystem

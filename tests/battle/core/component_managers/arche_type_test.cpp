@@ -25,6 +25,7 @@
 #include "battle/core/components/status_component.h"
 #include "battle/core/components/trigger_component.h"
 #include "battle/core/systems/manager_cache_system.h"
+#include "battle/support/entity_stubs.h"
 
 namespace {
 
@@ -68,9 +69,16 @@ TEST(ArcheType, ATypeNotRegisteredSortsFirstAndCannotMakeAnArcheType) {
 class Character : public HasAliveComponent, public HasEventComponent, public HasActionComponent,
                   public HasBuffComponent, public HasSkillComponent, public HasInvincibleComponent, public HasMoveComponent,
                   public HasOptionComponent, public HasOwnerComponent, public HasTriggerComponent,
-                  public HasCharacterTriggerComponent, public HasAnimationComponent, public HasAIComponent {
+                  public HasCharacterTriggerComponent, public HasAnimationComponent, public HasAIComponent,
+                  public NoSceneObject {
 public:
     int32_t Serial() const override { return 1; }
+    void InitStatusComponent(StatusComponent&) override {}
+    TeamType Team() const override { return TeamType::Gorix; }
+    platform::Transform* GetTransform() const override { return nullptr; }
+    const MoveInfo* GetMoveInfo() const override { return nullptr; }
+    ::TriggerDelegate* TriggerDelegate() const override { return nullptr; }
+    const ActionContainerInfo* GetActionContainerInfo(ActionType) const override { return nullptr; }
 };
 
 TEST(ArcheType, ACharacterGainsAndLosesAllItsComponentsThroughTheWorldsManagers) {

@@ -9,6 +9,7 @@
 #include "battle/core/component_managers/component_system.h"
 #include "battle/core/component_managers/pooling_component_system.h"
 #include "battle/core/components/component_markers.h"
+#include "battle/support/entity_stubs.h"
 #include "foundation/pool/ipoolable.h"
 
 namespace {
@@ -22,10 +23,11 @@ using QARVO::Play::GSystem::IComponent;
 using QARVO::Play::GSystem::IComponentManager;
 using QARVO::Play::GSystem::PoolingComponentSystem;
 
-class Mover : public HasMoveComponent {
+class Mover : public HasMoveComponent, public NoSceneObject {
 public:
     explicit Mover(int32_t serial) : serial_(serial) {}
     int32_t Serial() const override { return serial_; }
+    const MoveInfo* GetMoveInfo() const override { return nullptr; }
     void SetSerial(int32_t serial) { serial_ = serial; }
 
 private:
@@ -35,6 +37,7 @@ private:
 class Statue : public HasStatusComponent {
 public:
     int32_t Serial() const override { return 9; }
+    void InitStatusComponent(StatusComponent&) override {}
 };
 
 class Tag : public IComponent {

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+
+#include "battle/core/components/component_markers.h"
+#include "platform/scene/component.h"
+
+namespace platform {
+class SceneObject;
+}
+
+// The bridge from the trigger contacts of an entity's scene object to the trigger system: each contact
+// is passed on with the owner and the entity of the other object (nullptr when that object has no
+// bridge). Contacts that begin or stay are held back while play time is stopped; ends never are.
+//
+// Lifetime: the owner is borrowed; the trigger system binds it when the entity gets its trigger
+// component and the entity outlives its scene object's contacts.
+class TriggerDelegate : public platform::Component {
+public:
+    using Owner = QARVO::Play::Components::HasTriggerComponent;
+    using ContactEvent = std::function<void(Owner* owner, Owner* other)>;
+
+    void Init(Owner* owner, ContactEvent enterEvent, ContactEvent stayEvent, ContactEvent exitEvent);
+    Owner* GetOwner() const { return _owner; }
+
+    // The contact calls of the physics layer, with the other collider's scene object.
+    void OnTriggerEnter2D(const platform::SceneObject* other);
+    void OnTriggerStay2D(const platform::SceneObject* other);
+    void OnTriggerExit2D(const platform::SceneObject* other);
+
+private:
+    Owner* OtherOwner(const platform::SceneObject* other) const;
+
+    Owner* _owner = nullptr;
+    ContactEvent _enterEvent;
+    ContactEvent _stayEvent;
+    ContactEvent _exitEvent;
+};
