@@ -93,15 +93,18 @@ platform::Task<bool> CreateRecord(std::shared_ptr<CommitPipeline> pipeline, plat
                                   platform::DocumentPath counterDoc, std::shared_ptr<Auth> auth) {
     co_await pipeline->WhenCommitted();
     const Auth request = *auth;
-    const std::optional<std::string> token = co_await pipeline->Client().RunTransaction<std::optional<std::string>>(
+    // Started apart from the await: a temporary inside an awaited expression is destroyed twice by GCC 12.
+    auto issuing = pipeline->Client().RunTransaction<std::optional<std::string>>(
         [counterDoc, authDoc, request](platform::Transaction& transaction) {
             return IssueAccount(transaction, counterDoc, authDoc, request);
         });
+    const std::optional<std::string> token = co_await issuing;
     if (!token) co_return false;
     auth->AuthOidAccount = *token;
     const auto stored = co_await pipeline->Get(authDoc);
     if (const auto offset = CreationOffsetHours(stored)) {
-        co_await pipeline->Commit(OffsetWrite(authDoc, *offset));
+        auto storing = pipeline->Commit(OffsetWrite(authDoc, *offset));
+        co_await storing;
     }
     co_return true;
 }
@@ -120,10 +123,10 @@ platform::Task<bool> LinkRecord(std::shared_ptr<CommitPipeline> pipeline, platfo
     co_await pipeline->WhenCommitted();
     const int64_t account = linked->OidAccount();
     const platform::Fields fields = Model::DB::ToDocumentFields(*linked);
-    const bool allowed = co_await pipeline->Client().RunTransaction<bool>(
-        [linkedDoc, account, fields](platform::Transaction& transaction) {
-            return LinkAttempt(transaction, linkedDoc, account, fields);
-        });
+    auto linking = pipeline->Client().RunTransaction<bool>([linkedDoc, account, fields](platform::Transaction& transaction) {
+        return LinkAttempt(transaction, linkedDoc, account, fields);
+    });
+    const bool allowed = co_await linking;
     if (allowed) MyInfo::SetAuth(linked);
     co_return allowed;
 }
@@ -142,7 +145,8 @@ platform::Task<std::shared_ptr<Auth>> TabulonAuth::GetAuth(platform::CollectionP
 platform::Task<bool> TabulonAuth::CreateAuth(platform::CollectionPath authCol, platform::DocumentPath counterDoc,
                                              std::shared_ptr<Auth> auth) const {
     if (!auth) return platform::Task<bool>::FromResult(false);
-    return CreateRecord(pipeline_, authCol.Document(auth->AuthId), std::move(counterDoc), std::move(auth));
+    auto authDoc = authCol.Document(auth->AuthId);
+    return CreateRecord(pipeline_, std::move(authDoc), std::move(counterDoc), std::move(auth));
 }
 
 platform::Task<bool> TabulonAuth::ConnectAuth(platform::CollectionPath authCol, std::string authId,
@@ -163,7 +167,8 @@ platform::Task<void> TabulonAuth::UpdateAuth(platform::CollectionPath authCol, s
 
 platform::Task<void> TabulonAuth::StampAndListen(std::shared_ptr<CommitPipeline> pipeline, std::shared_ptr<Listener> listener,
                                                  platform::DocumentPath document, SnapshotCallback onUpdateAuth) {
-    co_await pipeline->Commit(StampWrite(document));
+    auto stamping = pipeline->Commit(StampWrite(document));
+    co_await stamping;
     if (listener->stopped) co_return;
     listener->registration = pipeline->Client().Listen(document, std::move(onUpdateAuth));
 }

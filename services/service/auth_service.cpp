@@ -47,9 +47,11 @@ platform::Task<void> AuthService::SignIn(AuthService* self, std::weak_ptr<bool> 
     }
     if (alive.expired()) co_return;
     self->_isNewUser = isNewUser;
-    co_await TabulonManager::Instance().UpdateAuth(auth, [self, alive](const std::optional<platform::Document>& snapshot) {
+    // Started apart from the await: a temporary inside an awaited expression is destroyed twice by GCC 12.
+    auto stamping = TabulonManager::Instance().UpdateAuth(auth, [self, alive](const std::optional<platform::Document>& snapshot) {
         if (!alive.expired()) self->OnUpdateAuth(snapshot);
     });
+    co_await stamping;
 }
 
 void AuthService::OnUpdateAuth(const std::optional<platform::Document>& snapshot) {
