@@ -1,12 +1,31 @@
 #include "platform/docdb/docdb_client.h"
 
+#include <exception>
+#include <memory>
 #include <utility>
 
+#include "platform/async/settled.h"
 #include "platform/docdb/client_core.h"
 #include "platform/docdb/document_listener_target.h"
 #include "platform/docdb/query_listener_target.h"
 
 namespace platform {
+
+namespace {
+
+// Whether the commit failed because a document the transaction read had changed.
+bool IsConflict(const Task<void>& commit) {
+    if (!commit.IsFaulted()) return false;
+    try {
+        std::rethrow_exception(commit.Exception());
+    } catch (const DocDbError& error) {
+        return error.Code() == DocDbErrorCode::Aborted;
+    } catch (...) {
+        return false;
+    }
+}
+
+}  // namespace
 
 DocDbClient::DocDbClient(std::shared_ptr<DocumentStore> store)
     : core_(std::make_shared<detail::ClientCore>(std::move(store))) {
@@ -59,16 +78,16 @@ WriteBatch DocDbClient::Batch() { return WriteBatch(core_); }
 Task<void> DocDbClient::RunTransactionAttempts(std::function<Task<void>(Transaction&)> body) {
     auto core = core_;
     for (int attempt = 0;; ++attempt) {
-        Transaction transaction(core);
-        co_await body(transaction);
-        bool conflicted = false;
-        try {
-            co_await core->Commit(transaction.ToCommitRequest());
-        } catch (const DocDbError& error) {
-            if (error.Code() != DocDbErrorCode::Aborted) throw;
-            conflicted = true;
-        }
-        if (!conflicted) co_return;
+        // On the heap, and awaited outside any try block: GCC 12 in optimised builds destroys a
+        // coroutine's loop-scoped locals wrongly when the loop runs again, and the temporaries of an
+        // expression awaited inside a try block twice.
+        std::unique_ptr<Transaction> transaction(new Transaction(core));
+        auto reading = body(*transaction);
+        co_await reading;
+        auto commit = core->Commit(transaction->ToCommitRequest());
+        co_await Settled(commit);
+        if (commit.IsCompletedSuccessfully()) co_return;
+        if (!IsConflict(commit)) commit.Result();
         if (attempt == kTransactionRetries) {
             throw DocDbError(DocDbErrorCode::Aborted, "the transaction gave up after " +
                                                           std::to_string(kTransactionRetries + 1) +

@@ -165,13 +165,13 @@ TEST_P(SignInTest, WithoutACounterFieldAFirstLaunchFailsAndWritesNoRecord) {
     EXPECT_EQ(MyInfo::Auth, nullptr);
 }
 
-// Two first launches of one id that both found no record: one creates it, the other uses it.
+// Two first launches of one id that both found no record: one creates it, the other finds it
+// inside its transaction and uses it.
 TEST_P(SignInTest, TwoRacingFirstLaunchesUseOneAccountNumber) {
     auto first = std::make_shared<Auth>(Request(kDevice));
     auto second = std::make_shared<Auth>(Request(kDevice));
     const auto firstCreate = Manager().CreateAuth(first);
     const auto secondCreate = Manager().CreateAuth(second);
-
     EXPECT_TRUE(Await(firstCreate));
     EXPECT_FALSE(Await(secondCreate));
     EXPECT_EQ(Counter(), 42);
