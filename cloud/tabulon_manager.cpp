@@ -55,6 +55,7 @@ void TabulonManager::InitTabulonInstance(std::shared_ptr<CommitPipeline> pipelin
     crud_ = std::make_unique<TabulonCRUD>(pipeline_, colRefs_);
     versionCheck_ = std::make_shared<TabulonVersionCheck>(pipeline_, std::string(platform::ApplicationVersion()));
     account_ = std::make_unique<TabulonAccount>(pipeline_);
+    auth_ = std::make_unique<TabulonAuth>(pipeline_);
 }
 
 platform::DocDbClient* TabulonManager::TabulonDB() const { return pipeline_ ? &pipeline_->Client() : nullptr; }
@@ -102,6 +103,7 @@ void TabulonManager::InitUserRef(const std::string& countryServer, int64_t oidAc
 
 void TabulonManager::Release() {
     if (account_) account_->Release();
+    if (auth_) auth_->Release();
     Singleton<TabulonManager>::Release();
 }
 
@@ -155,6 +157,46 @@ void TabulonManager::ListenAccountDoc(std::function<void()> onDuplicatedLogIn) {
     if (!account_) std::rethrow_exception(NotOpenedError());
     if (!AccountDocRef) std::rethrow_exception(NoAccountError());
     account_->ListenAccountDoc(*AccountDocRef, std::move(onDuplicatedLogIn));
+}
+
+platform::Task<std::shared_ptr<Model::DB::Auth>> TabulonManager::GetAuth(const Model::Service::AuthReq& authReq) const {
+    if (!auth_) return NotOpened<std::shared_ptr<Model::DB::Auth>>();
+    if (!AuthColRef) return platform::Task<std::shared_ptr<Model::DB::Auth>>::FromException(NoEnvironmentError());
+    return auth_->GetAuth(*AuthColRef, authReq);
+}
+
+platform::Task<bool> TabulonManager::CreateAuth(std::shared_ptr<Model::DB::Auth> auth) const {
+    if (!auth_) return NotOpened<bool>();
+    if (!AuthColRef || !CounterUserDocRef) return platform::Task<bool>::FromException(NoEnvironmentError());
+    return auth_->CreateAuth(*AuthColRef, *CounterUserDocRef, std::move(auth));
+}
+
+platform::Task<bool> TabulonManager::ConnectAuth(std::string authId, std::shared_ptr<Model::DB::Auth> auth) const {
+    if (!auth_) return NotOpened<bool>();
+    if (!AuthColRef) return platform::Task<bool>::FromException(NoEnvironmentError());
+    return auth_->ConnectAuth(*AuthColRef, std::move(authId), std::move(auth));
+}
+
+platform::Task<void> TabulonManager::UpdateAuth(std::shared_ptr<Model::DB::Auth> auth,
+                                                TabulonAuth::SnapshotCallback onUpdateAuth) {
+    if (!auth_) return NotOpened<void>();
+    if (!AuthColRef) return platform::Task<void>::FromException(NoEnvironmentError());
+    return auth_->UpdateAuth(*AuthColRef, std::move(auth), std::move(onUpdateAuth));
+}
+
+platform::Task<bool> TabulonManager::UpdateAuth(std::shared_ptr<Model::DB::Auth> auth) const {
+    if (!auth_) return NotOpened<bool>();
+    if (!AuthColRef) return platform::Task<bool>::FromException(NoEnvironmentError());
+    return auth_->UpdateAuth(*AuthColRef, std::move(auth));
+}
+
+void TabulonManager::StopUpdateAuthListner() {
+    if (auth_) auth_->StopUpdateAuthListner();
+}
+
+std::exception_ptr TabulonManager::NoEnvironmentError() {
+    return std::make_exception_ptr(platform::DocDbError(platform::DocDbErrorCode::FailedPrecondition,
+                                                        "no environment is set: Init has not run"));
 }
 
 std::exception_ptr TabulonManager::NotOpenedError() {

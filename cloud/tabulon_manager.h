@@ -13,6 +13,7 @@
 #include "cloud/server_settings.h"
 #include "cloud/server_type.h"
 #include "cloud/tabulon_account.h"
+#include "cloud/tabulon_auth.h"
 #include "cloud/tabulon_batch.h"
 #include "cloud/tabulon_crud.h"
 #include "cloud/tabulon_version_check.h"
@@ -150,6 +151,15 @@ public:
     bool AddSetBatchAccount(TabulonBatch* batch, const std::shared_ptr<Model::DB::Account>& account) const;
     void ListenAccountDoc(std::function<void()> onDuplicatedLogIn);
 
+    // The sign-in records under AuthColRef and the counter at CounterUserDocRef, as TabulonAuth.
+    // Without an environment the tasks fail with DocDbError(FailedPrecondition).
+    platform::Task<std::shared_ptr<Model::DB::Auth>> GetAuth(const Model::Service::AuthReq& authReq) const;
+    platform::Task<bool> CreateAuth(std::shared_ptr<Model::DB::Auth> auth) const;
+    platform::Task<bool> ConnectAuth(std::string authId, std::shared_ptr<Model::DB::Auth> auth) const;
+    platform::Task<void> UpdateAuth(std::shared_ptr<Model::DB::Auth> auth, TabulonAuth::SnapshotCallback onUpdateAuth);
+    platform::Task<bool> UpdateAuth(std::shared_ptr<Model::DB::Auth> auth) const;
+    void StopUpdateAuthListner();
+
 private:
     template <class R>
     static platform::Task<R> NotOpened() {
@@ -157,6 +167,7 @@ private:
     }
     static std::exception_ptr NotOpenedError();
     static std::exception_ptr NoAccountError();
+    static std::exception_ptr NoEnvironmentError();
     static platform::Task<void> ReadSettings(std::weak_ptr<TabulonManager> weak,
                                              std::shared_ptr<CommitPipeline> pipeline, ServerType serverType);
     static platform::Task<std::shared_ptr<Model::DB::Coupon>> ReadCoupon(std::shared_ptr<CommitPipeline> pipeline,
@@ -167,6 +178,7 @@ private:
     std::unique_ptr<TabulonCRUD> crud_;
     std::shared_ptr<TabulonVersionCheck> versionCheck_;
     std::unique_ptr<TabulonAccount> account_;
+    std::unique_ptr<TabulonAuth> auth_;
     // Shared with the batches, which file documents under the account bound when they queue them.
     std::shared_ptr<ModelCollections> colRefs_;
     ServerSettings settings_;

@@ -1,6 +1,7 @@
 #include "data/static_data/lobby_indexes.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "data/tables/design_data_error.h"
@@ -73,6 +74,16 @@ void LobbyIndexes::MakeRandomItemSet(const LobbyTables& tables) {
     _randomItemSetInfos = GroupAndOrder<std::string>(
         tables.RandomItemSetInfo, [](const RandomItemSetInfo& row) { return GroupingId(row.RandomItemSetId(), "RandomItemSetInfo"); },
         [](const RandomItemSetInfo& row) { return row.SubId(); });
+    // A draw picks a row in proportion to its weight, so a set whose weights total nothing (or
+    // are no number) could never be drawn from.
+    for (const auto& [setId, rows] : _randomItemSetInfos) {
+        double total = 0;
+        for (const RandomItemSetInfo* row : rows) total += row->Probability;
+        if (!(total > 0) || !std::isfinite(total)) {
+            throw DesignDataError("RandomItemSetInfo", setId,
+                                  "RandomItemSetInfo: the set " + setId + " has no positive total Probability to draw by");
+        }
+    }
 }
 
 void LobbyIndexes::BuildEventIndexes(const LobbyTables& tables) {

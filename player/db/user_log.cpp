@@ -44,7 +44,9 @@ std::string UserLog::AddToJsonLog(std::string_view log, UserLogType type, std::s
 }
 
 void UserLog::AddLine(IDocumentBatch& batch, UserLogType type, const std::string& line) {
-    Log = AddToJsonLog(Log, type, line);
+    // The whole day's text is rewritten with every batch, so past the cap the day takes no more lines.
+    std::string extended = AddToJsonLog(Log, type, line);
+    if (extended.size() <= kMaxLogBytes) Log = std::move(extended);
     batch.AddSetBatch(*this);
 }
 

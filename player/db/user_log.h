@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -30,6 +31,8 @@ class Relic;
 class UserLog : public IDBModel {
 public:
     static constexpr std::string_view ModelName = "UserLog";
+    // The most text one day's log holds; a line that would carry it past this is dropped.
+    static constexpr size_t kMaxLogBytes = 256 * 1024;
 
     // The server UTC date, "yyyy-MM-dd".
     std::string DateKey;

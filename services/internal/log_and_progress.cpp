@@ -1,5 +1,9 @@
 #include "services/internal/log_and_progress.h"
 
+#include "services/internal/event_service.h"
+#include "services/internal/progress_service.h"
+#include "services/internal/quest_service.h"
+
 namespace QARVO::Server::InternalService {
 
 namespace {
@@ -23,6 +27,49 @@ void LogAndProgress::MoneyChange(MoneyType type, int64_t amount, bool isGain) {
     const std::string_view key = SpendKey(type);
     if (isGain || amount == 0 || key.empty()) return;
     AddProgress(key, Magnitude(amount));
+}
+
+void LogAndProgress::Add(Changes& changes, std::string_view key, uint64_t amount) {
+    if (key.empty() || amount == 0) return;
+    // Unsigned arithmetic wraps, as the counters do.
+    changes.GetOrAdd(std::string(key)) += amount;
+}
+
+void LogAndProgress::AddChangeProgress(std::string_view key, uint64_t amount) { Add(_progressChanges, key, amount); }
+
+void LogAndProgress::AddChangeProgress(const std::vector<std::string>& keys, uint64_t amount) {
+    for (const auto& key : keys) Add(_progressChanges, key, amount);
+}
+
+void LogAndProgress::AddChangeProgress(const Changes& changes) {
+    for (const auto& [key, amount] : changes) Add(_progressChanges, key, amount);
+}
+
+void LogAndProgress::AddChangeRewardValue(std::string_view key, uint64_t amount) {
+    Add(_progressRewardValueChanges, key, amount);
+}
+
+void LogAndProgress::Execute(TabulonBatch& batch, const ServerTime& clock) {
+    if (!_progressRewardValueChanges.Empty()) {
+        ProgressService::SetRewardValueAll(batch, _progressRewardValueChanges);
+        _progressRewardValueChanges.Clear();
+    }
+    if (!_progressChanges.Empty()) {
+        const auto& questKeys = QuestService::GetQuestProgressKeys();
+        const auto& eventKeys = EventService::GetAddEventProgressKey(clock);
+        Changes expanded;
+        for (const auto& [key, amount] : _progressChanges) {
+            if (const auto* listed = questKeys.Find(key)) {
+                for (const auto& target : *listed) Add(expanded, target, amount);
+            }
+            if (const auto* listed = eventKeys.Find(key)) {
+                for (const auto& target : *listed) Add(expanded, target, amount);
+            }
+        }
+        AddChangeProgress(expanded);
+    }
+    ProgressService::SetAll(batch, _progressChanges);
+    _progressChanges.Clear();
 }
 
 }  // namespace QARVO::Server::InternalService

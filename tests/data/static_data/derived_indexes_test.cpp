@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/static_data/test_store.h"
+#include "data/tables/design_data_error.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ TEST_F(DerivedIndexes, EventAchievementsAreOrderedByTheirTarget) {
 
 TEST_F(DerivedIndexes, RandomItemSetsAreOrderedBySubId) {
     TestStore::AddRows(Store().RandomItemSetInfo, R"([
-        {"RandomItemSetId": "gacha_random_a", "SubId": 2, "ItemId": "mat_two"},
+        {"RandomItemSetId": "gacha_random_a", "SubId": 2, "ItemId": "mat_two", "Probability": 1.0},
         {"RandomItemSetId": "gacha_random_a", "SubId": 1, "ItemId": "mat_one"}])");
     Store().PostInit();
     const auto& set = *Store().RandomItemSetInfos().Find("gacha_random_a");
@@ -77,6 +78,20 @@ TEST_F(DerivedIndexes, RandomItemSetsAreOrderedBySubId) {
     EXPECT_EQ(set[0]->Count, 1);
     EXPECT_EQ(set[0]->MaxCount, 1);
     EXPECT_EQ(set[1]->ItemType(), ItemType::Material);
+}
+
+TEST_F(DerivedIndexes, ARandomItemSetWithoutWeightIsRefusedByName) {
+    TestStore::AddRows(Store().RandomItemSetInfo, R"([
+        {"RandomItemSetId": "gacha_random_ok", "SubId": 1, "ItemId": "mat_one", "Probability": 2.0},
+        {"RandomItemSetId": "gacha_random_empty", "SubId": 1, "ItemId": "mat_one", "Probability": 0.0},
+        {"RandomItemSetId": "gacha_random_empty", "SubId": 2, "ItemId": "mat_two"}])");
+    try {
+        Store().PostInit();
+        FAIL() << "the weightless set was accepted";
+    } catch (const DesignDataError& error) {
+        EXPECT_EQ(error.Table(), "RandomItemSetInfo");
+        EXPECT_EQ(error.Key(), "gacha_random_empty");
+    }
 }
 
 TEST_F(DerivedIndexes, RuneSubStatsByExactGradeOnly) {

@@ -66,6 +66,19 @@ TEST_F(UserLogTest, ALineWithQuotesAndBracesStaysOneValue) {
     EXPECT_EQ(entries[0].second, "[09-07]" + reason + ".10.Remain.1200");
 }
 
+TEST_F(UserLogTest, AFullDayTakesNoMoreLinesButStaysAWholeLogThatIsStillQueued) {
+    const std::string reason(1000, 'r');
+    while (log.Log.size() + 1100 <= DB::UserLog::kMaxLogBytes) log.AddUseMoneyLog(batch, clock, MoneyType::Gold, reason, 1);
+    const size_t lines = Entries(log.Log).size();
+    for (int more = 0; more < 5; ++more) log.AddUseMoneyLog(batch, clock, MoneyType::Gold, reason, 1);
+    EXPECT_LE(log.Log.size(), DB::UserLog::kMaxLogBytes);
+    EXPECT_LE(Entries(log.Log).size(), lines + 1);
+    const std::string full = log.Log;
+    log.AddUseMoneyLog(batch, clock, MoneyType::Gold, reason, 1);
+    EXPECT_EQ(log.Log, full);
+    EXPECT_EQ(batch.Writes.back().Fields.at("Log").AsString(), full);
+}
+
 TEST_F(UserLogTest, OtherMoneyKindsAddNoLineButStillQueueTheLog) {
     log.AddUseMoneyLog(batch, clock, MoneyType::Stamina, "Play", 5);
     EXPECT_TRUE(log.Log.empty());

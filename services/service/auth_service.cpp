@@ -1,0 +1,86 @@
+#include "services/service/auth_service.h"
+
+#include <memory>
+#include <utility>
+
+#include "app/game_manager.h"
+#include "app/locale/system_language_extension.h"
+#include "cloud/model_from_document.h"
+#include "cloud/tabulon_manager.h"
+#include "foundation/event_disp/event_dispatcher.h"
+#include "foundation/event_disp/params/account_params.h"
+#include "foundation/prefs/player_prefs_key.h"
+#include "foundation/prefs/player_prefs_manager.h"
+#include "platform/async/fire_and_forget.h"
+#include "player/db/auth.h"
+#include "player/db/document_fields.h"
+#include "player/my_info/my_info.h"
+
+namespace QARVO::Server::Service {
+
+using Model::DB::Auth;
+
+ServerClockHook ServerClockHook::GameManagerClock() {
+    return ServerClockHook{
+        [] { return GameManager::Instance().UseLocalTime; },
+        [](platform::DateTime utc, double offset) { GameManager::Instance().SetServerUtcTime(utc, offset); },
+        [] { return GameManager::Instance().ServerTime().Utc; }};
+}
+
+AuthService::AuthService(ServerClockHook clock) : clock_(std::move(clock)) {}
+
+void AuthService::CheckAuth(Model::Service::AuthReq authReq) {
+    if (authReq.AuthId.empty()) return;
+    platform::FireAndForget(SignIn(this, alive_, std::move(authReq)), "the sign-in");
+}
+
+platform::Task<void> AuthService::SignIn(AuthService* self, std::weak_ptr<bool> alive, Model::Service::AuthReq authReq) {
+    auto& tabulon = TabulonManager::Instance();
+    std::shared_ptr<Auth> auth = co_await tabulon.GetAuth(authReq);
+    bool isNewUser = false;
+    if (!auth) {
+        auth = std::make_shared<Auth>(authReq);
+        auth->TimeOffset = 0;
+        auth->PrivacyConsentTime = platform::DateTime::MinValue;
+        // False when another first launch of this id created the record meanwhile: that one is used.
+        isNewUser = co_await tabulon.CreateAuth(auth);
+    }
+    if (alive.expired()) co_return;
+    self->_isNewUser = isNewUser;
+    // Started apart from the await: a temporary inside an awaited expression is destroyed twice by GCC 12.
+    auto stamping = TabulonManager::Instance().UpdateAuth(auth, [self, alive](const std::optional<platform::Document>& snapshot) {
+        if (!alive.expired()) self->OnUpdateAuth(snapshot);
+    });
+    co_await stamping;
+}
+
+void AuthService::OnUpdateAuth(const std::optional<platform::Document>& snapshot) {
+    auto& tabulon = TabulonManager::Instance();
+    tabulon.StopUpdateAuthListner();
+    if (!snapshot) return;
+    const auto stored = ModelFromDocument<Auth>(*snapshot);
+    auto auth = std::make_shared<Auth>(*stored);
+    MyInfo::SetAuth(auth);
+    MyInfo::SetAuthOidAccount(auth->AuthOidAccount);
+    const int64_t oidAccount = auth->OidAccount();
+    tabulon.InitUserRef(SystemLanguageExtension::GetCountryServer(auth->Country), oidAccount);
+    PlayerPrefsManager::Set(PlayerPrefsKey::User::OidAccount, oidAccount);
+    const bool useLocalTime = clock_.UseLocalTime && clock_.UseLocalTime();
+    const platform::DateTime utc = useLocalTime || !auth->LatestLogonTime
+                                       ? platform::DateTime::UtcNow()
+                                       : Model::DB::document_detail::ToDateTime(*auth->LatestLogonTime);
+    if (clock_.SetServerUtcTime) clock_.SetServerUtcTime(utc, auth->TimeOffset);
+    auto param = std::make_shared<EventDisp::OnUpdateAuthCompleted>();
+    param->IsNewUser = _isNewUser;
+    EventDisp::EventDispatcher::Instance().SendMessage(EventDisp::EventDpType::OnUpdateAuthCompleted, param);
+}
+
+void AuthService::AgreePrivacyConsent() {
+    if (!MyInfo::Auth) return;
+    MyInfo::Auth->PrivacyConsentTime = clock_.ServerUtcNow ? clock_.ServerUtcNow() : platform::DateTime::UtcNow();
+    auto copy = std::make_shared<Auth>(*MyInfo::Auth);
+    MyInfo::SetAuth(copy);
+    platform::FireAndForget(TabulonManager::Instance().UpdateAuth(copy), "the privacy consent");
+}
+
+}  // namespace QARVO::Server::Service
