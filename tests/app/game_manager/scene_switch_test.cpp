@@ -64,20 +64,21 @@ TEST_F(ShellFixture, ABattleRequestBuildsTheWorldBehindTheLoadingPageWithPlayTim
     LoadingContext* loading = Manager().CurrentLoadingContext();
     ASSERT_NE(loading, nullptr);
     EXPECT_EQ(loading->Type, LoadingType::LobbyToInGame);
-    EXPECT_EQ(loading->LoadingLocaleKey, "Data_Type_Loading_InGameSceneEntered");
+    EXPECT_EQ(loading->LoadingLocaleKey, "Data_Type_Loading_Finish") << "the stage's effects are preloaded at once, which ends the loading";
 }
 
 TEST_F(ShellFixture, FixedStepsRaiseTheTurnWithZeroDeltasWhilePlayTimeIsStopped) {
     EnterLobby();
     EnterBattle(7);
+    ASSERT_TRUE(RunUntil([&] { return !PlayTimeInfo::StopTime; })) << "the loading page's completion resumes play time";
+    PlayTimeInfo::Stop();
     const int32_t turns = World().TurnCount();
     loop.RunFrames(30, 0.02);
     EXPECT_EQ(World().TurnCount(), turns + 30) << "one fixed step a frame";
     EXPECT_EQ(World().FixedDeltaTime(), 0.0F);
     EXPECT_EQ(World().DeltaTime(), 0.0F);
 
-    Manager().CurrentLoadingContext()->OnFinishLoading();
-    ASSERT_TRUE(RunUntil([&] { return !PlayTimeInfo::StopTime; })) << "the loading page's completion resumes play time";
+    PlayTimeInfo::Play();
     loop.RunFrames(3, kFrame);
     EXPECT_FLOAT_EQ(World().FixedDeltaTime(), 0.02F);
     EXPECT_FLOAT_EQ(World().DeltaTime(), static_cast<float>(kFrame));
