@@ -9,7 +9,7 @@
 
 namespace platform {
 
-// A clip in a template: its address in the content ("audio/clips/Click"), or null for none. Clips
+// A clip in a template: its address in the content ("audio/clips/Click.wav"), or null for none. Clips
 // are read once per address and shared; one that cannot be found or read is logged and left empty.
 template <>
 struct FieldValue<std::shared_ptr<AudioClip>> {

@@ -13,7 +13,7 @@ namespace platform {
 // at a volume and pitch. Its timing runs on the clock's unscaled time whether or not a device is
 // open, so a headless run sees every sound start and end on the same frames as a window would hear
 // it (a pitch changes how fast the position runs; the device itself plays at the clip's own pitch).
-// Templates name it "AudioSource" and set "clip" to a clip's address ("audio/clips/Name").
+// Templates name it "AudioSource" and set "clip" to a clip's address ("audio/clips/Name.wav").
 class AudioSource : public Component {
 public:
     const std::shared_ptr<AudioClip>& Clip() const { return clip_; }

@@ -36,7 +36,7 @@ struct AudioMutation {
 
 namespace platform {
 
-// In a template: {"Clip": "audio/clips/Click", "Clip_EN": null, "Clip_JP": null, "DelayTime": 0,
+// In a template: {"Clip": "audio/clips/Click.wav", "Clip_EN": null, "Clip_JP": null, "DelayTime": 0,
 // "StartTime": 0, "PlayTime": 0, "Pitch": 1, "IsLoop": false, "Volume": 1}, every member optional.
 template <>
 struct FieldValue<QARVO::Play::Effect::AudioMutation> {
