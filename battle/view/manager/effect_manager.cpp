@@ -29,6 +29,18 @@ void EffectManager::Init() {
     _effects.Clear();
     _visualDuplicationController = {};
     _audioDuplicationController = {};
+    _sceneLoaded = Owner().Manager().AddSceneLoadedListener([this](const std::string&) { ForgetPools(); });
+}
+
+void EffectManager::OnDestroy() {
+    if (_sceneLoaded != 0) Owner().Manager().RemoveSceneLoadedListener(_sceneLoaded);
+    SingletonForComponent::OnDestroy();
+}
+
+void EffectManager::ForgetPools() {
+    for (auto& [key, entry] : _controllerPool) entry.second->Clear();
+    _controllerPool.clear();
+    if (_effectParentPool) _effectParentPool->Clear();
 }
 
 void EffectManager::SetTemplateSource(std::shared_ptr<IEffectTemplateSource> source) {
@@ -79,9 +91,7 @@ EffectParent* EffectManager::TakeAnchor(int32_t serial) {
 
 void EffectManager::Clear() {
     _effects.Clear();
-    for (auto& [key, entry] : _controllerPool) entry.second->Clear();
-    _controllerPool.clear();
-    if (_effectParentPool) _effectParentPool->Clear();
+    ForgetPools();
     _visualDuplicationController.ResetPlayingCounts();
     _audioDuplicationController.ResetPlayingCounts();
 }

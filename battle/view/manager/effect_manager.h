@@ -21,6 +21,7 @@
 #include "foundation/pool/pool.h"
 #include "foundation/singleton_for_component.h"
 #include "platform/async/task.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/scene/vector3.h"
 
 namespace QARVO::Play::Manager {
@@ -76,12 +77,17 @@ public:
 
 protected:
     void Init() override;
+    void OnDestroy() override;
 
 private:
     using TemplatePtr = std::shared_ptr<const platform::UiTemplate>;
     using ControllerPoolPtr = std::shared_ptr<Effect::Controller::ControllerPool>;
 
     void MakeRoots();
+    // The pools' objects lived in the scene that a load has just dropped: forget them, so that nothing
+    // handed out later is a destroyed object. A music play under the manager lives on and, when it
+    // ends, is destroyed rather than pooled.
+    void ForgetPools();
     Effect::EffectParent* MakeAnchor();
     void ParkAnchor(Effect::EffectParent* anchor);
     Effect::EffectParent* TakeAnchor(int32_t serial);
@@ -111,6 +117,7 @@ private:
     int32_t _bgmSerial = 0;
     std::shared_ptr<IEffectTemplateSource> _templateSource = std::make_shared<ContentEffectTemplateSource>();
     IEffectListOwner* _effectListOwner = nullptr;
+    platform::SceneManager::ListenerId _sceneLoaded = 0;
 };
 
 template <class T>

@@ -10,6 +10,7 @@
 #include "battle/core/play_time/play_time_info.h"
 #include "battle/core/systems/game_system.h"
 #include "battle/core/world/system_cache.h"
+#include "battle/view/manager/effect_manager.h"
 #include "shell_fixture.h"
 
 namespace shell_test {
@@ -155,6 +156,29 @@ TEST_F(ShellWithoutBattleScene, ABattleSceneThatCannotLoadClearsTheLoadAndGoesBa
     RegisterGamePlayScene(loop.GetSceneManager());
     EnterBattle(9);
     EXPECT_EQ(World().CurrentRandomState(), SeededState(9)) << "later switches still work";
+}
+
+}  // namespace
+}  // namespace shell_test
+
+namespace shell_test {
+namespace {
+
+using QARVO::Play::Effect::Controller::AudioEffectController;
+using QARVO::Play::Manager::EffectManager;
+
+TEST_F(ShellFixture, TheLobbyPlaysItsMusicAndLeavingItFadesTheMusicOut) {
+    EnterLobby();
+    EffectManager* effects = EffectManager::Existing();
+    ASSERT_NE(effects, nullptr);
+    const int32_t music = effects->BgmSerial();
+    ASSERT_NE(music, 0);
+    const AudioEffectController* audio = effects->GetController<AudioEffectController>(music);
+    ASSERT_NE(audio, nullptr) << "the shipped lobby music";
+    EXPECT_EQ(audio->EffectDataId, "Bgm_Lobby");
+    EXPECT_TRUE(audio->IsPlaying);
+    EnterBattle(3);
+    EXPECT_EQ(effects->BgmSerial(), 0) << "leaving the lobby fades its music out";
 }
 
 }  // namespace

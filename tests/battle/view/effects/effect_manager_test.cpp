@@ -188,3 +188,26 @@ TEST_F(EffectManagerTest, DetachAllInstanceStopsEveryEffect) {
 
 }  // namespace
 }  // namespace effect_test
+
+namespace effect_test {
+namespace {
+
+TEST_F(EffectManagerTest, AfterASceneLoadNothingHandedOutIsAnObjectOfTheOldScene) {
+    loop.GetSceneManager().RegisterScene("Next", [](platform::SceneManager&) {});
+    const EffectData aura = Record("Aura", "fx_aura", "");
+    Play(&aura);
+    Effects().PlayBgm("bgm_theme");
+    const int32_t music = Effects().BgmSerial();
+    loop.GetSceneManager().LoadScene("Next");
+    Frames(2);
+    ASSERT_NE(Effects().GetController<AudioEffectController>(music), nullptr) << "the music lives under the manager";
+    const int32_t next = Play(&aura);
+    ASSERT_NE(next, 0);
+    EXPECT_TRUE(Effects().GetController<VisualEffectController>(next)->IsPlaying());
+    Effects().StopBgm();
+    Frames(40);
+    EXPECT_EQ(Effects().GetController<AudioEffectController>(music), nullptr) << "the faded music was dropped, not pooled";
+}
+
+}  // namespace
+}  // namespace effect_test
