@@ -118,7 +118,9 @@ platform::Task<int32_t> EffectManager::Attach(Entities::ICommonEntity* entity, p
     const platform::Ref<platform::SceneObject> owner = ownerTransform;
 
     platform::Ref<VisualEffectController> visual;
-    if (!IsBlank(visualKey)) visual = co_await AttachVisual(entity, anchor, serial, id, visualKey, owner, std::move(angleDelegate), scale);
+    if (!IsBlank(visualKey)) {
+        visual = co_await AttachVisual(entity, anchor, serial, id, visualKey, owner, std::move(angleDelegate), scale);
+    }
     platform::Ref<AudioEffectController> audio;
     if (!IsBlank(audioKey)) audio = co_await AttachAudio(entity, anchor, serial, id, audioKey);
 
@@ -142,7 +144,10 @@ EffectManager::ControllerPoolPtr EffectManager::MakeControllerPool(const Templat
     auto pool = std::make_shared<Effect::Controller::ControllerPool>(
         [effectTemplate, parent] {
             platform::SceneObject* made = effectTemplate->Instantiate(parent.Get());
-            if (!made) made = parent ? &parent->CreateChild(effectTemplate->Key() + " (broken)") : &platform::SceneObject::Create("broken effect");
+            // A template that does not build still gives an object, which has no controller and so never plays.
+            if (!made) {
+                made = parent ? &parent->CreateChild(effectTemplate->Key() + " (broken)") : &platform::SceneObject::Create("broken effect");
+            }
             made->SetActive(false);
             return made;
         },

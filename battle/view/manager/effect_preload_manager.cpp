@@ -70,7 +70,8 @@ auto Guarded(const char* step, F&& gather) -> std::optional<decltype(gather())> 
 std::vector<std::string> HealEffects(const GameLogicInfo& logic) { return {logic.BaseHealEffectId.value_or("")}; }
 
 std::vector<std::string> SuicideEffects(const GameLogicInfo& logic) {
-    return {logic.BaseSuicideEffectId.value_or(""), logic.BaseSuicideSoundEffectId.value_or(""), logic.BossSuicideEffectId.value_or("")};
+    return {logic.BaseSuicideEffectId.value_or(""), logic.BaseSuicideSoundEffectId.value_or(""),
+            logic.BossSuicideEffectId.value_or("")};
 }
 
 std::vector<std::string> BoosterEffects() { return {kBoosterEffectDamage, kFeverEffectMoveSpeed}; }
@@ -184,7 +185,8 @@ platform::Task<void> EffectPreloadManager::PrepareCharacter(std::shared_ptr<Mode
 
 platform::Task<void> EffectPreloadManager::PrepareUISound() {
     const auto& sounds = StaticInfo::Instance().UISoundInfo;
-    const std::vector<std::string>* list = sounds ? sounds->SoundList.Find(std::string(platform::EnumName(GameContextType::GamePlay))) : nullptr;
+    const std::string context(platform::EnumName(GameContextType::GamePlay));
+    const std::vector<std::string>* list = sounds ? sounds->SoundList.Find(context) : nullptr;
     if (!list) co_return;
     co_await platform::Settled(PreloadEffect(*list));
 }
