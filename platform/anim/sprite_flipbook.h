@@ -20,6 +20,8 @@ public:
     void Stop();
     bool IsPlaying() const { return playing_; }
     void SetSpeed(float rate) { speed_ = rate; }
+    void SetFramesPerSecond(float rate) { framesPerSecond_ = rate; }
+    void SetLoop(bool loop) { loop_ = loop; }
     float Length() const;
     const std::vector<std::shared_ptr<const SpriteFrame>>& Frames() const { return frames_; }
     void SetFrames(std::vector<std::shared_ptr<const SpriteFrame>> frames) { frames_ = std::move(frames); }
