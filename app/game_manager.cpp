@@ -7,6 +7,9 @@
 #include "app/popup/base_popup.h"
 #include "app/loading_page.h"
 #include "app/stand_in_loading_page.h"
+#include "app/ui_neighbours.h"
+#include "battle/view/manager/effect_manager.h"
+#include "battle/view/presentation/effect_battle_presentation.h"
 #include "cloud/tabulon_manager.h"
 #include "platform/core/log.h"
 #include "platform/datetime/time_span.h"
@@ -28,6 +31,16 @@ void GameManager::Init() {
     _serverTime.Follow(ElapsedSinceStartUp());
     SetCurrentLoadingContextSource([this] { return CurrentLoadingContext(); });
     reportsLoadingSteps_ = true;
+    _gamePlaySceneContext.SetPresentation(std::make_unique<QARVO::Play::View::EffectBattlePresentation>());
+    InstallEffectHooks();
+}
+
+// The interface sounds play through the effect manager, unless something else was installed first.
+void GameManager::InstallEffectHooks() {
+    using QARVO::Play::Manager::EffectManager;
+    UI::UiNeighbours& hooks = UI::UiNeighbours::Installed();
+    if (!hooks.PlayUISound) hooks.PlayUISound = [](const EffectData& effect) { return EffectManager::Instance().UISound(&effect); };
+    if (!hooks.DetachEffect) hooks.DetachEffect = [](int32_t serial) { EffectManager::Instance().Detach(serial); };
 }
 
 void GameManager::OnDestroy() {

@@ -84,6 +84,8 @@ protected:
     void OnApplicationQuit() override;
 
 private:
+    static void InstallEffectHooks();
+
     AbstractSceneContext* currentSceneContext_ = nullptr;
     LobbySceneContext _lobbySceneContext;
     QARVO::Play::GamePlaySceneContext _gamePlaySceneContext;

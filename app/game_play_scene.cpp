@@ -2,6 +2,7 @@
 
 #include "app/game_play_manager.h"
 #include "app/scene_manager.h"
+#include "battle/view/manager/effect_preload_manager.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_node.h"
@@ -19,6 +20,7 @@ void BuildGamePlayScene(platform::SceneManager& /*scenes*/) {
     auto& manager = root.AddComponent<GamePlayManager>();
     manager.SetCanvases(&AddCanvas(root, "MainCanvas", 0), &AddCanvas(root, "PopupCanvas", 10),
                         &AddCanvas(root, "FullPopupCanvas", 20), &AddCanvas(root, "SystemPopupCanvas", 30));
+    root.CreateChild("EffectPreloadManager").AddComponent<QARVO::Play::Manager::EffectPreloadManager>();
 }
 
 }  // namespace

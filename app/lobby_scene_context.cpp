@@ -2,9 +2,11 @@
 
 #include "app/current_loading_context.h"
 #include "app/game_manager.h"
+#include "battle/view/manager/context_sounds.h"
 
 void LobbySceneContext::EnterContext() {
     if (LoadingContext* loading = CurrentLoadingContext()) loading->OnLobbySceneEntered();
+    QARVO::Play::Manager::ContextSounds::EnterLobby();
     if (LoadingContext* loading = CurrentLoadingContext()) loading->OnServiceReady();
     GameManager::Instance().StartRoutine(EnterRoutine());
 }
@@ -14,4 +16,7 @@ platform::FrameRoutine LobbySceneContext::EnterRoutine() {
     if (LoadingContext* loading = CurrentLoadingContext()) loading->OnFinishLoading();
 }
 
-platform::FrameRoutine LobbySceneContext::LeaveContext() { co_yield platform::WaitNextFrame{}; }
+platform::FrameRoutine LobbySceneContext::LeaveContext() {
+    QARVO::Play::Manager::ContextSounds::Leave();
+    co_yield platform::WaitNextFrame{};
+}

@@ -4,6 +4,9 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/audio/audio_device.h"
+#include "platform/render/render_target.h"
+#include "platform/render/world_view.h"
 #include "platform/scene/game_loop.h"
 
 namespace {
@@ -60,6 +63,15 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!loop.OpenWindow()) return 1;
+    // In a window the world's sprites and effects are drawn and sounds are heard; headless runs do neither.
+    platform::AudioDevice::Open();
+    auto target = platform::RenderTarget::ForWindow(*loop.GetWindow());
+    loop.SetDrawCallback([&target, &scenes] {
+        if (!target) return;
+        target->BeginFrame();
+        platform::DrawWorld(*target, scenes, {});
+    });
     loop.Run(options->frames);
+    platform::AudioDevice::Close();
     return 0;
 }

@@ -6,7 +6,11 @@
 #include <memory>
 
 #include "platform/anim/animator.h"
+#include "platform/anim/particle_emitter.h"
+#include "platform/anim/sprite_flipbook.h"
+#include "platform/audio/audio_source.h"
 #include "platform/core/log.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/scene/camera.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -57,6 +61,10 @@ void RegisterOwnTypes() {
     ComponentTypes::Register<LayoutElement>("LayoutElement");
     ComponentTypes::Register<Animator>("Animator");
     ComponentTypes::Register<Camera>("Camera");
+    ComponentTypes::Register<SpriteRenderer>("SpriteRenderer");
+    ComponentTypes::Register<SpriteFlipbook>("SpriteFlipbook");
+    ComponentTypes::Register<ParticleEmitter>("ParticleEmitter");
+    ComponentTypes::Register<AudioSource>("AudioSource");
 }
 
 std::string Demangled(const char* name) {

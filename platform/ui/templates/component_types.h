@@ -26,7 +26,8 @@ struct ComponentType {
 
 // The component classes known to templates and to CloneSubtree. The platform's own components (the
 // widgets, the scroll view and virtualised list, the layout groups, the content-size fitter, the
-// layout element, the animator and the camera) are known from the start; every other class registers itself before a template that names it is created, by calling
+// layout element, the animator, the camera, the world sprite, flipbook and particle renderers and the
+// audio source) are known from the start; every other class registers itself before a template that names it is created, by calling
 // Register from its subsystem's start-up (not from a static initialiser, which a static library may
 // leave out). A template naming an unknown class fails with that name logged. Main thread only.
 class ComponentTypes {

@@ -10,6 +10,7 @@
 #include "battle/core/play_time/play_time_info.h"
 #include "battle/core/systems/game_system.h"
 #include "battle/core/world/system_cache.h"
+#include "battle/view/manager/effect_manager.h"
 #include "shell_fixture.h"
 
 namespace shell_test {
@@ -64,20 +65,21 @@ TEST_F(ShellFixture, ABattleRequestBuildsTheWorldBehindTheLoadingPageWithPlayTim
     LoadingContext* loading = Manager().CurrentLoadingContext();
     ASSERT_NE(loading, nullptr);
     EXPECT_EQ(loading->Type, LoadingType::LobbyToInGame);
-    EXPECT_EQ(loading->LoadingLocaleKey, "Data_Type_Loading_InGameSceneEntered");
+    EXPECT_EQ(loading->LoadingLocaleKey, "Data_Type_Loading_Finish") << "the stage's effects are preloaded at once, which ends the loading";
 }
 
 TEST_F(ShellFixture, FixedStepsRaiseTheTurnWithZeroDeltasWhilePlayTimeIsStopped) {
     EnterLobby();
     EnterBattle(7);
+    ASSERT_TRUE(RunUntil([&] { return !PlayTimeInfo::StopTime; })) << "the loading page's completion resumes play time";
+    PlayTimeInfo::Stop();
     const int32_t turns = World().TurnCount();
     loop.RunFrames(30, 0.02);
     EXPECT_EQ(World().TurnCount(), turns + 30) << "one fixed step a frame";
     EXPECT_EQ(World().FixedDeltaTime(), 0.0F);
     EXPECT_EQ(World().DeltaTime(), 0.0F);
 
-    Manager().CurrentLoadingContext()->OnFinishLoading();
-    ASSERT_TRUE(RunUntil([&] { return !PlayTimeInfo::StopTime; })) << "the loading page's completion resumes play time";
+    PlayTimeInfo::Play();
     loop.RunFrames(3, kFrame);
     EXPECT_FLOAT_EQ(World().FixedDeltaTime(), 0.02F);
     EXPECT_FLOAT_EQ(World().DeltaTime(), static_cast<float>(kFrame));
@@ -154,6 +156,29 @@ TEST_F(ShellWithoutBattleScene, ABattleSceneThatCannotLoadClearsTheLoadAndGoesBa
     RegisterGamePlayScene(loop.GetSceneManager());
     EnterBattle(9);
     EXPECT_EQ(World().CurrentRandomState(), SeededState(9)) << "later switches still work";
+}
+
+}  // namespace
+}  // namespace shell_test
+
+namespace shell_test {
+namespace {
+
+using QARVO::Play::Effect::Controller::AudioEffectController;
+using QARVO::Play::Manager::EffectManager;
+
+TEST_F(ShellFixture, TheLobbyPlaysItsMusicAndLeavingItFadesTheMusicOut) {
+    EnterLobby();
+    EffectManager* effects = EffectManager::Existing();
+    ASSERT_NE(effects, nullptr);
+    const int32_t music = effects->BgmSerial();
+    ASSERT_NE(music, 0);
+    const AudioEffectController* audio = effects->GetController<AudioEffectController>(music);
+    ASSERT_NE(audio, nullptr) << "the shipped lobby music";
+    EXPECT_EQ(audio->EffectDataId, "Bgm_Lobby");
+    EXPECT_TRUE(audio->IsPlaying);
+    EnterBattle(3);
+    EXPECT_EQ(effects->BgmSerial(), 0) << "leaving the lobby fades its music out";
 }
 
 }  // namespace
