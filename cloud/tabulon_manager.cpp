@@ -55,6 +55,7 @@ void TabulonManager::InitTabulonInstance(std::shared_ptr<CommitPipeline> pipelin
     crud_ = std::make_unique<TabulonCRUD>(pipeline_, colRefs_);
     versionCheck_ = std::make_shared<TabulonVersionCheck>(pipeline_, std::string(platform::ApplicationVersion()));
     account_ = std::make_unique<TabulonAccount>(pipeline_);
+    signIn_ = std::make_unique<ServerSignIn>(pipeline_);
 }
 
 platform::DocDbClient* TabulonManager::TabulonDB() const { return pipeline_ ? &pipeline_->Client() : nullptr; }
