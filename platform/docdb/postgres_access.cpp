@@ -155,7 +155,9 @@ constexpr std::string_view kRules[] = {
     "  login_role := 'qarvo_account_' || encode(qarvo_crypto.gen_random_bytes(12), 'hex');"
     "  EXECUTE format('CREATE ROLE %I LOGIN NOINHERIT PASSWORD %L', login_role, want_verifier);"
     "  EXECUTE format('ALTER ROLE %I SET search_path = %I', login_role, store_schema);"
+    // A commit holds the store-wide commit slot until it ends, so no player may keep it long.
     "  EXECUTE format('ALTER ROLE %I SET idle_in_transaction_session_timeout = %L', login_role, '60s');"
+    "  EXECUTE format('ALTER ROLE %I SET statement_timeout = %L', login_role, '60s');"
     "  EXECUTE format('GRANT USAGE ON SCHEMA %I TO %I', store_schema, login_role);"
     "  EXECUTE format('GRANT SELECT ON qarvo_docdb_schema, qarvo_commit_counter TO %I', login_role);"
     "  EXECUTE format('GRANT SELECT, INSERT, UPDATE, DELETE ON qarvo_documents TO %I', login_role);"

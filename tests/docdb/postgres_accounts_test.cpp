@@ -13,6 +13,7 @@
 #include "platform/crypto/crypto_random.h"
 #include "platform/docdb/docdb_error.h"
 #include "platform/docdb/postgres_access.h"
+#include "platform/docdb/postgres_change_notification.h"
 #include "platform/docdb/postgres_connection.h"
 #include "platform/docdb/postgres_store.h"
 #include "platform/docdb/query.h"
@@ -247,6 +248,18 @@ TEST_F(PostgresAccountsTest, KnowingAnotherPlayersSignInIdIsNotEnough) {
     EXPECT_EQ(signed_in->token, TokenOf(1));
 }
 
+TEST_F(PostgresAccountsTest, ProvisioningAgainKeepsAccountsAndDocuments) {
+    const std::string path = OwnPaths(account_a_.account)[1];
+    a_->Commit(CommitRequest{{SetWrite(path, {{"Amount", int64_t{3}}})}, {}});
+    PostgresConnection owner(PostgresLogin{schema_->Uri(), {}, {}});
+    ProvisionPostgresAccess(owner, guest_);
+    auto again = OpenGuest();
+    ASSERT_TRUE(again->Accounts()->SignIn("Dev", "a", secret_a_).has_value());
+    EXPECT_EQ(again->Get(DocumentPath::Parse(path)).document->fields.at("Amount"), Value(int64_t{3}));
+    EXPECT_EQ(OpenGuest()->Accounts()->CreateAccount("Dev", "c", "secret-c").account, 3);
+    EXPECT_EQ(CodeOf([&] { ProvisionPostgresAccess(owner, "Not A Name"); }), DocDbErrorCode::InvalidArgument);
+}
+
 TEST_F(PostgresAccountsTest, ALinkedSignInIdLeadsToTheSameAccount) {
     a_->Accounts()->LinkSignInId("platform-a");
     a_->Accounts()->LinkSignInId("platform-a");
@@ -275,7 +288,10 @@ TEST_F(PostgresAccountsTest, NotificationsCarryPathsOnlyAndListenersReadWithThei
                              {}});
     std::vector<PostgresNotification> received;
     for (int attempt = 0; attempt < 200 && received.size() < 2; ++attempt) {
-        for (auto& notification : watcher.TakeNotifications()) received.push_back(std::move(notification));
+        // Tests beside this one notify on the same channel, for stores of their own.
+        for (auto& notification : watcher.TakeNotifications()) {
+            if (DecodeChangeNotification(schema_->Name(), notification.payload)) received.push_back(std::move(notification));
+        }
         if (received.size() < 2) std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     ASSERT_EQ(received.size(), 2u);
