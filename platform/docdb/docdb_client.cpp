@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/async/settled.h"
 #include "platform/docdb/client_core.h"
 #include "platform/docdb/docdb_error.h"
 #include "platform/docdb/document_listener_target.h"
@@ -62,9 +63,11 @@ Task<void> DocDbClient::RunTransactionAttempts(std::function<Task<void>(Transact
     for (int attempt = 0;; ++attempt) {
         Transaction transaction(core);
         co_await body(transaction);
+        const Task<void> commit = core->Commit(transaction.ToCommitRequest());
+        co_await Settled(commit);
         bool conflicted = false;
         try {
-            co_await core->Commit(transaction.ToCommitRequest());
+            commit.Result();
         } catch (const DocDbError& error) {
             if (error.Code() != DocDbErrorCode::Aborted) throw;
             conflicted = true;

@@ -36,6 +36,12 @@ constexpr std::string_view kRules[] = {
     "CREATE SEQUENCE IF NOT EXISTS qarvo_account_number_live",
     "CREATE SEQUENCE IF NOT EXISTS qarvo_account_number_review",
 
+    // The role whose privileges every account login of this store inherits (one role, not one grant per
+    // account on every object); the rows stay the account's own through the row rules.
+    "CREATE OR REPLACE FUNCTION qarvo_players_role() RETURNS name"
+    " LANGUAGE sql STABLE SET search_path = @schema@, pg_temp AS $$"
+    " SELECT ('qarvo_players_' || left(md5(current_database() || '/' || current_schema()), 16))::name $$",
+
     // The caller's login row, if any.
     "CREATE OR REPLACE FUNCTION qarvo_session_login(OUT kind text, OUT env text, OUT account bigint, OUT token text)"
     " LANGUAGE sql STABLE SECURITY DEFINER SET search_path = @schema@, pg_temp AS $$"
@@ -153,18 +159,12 @@ constexpr std::string_view kRules[] = {
     "   convert_to(settings->>'AESKEY', 'UTF8'), convert_to(settings->>'AESVAL', 'UTF8'), 'aes-cbc/pad:pkcs'),"
     "   'base64'), E'\\n', '');"
     "  login_role := 'qarvo_account_' || encode(qarvo_crypto.gen_random_bytes(12), 'hex');"
-    "  EXECUTE format('CREATE ROLE %I LOGIN NOINHERIT PASSWORD %L', login_role, want_verifier);"
+    "  EXECUTE format('CREATE ROLE %I LOGIN PASSWORD %L', login_role, want_verifier);"
     "  EXECUTE format('ALTER ROLE %I SET search_path = %I', login_role, store_schema);"
     // A commit holds the store-wide commit slot until it ends, so no player may keep it long.
     "  EXECUTE format('ALTER ROLE %I SET idle_in_transaction_session_timeout = %L', login_role, '60s');"
     "  EXECUTE format('ALTER ROLE %I SET statement_timeout = %L', login_role, '60s');"
-    "  EXECUTE format('GRANT USAGE ON SCHEMA %I TO %I', store_schema, login_role);"
-    "  EXECUTE format('GRANT SELECT ON qarvo_docdb_schema, qarvo_commit_counter TO %I', login_role);"
-    "  EXECUTE format('GRANT SELECT, INSERT, UPDATE, DELETE ON qarvo_documents TO %I', login_role);"
-    "  EXECUTE format('GRANT EXECUTE ON FUNCTION qarvo_may_write(text, text), qarvo_may_list(text, text),"
-    " qarvo_read_document(text, text), qarvo_check_writes(jsonb), qarvo_take_commit_slot(),"
-    " qarvo_sign_in_role(text, text), qarvo_create_account(text, text, text), qarvo_link_sign_in(text)"
-    " TO %I', login_role);"
+    "  EXECUTE format('GRANT %I TO %I', qarvo_players_role(), login_role);"
     "  INSERT INTO qarvo_logins (role, kind, env, account, token)"
     "   VALUES (login_role, 'account', want_env, account_number, account_token);"
     "  INSERT INTO qarvo_sign_ins (env, auth_id, role) VALUES (want_env, want_auth_id, login_role);"
@@ -191,6 +191,18 @@ constexpr std::string_view kRules[] = {
     "   ON CONFLICT DO NOTHING;"
     " END $$",
 
+    "DO $$ DECLARE players name := qarvo_players_role(); BEGIN"
+    "  IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = players) THEN"
+    "   EXECUTE format('CREATE ROLE %I NOLOGIN', players);"
+    "  END IF;"
+    "  EXECUTE format('GRANT USAGE ON SCHEMA %I TO %I', current_schema(), players);"
+    "  EXECUTE format('GRANT SELECT ON qarvo_docdb_schema, qarvo_commit_counter TO %I', players);"
+    "  EXECUTE format('GRANT SELECT, INSERT, UPDATE, DELETE ON qarvo_documents TO %I', players);"
+    "  EXECUTE format('GRANT EXECUTE ON FUNCTION qarvo_may_write(text, text), qarvo_may_list(text, text),"
+    " qarvo_read_document(text, text), qarvo_check_writes(jsonb), qarvo_take_commit_slot(),"
+    " qarvo_sign_in_role(text, text), qarvo_create_account(text, text, text), qarvo_link_sign_in(text)"
+    " TO %I', players);"
+    " END $$",
     "REVOKE ALL ON qarvo_logins, qarvo_sign_ins FROM PUBLIC",
     "REVOKE ALL ON FUNCTION qarvo_document_owner(text, text), qarvo_may_write(text, text),"
     " qarvo_may_list(text, text), qarvo_may_read(text, text), qarvo_read_document(text, text),"

@@ -30,7 +30,8 @@ PostgresSession ReadPostgresSession(PostgresConnection& connection);
 
 // Makes the store in the connection's current schema hold many players safely. Run by the store's owner
 // (a role that may create roles); safe to run again, it replaces the rules and keeps the data. Creates:
-// - a login per account, made by qarvo_create_account when a new sign-in id registers: its password is
+// - a login per account, made by qarvo_create_account when a new sign-in id registers (a member of the
+//   store's players role, which holds the privileges): its password is
 //   the installation's secret, kept by the server only as a SCRAM verifier, so knowing a sign-in id
 //   does not let anyone sign in as its player;
 // - a server-side sequence per environment for account numbers and the token built from the

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -82,7 +83,9 @@ protected:
         PostgresConnection owner(server_);
         const std::string logins = "SELECT string_agg(quote_ident(role), ', ') FROM " + schema_->Name() + ".qarvo_logins";
         PostgresResult roles = owner.Execute(logins);
-        const std::string names = roles.IsNull(0, 0) ? guest_ : std::string(roles.Text(0, 0));
+        const std::string players(
+            owner.Execute("SELECT quote_ident(" + schema_->Name() + ".qarvo_players_role())").Text(0, 0));
+        const std::string names = (roles.IsNull(0, 0) ? guest_ : std::string(roles.Text(0, 0))) + ", " + players;
         owner.Execute("DROP OWNED BY " + names);
         schema_.reset();
         owner.Execute("DROP ROLE " + names);
@@ -142,6 +145,24 @@ TEST_F(PostgresAccountsTest, AccountNumbersAndTokensComeFromTheServer) {
     EXPECT_EQ(CodeOf([&] { OpenGuest()->Accounts()->CreateAccount("Dev", "a", "other"); }), DocDbErrorCode::Aborted);
     EXPECT_EQ(CodeOf([&] { OpenGuest()->Accounts()->CreateAccount("Nowhere", "d", "x"); }),
               DocDbErrorCode::InvalidArgument);
+}
+
+TEST_F(PostgresAccountsTest, InstallationsRegisteringAtOnceGetNumbersOfTheirOwn) {
+    constexpr int kInstallations = 6;
+    std::vector<int64_t> numbers(kInstallations, 0);
+    std::vector<std::thread> threads;
+    for (int index = 0; index < kInstallations; ++index) {
+        threads.emplace_back([&, index] {
+            try {
+                numbers[index] = OpenGuest()->Accounts()->CreateAccount("Dev", "many-" + std::to_string(index), "s").account;
+            } catch (const std::exception& error) {
+                ADD_FAILURE() << error.what();
+            }
+        });
+    }
+    for (auto& thread : threads) thread.join();
+    std::sort(numbers.begin(), numbers.end());
+    for (int index = 0; index < kInstallations; ++index) EXPECT_EQ(numbers[index], 3 + index);
 }
 
 TEST_F(PostgresAccountsTest, AnAccountWritesItsOwnDocumentsAndNoOneElses) {
