@@ -58,21 +58,31 @@ Task<void> DocDbClient::Delete(const DocumentPath& path) {
 
 WriteBatch DocDbClient::Batch() { return WriteBatch(core_); }
 
+namespace {
+
+// Whether a completed commit failed on a changed precondition; any other failure is rethrown.
+bool CommitConflicted(const Task<void>& commit) {
+    try {
+        commit.Result();
+    } catch (const DocDbError& error) {
+        if (error.Code() != DocDbErrorCode::Aborted) throw;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// Each attempt's transaction lives on the heap, not in the coroutine frame, and no co_await sits inside a
+// try block: optimised GCC 12 builds mishandle both around a loop of awaits.
 Task<void> DocDbClient::RunTransactionAttempts(std::function<Task<void>(Transaction&)> body) {
     auto core = core_;
     for (int attempt = 0;; ++attempt) {
-        Transaction transaction(core);
-        co_await body(transaction);
-        const Task<void> commit = core->Commit(transaction.ToCommitRequest());
+        std::shared_ptr<Transaction> transaction(new Transaction(core));
+        co_await body(*transaction);
+        const Task<void> commit = core->Commit(transaction->ToCommitRequest());
         co_await Settled(commit);
-        bool conflicted = false;
-        try {
-            commit.Result();
-        } catch (const DocDbError& error) {
-            if (error.Code() != DocDbErrorCode::Aborted) throw;
-            conflicted = true;
-        }
-        if (!conflicted) co_return;
+        if (!CommitConflicted(commit)) co_return;
         if (attempt == kTransactionRetries) {
             throw DocDbError(DocDbErrorCode::Aborted, "the transaction gave up after " +
                                                           std::to_string(kTransactionRetries + 1) +
