@@ -52,7 +52,8 @@ platform::Task<ProvisionResult> ProvisionStore(std::shared_ptr<platform::DocDbCl
     platform::Fields missing = MissingSettings(settings);
     for (const auto& [name, value] : missing) result.SettingsWritten.push_back(name);
     if (!missing.empty()) batch.Set(settingsPath, std::move(missing), platform::Merge{});
-    if (!counter) {
+    result.ServerIssuesAccounts = client->HasAccountGate();
+    if (!counter && !result.ServerIssuesAccounts) {
         batch.Set(counterPath, {{std::string(kCounterField), int64_t{0}}});
         result.CounterCreated = true;
     }

@@ -56,6 +56,7 @@ void TabulonManager::InitTabulonInstance(std::shared_ptr<CommitPipeline> pipelin
     versionCheck_ = std::make_shared<TabulonVersionCheck>(pipeline_, std::string(platform::ApplicationVersion()));
     account_ = std::make_unique<TabulonAccount>(pipeline_);
     auth_ = std::make_unique<TabulonAuth>(pipeline_);
+    signIn_ = std::make_unique<ServerSignIn>(pipeline_);
 }
 
 platform::DocDbClient* TabulonManager::TabulonDB() const { return pipeline_ ? &pipeline_->Client() : nullptr; }

@@ -11,6 +11,7 @@
 #include "cloud/commit_pipeline.h"
 #include "cloud/db_model_types.h"
 #include "cloud/server_settings.h"
+#include "cloud/server_sign_in.h"
 #include "cloud/server_type.h"
 #include "cloud/tabulon_account.h"
 #include "cloud/tabulon_auth.h"
@@ -60,6 +61,9 @@ public:
     void InitTabulonInstance(std::shared_ptr<CommitPipeline> pipeline);
     // The client; null before InitTabulonInstance.
     platform::DocDbClient* TabulonDB() const;
+    // The sign-in of a store shared by many players (see ServerSignIn), with this installation's secret
+    // in the default file; null before InitTabulonInstance.
+    const ServerSignIn* AccountSignIn() const { return signIn_.get(); }
 
     platform::Task<QARVO::VersionCheckType> CheckVersion(ServerType serverType);
     // False until a version check has read a version document.
@@ -179,6 +183,7 @@ private:
     std::shared_ptr<TabulonVersionCheck> versionCheck_;
     std::unique_ptr<TabulonAccount> account_;
     std::unique_ptr<TabulonAuth> auth_;
+    std::unique_ptr<ServerSignIn> signIn_;
     // Shared with the batches, which file documents under the account bound when they queue them.
     std::shared_ptr<ModelCollections> colRefs_;
     ServerSettings settings_;

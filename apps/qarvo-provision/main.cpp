@@ -14,20 +14,28 @@
 #include "platform/core/application_version.h"
 #include "platform/docdb/docdb_client.h"
 #include "platform/docdb/document_store_factory.h"
+#include "platform/docdb/postgres_access.h"
+#include "platform/docdb/postgres_connection.h"
 #include "player/db/server_version.h"
 
 namespace {
 
 constexpr const char* kUsage =
     "usage: qarvo-provision [--server-type Dev|Alpha|Live|Review] [--version MAJOR.MINOR.PATCH] [--maintenance]\n"
-    "                       [--review-tutorial-done]\n"
+    "                       [--review-tutorial-done] [--guest-role NAME]\n"
     "Prepares an environment of the store that QARVO_DOCDB (else the embedded file under QARVO_HOME) selects:\n"
-    "its settings document with cipher texts drawn for this store, the account counter and the version document.";
+    "its settings document with cipher texts drawn for this store, the account counter and the version document.\n"
+    "--guest-role makes a PostgreSQL store safe for many players: one login per account with row rules, account\n"
+    "numbers from the server, and NAME as the shared sign-in login that clients connect with (created without a\n"
+    "password when missing; give it one and put it in the clients' connection setting or password file).\n"
+    "Run it as the store's owner, a role that may create roles; its credentials come from QARVO_DOCDB or the\n"
+    "standard PostgreSQL environment and password file.";
 constexpr std::chrono::seconds kStoreTimeLimit{120};
 
 struct Options {
     ServerType serverType = ServerType::Dev;
     QARVO::Model::DB::ServerVersion version;
+    std::optional<std::string> guestRole;
 };
 
 bool IsVersionText(const std::string& text) {
@@ -52,6 +60,8 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
         } else if (argument == "--version" && i + 1 < argc) {
             options.version.Version = argv[++i];
             if (!IsVersionText(options.version.Version)) return std::nullopt;
+        } else if (argument == "--guest-role" && i + 1 < argc) {
+            options.guestRole = argv[++i];
         } else if (argument == "--maintenance") {
             options.version.IsMaintenance = true;
         } else if (argument == "--review-tutorial-done") {
@@ -74,10 +84,22 @@ void PrintResult(const Options& options, const QARVO::Server::ProvisionResult& r
     const std::string settings =
         result.SettingsWritten.empty() ? "kept as they were" : "written: " + Joined(result.SettingsWritten);
     std::printf("%s settings: %s\n", environment.c_str(), settings.c_str());
-    std::printf("%s account counter: %s\n", environment.c_str(), result.CounterCreated ? "created at 0" : "kept");
+    const char* counter = result.ServerIssuesAccounts ? "issued by the server"
+                          : result.CounterCreated     ? "created at 0"
+                                                      : "kept";
+    std::printf("%s account counter: %s\n", environment.c_str(), counter);
     std::printf("%s version: %s%s%s\n", environment.c_str(), options.version.Version.c_str(),
                 options.version.IsMaintenance ? ", under maintenance" : "",
                 options.version.ReviewTutorialDone ? ", review tutorial done" : "");
+}
+
+// The server's own rules come first, so that the settings written next are the ones accounts are issued under.
+void ProvisionAccountRules(const platform::DocumentStoreSettings& settings, const std::string& guestRole) {
+    const bool server = settings.connection.starts_with("postgresql://") || settings.connection.starts_with("postgres://");
+    if (!server) throw std::invalid_argument("--guest-role needs a PostgreSQL store: set QARVO_DOCDB=postgresql://...");
+    platform::PostgresConnection owner(settings.connection);
+    platform::ProvisionPostgresAccess(owner, guestRole);
+    std::printf("account rules: in place, sign-in login %s\n", guestRole.c_str());
 }
 
 }  // namespace
@@ -90,8 +112,9 @@ int main(int argc, char** argv) {
     }
     platform::MainThread::BindToCurrentThread();
     try {
-        auto client = std::make_shared<platform::DocDbClient>(
-            platform::OpenDocumentStore(platform::DocumentStoreSettings::FromEnvironment()));
+        const auto settings = platform::DocumentStoreSettings::FromEnvironment();
+        if (options->guestRole) ProvisionAccountRules(settings, *options->guestRole);
+        auto client = std::make_shared<platform::DocDbClient>(platform::OpenDocumentStore(settings));
         auto provision = QARVO::Server::ProvisionStore(client, options->serverType, options->version);
         if (!platform::MainThread::DrainUntil([&] { return provision.IsCompleted(); }, kStoreTimeLimit)) {
             std::fprintf(stderr, "qarvo-provision: the store did not answer within %lld s\n",

@@ -6,6 +6,7 @@
 
 #include "platform/async/settled.h"
 #include "platform/docdb/client_core.h"
+#include "platform/docdb/docdb_error.h"
 #include "platform/docdb/document_listener_target.h"
 #include "platform/docdb/query_listener_target.h"
 
@@ -111,5 +112,40 @@ ListenerRegistration DocDbClient::Listen(const Query& query, QuerySnapshotCallba
 }
 
 DocumentStore& DocDbClient::Store() const { return core_->Store(); }
+
+namespace {
+
+AccountGate& GateOf(DocumentStore& store) {
+    AccountGate* gate = store.Accounts();
+    if (gate == nullptr) {
+        throw DocDbError(DocDbErrorCode::FailedPrecondition,
+                         std::string("the ") + std::string(store.Name()) + " store keeps no accounts of its own");
+    }
+    return *gate;
+}
+
+}  // namespace
+
+bool DocDbClient::HasAccountGate() const { return core_->Store().Accounts() != nullptr; }
+
+Task<StoreAccount> DocDbClient::CreateAccount(std::string environment, std::string auth_id, std::string secret) {
+    return core_->Run([store = core_->SharedStore(), environment = std::move(environment),
+                       auth_id = std::move(auth_id), secret = std::move(secret)] {
+        return GateOf(*store).CreateAccount(environment, auth_id, secret);
+    });
+}
+
+Task<std::optional<StoreAccount>> DocDbClient::SignIn(std::string environment, std::string auth_id,
+                                                      std::string secret) {
+    return core_->Run([store = core_->SharedStore(), environment = std::move(environment),
+                       auth_id = std::move(auth_id), secret = std::move(secret)] {
+        return GateOf(*store).SignIn(environment, auth_id, secret);
+    });
+}
+
+Task<void> DocDbClient::LinkSignInId(std::string auth_id) {
+    return core_->Run(
+        [store = core_->SharedStore(), auth_id = std::move(auth_id)] { GateOf(*store).LinkSignInId(auth_id); });
+}
 
 }  // namespace platform

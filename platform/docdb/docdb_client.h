@@ -78,6 +78,14 @@ public:
 
     DocumentStore& Store() const;
 
+    // Whether the store signs players in itself (a store shared by many players, see AccountGate).
+    bool HasAccountGate() const;
+    // The AccountGate operations, run in order with every other operation of the client. Without a gate
+    // they fail with DocDbError(FailedPrecondition).
+    Task<StoreAccount> CreateAccount(std::string environment, std::string auth_id, std::string secret);
+    Task<std::optional<StoreAccount>> SignIn(std::string environment, std::string auth_id, std::string secret);
+    Task<void> LinkSignInId(std::string auth_id);
+
 private:
     Task<void> RunTransactionAttempts(std::function<Task<void>(Transaction&)> body);
     // Completes with false when the commit lost to a change of a document the body read.

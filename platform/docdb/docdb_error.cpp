@@ -10,6 +10,8 @@ std::string_view DocDbErrorCodeName(DocDbErrorCode code) {
         case DocDbErrorCode::FailedPrecondition: return "FailedPrecondition";
         case DocDbErrorCode::Unavailable: return "Unavailable";
         case DocDbErrorCode::Unimplemented: return "Unimplemented";
+        case DocDbErrorCode::PermissionDenied: return "PermissionDenied";
+        case DocDbErrorCode::Unauthenticated: return "Unauthenticated";
         case DocDbErrorCode::DataLoss: return "DataLoss";
         case DocDbErrorCode::Internal: return "Internal";
     }

@@ -14,6 +14,8 @@ enum class DocDbErrorCode {
     FailedPrecondition,  // a call in the wrong state (a batch committed twice, a read after a write)
     Unavailable,         // the store cannot be reached (a lost server connection)
     Unimplemented,       // the backend cannot do what was asked
+    PermissionDenied,    // a read or write outside what the signed-in account may touch
+    Unauthenticated,     // a sign-in whose secret does not prove the identity it claims
     DataLoss,            // stored data that cannot be read back (a corrupt file, a newer schema)
     Internal,            // a fault inside the store
 };

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/docdb/account_gate.h"
 #include "platform/docdb/document.h"
 #include "platform/docdb/document_change.h"
 #include "platform/docdb/query.h"
@@ -51,6 +52,10 @@ public:
     // per commit, in commit order, from a store thread; it must return quickly and must not call the
     // store. No call of the old handler starts after this returns.
     virtual void SetChangeHandler(StoreChangeHandler handler) = 0;
+
+    // The sign-in of a store shared by many players, or null for a store that one player owns (the
+    // embedded store, a server store without account rules), where the game keeps its own records.
+    virtual AccountGate* Accounts() { return nullptr; }
 };
 
 }  // namespace platform

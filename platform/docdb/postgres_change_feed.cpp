@@ -2,12 +2,13 @@
 
 #include "platform/core/log.h"
 #include "platform/docdb/docdb_error.h"
+#include "platform/docdb/postgres_access.h"
 #include "platform/docdb/postgres_document_table.h"
 
 namespace platform {
 
-PostgresChangeFeed::PostgresChangeFeed(std::string uri, std::string schema)
-    : uri_(std::move(uri)), schema_(std::move(schema)) {}
+PostgresChangeFeed::PostgresChangeFeed(PostgresLogin login, std::string schema)
+    : login_(std::move(login)), schema_(std::move(schema)) {}
 
 PostgresChangeFeed::~PostgresChangeFeed() { SetHandler({}); }
 
@@ -26,14 +27,26 @@ void PostgresChangeFeed::SetHandler(StoreChangeHandler handler) {
         }
     }
     stopped.reset();
-    if (start) {
-        listener_ = std::make_unique<PostgresNotificationListener>(
-            uri_,
-            [this](PostgresConnection& connection, const auto& notifications) {
-                OnNotifications(connection, notifications);
-            },
-            [this](PostgresConnection& connection, bool reconnected) { OnConnected(connection, reconnected); });
+    if (start) Listen();
+}
+
+void PostgresChangeFeed::SetLogin(PostgresLogin login) {
+    std::lock_guard control(control_mutex_);
+    login_ = std::move(login);
+    if (!listener_) return;
+    listener_.reset();
+    {
+        std::lock_guard lock(mutex_);
+        resync_on_connect_ = true;
     }
+    Listen();
+}
+
+void PostgresChangeFeed::Listen() {
+    listener_ = std::make_unique<PostgresNotificationListener>(
+        login_,
+        [this](PostgresConnection& connection, const auto& notifications) { OnNotifications(connection, notifications); },
+        [this](PostgresConnection& connection, bool reconnected) { OnConnected(connection, reconnected); });
 }
 
 void PostgresChangeFeed::ReportOwnCommit(StoreChange change) {
@@ -57,11 +70,13 @@ void PostgresChangeFeed::OnNotification(PostgresConnection& connection, Postgres
         throw DocDbError(DocDbErrorCode::DataLoss, "a commit's notifications arrived incomplete");
     }
     if (!assembly_) assembly_ = Assembly{StoreChange{notification.sequence, {}, false}, notification.count};
-    if (notification.change) {
-        if (notification.reread && !AlreadyReported(notification.sequence)) {
-            notification.change->document = PostgresDocumentTable(connection).Read(notification.change->path).document;
+    if (notification.path) {
+        DocumentChange change{*notification.path, std::nullopt};
+        // A document this login may not read is reported as absent: nothing can be listening to it.
+        if (!AlreadyReported(notification.sequence)) {
+            change.document = PostgresDocumentTable(connection, restricted_).ReadIfAllowed(change.path).document;
         }
-        assembly_->change.documents.push_back(std::move(*notification.change));
+        assembly_->change.documents.push_back(std::move(change));
     }
     if (assembly_->change.documents.size() < assembly_->expected) return;
     StoreChange complete = std::move(assembly_->change);
@@ -73,13 +88,15 @@ void PostgresChangeFeed::OnNotification(PostgresConnection& connection, Postgres
 // The listener listens from here on, and a read made now covers everything committed up to the latest
 // commit, so reporting goes on after it. After a reconnection, what was missed is reported as a resync.
 void PostgresChangeFeed::OnConnected(PostgresConnection& connection, bool reconnected) {
-    const int64_t latest = PostgresDocumentTable(connection).LatestSequence();
+    restricted_ = ReadPostgresSession(connection).kind != PostgresSessionKind::Full;
+    const int64_t latest = PostgresDocumentTable(connection, restricted_).LatestSequence();
     assembly_.reset();
     std::lock_guard lock(mutex_);
     synced_ = true;
     reported_ = std::max(reported_, latest);
     waiting_.erase(waiting_.begin(), waiting_.upper_bound(reported_));
-    if (reconnected) Report(StoreChange{reported_, {}, true});
+    if (reconnected || resync_on_connect_) Report(StoreChange{reported_, {}, true});
+    resync_on_connect_ = false;
     ReportInOrder();
 }
 

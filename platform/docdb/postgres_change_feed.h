@@ -22,7 +22,7 @@ namespace platform {
 // Thread-safe.
 class PostgresChangeFeed {
 public:
-    PostgresChangeFeed(std::string uri, std::string schema);
+    PostgresChangeFeed(PostgresLogin login, std::string schema);
     ~PostgresChangeFeed();
     PostgresChangeFeed(const PostgresChangeFeed&) = delete;
     PostgresChangeFeed& operator=(const PostgresChangeFeed&) = delete;
@@ -30,6 +30,10 @@ public:
     // A handler starts the listener (listening before this returns when the server can be reached);
     // an empty one stops it. No call of the old handler starts after this returns.
     void SetHandler(StoreChangeHandler handler);
+
+    // Listens as another login from now on (after a sign-in); a running listener reconnects and then
+    // reports a resync, since what the new login may read differs.
+    void SetLogin(PostgresLogin login);
 
     // Called by the store after each of its own commits.
     void ReportOwnCommit(StoreChange change);
@@ -41,6 +45,8 @@ private:
         size_t expected = 0;
     };
 
+    // Under control_mutex_: starts the listener.
+    void Listen();
     void OnNotifications(PostgresConnection& connection, const std::vector<PostgresNotification>& notifications);
     void OnNotification(PostgresConnection& connection, PostgresChangeNotification notification);
     void OnConnected(PostgresConnection& connection, bool reconnected);
@@ -50,7 +56,7 @@ private:
     void ReportInOrder();
     void Report(const StoreChange& change);
 
-    const std::string uri_;
+    PostgresLogin login_;  // under control_mutex_
     const std::string schema_;
 
     std::mutex control_mutex_;  // orders SetHandler calls; held while the listener starts or stops
@@ -62,7 +68,10 @@ private:
     int64_t reported_ = 0;
     std::map<int64_t, StoreChange> waiting_;
 
+    bool resync_on_connect_ = false;
+
     std::optional<Assembly> assembly_;  // listener thread only
+    bool restricted_ = false;           // listener thread only
 };
 
 }  // namespace platform

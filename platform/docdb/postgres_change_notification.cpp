@@ -7,8 +7,6 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/docdb/docdb_error.h"
-#include "platform/docdb/postgres_json.h"
-#include "platform/docdb/value_json.h"
 
 namespace platform {
 namespace {
@@ -22,10 +20,11 @@ std::string Quoted(const std::string& text) {
 }
 
 std::string Payload(const std::string& header, const DocumentChange& change) {
-    std::string head = header + ",\"path\":" + Quoted(change.path.ToString());
-    if (!change.document) return head + "}";
-    std::string full = head + ",\"fields\":" + PostgresJsonText(ToJson(change.document->fields)) + "}";
-    return full.size() <= kPostgresMaxPayloadBytes ? full : head + ",\"reread\":true}";
+    std::string payload = header + ",\"path\":" + Quoted(change.path.ToString()) + "}";
+    if (payload.size() > kPostgresMaxPayloadBytes) {
+        throw DocDbError(DocDbErrorCode::InvalidArgument, "a document path is too long for the server store");
+    }
+    return payload;
 }
 
 // The whole number under `key`. The JSON library would convert a fraction or a number out of range by a cast
@@ -43,14 +42,9 @@ T WholeNumber(const nlohmann::json& payload, const char* key) {
 }
 
 std::optional<PostgresChangeNotification> Decode(const nlohmann::json& payload, int64_t sequence) {
-    PostgresChangeNotification notification{sequence, WholeNumber<size_t>(payload, "count"), std::nullopt, false};
+    PostgresChangeNotification notification{sequence, WholeNumber<size_t>(payload, "count"), std::nullopt};
     if (notification.count == 0) return notification;
-    DocumentChange change{DocumentPath::Parse(payload.at("path").get<std::string>()), std::nullopt};
-    if (payload.contains("fields")) {
-        change.document = Document{change.path, ToFields(payload.at("fields")), sequence};
-    }
-    notification.reread = payload.value("reread", false);
-    notification.change = std::move(change);
+    notification.path = DocumentPath::Parse(payload.at("path").get<std::string>());
     return notification;
 }
 

@@ -11,13 +11,13 @@
 namespace platform {
 
 // What one notification tells about a commit of the server store. A commit sends one notification per
-// document it changed, carrying the new state, or one notification with a count of 0 when it changed
-// nothing. A state too large for a notification is left out (`reread`): the receiver reads it again.
+// document it changed, carrying that document's path only, or one notification with a count of 0 when
+// it changed nothing. Every client on the channel receives every notification, so no document data
+// travels in one: the receiver reads the document again with its own rights.
 struct PostgresChangeNotification {
     int64_t sequence = 0;
     size_t count = 0;
-    std::optional<DocumentChange> change;
-    bool reread = false;
+    std::optional<DocumentPath> path;
 };
 
 // PostgreSQL refuses notification payloads of 8000 bytes or more.

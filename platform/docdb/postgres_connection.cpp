@@ -19,6 +19,9 @@ std::string TrimmedMessage(const char* message) {
     return text.empty() ? "no detail from libpq" : text;
 }
 
+// SQLSTATE 28P01: the server refused the password.
+constexpr const char* kInvalidPassword = "28P01";
+
 // A server that ends a session sends its reason and then closes; each read takes one of the two.
 constexpr int kIdleReadsToNoticeAClose = 3;
 
@@ -63,16 +66,30 @@ int64_t PostgresResult::Integer(int row, int column) const {
     return value;
 }
 
-PostgresConnection::PostgresConnection(const std::string& uri) {
-    // Earlier keywords are defaults the connection string may override; the encoding comes last because
-    // documents travel as UTF-8 JSON whatever the caller asks for.
-    const char* keywords[] = {"application_name", "connect_timeout", "dbname", "client_encoding", nullptr};
-    const char* values[] = {"qarvo", "10", uri.c_str(), "UTF8", nullptr};
-    connection_ = PQconnectdbParams(keywords, values, 1);
+PostgresConnection::PostgresConnection(const PostgresLogin& login) {
+    // Earlier keywords are defaults the connection string may override; the login and the encoding come
+    // after it because they must win (documents travel as UTF-8 JSON whatever the caller asks for).
+    std::vector<const char*> keywords = {"application_name", "connect_timeout", "sslmode", "dbname"};
+    std::vector<const char*> values = {"qarvo", "10", "prefer", login.uri.c_str()};
+    if (login.user) {
+        keywords.push_back("user");
+        values.push_back(login.user->c_str());
+    }
+    if (login.password) {
+        keywords.push_back("password");
+        values.push_back(login.password->c_str());
+    }
+    keywords.push_back("client_encoding");
+    values.push_back("UTF8");
+    keywords.push_back(nullptr);
+    values.push_back(nullptr);
+    connection_ = PQconnectdbParams(keywords.data(), values.data(), 1);
     if (connection_ == nullptr) throw PostgresError("Could not allocate a PostgreSQL connection", "", true);
     if (PQstatus(connection_) != CONNECTION_OK) {
         PostgresError error = ErrorFromConnection("Could not connect to the PostgreSQL document store");
+        const bool refused_password = login.password && PQconnectionUsedPassword(connection_) != 0;
         PQfinish(connection_);
+        if (refused_password) throw PostgresError(error.what(), kInvalidPassword, false);
         throw error;
     }
     PQsetNoticeReceiver(connection_, LogServerWarning, nullptr);
@@ -120,6 +137,14 @@ std::vector<PostgresNotification> PostgresConnection::TakeNotifications() {
         PQfreemem(notify);
     }
     return received;
+}
+
+std::string PostgresConnection::PasswordVerifier(const std::string& password) {
+    char* verifier = PQencryptPasswordConn(connection_, password.c_str(), "", "scram-sha-256");
+    if (verifier == nullptr) throw ErrorFromConnection("Could not derive a password verifier");
+    std::string text(verifier);
+    PQfreemem(verifier);
+    return text;
 }
 
 PostgresError PostgresConnection::ErrorFromConnection(std::string_view what) const {

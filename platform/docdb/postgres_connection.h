@@ -53,13 +53,25 @@ struct PostgresNotification {
     std::string payload;
 };
 
+// Where and as whom to connect. `uri` is a libpq connection string or postgresql:// URI; whatever it
+// leaves out comes from the standard PostgreSQL environment (PGHOST, PGUSER, PGPASSWORD, ...) and the
+// password file, as libpq reads them. A `user` and `password` given here replace the URI's. TLS is used
+// whenever the server offers it, unless the URI asks otherwise (sslmode).
+struct PostgresLogin {
+    std::string uri;
+    std::optional<std::string> user;
+    std::optional<std::string> password;
+};
+
 // One libpq connection. Every value reaches the server as a parameter of a single statement, never as
 // SQL text. Not thread-safe: one thread uses it at a time.
 class PostgresConnection {
 public:
-    // Connects with a libpq connection string or postgresql:// URI; throws PostgresError. Error texts never
-    // repeat the connection string, which may hold a password.
-    explicit PostgresConnection(const std::string& uri);
+    // Connects; throws PostgresError. Error texts never
+    // repeat the connection string, which may hold a password. A password the server refuses is an
+    // error with SQLSTATE 28P01 that is no lost link.
+    explicit PostgresConnection(const PostgresLogin& login);
+    explicit PostgresConnection(const std::string& uri) : PostgresConnection(PostgresLogin{uri, {}, {}}) {}
     ~PostgresConnection();
     PostgresConnection(const PostgresConnection&) = delete;
     PostgresConnection& operator=(const PostgresConnection&) = delete;
@@ -72,6 +84,10 @@ public:
     // the session meanwhile (a restart, an administrator's termination), before anything is sent on it.
     bool ClosedWhileIdle();
     int Socket() const;
+
+    // The SCRAM-SHA-256 verifier of a password, computed here so that the password itself never reaches
+    // the server in a statement.
+    std::string PasswordVerifier(const std::string& password);
 
     // Reads whatever the server has sent, without blocking, and returns the notifications among it.
     std::vector<PostgresNotification> TakeNotifications();

@@ -16,6 +16,9 @@ constexpr const char* kReadDocument =
     " FROM qarvo_commit_counter AS counter"
     " LEFT JOIN qarvo_documents AS document ON document.collection = $1 AND document.id = $2";
 
+constexpr const char* kReadDocumentChecked =
+    "SELECT sequence, data::text, version, allowed FROM qarvo_read_document($1, $2)";
+
 constexpr const char* kReadCollection =
     "SELECT counter.sequence, document.id, document.data::text, document.version"
     " FROM qarvo_commit_counter AS counter"
@@ -31,6 +34,16 @@ constexpr const char* kLoadDocuments =
     " FROM qarvo_documents AS document"
     " JOIN jsonb_array_elements($1::jsonb) AS wanted"
     "   ON document.collection = wanted->>0 AND document.id = wanted->>1";
+
+constexpr const char* kTakeCommitSlotChecked = "SELECT sequence, micros FROM qarvo_take_commit_slot()";
+
+constexpr const char* kLoadDocumentsChecked =
+    "SELECT wanted->>0, wanted->>1, document.data::text, document.version"
+    " FROM jsonb_array_elements($1::jsonb) AS wanted,"
+    "   LATERAL qarvo_read_document(wanted->>0, wanted->>1) AS document"
+    " WHERE document.data IS NOT NULL";
+
+constexpr const char* kCheckWrites = "SELECT qarvo_check_writes($1::jsonb)";
 
 // One statement for the whole commit: upserts the written documents, removes the deleted ones and
 // queues one notification per payload, in order.
@@ -75,8 +88,17 @@ std::string ChangesJson(const std::vector<DocumentChange>& changes) {
 
 }  // namespace
 
-DocumentRead PostgresDocumentTable::Read(const DocumentPath& path) {
-    PostgresResult rows = connection_.Execute(kReadDocument, {path.Parent().ToString(), path.Id()});
+DocumentRead PostgresDocumentTable::Read(const DocumentPath& path) { return ReadDocument(path, true); }
+
+DocumentRead PostgresDocumentTable::ReadIfAllowed(const DocumentPath& path) { return ReadDocument(path, false); }
+
+DocumentRead PostgresDocumentTable::ReadDocument(const DocumentPath& path, bool refuse_denied) {
+    PostgresResult rows =
+        connection_.Execute(restricted_ ? kReadDocumentChecked : kReadDocument, {path.Parent().ToString(), path.Id()});
+    if (restricted_ && refuse_denied && rows.Text(0, 3) != "t") {
+        throw DocDbError(DocDbErrorCode::PermissionDenied,
+                         "PostgreSQL document store: this account may not read " + path.ToString());
+    }
     DocumentRead read{std::nullopt, rows.Integer(0, 0)};
     if (!rows.IsNull(0, 1)) read.document = StoredDocument(path, rows, 0, 1);
     return read;
@@ -97,14 +119,14 @@ int64_t PostgresDocumentTable::LatestSequence() {
 }
 
 PostgresDocumentTable::CommitSlot PostgresDocumentTable::TakeCommitSlot() {
-    PostgresResult slot = connection_.Execute(kTakeCommitSlot);
+    PostgresResult slot = connection_.Execute(restricted_ ? kTakeCommitSlotChecked : kTakeCommitSlot);
     return {slot.Integer(0, 0), Timestamp{slot.Integer(0, 1)}};
 }
 
 std::map<DocumentPath, Document> PostgresDocumentTable::Load(const std::vector<DocumentPath>& paths) {
     nlohmann::json wanted = nlohmann::json::array();
     for (const auto& path : paths) wanted.push_back({path.Parent().ToString(), path.Id()});
-    PostgresResult rows = connection_.Execute(kLoadDocuments, {wanted.dump()});
+    PostgresResult rows = connection_.Execute(restricted_ ? kLoadDocumentsChecked : kLoadDocuments, {wanted.dump()});
     std::map<DocumentPath, Document> loaded;
     for (int row = 0; row < rows.Rows(); ++row) {
         CollectionPath collection = CollectionPath::Parse(rows.Text(row, 0));
@@ -116,7 +138,9 @@ std::map<DocumentPath, Document> PostgresDocumentTable::Load(const std::vector<D
 
 void PostgresDocumentTable::Apply(int64_t sequence, const std::vector<DocumentChange>& changes,
                                   const std::vector<std::string>& notifications) {
-    connection_.Execute(kApplyChanges, {ChangesJson(changes), std::to_string(sequence), kPostgresNotifyChannel,
+    std::string changes_json = ChangesJson(changes);
+    if (restricted_) connection_.Execute(kCheckWrites, {changes_json});
+    connection_.Execute(kApplyChanges, {changes_json, std::to_string(sequence), kPostgresNotifyChannel,
                                         nlohmann::json(notifications).dump()});
 }
 

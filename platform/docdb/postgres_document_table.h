@@ -18,6 +18,11 @@ class PostgresConnection;
 // parameter. Reads are single statements, so the sequence they return matches what they saw.
 // Throws PostgresError, or DocDbError(DataLoss) for a stored row that cannot be read back.
 // The connection must outlive the table object.
+//
+// A connection that acts for one account (`restricted`) reads single documents through the server's
+// read function, which also serves the documents an account may read by id only, takes commit slots
+// through the server's function and has every write checked before it is applied, so that a write
+// outside the account's documents fails with DocDbError(PermissionDenied) and changes nothing.
 class PostgresDocumentTable {
 public:
     // A commit's place in the commit order, and the server's clock when it took it.
@@ -26,9 +31,14 @@ public:
         Timestamp time;
     };
 
-    explicit PostgresDocumentTable(PostgresConnection& connection) : connection_(connection) {}
+    PostgresDocumentTable(PostgresConnection& connection, bool restricted)
+        : connection_(connection), restricted_(restricted) {}
 
+    // A document the connection may not read fails with DocDbError(PermissionDenied).
     DocumentRead Read(const DocumentPath& path);
+    // The same, but a document the connection may not read reads as absent.
+    DocumentRead ReadIfAllowed(const DocumentPath& path);
+    // Only the documents the connection may list.
     QueryRead ReadCollection(const CollectionPath& collection);
     int64_t LatestSequence();
 
@@ -43,7 +53,10 @@ public:
                const std::vector<std::string>& notifications);
 
 private:
+    DocumentRead ReadDocument(const DocumentPath& path, bool refuse_denied);
+
     PostgresConnection& connection_;
+    bool restricted_;
 };
 
 }  // namespace platform

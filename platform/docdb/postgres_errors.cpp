@@ -12,6 +12,9 @@ constexpr std::string_view kUntranslatableCharacter = "22P05";
 // exceeded" (a document beyond JSONB's size limit).
 bool IsRefusedValue(const std::string& sql_state) { return sql_state.starts_with("22") || sql_state.starts_with("54"); }
 
+// SQLSTATE 42501: the signed-in account may not touch that row or table.
+constexpr std::string_view kInsufficientPrivilege = "42501";
+
 // Class 42 covers missing tables and columns: someone dropped or altered the store's tables.
 bool IsBrokenSchema(const std::string& sql_state) { return sql_state.starts_with("42"); }
 
@@ -26,6 +29,10 @@ DocDbError ToDocDbError(const PostgresError& error, std::string_view doing) {
     }
     if (IsRefusedValue(error.SqlState())) {
         return DocDbError(DocDbErrorCode::InvalidArgument, message + " (PostgreSQL cannot store this value)");
+    }
+    if (error.SqlState() == kInsufficientPrivilege) return DocDbError(DocDbErrorCode::PermissionDenied, message);
+    if (error.SqlState() == "28P01" || error.SqlState() == "28000") {
+        return DocDbError(DocDbErrorCode::Unauthenticated, message);
     }
     if (IsBrokenSchema(error.SqlState())) return DocDbError(DocDbErrorCode::DataLoss, message);
     return DocDbError(DocDbErrorCode::Internal, message);

@@ -16,9 +16,9 @@ constexpr int kReconnectDelayMs = 1000;
 
 }  // namespace
 
-PostgresNotificationListener::PostgresNotificationListener(std::string uri, OnNotifications on_notifications,
+PostgresNotificationListener::PostgresNotificationListener(PostgresLogin login, OnNotifications on_notifications,
                                                            OnConnected on_connected)
-    : uri_(std::move(uri)), on_notifications_(std::move(on_notifications)), on_connected_(std::move(on_connected)) {
+    : login_(std::move(login)), on_notifications_(std::move(on_notifications)), on_connected_(std::move(on_connected)) {
     wake_fd_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     if (wake_fd_ < 0) throw std::system_error(errno, std::generic_category(), "Could not create a listener wake-up");
     Connect(false);
@@ -46,7 +46,7 @@ void PostgresNotificationListener::Run() {
 
 void PostgresNotificationListener::Connect(bool reconnected) {
     try {
-        connection_ = std::make_unique<PostgresConnection>(uri_);
+        connection_ = std::make_unique<PostgresConnection>(login_);
         connection_->Execute(std::string("LISTEN ") + kPostgresNotifyChannel);
         on_connected_(*connection_, reconnected);
         warned_since_connected_ = false;

@@ -28,7 +28,7 @@ public:
 
     // Tries to connect and listen before returning (on_connected then runs on the caller's thread), so
     // that when it succeeds no later commit is missed.
-    PostgresNotificationListener(std::string uri, OnNotifications on_notifications, OnConnected on_connected);
+    PostgresNotificationListener(PostgresLogin login, OnNotifications on_notifications, OnConnected on_connected);
     // Stops the thread and closes its connection; no callback runs after it returns.
     ~PostgresNotificationListener();
     PostgresNotificationListener(const PostgresNotificationListener&) = delete;
@@ -41,7 +41,7 @@ private:
     bool WaitForInput(int timeout_ms);
     void Receive();
 
-    std::string uri_;
+    PostgresLogin login_;
     OnNotifications on_notifications_;
     OnConnected on_connected_;
     std::unique_ptr<PostgresConnection> connection_;

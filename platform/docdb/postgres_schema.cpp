@@ -34,8 +34,12 @@ std::string CurrentSchema(PostgresConnection& connection) {
     return std::string(schema.Text(0, 0));
 }
 
+// A login that may only use the store (a player's) cannot create tables, so the version table is
+// created only when it is missing.
 int StoredVersion(PostgresConnection& connection) {
-    connection.Execute("CREATE TABLE IF NOT EXISTS qarvo_docdb_schema (version integer NOT NULL)");
+    if (connection.Execute("SELECT to_regclass('qarvo_docdb_schema')").IsNull(0, 0)) {
+        connection.Execute("CREATE TABLE qarvo_docdb_schema (version integer NOT NULL)");
+    }
     PostgresResult stored = connection.Execute("SELECT max(version) FROM qarvo_docdb_schema");
     return stored.IsNull(0, 0) ? 0 : static_cast<int>(stored.Integer(0, 0));
 }

@@ -11,6 +11,7 @@
 
 #include "platform/docdb/commit_plan.h"
 #include "platform/docdb/docdb_error.h"
+#include "platform/docdb/postgres_access.h"
 #include "platform/docdb/postgres_change_feed.h"
 #include "platform/docdb/postgres_change_notification.h"
 #include "platform/docdb/postgres_connection.h"
@@ -34,6 +35,15 @@ std::vector<DocumentPath> PathsToLoad(const CommitRequest& request) {
     return paths;
 }
 
+// The sign-in functions name their refusals by SQLSTATE; everything else maps as for any statement.
+DocDbError SignInError(const PostgresError& error, std::string_view doing) {
+    const std::string message = "PostgreSQL document store, " + std::string(doing) + ": " + error.what();
+    if (error.SqlState() == "23505") return DocDbError(DocDbErrorCode::Aborted, message);
+    if (error.SqlState() == "22023") return DocDbError(DocDbErrorCode::InvalidArgument, message);
+    if (error.SqlState() == "55000") return DocDbError(DocDbErrorCode::FailedPrecondition, message);
+    return ToDocDbError(error, doing);
+}
+
 DocDbError Unavailable(std::string_view doing, const std::string& why) {
     return DocDbError(DocDbErrorCode::Unavailable, "PostgreSQL document store, " + std::string(doing) + ": " + why);
 }
@@ -41,26 +51,26 @@ DocDbError Unavailable(std::string_view doing, const std::string& why) {
 // One connection for the store's own statements, used by one call at a time: the client issues its
 // requests one after another, and commits apply one at a time on the server anyway. The change feed
 // keeps a second connection for notifications.
-class PostgresStore final : public DocumentStore {
+class PostgresStore final : public DocumentStore, public AccountGate {
 public:
-    explicit PostgresStore(std::string uri) : uri_(std::move(uri)) {
+    explicit PostgresStore(std::string uri) : login_{std::move(uri), {}, {}} {
         std::lock_guard lock(mutex_);
         Connect("connecting");
-        feed_ = std::make_unique<PostgresChangeFeed>(uri_, schema_);
+        feed_ = std::make_unique<PostgresChangeFeed>(login_, schema_);
     }
 
     std::string_view Name() const override { return "postgresql"; }
 
     DocumentRead Get(const DocumentPath& path) override {
         return WithConnection("reading " + path.ToString(), [&](PostgresConnection& connection) {
-            return PostgresDocumentTable(connection).Read(path);
+            return PostgresDocumentTable(connection, restricted_).Read(path);
         });
     }
 
     QueryRead RunQuery(const Query& query) override {
         QueryRead read =
             WithConnection("querying " + query.Collection().ToString(), [&](PostgresConnection& connection) {
-                return PostgresDocumentTable(connection).ReadCollection(query.Collection());
+                return PostgresDocumentTable(connection, restricted_).ReadCollection(query.Collection());
             });
         read.documents = EvaluateQuery(query, std::move(read.documents));
         return read;
@@ -69,7 +79,7 @@ public:
     int64_t Commit(const CommitRequest& request) override {
         StoreChange change = WithConnection("committing", [&](PostgresConnection& connection) {
             if (request.writes.empty() && request.preconditions.empty()) {
-                return StoreChange{PostgresDocumentTable(connection).LatestSequence(), {}, false};
+                return StoreChange{PostgresDocumentTable(connection, restricted_).LatestSequence(), {}, false};
             }
             return CommitOnce(connection, request);
         });
@@ -80,10 +90,46 @@ public:
 
     void SetChangeHandler(StoreChangeHandler handler) override { feed_->SetHandler(std::move(handler)); }
 
+    AccountGate* Accounts() override { return provisioned_.load() ? this : nullptr; }
+
+    StoreAccount CreateAccount(const std::string& environment, const std::string& auth_id,
+                               const std::string& secret) override {
+        std::lock_guard lock(mutex_);
+        auto created = WithConnectionLocked("creating an account", [&](PostgresConnection& connection) {
+            return connection.Execute(
+                "SELECT login_role, account_number, account_token FROM qarvo_create_account($1, $2, $3)",
+                {environment, auth_id, connection.PasswordVerifier(secret)});
+        });
+        SignInLocked(std::string(created.Text(0, 0)), secret);
+        return StoreAccount{created.Integer(0, 1), std::string(created.Text(0, 2))};
+    }
+
+    std::optional<StoreAccount> SignIn(const std::string& environment, const std::string& auth_id,
+                                       const std::string& secret) override {
+        std::lock_guard lock(mutex_);
+        auto role = WithConnectionLocked("finding a sign-in id", [&](PostgresConnection& connection) {
+            return connection.Execute("SELECT qarvo_sign_in_role($1, $2)", {environment, auth_id});
+        });
+        if (role.IsNull(0, 0)) return std::nullopt;
+        SignInLocked(std::string(role.Text(0, 0)), secret);
+        if (session_.environment != environment) {
+            throw DocDbError(DocDbErrorCode::Internal, "PostgreSQL document store: the sign-in id led to an account of "
+                                                       "another environment");
+        }
+        return StoreAccount{session_.account, session_.token};
+    }
+
+    void LinkSignInId(const std::string& auth_id) override {
+        std::lock_guard lock(mutex_);
+        WithConnectionLocked("linking a sign-in id", [&](PostgresConnection& connection) {
+            return connection.Execute("SELECT qarvo_link_sign_in($1)", {auth_id});
+        });
+    }
+
 private:
     StoreChange CommitOnce(PostgresConnection& connection, const CommitRequest& request) {
         PostgresTransaction transaction(connection);
-        PostgresDocumentTable table(connection);
+        PostgresDocumentTable table(connection, restricted_);
         const auto slot = table.TakeCommitSlot();
         std::map<DocumentPath, Document> loaded;
         if (auto paths = PathsToLoad(request); !paths.empty()) loaded = table.Load(paths);
@@ -115,24 +161,57 @@ private:
         std::lock_guard lock(mutex_);
         if (losses_.load() != losses_before)
             throw Unavailable(doing, "the connection was lost while this call waited for it");
+        return WithConnectionLocked(doing, std::move(work));
+    }
+
+    // Under mutex_.
+    template <class Work>
+    auto WithConnectionLocked(const std::string& doing, Work work)
+        -> decltype(work(std::declval<PostgresConnection&>())) {
         if (connection_ && connection_->ClosedWhileIdle()) connection_.reset();
         if (!connection_) Connect(doing);
         try {
             return work(*connection_);
         } catch (const PostgresError& error) {
             if (error.ConnectionLost() || connection_->IsLost()) Drop();
-            throw ToDocDbError(error, doing);
+            throw SignInError(error, doing);
         } catch (const nlohmann::json::exception& error) {
             throw DocDbError(DocDbErrorCode::InvalidArgument, "PostgreSQL document store, " + doing +
                                                                   ": a text is not valid UTF-8 (" + error.what() + ")");
         }
     }
 
+    // Under mutex_: the store's connections act as `role` from now on; on failure nothing changes.
+    void SignInLocked(const std::string& role, const std::string& secret) {
+        PostgresLogin login{login_.uri, role, secret};
+        std::unique_ptr<PostgresConnection> connection;
+        PostgresSession session;
+        try {
+            connection = std::make_unique<PostgresConnection>(login);
+            if (EnsurePostgresSchema(*connection) != schema_) {
+                throw DocDbError(DocDbErrorCode::FailedPrecondition,
+                                 "PostgreSQL document store: the account keeps its documents in another schema");
+            }
+            session = ReadPostgresSession(*connection);
+        } catch (const PostgresError& error) {
+            throw ToDocDbError(error, "signing in");
+        }
+        if (session.kind != PostgresSessionKind::Account) {
+            throw DocDbError(DocDbErrorCode::Internal, "PostgreSQL document store: the sign-in login acts for no account");
+        }
+        login_ = std::move(login);
+        connection_ = std::move(connection);
+        session_ = std::move(session);
+        restricted_ = true;
+        feed_->SetLogin(login_);
+    }
+
     // Under mutex_.
     void Connect(std::string_view doing) {
         try {
-            auto connection = std::make_unique<PostgresConnection>(uri_);
+            auto connection = std::make_unique<PostgresConnection>(login_);
             std::string schema = EnsurePostgresSchema(*connection);
+            PostgresSession session = ReadPostgresSession(*connection);
             if (!schema_.empty() && schema != schema_) {
                 throw DocDbError(DocDbErrorCode::FailedPrecondition,
                                  "PostgreSQL document store: the connection now keeps documents in schema " + schema +
@@ -140,6 +219,9 @@ private:
             }
             schema_ = std::move(schema);
             connection_ = std::move(connection);
+            provisioned_ = session.provisioned;
+            restricted_ = session.kind != PostgresSessionKind::Full;
+            session_ = std::move(session);
         } catch (const PostgresError& error) {
             throw ToDocDbError(error, doing);
         }
@@ -150,11 +232,14 @@ private:
         ++losses_;
     }
 
-    const std::string uri_;
-    std::mutex mutex_;
+    std::mutex mutex_;  // guards what follows
+    PostgresLogin login_;
     std::unique_ptr<PostgresConnection> connection_;
     std::atomic<uint64_t> losses_ = 0;
     std::string schema_;
+    PostgresSession session_;
+    std::atomic<bool> provisioned_ = false;
+    bool restricted_ = false;  // the connection acts as the sign-in login or one account
     std::unique_ptr<PostgresChangeFeed> feed_;
 };
 

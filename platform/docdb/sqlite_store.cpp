@@ -1,6 +1,7 @@
 #include "platform/docdb/sqlite_store.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -19,8 +20,9 @@
 namespace platform {
 namespace {
 
-// The player's profile is private: a new store folder and file are readable by their owner only.
-// SQLite gives its journal files the mode of the main file.
+// The player's profile is private: a new store folder and file are readable by their owner only, and
+// a file that others may read (made by hand or restored from a copy) is made private again.
+// SQLite gives its journal files the mode of the main file; journals left from before are tightened too.
 void CreateOwnerOnly(const std::filesystem::path& file) {
     const auto folder = file.parent_path();
     std::error_code error;
@@ -37,7 +39,13 @@ void CreateOwnerOnly(const std::filesystem::path& file) {
         throw DocDbError(DocDbErrorCode::Unavailable,
                          "cannot create the store file " + file.string() + ": " + std::strerror(errno));
     }
+    struct stat status {};
+    if (::fstat(descriptor, &status) == 0 && (status.st_mode & 077) != 0) ::fchmod(descriptor, 0600);
     ::close(descriptor);
+    for (const char* journal : {"-wal", "-shm", "-journal"}) {
+        const std::string journal_file = file.string() + journal;
+        if (::stat(journal_file.c_str(), &status) == 0 && (status.st_mode & 077) != 0) ::chmod(journal_file.c_str(), 0600);
+    }
 }
 
 struct Statements {

@@ -49,6 +49,7 @@ public:
     void SetChangeHandler(platform::StoreChangeHandler handler) override {
         inner_->SetChangeHandler(std::move(handler));
     }
+    platform::AccountGate* Accounts() override { return inner_->Accounts(); }
 
 private:
     std::shared_ptr<platform::DocumentStore> inner_;

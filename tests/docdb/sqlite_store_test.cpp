@@ -90,6 +90,18 @@ TEST(SqliteStoreFile, OpensUnderQarvoHomeWithOwnerOnlyPermissions) {
     EXPECT_EQ(QueryText(home / "qarvo.db", "PRAGMA journal_mode"), "wal");
 }
 
+TEST(SqliteStoreFile, AFileOthersMayReadIsMadePrivate) {
+    test_support::TemporaryFolder folder;
+    const auto file = folder.Path() / "qarvo.db";
+    OpenSqliteStore(file).reset();
+    std::filesystem::permissions(file, std::filesystem::perms::group_read | std::filesystem::perms::others_read,
+                                 std::filesystem::perm_options::add);
+    auto store = OpenSqliteStore(file);
+    store->Commit({{Write{WriteKind::Set, DocumentPath({"Players", "p1"}), Levelled(1)}}, {}});
+    EXPECT_EQ(Permissions(file), 0600u);
+    EXPECT_EQ(Permissions(file.string() + "-wal"), 0600u);
+}
+
 TEST(SqliteStoreFile, DocumentsSurviveReopening) {
     test_support::TemporaryFolder folder;
     const auto file = folder.Path() / "qarvo.db";

@@ -21,9 +21,8 @@ void ReadStoredText(std::string_view text) {
 
 void ReadNotification(std::string_view payload) {
     const auto notification = platform::DecodeChangeNotification("qarvo", std::string(payload));
-    if (notification && notification->change && notification->change->document) {
-        platform::ToStoredText(notification->change->document->fields);
-    }
+    // A decoded path must be one the stores accept: it is read again as it stands.
+    if (notification && notification->path) platform::DocumentPath::Parse(notification->path->ToString());
 }
 
 const std::vector<std::string> kReaders{"stored", "notification"};

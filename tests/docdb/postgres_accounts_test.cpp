@@ -1,0 +1,343 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/crypto/aes.h"
+#include "platform/crypto/base64.h"
+#include "platform/crypto/crypto_random.h"
+#include "platform/docdb/docdb_error.h"
+#include "platform/docdb/postgres_access.h"
+#include "platform/docdb/postgres_change_notification.h"
+#include "platform/docdb/postgres_connection.h"
+#include "platform/docdb/postgres_store.h"
+#include "platform/docdb/query.h"
+#include "support/postgres_test_schema.h"
+
+namespace platform {
+namespace {
+
+constexpr std::string_view kAlphabet = "abcdefghijklmnopqrstuvwxyz0123456789";
+const std::string kKey = "0123456789abcdef0123456789abcdef";
+const std::string kVector = "fedcba9876543210";
+const std::string kPrefix = "oid";
+
+Write SetWrite(const std::string& path, Fields fields) {
+    return Write{WriteKind::Set, DocumentPath::Parse(path), std::move(fields)};
+}
+
+DocDbErrorCode CodeOf(const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const DocDbError& error) {
+        return error.Code();
+    }
+    ADD_FAILURE() << "the call did not fail";
+    return DocDbErrorCode::Internal;
+}
+
+// The token the game's own cipher would make for the number.
+std::string TokenOf(int64_t account) {
+    const std::string plain = kPrefix + "." + std::to_string(account);
+    const std::vector<uint8_t> key(kKey.begin(), kKey.end()), iv(kVector.begin(), kVector.end());
+    return Base64::Encode(Aes::EncryptCbc(key, iv, std::vector<uint8_t>(plain.begin(), plain.end())));
+}
+
+// A provisioned store with a sign-in login, the Dev settings, version and one coupon, and two players:
+// account 1 signed in from device "a", account 2 from device "b".
+class PostgresAccountsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto server = PostgresTestSchema::ServerUri();
+        if (!server) GTEST_SKIP() << "no test server: QARVO_TEST_DOCDB is unset (scripts/with-postgres sets it)";
+        server_ = *server;
+        schema_ = std::make_unique<PostgresTestSchema>(server_);
+        owner_store_ = OpenPostgresStore(schema_->Uri());
+        PostgresConnection owner(PostgresLogin{schema_->Uri(), {}, {}});
+        guest_ = schema_->Name() + "_guest";
+        ProvisionPostgresAccess(owner, guest_);
+        guest_password_ = CryptoRandom::String(24, kAlphabet);
+        owner.Execute("ALTER ROLE " + guest_ + " PASSWORD '" + guest_password_ + "'");
+        owner_store_->Commit(CommitRequest{
+            {SetWrite("Server/Dev", {{"AESKEY", kKey}, {"AESVAL", kVector}, {"EncryptOIDKey", kPrefix}}),
+             SetWrite("Version/Dev", {{"Version", std::string("1.0.0")}}),
+             SetWrite("Server/Dev/Coupon/WELCOME", {{"Reward", int64_t{5}}})},
+            {}});
+        a_ = OpenGuest();
+        b_ = OpenGuest();
+        account_a_ = a_->Accounts()->CreateAccount("Dev", "a", secret_a_);
+        account_b_ = b_->Accounts()->CreateAccount("Dev", "b", secret_b_);
+    }
+
+    void TearDown() override {
+        a_.reset();
+        b_.reset();
+        owner_store_.reset();
+        if (!schema_) return;
+        PostgresConnection owner(server_);
+        const std::string logins = "SELECT string_agg(quote_ident(role), ', ') FROM " + schema_->Name() + ".qarvo_logins";
+        PostgresResult roles = owner.Execute(logins);
+        const std::string players(
+            owner.Execute("SELECT quote_ident(" + schema_->Name() + ".qarvo_players_role())").Text(0, 0));
+        const std::string names = (roles.IsNull(0, 0) ? guest_ : std::string(roles.Text(0, 0))) + ", " + players;
+        owner.Execute("DROP OWNED BY " + names);
+        schema_.reset();
+        owner.Execute("DROP ROLE " + names);
+    }
+
+    // The shared sign-in login, its password given in the connection setting.
+    std::string GuestUri() const {
+        std::string uri = schema_->Uri();
+        const size_t user = uri.find("postgres@");
+        EXPECT_NE(user, std::string::npos) << "the test server URI names no postgres user";
+        return uri.replace(user, 9, guest_ + ":" + guest_password_ + "@");
+    }
+    std::unique_ptr<DocumentStore> OpenGuest() { return OpenPostgresStore(GuestUri()); }
+
+    std::string LoginOf(const std::string& auth_id) {
+        PostgresConnection owner(server_);
+        return std::string(owner
+                               .Execute("SELECT role FROM " + schema_->Name() + ".qarvo_sign_ins WHERE auth_id = $1",
+                                        {auth_id})
+                               .Text(0, 0));
+    }
+    std::unique_ptr<PostgresConnection> ConnectAs(const std::string& auth_id, const std::string& secret) {
+        return std::make_unique<PostgresConnection>(PostgresLogin{server_, LoginOf(auth_id), secret});
+    }
+
+    // Every kind of document a player owns, for account `n`.
+    static std::vector<std::string> OwnPaths(int64_t n) {
+        const std::string partition = "Server/Dev/CountryServer/KR/";
+        const std::string account = partition + "Account/" + std::to_string(n);
+        return {account, account + "/Money/102", account + "/MyFriend/9", partition + "Friend/" + std::to_string(n),
+                partition + "Ranking/Season/3/" + std::to_string(n)};
+    }
+
+    std::string server_;
+    std::unique_ptr<PostgresTestSchema> schema_;
+    std::unique_ptr<DocumentStore> owner_store_;
+    std::string guest_;
+    std::string guest_password_;
+    const std::string secret_a_ = CryptoRandom::String(32, kAlphabet);
+    const std::string secret_b_ = CryptoRandom::String(32, kAlphabet);
+    std::unique_ptr<DocumentStore> a_;
+    std::unique_ptr<DocumentStore> b_;
+    StoreAccount account_a_;
+    StoreAccount account_b_;
+};
+
+TEST_F(PostgresAccountsTest, AccountNumbersAndTokensComeFromTheServer) {
+    EXPECT_EQ(account_a_.account, 1);
+    EXPECT_EQ(account_b_.account, 2);
+    EXPECT_EQ(account_a_.token, TokenOf(1));
+    EXPECT_EQ(account_b_.token, TokenOf(2));
+    // The counter document is no longer what issues numbers, and a client cannot write it.
+    EXPECT_EQ(CodeOf([&] { a_->Commit(CommitRequest{{SetWrite("Server/Dev/Counter/User", {{"OidAccount", int64_t{0}}})}, {}}); }),
+              DocDbErrorCode::PermissionDenied);
+    auto c = OpenGuest();
+    EXPECT_EQ(c->Accounts()->CreateAccount("Dev", "c", "secret-c").account, 3);
+    EXPECT_EQ(CodeOf([&] { OpenGuest()->Accounts()->CreateAccount("Dev", "a", "other"); }), DocDbErrorCode::Aborted);
+    EXPECT_EQ(CodeOf([&] { OpenGuest()->Accounts()->CreateAccount("Nowhere", "d", "x"); }),
+              DocDbErrorCode::InvalidArgument);
+}
+
+TEST_F(PostgresAccountsTest, InstallationsRegisteringAtOnceGetNumbersOfTheirOwn) {
+    constexpr int kInstallations = 6;
+    std::vector<int64_t> numbers(kInstallations, 0);
+    std::vector<std::thread> threads;
+    for (int index = 0; index < kInstallations; ++index) {
+        threads.emplace_back([&, index] {
+            try {
+                numbers[index] = OpenGuest()->Accounts()->CreateAccount("Dev", "many-" + std::to_string(index), "s").account;
+            } catch (const std::exception& error) {
+                ADD_FAILURE() << error.what();
+            }
+        });
+    }
+    for (auto& thread : threads) thread.join();
+    std::sort(numbers.begin(), numbers.end());
+    for (int index = 0; index < kInstallations; ++index) EXPECT_EQ(numbers[index], 3 + index);
+}
+
+TEST_F(PostgresAccountsTest, AnAccountWritesItsOwnDocumentsAndNoOneElses) {
+    for (const auto& path : OwnPaths(account_a_.account)) {
+        EXPECT_NO_THROW(a_->Commit(CommitRequest{{SetWrite(path, {{"Owner", std::string("a")}})}, {}})) << path;
+        EXPECT_TRUE(a_->Get(DocumentPath::Parse(path)).document.has_value()) << path;
+    }
+    for (const auto& path : OwnPaths(account_b_.account)) {
+        b_->Commit(CommitRequest{{SetWrite(path, {{"Owner", std::string("b")}})}, {}});
+    }
+    const std::vector<std::string> others = [&] {
+        auto paths = OwnPaths(account_b_.account);
+        paths.push_back("Server/Dev/Auth/b");
+        paths.push_back("Server/Dev");
+        paths.push_back("Version/Dev");
+        paths.push_back("Server/Dev/Coupon/WELCOME");
+        return paths;
+    }();
+    for (const auto& path : others) {
+        const auto before = owner_store_->Get(DocumentPath::Parse(path)).document;
+        for (WriteKind kind : {WriteKind::Set, WriteKind::Merge, WriteKind::Delete}) {
+            Write write{kind, DocumentPath::Parse(path), kind == WriteKind::Delete ? Fields{} : Fields{{"Owner", std::string("a")}}};
+            // Alongside a write of its own: the whole commit fails.
+            CommitRequest request{{SetWrite(OwnPaths(account_a_.account)[0], {{"Owner", std::string("mixed")}}), write}, {}};
+            EXPECT_EQ(CodeOf([&] { a_->Commit(request); }), DocDbErrorCode::PermissionDenied) << path;
+        }
+        const auto after = owner_store_->Get(DocumentPath::Parse(path)).document;
+        ASSERT_EQ(before.has_value(), after.has_value()) << path;
+        if (before) EXPECT_EQ(before->fields, after->fields) << path;
+    }
+    EXPECT_EQ(a_->Get(DocumentPath::Parse(OwnPaths(account_a_.account)[0])).document->fields.at("Owner"),
+              Value(std::string("a")));
+}
+
+TEST_F(PostgresAccountsTest, AnAccountReadsWhatIsPublicAndNothingPrivateOfAnother) {
+    for (const auto& path : OwnPaths(account_b_.account)) {
+        b_->Commit(CommitRequest{{SetWrite(path, {{"Owner", std::string("b")}})}, {}});
+    }
+    const auto b_paths = OwnPaths(account_b_.account);
+    // The account document, what hangs under it and the sign-in record are private.
+    for (const std::string& path : {b_paths[0], b_paths[1], b_paths[2], std::string("Server/Dev/Auth/b")}) {
+        EXPECT_EQ(CodeOf([&] { a_->Get(DocumentPath::Parse(path)); }), DocDbErrorCode::PermissionDenied) << path;
+        EXPECT_TRUE(a_->RunQuery(Query(DocumentPath::Parse(path).Parent())).documents.empty()) << path;
+    }
+    // Public profiles and ranking entries are read and listed by the partition.
+    for (const std::string& path : {b_paths[3], b_paths[4]}) {
+        EXPECT_TRUE(a_->Get(DocumentPath::Parse(path)).document.has_value()) << path;
+        EXPECT_EQ(a_->RunQuery(Query(DocumentPath::Parse(path).Parent())).documents.size(), 1u) << path;
+    }
+    // Settings, version and coupons by id only.
+    for (const char* path : {"Server/Dev", "Version/Dev", "Server/Dev/Coupon/WELCOME"}) {
+        EXPECT_TRUE(a_->Get(DocumentPath::Parse(path)).document.has_value()) << path;
+    }
+    EXPECT_TRUE(a_->RunQuery(Query(CollectionPath::Parse("Server/Dev/Coupon"))).documents.empty());
+    EXPECT_TRUE(a_->RunQuery(Query(CollectionPath::Parse("Server"))).documents.empty());
+    // Another environment's settings are not the account's.
+    EXPECT_EQ(CodeOf([&] { a_->Get(DocumentPath::Parse("Server/Live")); }), DocDbErrorCode::PermissionDenied);
+}
+
+TEST_F(PostgresAccountsTest, DirectStatementsOfAnAccountStayInsideItsRows) {
+    b_->Commit(CommitRequest{{SetWrite(OwnPaths(account_b_.account)[1], {{"Amount", int64_t{100}}})}, {}});
+    a_->Commit(CommitRequest{{SetWrite(OwnPaths(account_a_.account)[1], {{"Amount", int64_t{1}}})}, {}});
+    auto a = ConnectAs("a", secret_a_);
+    const std::string b_money = "Server/Dev/CountryServer/KR/Account/2/Money";
+    EXPECT_EQ(a->Execute("SELECT count(*) FROM qarvo_documents WHERE collection = $1", {b_money}).Integer(0, 0), 0);
+    EXPECT_EQ(a->Execute("SELECT count(*) FROM qarvo_documents WHERE collection = 'Server'").Integer(0, 0), 0);
+    a->Execute("UPDATE qarvo_documents SET data = '{\"Amount\": 0}' WHERE collection = $1", {b_money});
+    a->Execute("DELETE FROM qarvo_documents WHERE collection LIKE 'Server/%'  AND collection NOT LIKE '%Account/1%'");
+    const char* refused[] = {
+        "INSERT INTO qarvo_documents VALUES ('Server/Dev/CountryServer/KR/Account/2/Money', '101', '{}', 1)",
+        "UPDATE qarvo_documents SET collection = 'Server/Dev/CountryServer/KR/Account/2/Money'",
+        "UPDATE qarvo_commit_counter SET sequence = 0",
+        "SELECT nextval('qarvo_account_number_dev')",
+        "SELECT setval('qarvo_account_number_dev', 1)",
+        "SELECT * FROM qarvo_logins",
+        "SELECT * FROM qarvo_sign_ins",
+        "CREATE TABLE qarvo_mine (x int)",
+        "ALTER TABLE qarvo_documents DISABLE ROW LEVEL SECURITY",
+        "SELECT set_config('role', 'postgres', false)",
+    };
+    for (const char* statement : refused) {
+        EXPECT_THROW(a->Execute(statement), PostgresError) << statement;
+    }
+    EXPECT_EQ(owner_store_->Get(DocumentPath::Parse(b_money + "/102")).document->fields.at("Amount"),
+              Value(int64_t{100}));
+    EXPECT_TRUE(owner_store_->Get(DocumentPath::Parse("Server/Dev")).document.has_value());
+}
+
+TEST_F(PostgresAccountsTest, KnowingAnotherPlayersSignInIdIsNotEnough) {
+    auto thief = OpenGuest();
+    EXPECT_EQ(CodeOf([&] { thief->Accounts()->SignIn("Dev", "a", "guessed"); }), DocDbErrorCode::Unauthenticated);
+    EXPECT_THROW(PostgresConnection(PostgresLogin{server_, LoginOf("a"), std::string("guessed")}), PostgresError);
+    // Still the sign-in login: no account's documents.
+    EXPECT_EQ(CodeOf([&] { thief->Get(DocumentPath::Parse(OwnPaths(1)[0])); }), DocDbErrorCode::PermissionDenied);
+    EXPECT_EQ(CodeOf([&] { thief->Commit(CommitRequest{{SetWrite(OwnPaths(1)[0], {})}, {}}); }),
+              DocDbErrorCode::PermissionDenied);
+    EXPECT_FALSE(thief->Accounts()->SignIn("Dev", "nobody", "x").has_value());
+
+    // The installation that registered the id signs in again with its secret.
+    auto again = OpenGuest();
+    auto signed_in = again->Accounts()->SignIn("Dev", "a", secret_a_);
+    ASSERT_TRUE(signed_in.has_value());
+    EXPECT_EQ(signed_in->account, 1);
+    EXPECT_EQ(signed_in->token, TokenOf(1));
+}
+
+TEST_F(PostgresAccountsTest, ProvisioningAgainKeepsAccountsAndDocuments) {
+    const std::string path = OwnPaths(account_a_.account)[1];
+    a_->Commit(CommitRequest{{SetWrite(path, {{"Amount", int64_t{3}}})}, {}});
+    PostgresConnection owner(PostgresLogin{schema_->Uri(), {}, {}});
+    ProvisionPostgresAccess(owner, guest_);
+    auto again = OpenGuest();
+    ASSERT_TRUE(again->Accounts()->SignIn("Dev", "a", secret_a_).has_value());
+    EXPECT_EQ(again->Get(DocumentPath::Parse(path)).document->fields.at("Amount"), Value(int64_t{3}));
+    EXPECT_EQ(OpenGuest()->Accounts()->CreateAccount("Dev", "c", "secret-c").account, 3);
+    EXPECT_EQ(CodeOf([&] { ProvisionPostgresAccess(owner, "Not A Name"); }), DocDbErrorCode::InvalidArgument);
+}
+
+TEST_F(PostgresAccountsTest, ALinkedSignInIdLeadsToTheSameAccount) {
+    a_->Accounts()->LinkSignInId("platform-a");
+    a_->Accounts()->LinkSignInId("platform-a");
+    EXPECT_NO_THROW(a_->Commit(CommitRequest{{SetWrite("Server/Dev/Auth/platform-a", {{"AuthId", std::string("platform-a")}})}, {}}));
+    auto other_device = OpenGuest();
+    auto signed_in = other_device->Accounts()->SignIn("Dev", "platform-a", secret_a_);
+    ASSERT_TRUE(signed_in.has_value());
+    EXPECT_EQ(signed_in->account, 1);
+    EXPECT_EQ(CodeOf([&] { b_->Accounts()->LinkSignInId("platform-a"); }), DocDbErrorCode::Aborted);
+    EXPECT_EQ(CodeOf([&] { OpenGuest()->Accounts()->LinkSignInId("x"); }), DocDbErrorCode::PermissionDenied);
+}
+
+TEST_F(PostgresAccountsTest, NotificationsCarryPathsOnlyAndListenersReadWithTheirOwnRights) {
+    PostgresConnection watcher(server_);
+    watcher.Execute("LISTEN qarvo_docdb");
+    std::vector<StoreChange> seen;
+    std::mutex seen_mutex;
+    b_->SetChangeHandler([&](const StoreChange& change) {
+        std::lock_guard lock(seen_mutex);
+        seen.push_back(change);
+    });
+    const std::string a_money = OwnPaths(account_a_.account)[1];
+    const std::string a_friend = OwnPaths(account_a_.account)[3];
+    a_->Commit(CommitRequest{{SetWrite(a_money, {{"Marker", std::string("private-balance")}}),
+                              SetWrite(a_friend, {{"Marker", std::string("public-profile")}})},
+                             {}});
+    std::vector<PostgresNotification> received;
+    for (int attempt = 0; attempt < 200 && received.size() < 2; ++attempt) {
+        // Tests beside this one notify on the same channel, for stores of their own.
+        for (auto& notification : watcher.TakeNotifications()) {
+            if (DecodeChangeNotification(schema_->Name(), notification.payload)) received.push_back(std::move(notification));
+        }
+        if (received.size() < 2) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ASSERT_EQ(received.size(), 2u);
+    for (const auto& notification : received) {
+        EXPECT_EQ(notification.payload.find("Marker"), std::string::npos) << notification.payload;
+        EXPECT_EQ(notification.payload.find("private-balance"), std::string::npos) << notification.payload;
+    }
+    EXPECT_NE(received[0].payload.find(a_money), std::string::npos);
+
+    // B hears of the commit: the profile with its data, the private document as nothing it may see.
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        {
+            std::lock_guard lock(seen_mutex);
+            if (!seen.empty() && !seen.back().resync && seen.back().documents.size() == 2) break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    b_->SetChangeHandler({});
+    ASSERT_FALSE(seen.empty());
+    const StoreChange& change = seen.back();
+    ASSERT_EQ(change.documents.size(), 2u);
+    EXPECT_FALSE(change.documents[0].document.has_value());
+    ASSERT_TRUE(change.documents[1].document.has_value());
+    EXPECT_EQ(change.documents[1].document->fields.at("Marker"), Value(std::string("public-profile")));
+}
+
+}  // namespace
+}  // namespace platform
