@@ -29,6 +29,13 @@ platform::Task<void> LevelUpRewardPopup::Open(std::shared_ptr<const QARVO::Stati
     popup->SetData(std::move(info), isOrder);
 }
 
+void LevelUpRewardPopup::Awake() {
+    BasePopup::Awake();
+    if (platform::SceneObject* skip = _skipPanel.Get()) {
+        if (auto* button = skip->GetComponent<platform::Button>()) button->onClick.AddListener([this] { OnClick_SkipTweening(); });
+    }
+}
+
 void LevelUpRewardPopup::SetData(std::shared_ptr<const QARVO::StaticData::RewardInfo> info, bool isOrder) {
     RewardPopupSteps::SetActive(_grLevel.Get(), false);
     _rewardInfo = std::move(info);

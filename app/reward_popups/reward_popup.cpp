@@ -39,6 +39,13 @@ platform::Task<void> RewardPopup::Open(std::shared_ptr<const QARVO::StaticData::
     popup->SetData(std::move(info), isOrder, useIncomeGold);
 }
 
+void RewardPopup::Awake() {
+    BasePopup::Awake();
+    if (platform::SceneObject* skip = _skipPanel.Get()) {
+        if (auto* button = skip->GetComponent<platform::Button>()) button->onClick.AddListener([this] { OnClick_SkipTweening(); });
+    }
+}
+
 void RewardPopup::SetData(std::shared_ptr<const QARVO::StaticData::RewardInfo> info, bool isOrder, bool useIncomeGold) {
     _rewardInfo = std::move(info);
     _useIncomeGold = useIncomeGold;

@@ -44,6 +44,10 @@ public:
             .Reference("_skipPanel", &RewardPopup::_skipPanel);
     }
 
+protected:
+    // Binds the skip catcher's tap to the skip.
+    void Awake() override;
+
 private:
     static platform::Task<void> Open(std::shared_ptr<const QARVO::StaticData::RewardInfo> info, bool hideOtherPopup, bool isOrder,
                                      bool useIncomeGold);
