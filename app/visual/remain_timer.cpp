@@ -22,6 +22,10 @@ void RemainTimer::SetData(platform::DateTime targetTime, std::string localeRemai
     Refresh();
 }
 
+void RemainTimer::Awake() {
+    if (!_remainTime) _remainTime = platform::Ref<QvText>(GetComponent<QvText>());
+}
+
 void RemainTimer::Update() {
     if (_refreshable) Refresh();
 }

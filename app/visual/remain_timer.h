@@ -36,6 +36,8 @@ public:
     }
 
 protected:
+    // Without a bound text, the text on its own object.
+    void Awake() override;
     void Update() override;
 
 private:

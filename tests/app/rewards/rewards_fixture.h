@@ -111,6 +111,7 @@ protected:
             {"RandomItemSetId": "gacha_random_parts", "SubId": 2, "ItemId": "Eq_Parts_Armor_Std", "Grade": "Unique", "Probability": 0.0375},
             {"RandomItemSetId": "gacha_random_parts", "SubId": 4, "ItemId": "MoneyType_Gold", "Grade": "Common", "Probability": 0.34, "Count": 100, "MaxCount": 501}])");
         AddRows(store.MonthlyFeeInfos, R"([{"ProductId": 1, "Type": "Normal", "IncomeGold": 10}, {"ProductId": 2, "Type": "Premium", "IncomeGold": 10}])");
+        AddRows(store.MapDetailInfo, R"([{"Id": "Chapter_1", "GroupType": "Chapter_1", "WaveId": "Wave_Chapter_1", "NextMapId": ""}])");
         store.BuildLobbyIndexes(store);
     }
 
