@@ -5,10 +5,13 @@
 
 #include "app/game_manager.h"
 #include "app/visual/color_constant.h"
+#include "app/visual/force_update_child_ui.h"
 #include "app/visual/remain_timer.h"
 #include "app/visual/slam_effect.h"
 #include "app/visual/ui_variation.h"
 #include "platform/datetime/date_time.h"
+#include "platform/ui/vertical_layout_group.h"
+#include "foundation/sprites/constant.h"
 #include "player/helpers/item_type_helper.h"
 #include "rewards_fixture.h"
 
@@ -103,6 +106,36 @@ TEST_F(VisualHelpersTest, AColourIndexAnEntityLacksLeavesItButReachesTheChildren
     EXPECT_EQ(child.VariationIndex, 3);
     parent.SetVariation(-1);
     EXPECT_EQ(image.GetColor(), UI::ColorConstant::RareColor);
+}
+
+TEST_F(VisualHelpersTest, AnImageVariationShowsTheSpriteOfItsIndex) {
+    platform::SceneObject& root = MakeRootCanvas("Images", 10).Owner();
+    auto& image = platform::CreateUiNode("Badge", &root).Owner().AddComponent<platform::Image>();
+    auto& variation = image.Owner().AddComponent<UI::ImageVariation>();
+    variation.SetImage(&image);
+    variation.SetVariations({UI::Constant::GetCommonSprite("icon_gold"), UI::Constant::GetCommonSprite("icon_jewel")});
+    variation.SetVariation(1);
+    EXPECT_EQ(image.Sprite(), UI::Constant::GetCommonSprite("icon_jewel"));
+    variation.SetVariation(2);
+    variation.SetVariation(-1);
+    EXPECT_EQ(image.Sprite(), UI::Constant::GetCommonSprite("icon_jewel"));
+}
+
+TEST_F(VisualHelpersTest, AListCellTakesTheInsideOfItsParentsLayout) {
+    platform::RectTransform& list = platform::CreateUiNode("List", &MakeRootCanvas("Lists", 10).Owner());
+    list.SetSizeDelta({800, 1200});
+    auto& layout = list.Owner().AddComponent<platform::VerticalLayoutGroup>();
+    layout.SetPadding({20, 30, 40, 50});
+    platform::RectTransform& cell = platform::CreateUiNode("Cell", &list.Owner());
+    cell.SetSizeDelta({100, 140});
+    auto& fixer = cell.Owner().AddComponent<UI::ForceUpdateChildUI>();
+    fixer.UpdateUI();
+    EXPECT_FLOAT_EQ(cell.Size().x, 750);
+    EXPECT_FLOAT_EQ(cell.Size().y, 140);
+    EXPECT_FLOAT_EQ(cell.Pivot().x, 0);
+    EXPECT_FLOAT_EQ(cell.Pivot().y, 1);
+    fixer.UpdateHeight(&list);
+    EXPECT_FLOAT_EQ(cell.Size().y, 1110);
 }
 
 }  // namespace
