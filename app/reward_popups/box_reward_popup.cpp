@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/reward_popups/reward_popup.h"
+#include "app/reward_popups/reward_popup_steps.h"
 #include "app/rewards/reward_container_element.h"
 #include "app/rewards/reward_neighbours.h"
 #include "app/widgets/ui_sound_helper.h"

@@ -25,7 +25,6 @@ void RandomRewardProbabilityElement::SetData(const QARVO::StaticData::RandomItem
         name = CodeLocaleManager::GetValue(ItemTypeHelper::GetLocaleName(type));
     } else {
         const ItemModel item(set.ItemId, 0, 1, set.Grade, 0, 0);
-        cell->Name.clear();
         cell->SetData(item);
         if (ItemTypeHelper::GetItemType(set.ItemId) == ItemType::Material) cell->SetCount(set.Count, set.MaxCount, true);
         cell->SetOnClick([item](platform::SceneObject& target) { RewardElementHelper::OnClickEquipment(target, item, true, false); });

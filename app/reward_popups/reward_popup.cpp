@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/reward_popups/reward_popup_steps.h"
 #include "app/rewards/reward_neighbours.h"
 #include "app/widgets/ui_sound_helper.h"
 #include "data/store/static_info.h"

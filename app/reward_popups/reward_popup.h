@@ -66,15 +66,4 @@ private:
     bool _useIncomeGold = false;
 };
 
-// The shared steps of the reward popups.
-struct RewardPopupSteps {
-    // Whether the sequence is still running.
-    static bool IsPlaying(const platform::Sequence& sequence) { return sequence.IsActive() && !sequence.IsComplete(); }
-    // The automatic rank-up check and the quest badges (and the bag badge when asked) before a close.
-    static void BeforeClose(bool refreshBag);
-    static void SendRewardEnd(const std::shared_ptr<const QARVO::StaticData::RewardInfo>& info, bool useIncomeGold);
-    // Shows or hides an object and a button's object.
-    static void SetActive(platform::SceneObject* object, bool active);
-};
-
 }  // namespace UI

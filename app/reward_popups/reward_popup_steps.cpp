@@ -1,6 +1,7 @@
+#include "app/reward_popups/reward_popup_steps.h"
+
 #include <memory>
 
-#include "app/reward_popups/reward_popup.h"
 #include "app/rewards/reward_neighbours.h"
 #include "foundation/event_disp/event_dispatcher.h"
 #include "foundation/event_disp/params/reward_params.h"

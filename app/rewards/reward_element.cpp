@@ -52,6 +52,8 @@ void RewardElement::SetIconSize(platform::Vector2 size, bool centred) {
 void RewardElement::SetData(const std::string& itemId, ::Grade grade) {
     const IKeyValueData<std::string>* info = ItemTypeHelper::GetItemInfo(itemId);
     const ItemType type = ItemTypeHelper::GetItemType(itemId);
+    // A reused cell must not keep the name of the good it showed before.
+    Name.clear();
     ShowSRank(itemId.find("_S_") != std::string::npos);
     platform::Image* icon = _icon.Get();
     if (icon) icon->SetSprite(nullptr);
