@@ -262,3 +262,76 @@ def shelf_layout(sizes, width, padding=2):
         x += w + padding
         row_height = max(row_height, h)
     return places, y + row_height
+
+
+def ring_frame(width, height, radius, edge, colour):
+    """The edge of a rounded rectangle alone, its inside left clear: a frame to tint."""
+    def shade(x, y):
+        distance = rounded_box_distance(x, y, width, height, radius)
+        if distance > 0 or distance <= -edge:
+            return None
+        return colour
+    return shade
+
+
+def soft_glow(size, colour):
+    """A round glow that fades from its colour in the middle to clear at the rim."""
+    centre = size / 2
+
+    def shade(x, y):
+        t = 1 - math.hypot(x - centre, y - centre) / (centre - 1)
+        if t <= 0:
+            return None
+        return colour[:3] + (colour[3] * t * t,)
+    return shade
+
+
+def star_badge(size, fill_top, fill_bottom, outline, mark):
+    """An outlined disc carrying a small star: the mark of rare pieces."""
+    body = outlined_disc(size, fill_top, fill_bottom, outline, size * 0.09)
+    points = [(size * 0.18 + x * 0.64, size * 0.18 + y * 0.64) for x, y in star_points(size, inset=2.0)]
+
+    def shade(x, y):
+        colour = body(x, y)
+        if colour is None:
+            return None
+        return mark if polygon_inside(points, x, y) else colour
+    return shade
+
+
+def card_back(width, height, radius, edge, base, line):
+    """A card seen from the back: a framed panel with a diamond lattice, light so that a tint shows."""
+    panel = framed_panel(width, height, radius, edge, base, mix(base, (0.0, 0.0, 0.0, 1.0), 0.15), line)
+
+    def shade(x, y):
+        colour = panel(x, y)
+        if colour is None or colour == line:
+            return colour
+        if (abs((x + y) % 24 - 12) < 1.5 or abs((x - y) % 24 - 12) < 1.5) and rounded_box_distance(x, y, width, height, radius) < -edge * 3:
+            return mix(colour, line, 0.35)
+        return colour
+    return shade
+
+
+def chest(width, height):
+    """A treasure chest: a wooden body with a rounded lid, iron bands and a gold lock."""
+    wood_top, wood_bottom = hex_colour("#B7793A"), hex_colour("#7A4A1E")
+    iron, gold, dark = hex_colour("#4A4F5A"), hex_colour("#FFD24A"), hex_colour("#3A2410")
+    lid_bottom = height * 0.42
+
+    def shade(x, y):
+        if y < lid_bottom:
+            # The lid: a half-ellipse over the body.
+            cx, ry = width / 2, lid_bottom - 2
+            inside = ((x - cx) / (width / 2 - 2)) ** 2 + ((y - lid_bottom) / ry) ** 2 <= 1
+            if not inside:
+                return None
+        elif rounded_box_distance(x, y - lid_bottom, width, height - lid_bottom, 6) > 0:
+            return None
+        if abs(x - width * 0.22) < width * 0.05 or abs(x - width * 0.78) < width * 0.05 or abs(y - lid_bottom) < 3:
+            return iron
+        if abs(x - width / 2) < width * 0.08 and abs(y - lid_bottom - height * 0.08) < height * 0.1:
+            return gold
+        edge_near = x < 4 or x > width - 4 or y > height - 4
+        return dark if edge_near else mix(wood_top, wood_bottom, y / height)
+    return shade

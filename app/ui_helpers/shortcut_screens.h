@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "data/static_data/shop_sub_category_type.h"
+#include "data/static_data/shop_vocabulary.h"
+#include "foundation/event_disp/params/character_slot_type.h"
+
+namespace QARVO::Model::DB {
+class Character;
+}
+namespace QARVO::StaticData {
+class MapDetailInfo;
+}
+
+// The lobby screens that navigation shortcuts open. The screens are built in the lobby, above this
+// layer; the lobby installs its implementation when it starts, and until then a shortcut opens
+// nothing. Main thread only.
+class IShortcutScreens {
+public:
+    enum class Gear { Parts, Rune, Relic };
+    enum class ModeSelect { Dungeon, Challenge, Rift, Sanctuary };
+
+    virtual ~IShortcutScreens() = default;
+
+    // ShopPopup on the shop view.
+    virtual void ShowShop(ShopCategoryType category, bool isFade) = 0;
+    virtual void ShowCharacterInfo(CharacterSlotType selectedSlot, const std::string& characterId) = 0;
+    // The parts, rune or relic equip popup of the character.
+    virtual void ShowEquip(Gear gear, const std::shared_ptr<QARVO::Model::DB::Character>& character) = 0;
+    virtual void ShowMapInfo(const QARVO::StaticData::MapDetailInfo& mapDetailInfo, bool isShowLobby) = 0;
+    virtual void ShowModeSelect(ModeSelect mode) = 0;
+    virtual void ShowSummon(ShopSubCategoryType summonType) = 0;
+    virtual void ShowPartySetup() = 0;
+    // The quest popup on its daily tab.
+    virtual void ShowDailyQuest() = 0;
+    virtual void ShowPatrol() = 0;
+    // The enhancement screen of the gear kind on its rank-up tab.
+    virtual void ShowRankUp(Gear gear) = 0;
+
+    // The installed screens; nullptr when none are.
+    static IShortcutScreens* Installed() { return installed_.get(); }
+    static void Install(std::unique_ptr<IShortcutScreens> screens) { installed_ = std::move(screens); }
+
+private:
+    static inline std::unique_ptr<IShortcutScreens> installed_;
+};
