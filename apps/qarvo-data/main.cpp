@@ -1,5 +1,6 @@
 #include <chrono>
-#include <cstdlib>
+#include <cstdio>
+#include <optional>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -10,6 +11,9 @@
 #include "data/store/static_info.h"
 #include "platform/assets/content_root.h"
 #include "platform/scene/game_loop.h"
+#include "platform/settings/installed_settings.h"
+#include "platform/settings/resolve_settings.h"
+#include "platform/settings/settings_error.h"
 
 // qarvo-data [CONTENT_ROOT]: loads and verifies every design table, data set and design resource of
 // the content root (default: the project's content folder) the way start-up does, then its battle data sets
@@ -21,7 +25,17 @@ int main(int argc, char** argv) {
         std::cerr << "usage: qarvo-data [CONTENT_ROOT]\n";
         return argc > 2 ? 2 : 0;
     }
-    if (argc == 2) ::setenv("QARVO_CONTENT", argv[1], 1);
+    // A root given on the command line stands for QARVO_CONTENT.
+    const std::optional<std::string> givenRoot = argc == 2 ? std::optional<std::string>(argv[1]) : std::nullopt;
+    const auto variable = [&givenRoot](std::string_view name) {
+        return name == "QARVO_CONTENT" && givenRoot ? givenRoot : platform::ProcessEnvironmentVariable(name);
+    };
+    try {
+        platform::InstallGameSettings(platform::ResolveGameSettings(variable));
+    } catch (const platform::SettingsError& error) {
+        std::fprintf(stderr, "qarvo-data: %s\n", error.what());
+        return 2;
+    }
 
     std::cout << "design data of " << platform::ContentRoot().string() << "\n";
     platform::GameLoop loop;

@@ -14,6 +14,9 @@
 #include "platform/core/application_version.h"
 #include "platform/docdb/docdb_client.h"
 #include "platform/docdb/document_store_factory.h"
+#include "platform/settings/installed_settings.h"
+#include "platform/settings/resolve_settings.h"
+#include "platform/settings/settings_error.h"
 #include "player/db/server_version.h"
 
 namespace {
@@ -88,10 +91,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", kUsage);
         return 2;
     }
+    try {
+        platform::InstallGameSettings(platform::ResolveGameSettings(platform::ProcessEnvironmentVariable));
+    } catch (const platform::SettingsError& error) {
+        std::fprintf(stderr, "qarvo-provision: %s\n", error.what());
+        return 2;
+    }
     platform::MainThread::BindToCurrentThread();
     try {
-        auto client = std::make_shared<platform::DocDbClient>(
-            platform::OpenDocumentStore(platform::DocumentStoreSettings::FromEnvironment()));
+        auto client = std::make_shared<platform::DocDbClient>(platform::OpenDocumentStore(platform::InstalledGameSettings()));
         auto provision = QARVO::Server::ProvisionStore(client, options->serverType, options->version);
         if (!platform::MainThread::DrainUntil([&] { return provision.IsCompleted(); }, kStoreTimeLimit)) {
             std::fprintf(stderr, "qarvo-provision: the store did not answer within %lld s\n",

@@ -5,6 +5,9 @@
 #include <string_view>
 
 #include "platform/scene/game_loop.h"
+#include "platform/settings/installed_settings.h"
+#include "platform/settings/resolve_settings.h"
+#include "platform/settings/settings_error.h"
 
 namespace {
 
@@ -48,6 +51,12 @@ int main(int argc, char** argv) {
     const std::optional<Options> options = ParseOptions(argc, argv);
     if (!options) {
         std::fprintf(stderr, "%s\n", kUsage);
+        return 2;
+    }
+    try {
+        platform::InstallGameSettings(platform::ResolveGameSettings(platform::ProcessEnvironmentVariable));
+    } catch (const platform::SettingsError& error) {
+        std::fprintf(stderr, "qarvo: %s\n", error.what());
         return 2;
     }
     platform::GameLoop loop;

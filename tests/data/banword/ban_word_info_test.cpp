@@ -7,6 +7,7 @@
 
 #include "data/banword/ban_word_info.h"
 #include "data/table_reader/resource_load_failed_exception.h"
+#include "support/test_settings.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ const std::filesystem::path& Content() {
         write("banword.txt", "Darn\r\nblast\n  gosh  \nDarn\n");
         write("with_empty_line.txt", "heck\n\nblast\n");
         write("empty.txt", "");
-        ::setenv("QARVO_CONTENT", made.c_str(), 1);
+        test_support::InstallContentRoot(made);
         return made;
     }();
     return root;

@@ -16,6 +16,7 @@
 #include "platform/assets/asset_store.h"
 #include "platform/scene/component.h"
 #include "platform/scene/game_loop.h"
+#include "support/test_settings.h"
 
 // A content folder of a test's own (removed afterwards) holding the labels the asset service loads at
 // start-up, and the means to install an asset service over it.
@@ -60,8 +61,10 @@ public:
     // Points the content and home folders of the program at this folder and writes the battle tuning,
     // the interface sounds, a banned-word list and every battle data set, empty.
     void WriteEmptyDataSets() const {
-        ::setenv("QARVO_CONTENT", root_.c_str(), 1);
-        ::setenv("QARVO_HOME", (root_ / "home").c_str(), 1);
+        platform::GameSettings settings = platform::InstalledGameSettings();
+        settings.contentRoot = root_;
+        settings.userDataFolder = root_ / "home";
+        platform::InstallGameSettings(std::move(settings));
         Write("Resources/GameLogicInfo.asset", R"({"WaveStartCountDownTime": 3.0})");
         Write("Resources/UISoundInfo.asset", "{}");
         Write("Resources/banword.txt", "Darn\n");
