@@ -10,7 +10,7 @@
 
 #include "cloud/commit_pipeline.h"
 #include "cloud/db_model_types.h"
-#include "cloud/server_settings.h"
+#include "foundation/cipher/server_settings.h"
 #include "cloud/server_type.h"
 #include "cloud/tabulon_account.h"
 #include "cloud/tabulon_batch.h"

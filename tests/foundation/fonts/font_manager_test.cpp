@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/qv_text_font.h"
+#include "foundation/locale/qv_text_font.h"
 #include "foundation/locale/font_manager.h"
 #include "foundation/locale/locale_manager.h"
 #include "platform/scene/game_loop.h"
