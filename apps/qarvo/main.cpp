@@ -1,23 +1,29 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
+#include <memory>
 #include <optional>
 #include <string_view>
 
+#include "platform/render/render_target.h"
 #include "platform/scene/game_loop.h"
 #include "platform/settings/installed_settings.h"
 #include "platform/settings/resolve_settings.h"
 #include "platform/settings/settings_error.h"
+#include "platform/ui/ui_system.h"
 
 namespace {
 
-constexpr const char* kUsage = "usage: qarvo [--frames N] [--headless --frames N]";
+constexpr const char* kUsage = "usage: qarvo [--frames N] [--headless --frames N [--screenshot PATH]]";
 constexpr const char* kEntryScene = "Entry";
 constexpr double kHeadlessFrameSeconds = 1.0 / 60;
 
 struct Options {
     bool headless = false;
     std::optional<int64_t> frames;
+    // Where the last headless frame is written as a PNG.
+    std::optional<std::filesystem::path> screenshot;
 };
 
 std::optional<int64_t> ParseFrameCount(std::string_view text) {
@@ -27,7 +33,8 @@ std::optional<int64_t> ParseFrameCount(std::string_view text) {
     return count;
 }
 
-// nullopt for anything unknown or malformed, and for --headless without --frames (it would never end).
+// nullopt for anything unknown or malformed, for --headless without --frames (it would never end) and
+// for --screenshot without --headless.
 std::optional<Options> ParseOptions(int argc, char** argv) {
     Options options;
     for (int i = 1; i < argc; ++i) {
@@ -37,12 +44,55 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
         } else if (argument == "--frames" && i + 1 < argc) {
             options.frames = ParseFrameCount(argv[++i]);
             if (!options.frames) return std::nullopt;
+        } else if (argument == "--screenshot" && i + 1 < argc && *argv[i + 1] != '\0') {
+            options.screenshot = std::filesystem::path(argv[++i]);
         } else {
             return std::nullopt;
         }
     }
     if (options.headless && !options.frames) return std::nullopt;
+    if (options.screenshot && !options.headless) return std::nullopt;
     return options;
+}
+
+void RegisterScenes(platform::GameLoop& loop) {
+    platform::SceneManager& scenes = loop.GetSceneManager();
+    scenes.RegisterScene(kEntryScene, [](platform::SceneManager&) {});
+    scenes.LoadScene(kEntryScene);
+}
+
+// Runs the frames on a virtual clock, drawing into an offscreen picture; the last one is written when asked.
+int RunHeadless(const Options& options) {
+    platform::GameLoop loop;
+    std::unique_ptr<platform::RenderTarget> target;
+    std::unique_ptr<platform::UiSystem> ui;
+    if (options.screenshot) {
+        target = platform::RenderTarget::CreateOffscreen();
+        if (!target) return 1;
+        ui = std::make_unique<platform::UiSystem>(loop, *target);
+    }
+    RegisterScenes(loop);
+    loop.RunFrames(*options.frames, kHeadlessFrameSeconds);
+    int code = 0;
+    if (ui) {
+        ui->DrawFrame();
+        if (!target->SaveScreenshot(*options.screenshot)) code = 1;
+    }
+    ui.reset();
+    loop.Quit();
+    return code;
+}
+
+int RunInWindow(const Options& options) {
+    platform::GameLoop loop;
+    if (!loop.OpenWindow()) return 1;
+    const auto target = platform::RenderTarget::ForWindow(*loop.GetWindow());
+    if (!target) return 1;
+    platform::UiSystem ui(loop, *target);
+    ui.Attach();
+    RegisterScenes(loop);
+    loop.Run(options.frames);
+    return 0;
 }
 
 }  // namespace
@@ -59,16 +109,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "qarvo: %s\n", error.what());
         return 2;
     }
-    platform::GameLoop loop;
-    platform::SceneManager& scenes = loop.GetSceneManager();
-    scenes.RegisterScene(kEntryScene, [](platform::SceneManager&) {});
-    scenes.LoadScene(kEntryScene);
-    if (options->headless) {
-        loop.RunFrames(*options->frames, kHeadlessFrameSeconds);
-        loop.Quit();
-        return 0;
-    }
-    if (!loop.OpenWindow()) return 1;
-    loop.Run(options->frames);
-    return 0;
+    return options->headless ? RunHeadless(*options) : RunInWindow(*options);
 }
