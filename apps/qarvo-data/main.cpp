@@ -17,7 +17,7 @@
 
 // qarvo-data [CONTENT_ROOT]: loads and verifies every design table, data set and design resource of
 // the content root (default: the project's content folder) the way start-up does, then its battle data sets
-// and language files. Prints a line per table, data set and language and exits 0; prints the first load error
+// and language files. Prints a line per table, data set and language and exits 0; prints every load error
 // with its table, key and message, every fault of a battle data-set record with its data set, id and rule, and
 // every language fault with its language and key, and exits 1.
 int main(int argc, char** argv) {
@@ -41,11 +41,11 @@ int main(int argc, char** argv) {
     platform::GameLoop loop;
     const DesignDataReport report = DesignDataCheck::Run(loop, std::chrono::seconds(120));
     for (const std::string& line : report.Lines) std::cout << line << "\n";
-    bool failed = false;
-    if (report.Error) {
-        std::cerr << "error: " << *report.Error << "\n";
-        failed = true;
-    } else {
+    bool failed = !report.Errors.empty();
+    for (const std::string& error : report.Errors) std::cerr << "error: " << error << "\n";
+    // The battle data sets are checked against a store that loaded whole; faults of a broken load would
+    // only repeat the ones above.
+    if (!failed) {
         for (const BattleDataFault& fault : BattleDataSetCheck::Run(StaticInfo::Instance())) {
             std::cerr << "error: " << fault.Kind << " " << fault.Container << ", "
                       << (fault.Kind == "table" ? "key " : "record ") << fault.Id << ": " << fault.Rule << "\n";
