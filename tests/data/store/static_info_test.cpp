@@ -17,6 +17,7 @@
 #include "data/tables/design_data_error.h"
 #include "platform/core/log.h"
 #include "platform/scene/game_loop.h"
+#include "support/temporary_folder.h"
 #include "support/test_settings.h"
 
 namespace {
@@ -24,9 +25,9 @@ namespace {
 // The packed resources come from this folder: one folder for
 // the whole program, written before any test loads a resource.
 void PrepareResources() {
+    static const test_support::TemporaryFolder folder;
     static const bool prepared = [] {
-        std::string folder = (std::filesystem::temp_directory_path() / "qarvo-store-resources-XXXXXX").string();
-        const std::filesystem::path root = ::mkdtemp(folder.data());
+        const std::filesystem::path& root = folder.Path();
         std::filesystem::create_directories(root / "Resources");
         std::ofstream(root / "Resources" / "GameLogicInfo.asset") << R"({"WaveStartCountDownTime": 3.0, "DamageFont": {"MaxCount": 40}})";
         std::ofstream(root / "Resources" / "UISoundInfo.asset")

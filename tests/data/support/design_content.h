@@ -16,6 +16,7 @@
 #include "platform/assets/asset_store.h"
 #include "platform/scene/component.h"
 #include "platform/scene/game_loop.h"
+#include "support/temporary_folder.h"
 #include "support/test_settings.h"
 
 // A content folder of a test's own (removed afterwards) holding the labels the asset service loads at
@@ -28,14 +29,11 @@ public:
                                                        "ProjectileDataInfo", "ActionContainerDataInfo", "EventsDataInfo",
                                                        "OptionDataInfo"};
 
-    DesignContent() {
-        std::string folder = (std::filesystem::temp_directory_path() / "qarvo-design-test-XXXXXX").string();
-        root_ = ::mkdtemp(folder.data());
+    DesignContent() : root_(folder_.Path()) {
         for (const char* label : {"atlas", "data", "font", "excel", "material", "Resources"}) {
             std::filesystem::create_directories(root_ / label);
         }
     }
-    ~DesignContent() { std::filesystem::remove_all(root_); }
     DesignContent(const DesignContent&) = delete;
     DesignContent& operator=(const DesignContent&) = delete;
 
@@ -102,6 +100,7 @@ public:
     }
 
 private:
+    test_support::TemporaryFolder folder_;
     std::filesystem::path root_;
     std::shared_ptr<QARVO::Asset::AddressableAssetService> service_;
 };
