@@ -4,10 +4,10 @@
 #include <string>
 
 #include "app/abstract_scene_context.h"
-#include "app/game_context_type.h"
+#include "foundation/asset/game_context_type.h"
 #include "app/loading_context.h"
 #include "app/lobby_scene_context.h"
-#include "app/server_time.h"
+#include "foundation/time/server_time.h"
 #include "battle/core/scene/game_play_data.h"
 #include "battle/core/scene/game_play_scene_context.h"
 #include "foundation/singleton_for_component.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "app/game_context_type.h"
+#include "foundation/asset/game_context_type.h"
 #include "data/datasets/data_set_records.h"
 #include "platform/async/task.h"
 

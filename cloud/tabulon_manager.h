@@ -10,7 +10,6 @@
 
 #include "cloud/commit_pipeline.h"
 #include "cloud/db_model_types.h"
-#include "cloud/server_settings.h"
 #include "cloud/server_sign_in.h"
 #include "cloud/server_type.h"
 #include "cloud/tabulon_account.h"
@@ -19,6 +18,7 @@
 #include "cloud/tabulon_crud.h"
 #include "cloud/tabulon_version_check.h"
 #include "cloud/version_check_type.h"
+#include "foundation/cipher/server_settings.h"
 #include "foundation/singleton.h"
 #include "platform/async/task.h"
 #include "platform/docdb/docdb_client.h"

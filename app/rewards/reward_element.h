@@ -15,9 +15,9 @@
 #include "platform/ui/text.h"
 #include "platform/ui/templates/field_declarations.h"
 #include "player/goods/consume_model.h"
-#include "player/goods/item_model.h"
+#include "data/static_data/item_model.h"
 #include "player/goods/money_model.h"
-#include "player/helpers/non_item_type.h"
+#include "data/vocabulary/non_item_type.h"
 
 namespace QARVO::Common::UI {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "app/rewards/item_tooltip.h"
-#include "player/goods/item_model.h"
-#include "player/helpers/non_item_type.h"
+#include "data/static_data/item_model.h"
+#include "data/vocabulary/non_item_type.h"
 
 namespace QARVO::Model::DB {
 class Equipment;

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/qv_text_font.h"
+#include "foundation/locale/qv_text_font.h"
 #include "foundation/locale/code_locale.h"
 #include "foundation/locale/font_manager.h"
 #include "foundation/locale/locale.h"

@@ -17,7 +17,9 @@ namespace {
 
 struct CheckRun {
     bool done = false;
+    // What stopped the load before the store could note its faults.
     std::optional<std::string> error;
+    std::vector<StaticInfo::LoadFailureInfo> faults;
 };
 
 void CountLine(DesignDataReport& report, const std::string& what, size_t count, const char* unit) {
@@ -41,15 +43,19 @@ void DescribeStore(StaticInfo& store, DesignDataReport& report) {
 
 // "table FixedRewardInfo, key Reward_1: Verify failed, ...": where the fault is, then what it is.
 // Many load messages begin with "<table>: " themselves; the table is named once.
+std::string DescribeFailure(const StaticInfo::LoadFailureInfo& failure) {
+    std::string where = "table " + failure.Table;
+    if (failure.Key) where += ", key " + *failure.Key;
+    std::string_view message = failure.Message;
+    const std::string namedTable = failure.Table + ": ";
+    if (message.starts_with(namedTable)) message.remove_prefix(namedTable.size());
+    return where + ": " + std::string(message);
+}
+
 std::string DescribeFailure(const std::exception& error) {
     const auto* design = dynamic_cast<const DesignDataError*>(&error);
     if (design == nullptr) return error.what();
-    std::string where = "table " + design->Table();
-    if (design->Key()) where += ", key " + *design->Key();
-    std::string_view message = design->what();
-    const std::string namedTable = design->Table() + ": ";
-    if (message.starts_with(namedTable)) message.remove_prefix(namedTable.size());
-    return where + ": " + std::string(message);
+    return DescribeFailure(StaticInfo::LoadFailureInfo{design->Table(), design->Key(), design->what()});
 }
 
 platform::FrameRoutine LoadDesignData(std::shared_ptr<CheckRun> run) {
@@ -58,6 +64,7 @@ platform::FrameRoutine LoadDesignData(std::shared_ptr<CheckRun> run) {
     if (!service->IsInited()) {
         run->error = "the asset service could not load the content root (see the log)";
     } else {
+        StaticInfo::Instance().ReportEveryFault(&run->faults);
         try {
             StaticInfo::Instance().InitInfo();
         } catch (const std::exception& error) {
@@ -71,6 +78,7 @@ platform::FrameRoutine LoadDesignData(std::shared_ptr<CheckRun> run) {
             run->error = DescribeFailure(error);
         }
     }
+    StaticInfo::Instance().ReportEveryFault(nullptr);
     run->done = true;
 }
 
@@ -87,15 +95,17 @@ DesignDataReport DesignDataCheck::Run(platform::GameLoop& loop, std::chrono::sec
     }
     DesignDataReport report;
     if (!run->done) {
-        report.Error = "the load did not finish within " + std::to_string(limit.count()) + " seconds";
+        StaticInfo::Instance().ReportEveryFault(nullptr);
+        report.Errors.push_back("the load did not finish within " + std::to_string(limit.count()) + " seconds");
         return report;
     }
-    report.Error = run->error;
-    if (!report.Error) {
+    for (const auto& fault : run->faults) report.Errors.push_back(DescribeFailure(fault));
+    if (run->error) report.Errors.push_back(*run->error);
+    if (report.Errors.empty()) {
         try {
             DescribeStore(StaticInfo::Instance(), report);
         } catch (const std::exception& error) {
-            report.Error = error.what();
+            report.Errors.push_back(error.what());
         }
     }
     return report;

@@ -1,5 +1,6 @@
 #include <chrono>
-#include <cstdlib>
+#include <cstdio>
+#include <optional>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -12,6 +13,9 @@
 #include "data/store/static_info.h"
 #include "platform/assets/content_root.h"
 #include "platform/scene/game_loop.h"
+#include "platform/settings/installed_settings.h"
+#include "platform/settings/resolve_settings.h"
+#include "platform/settings/settings_error.h"
 
 namespace {
 
@@ -25,8 +29,8 @@ constexpr const char* kUsage = "usage: qarvo-data [CONTENT_ROOT]\n       qarvo-d
 int PrintPartyStats(const std::string& playerFolder) {
     platform::GameLoop loop;
     const DesignDataReport design = DesignDataCheck::Run(loop, std::chrono::seconds(120));
-    if (design.Error) {
-        std::cerr << "error: " << *design.Error << "\n";
+    if (!design.Errors.empty()) {
+        for (const std::string& fault : design.Errors) std::cerr << "error: " << fault << "\n";
         return 1;
     }
     try {
@@ -45,33 +49,43 @@ int PrintPartyStats(const std::string& playerFolder) {
 
 // qarvo-data [CONTENT_ROOT]: loads and verifies every design table, data set and design resource of
 // the content root (default: the project's content folder) the way start-up does, then its battle data sets
-// and language files. Prints a line per table, data set and language and exits 0; prints the first load error
+// and language files. Prints a line per table, data set and language and exits 0; prints every load error
 // with its table, key and message, every fault of a battle data-set record with its data set, id and rule, and
 // every language fault with its language and key, and exits 1.
 int main(int argc, char** argv) {
-    if (argc >= 2 && std::string_view(argv[1]) == "--stats") {
-        if (argc < 3 || argc > 4) {
-            std::cerr << kUsage;
-            return 2;
-        }
-        if (argc == 4) ::setenv("QARVO_CONTENT", argv[3], 1);
-        return PrintPartyStats(argv[2]);
+    const bool stats = argc >= 2 && std::string_view(argv[1]) == "--stats";
+    if (stats && (argc < 3 || argc > 4)) {
+        std::cerr << kUsage;
+        return 2;
     }
-    if (argc > 2 || (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h"))) {
+    if (!stats && (argc > 2 || (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")))) {
         std::cerr << kUsage;
         return argc > 2 ? 2 : 0;
     }
-    if (argc == 2) ::setenv("QARVO_CONTENT", argv[1], 1);
+    // A root given on the command line stands for QARVO_CONTENT.
+    const int rootArgument = stats ? 3 : 1;
+    const std::optional<std::string> givenRoot =
+        argc > rootArgument ? std::optional<std::string>(argv[rootArgument]) : std::nullopt;
+    const auto variable = [&givenRoot](std::string_view name) {
+        return name == "QARVO_CONTENT" && givenRoot ? givenRoot : platform::ProcessEnvironmentVariable(name);
+    };
+    try {
+        platform::InstallGameSettings(platform::ResolveGameSettings(variable));
+    } catch (const platform::SettingsError& error) {
+        std::fprintf(stderr, "qarvo-data: %s\n", error.what());
+        return 2;
+    }
+    if (stats) return PrintPartyStats(argv[2]);
 
     std::cout << "design data of " << platform::ContentRoot().string() << "\n";
     platform::GameLoop loop;
     const DesignDataReport report = DesignDataCheck::Run(loop, std::chrono::seconds(120));
     for (const std::string& line : report.Lines) std::cout << line << "\n";
-    bool failed = false;
-    if (report.Error) {
-        std::cerr << "error: " << *report.Error << "\n";
-        failed = true;
-    } else {
+    bool failed = !report.Errors.empty();
+    for (const std::string& error : report.Errors) std::cerr << "error: " << error << "\n";
+    // The battle data sets are checked against a store that loaded whole; faults of a broken load would
+    // only repeat the ones above.
+    if (!failed) {
         for (const BattleDataFault& fault : BattleDataSetCheck::Run(StaticInfo::Instance())) {
             std::cerr << "error: " << fault.Kind << " " << fault.Container << ", "
                       << (fault.Kind == "table" ? "key " : "record ") << fault.Id << ": " << fault.Rule << "\n";

@@ -16,6 +16,10 @@
 #include "platform/docdb/document_store_factory.h"
 #include "platform/docdb/postgres_access.h"
 #include "platform/docdb/postgres_connection.h"
+#include "platform/settings/game_settings.h"
+#include "platform/settings/installed_settings.h"
+#include "platform/settings/resolve_settings.h"
+#include "platform/settings/settings_error.h"
 #include "player/db/server_version.h"
 
 namespace {
@@ -95,8 +99,7 @@ void PrintResult(const Options& options, const QARVO::Server::ProvisionResult& r
 
 // The server's own rules come first, so that the settings written next are the ones accounts are issued under.
 void ProvisionAccountRules(const platform::DocumentStoreSettings& settings, const std::string& guestRole) {
-    const bool server = settings.connection.starts_with("postgresql://") || settings.connection.starts_with("postgres://");
-    if (!server) throw std::invalid_argument("--guest-role needs a PostgreSQL store: set QARVO_DOCDB=postgresql://...");
+    if (!platform::IsServerStoreUri(settings.connection)) throw std::invalid_argument("--guest-role needs a PostgreSQL store: set QARVO_DOCDB=postgresql://...");
     platform::PostgresConnection owner(settings.connection);
     platform::ProvisionPostgresAccess(owner, guestRole);
     std::printf("account rules: in place, sign-in login %s\n", guestRole.c_str());
@@ -110,9 +113,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", kUsage);
         return 2;
     }
+    try {
+        platform::InstallGameSettings(platform::ResolveGameSettings(platform::ProcessEnvironmentVariable));
+    } catch (const platform::SettingsError& error) {
+        std::fprintf(stderr, "qarvo-provision: %s\n", error.what());
+        return 2;
+    }
     platform::MainThread::BindToCurrentThread();
     try {
-        const auto settings = platform::DocumentStoreSettings::FromEnvironment();
+        const auto settings = platform::DocumentStoreSettings::Of(platform::InstalledGameSettings());
         if (options->guestRole) ProvisionAccountRules(settings, *options->guestRole);
         auto client = std::make_shared<platform::DocDbClient>(platform::OpenDocumentStore(settings));
         auto provision = QARVO::Server::ProvisionStore(client, options->serverType, options->version);

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/game_context_type.h"
+#include "foundation/asset/game_context_type.h"
 #include "data/collections/insertion_ordered_map.h"
 #include "data/json/json_member.h"
 

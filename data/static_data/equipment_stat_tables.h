@@ -9,7 +9,7 @@
 #include "data/records/string_key_data.h"
 #include "data/vocabulary/grade.h"
 #include "data/vocabulary/item_type.h"
-#include "player/goods/status_delta.h"
+#include "data/static_data/status_delta.h"
 
 namespace QARVO::StaticData {
 

@@ -9,7 +9,7 @@
 #include "data/records/i_key_value_data.h"
 #include "data/records/record_hooks.h"
 #include "data/static_data/monthly_fee_type.h"
-#include "player/goods/status_delta.h"
+#include "data/static_data/status_delta.h"
 
 namespace QARVO::StaticData {
 

@@ -6,7 +6,7 @@
 #include <tuple>
 #include <vector>
 
-#include "app/server_time.h"
+#include "foundation/time/server_time.h"
 #include "data/json/json_member.h"
 #include "data/records/string_key_data.h"
 #include "data/static_data/fixed_reward_info.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "data/static_data/store_tables.h"
-#include "player/monthly_pass/monthly_fee_product_check.h"
+#include "data/static_data/monthly_fee_product_check.h"
 #include "player/my_info/my_info.h"
 
 namespace QARVO::StaticData {

@@ -5,7 +5,7 @@
 #include <string>
 #include <tuple>
 
-#include "app/server_time.h"
+#include "foundation/time/server_time.h"
 #include "data/collections/insertion_ordered_map.h"
 #include "data/json/json_member.h"
 #include "data/records/id_int_key_data.h"

@@ -12,7 +12,7 @@
 #include "data/records/string_key_data.h"
 #include "data/static_data/mission_info.h"
 #include "platform/core/enum_reflection.h"
-#include "player/goods/item_model.h"
+#include "data/static_data/item_model.h"
 
 class MapData;
 

@@ -17,9 +17,13 @@ void StaticInfo::InitInfo() {
     RegisterTables();
     try {
         LoadDataSets();
+    } catch (const DesignDataError& error) {
+        Fault(error);
+    }
+    try {
         LoadResources();
     } catch (const DesignDataError& error) {
-        Fail({error.Table(), error.Key(), error.what()});
+        Fault(error);
     }
 }
 
@@ -42,12 +46,15 @@ platform::FrameRoutine StaticInfo::InitExcelData() {
 bool StaticInfo::StepTableRoutines(std::vector<std::unique_ptr<StepRoutine>>& routines) {
     bool complete = true;
     for (size_t i = 0; i < routines.size(); ++i) {
+        if (!routines[i]) continue;
         try {
             if (routines[i]->MoveNext()) complete = false;
         } catch (const DesignDataError& error) {
-            Fail({error.Table(), error.Key(), error.what()});
+            routines[i].reset();
+            Fault(error);
         } catch (const std::exception& error) {
-            Fail({_keyValueInfos[i]->TableName(), std::nullopt, error.what()});
+            routines[i].reset();
+            Fault(LoadFailureInfo{_keyValueInfos[i]->TableName(), std::nullopt, error.what()});
         }
     }
     return complete;
@@ -57,9 +64,9 @@ void StaticInfo::FinishLoad() {
     try {
         PostInit();
     } catch (const DesignDataError& error) {
-        Fail({error.Table(), error.Key(), error.what()});
+        Fault(error);
     } catch (const std::exception& error) {
-        Fail({"PostInit", std::nullopt, error.what()});
+        Fault(LoadFailureInfo{"PostInit", std::nullopt, error.what()});
     }
     _initProcessing = false;
 }
@@ -84,11 +91,17 @@ void StaticInfo::RegisterTables() {
 }
 
 void StaticInfo::PostInitInfos() {
-    for (IKeyValueInfo* table : _keyValueInfos) table->PostInit();
-    PostProcessDataSetRecords();
+    if (_everyFault == nullptr) {
+        for (IKeyValueInfo* table : _keyValueInfos) table->PostInit();
+        PostProcessDataSetRecords([](const DesignDataError& error) { throw error; });
+        return;
+    }
+    const auto note = [this](const DesignDataError& error) { Fault(error); };
+    for (IKeyValueInfo* table : _keyValueInfos) table->PostInitReportingEach(note);
+    PostProcessDataSetRecords(note);
 }
 
-void StaticInfo::PostProcessDataSetRecords() {
+void StaticInfo::PostProcessDataSetRecords(const std::function<void(const DesignDataError&)>& report) {
     for (IKey<>* record : _scriptableKeyDatas) {
         try {
             if (auto* processable = dynamic_cast<IPostProcessable*>(record)) processable->PostProcess();
@@ -97,9 +110,16 @@ void StaticInfo::PostProcessDataSetRecords() {
             const auto* data = dynamic_cast<const IDCommentData*>(record);
             const std::string kind = data ? platform::EnumToString(data->DataType()) + "Data" : "data set";
             std::optional<std::string> key = data && data->Id ? data->Id : std::nullopt;
-            throw DesignDataError(kind, key, "Post-process failed, " + kind + ", Key : " + key.value_or("") + ", Log : " + error.what());
+            report(DesignDataError(kind, key, "Post-process failed, " + kind + ", Key : " + key.value_or("") + ", Log : " + error.what()));
         }
     }
+}
+
+void StaticInfo::Fault(LoadFailureInfo failure) {
+    if (_everyFault == nullptr) Fail(std::move(failure));
+    platform::Log::Error("Design data load failed: " + failure.Message);
+    if (!_loadFailure) _loadFailure = failure;
+    _everyFault->push_back(std::move(failure));
 }
 
 void StaticInfo::Fail(LoadFailureInfo failure) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -113,6 +114,11 @@ public:
 
     const std::optional<LoadFailureInfo>& LoadFailure() const { return _loadFailure; }
 
+    // For a checker: the next loads note every fault in `faults` and go on past it (a table whose parse
+    // failed is left empty, a record at fault is left out of the rest of its pass) instead of ending at
+    // the first; LoadFailure() still holds the first. nullptr restores the start-up behaviour.
+    void ReportEveryFault(std::vector<LoadFailureInfo>* faults) { _everyFault = faults; }
+
     // A data-set record left out because its design object could not be built from its JSON text.
     struct SkippedRecord {
         std::string Container;
@@ -170,8 +176,11 @@ private:
     void FinishLoad();
     void BuildItemKeys();
     void PostInitInfos();
-    void PostProcessDataSetRecords();
+    void PostProcessDataSetRecords(const std::function<void(const DesignDataError&)>& report);
     [[noreturn]] void Fail(LoadFailureInfo failure);
+    // Fail, unless every fault is being noted: then the fault is noted and the load goes on.
+    void Fault(LoadFailureInfo failure);
+    void Fault(const DesignDataError& error) { Fault(LoadFailureInfo{error.Table(), error.Key(), error.what()}); }
 
     std::unordered_map<std::type_index, IKeyValueInfo*> keyValueInfosByType;
     std::vector<IKeyValueInfo*> _keyValueInfos;
@@ -179,6 +188,7 @@ private:
     std::vector<SkippedRecord> _skippedRecords;
     bool _initProcessing = false;
     std::optional<LoadFailureInfo> _loadFailure;
+    std::vector<LoadFailureInfo>* _everyFault = nullptr;
 
     std::vector<std::unique_ptr<IScriptableData>> _containers;
     DataSet<CharacterData> _characters;

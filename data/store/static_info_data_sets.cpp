@@ -73,9 +73,17 @@ void StaticInfo::InitDataInfo(DataSet<TRecord>& dataSet, IScriptableData& contai
 
 template <class TContainer>
 void StaticInfo::TakeDataSet(DataSet<typename TContainer::Record>& dataSet) {
-    auto container = LoadInfo<TContainer>();
-    InitDataInfo(dataSet, *container, ShortTypeName<TContainer>());
-    _containers.push_back(std::move(container));
+    // When every fault is noted, a data set at fault is one fault and the others still load. The container
+    // is kept before its records are filed, so the records filed before a fault stay valid.
+    try {
+        auto container = LoadInfo<TContainer>();
+        IScriptableData& held = *container;
+        _containers.push_back(std::move(container));
+        InitDataInfo(dataSet, held, ShortTypeName<TContainer>());
+    } catch (const DesignDataError& error) {
+        if (_everyFault == nullptr) throw;
+        Fault(error);
+    }
 }
 
 void StaticInfo::LoadDataSets() {

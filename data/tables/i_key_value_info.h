@@ -2,10 +2,12 @@
 
 #include <any>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <typeindex>
 
+#include "data/tables/design_data_error.h"
 #include "data/tables/step_routine.h"
 
 // A keyed design table as the store sees it without knowing its types.
@@ -17,6 +19,9 @@ public:
     virtual std::unique_ptr<StepRoutine> Init() = 0;
     // The post-load pass: verification and the record hooks.
     virtual void PostInit() = 0;
+    // The same pass for a checker: a record at fault is reported and the pass goes on with the next one
+    // (a record that fails verification skips its hooks).
+    virtual void PostInitReportingEach(const std::function<void(const DesignDataError&)>& report) = 0;
     virtual std::type_index GetKeyType() const = 0;
     virtual std::type_index GetValueType() const = 0;
     // The record under a key given as std::any of the key type (a const pointer to it, empty when

@@ -93,6 +93,17 @@ public:
         }
     }
 
+    void PostInitReportingEach(const std::function<void(const DesignDataError&)>& report) override {
+        for (auto& [key, record] : _infos) {
+            try {
+                if constexpr (std::is_base_of_v<IVerifiable, TValue>) Verify(key, *record);
+                RunHooks(key, *record);
+            } catch (const DesignDataError& error) {
+                report(error);
+            }
+        }
+    }
+
     std::string TableName() const override { return ShortTypeName<TValue>(); }
 
     // The table's type as messages name it: "KeyValueInfo<string,QARVO::StaticData::MapDetailInfo>".

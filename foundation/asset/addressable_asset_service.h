@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/game_context_type.h"
+#include "foundation/asset/game_context_type.h"
 #include "foundation/asset/asset_address.h"
 #include "foundation/asset/label_type.h"
 #include "platform/assets/asset_store.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "cloud/server_settings.h"
+#include "foundation/cipher/server_settings.h"
 
 // The cipher settings are missing or of a shape AES cannot use. The message names the setting and
 // the expected form, never its value.

@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "app/qv_text_font.h"
+#include "foundation/locale/qv_text_font.h"
 #include "foundation/locale/locale_manager.h"
 #include "foundation/singleton_for_component.h"
 #include "platform/text/font.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "battle/abilities/wave_type.h"
+#include "data/vocabulary/wave_type.h"
 #include "data/static_data/equipment_slot_type.h"
 #include "data/static_data/map_group_type.h"
 #include "data/static_data/map_type.h"
@@ -19,7 +19,7 @@
 #include "platform/async/task.h"
 #include "platform/render/atlas.h"
 #include "platform/render/material_look.h"
-#include "player/helpers/non_item_type.h"
+#include "data/vocabulary/non_item_type.h"
 
 namespace platform {
 class Image;

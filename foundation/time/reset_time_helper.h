@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/server_time.h"
+#include "foundation/time/server_time.h"
 #include "platform/datetime/date_time.h"
 
 namespace QARVO::Lobby {

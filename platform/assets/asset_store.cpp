@@ -4,8 +4,8 @@
 
 #include "platform/assets/asset_file.h"
 #include "platform/assets/contained_address.h"
-#include "platform/assets/content_root.h"
 #include "platform/core/log.h"
+#include "platform/settings/settings_bound.h"
 
 namespace platform {
 namespace {
@@ -29,8 +29,8 @@ std::string BareNameOf(const std::filesystem::path& inLabel) {
 AssetStore::AssetStore(std::filesystem::path root) : root_(std::move(root)) {}
 
 const std::shared_ptr<AssetStore>& AssetStore::Shared() {
-    static const std::shared_ptr<AssetStore> store = std::make_shared<AssetStore>(ContentRoot());
-    return store;
+    static SettingsBound<AssetStore> store([](const GameSettings& settings) { return std::make_shared<AssetStore>(settings.contentRoot); });
+    return store.Get();
 }
 
 std::optional<std::filesystem::path> AssetStore::Locate(std::string_view address,

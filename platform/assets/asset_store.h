@@ -33,7 +33,7 @@ class AssetStore : public std::enable_shared_from_this<AssetStore> {
 public:
     explicit AssetStore(std::filesystem::path root);
 
-    // The store over ContentRoot(), made on first use.
+    // The store over the installed settings' content root, made on first use after each install.
     static const std::shared_ptr<AssetStore>& Shared();
 
     const std::filesystem::path& Root() const { return root_; }

@@ -4,8 +4,7 @@
 
 namespace platform {
 
-// The folder the shipped content is read from: $QARVO_CONTENT when it is set and not empty, else the
-// content/ folder of the source tree. Read on every call, so a tool can point it elsewhere first.
+// The folder the content is read from: the one of the installed settings.
 std::filesystem::path ContentRoot();
 
 }  // namespace platform

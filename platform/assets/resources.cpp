@@ -2,13 +2,14 @@
 
 #include "platform/assets/asset_file.h"
 #include "platform/assets/contained_address.h"
-#include "platform/assets/content_root.h"
+#include "platform/settings/settings_bound.h"
 
 namespace platform {
 
 Resources& Resources::Shared() {
-    static Resources resources(ContentRoot() / "Resources");
-    return resources;
+    static SettingsBound<Resources> resources(
+        [](const GameSettings& settings) { return std::make_shared<Resources>(settings.contentRoot / "Resources"); });
+    return *resources.Get();
 }
 
 void Resources::Unload(const std::shared_ptr<const Asset>& asset) {

@@ -27,7 +27,7 @@ class Resources {
 public:
     explicit Resources(std::filesystem::path root) : root_(std::move(root)) {}
 
-    // Over ContentRoot()/Resources, made on first use.
+    // Over Resources/ of the installed settings' content root, made on first use after each install.
     static Resources& Shared();
 
     const std::filesystem::path& Root() const { return root_; }

@@ -11,7 +11,7 @@
 #include <stdexcept>
 
 #include "platform/crypto/crypto_random.h"
-#include "platform/docdb/document_store_factory.h"
+#include "platform/settings/installed_settings.h"
 
 namespace platform {
 namespace {
@@ -74,7 +74,7 @@ std::string LoadOrCreateInstallSecret(const std::filesystem::path& file) {
 }
 
 std::filesystem::path DefaultInstallSecretFile() {
-    return DefaultEmbeddedStoreFile().parent_path() / "install-secret";
+    return InstalledGameSettings().userDataFolder / "install-secret";
 }
 
 }  // namespace platform

@@ -15,7 +15,7 @@ namespace platform {
 // std::runtime_error when the file cannot be made or read, or holds no secret this function wrote.
 std::string LoadOrCreateInstallSecret(const std::filesystem::path& file);
 
-// "install-secret" beside the embedded store's file (see DefaultEmbeddedStoreFile).
+// "install-secret" in the user-data folder of the installed settings, beside the embedded store's file.
 std::filesystem::path DefaultInstallSecretFile();
 
 }  // namespace platform

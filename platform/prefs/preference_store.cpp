@@ -8,15 +8,16 @@
 
 #include "platform/core/log.h"
 #include "platform/prefs/atomic_file.h"
-#include "platform/prefs/user_data_folder.h"
+#include "platform/settings/settings_bound.h"
 
 namespace platform {
 
 PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(file)) { Load(); }
 
 PreferenceStore& PreferenceStore::Shared() {
-    static PreferenceStore store(UserDataFolder() / "prefs.json");
-    return store;
+    static SettingsBound<PreferenceStore> store(
+        [](const GameSettings& settings) { return std::make_shared<PreferenceStore>(settings.PreferencesFile()); });
+    return *store.Get();
 }
 
 std::string PreferenceStore::GetString(std::string_view key) const {

@@ -20,7 +20,7 @@ class PreferenceStore {
 public:
     explicit PreferenceStore(std::filesystem::path file);
 
-    // The store in UserDataFolder()/prefs.json, opened on first use.
+    // The store in the installed settings' preferences file, opened on first use after each install.
     static PreferenceStore& Shared();
 
     const std::filesystem::path& File() const { return file_; }

@@ -7,6 +7,7 @@
 #include "platform/assets/contained_address.h"
 #include "platform/assets/content_root.h"
 #include "platform/core/log.h"
+#include "platform/settings/installed_settings.h"
 
 namespace platform {
 namespace {
@@ -14,10 +15,16 @@ namespace {
 struct LibraryState {
     std::optional<std::filesystem::path> folder;
     std::map<std::string, std::shared_ptr<Atlas>, std::less<>> atlases;
+    uint64_t settingsGeneration = 0;
 };
 
+// Atlases read from the content of earlier settings are forgotten once new settings are installed.
 LibraryState& State() {
     static LibraryState state;
+    if (const uint64_t generation = InstalledSettingsGeneration(); generation != state.settingsGeneration) {
+        if (!state.folder) state.atlases.clear();
+        state.settingsGeneration = generation;
+    }
     return state;
 }
 

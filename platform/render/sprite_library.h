@@ -19,7 +19,7 @@ public:
     static std::shared_ptr<Atlas> FindAtlas(std::string_view atlasName);
     // Replaces an atlas of the same name.
     static void AddAtlas(std::shared_ptr<Atlas> atlas);
-    // ContentRoot()/atlas unless set; forgets the atlases read so far.
+    // atlas/ of the installed settings' content root unless set; forgets the atlases read so far.
     static void SetAtlasFolder(std::filesystem::path folder);
     static std::filesystem::path AtlasFolder();
 };

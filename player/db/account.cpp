@@ -1,6 +1,6 @@
 #include "player/db/account.h"
 
-#include "app/server_time.h"
+#include "foundation/time/server_time.h"
 #include "foundation/cipher/aes_encryption.h"
 #include "platform/datetime/time_span.h"
 #include "player/db/secret_text.h"

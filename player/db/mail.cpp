@@ -1,6 +1,6 @@
 #include "player/db/mail.h"
 
-#include "cloud/server_settings.h"
+#include "foundation/cipher/server_settings.h"
 #include "data/static_data/store_tables.h"
 #include "foundation/cipher/aes_encryption.h"
 

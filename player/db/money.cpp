@@ -5,7 +5,7 @@
 #include "foundation/event_disp/event_dispatcher.h"
 #include "foundation/event_disp/params/lobby_params.h"
 #include "player/helpers/top_info_helper.h"
-#include "services/internal/log_and_progress.h"
+#include "player/db/log_and_progress.h"
 
 namespace QARVO::Model::DB {
 

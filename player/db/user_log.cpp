@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/server_time.h"
+#include "foundation/time/server_time.h"
 #include "data/static_data/product_info.h"
 #include "foundation/time/date_time_extension.h"
 #include "player/db/equipment.h"

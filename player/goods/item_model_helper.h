@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "player/goods/item_model.h"
+#include "data/static_data/item_model.h"
 
 // The merge rule of item lists: a stackable item (a material, a box, an id of no known kind) joins
 // the first entry of the same id and grade by raising that entry's count in place; characters and

@@ -9,7 +9,7 @@
 
 #include "data/json/json_member.h"
 #include "player/goods/consume_model.h"
-#include "player/goods/item_model.h"
+#include "data/static_data/item_model.h"
 #include "player/goods/money_model.h"
 
 namespace QARVO::Model::DB {

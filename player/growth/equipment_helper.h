@@ -5,7 +5,7 @@
 #include <string>
 
 #include "data/vocabulary/grade.h"
-#include "player/goods/status_delta.h"
+#include "data/static_data/status_delta.h"
 
 namespace QARVO::StaticData {
 class EquipmentInfo;

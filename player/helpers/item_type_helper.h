@@ -10,7 +10,7 @@
 #include "foundation/locale/code_locale.h"
 #include "platform/render/color.h"
 #include "player/helpers/item_db_type.h"
-#include "player/helpers/non_item_type.h"
+#include "data/vocabulary/non_item_type.h"
 
 // The rules of item ids and grades. An id's kind follows from the substrings it contains; a grade
 // belongs to a family (a base grade and its steps), and every per-grade rule is a row of one table,

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/vocabulary/money_type.h"
-#include "player/helpers/non_item_type.h"
+#include "data/vocabulary/non_item_type.h"
 
 // The rules of money kinds. The paid range (200 to 299) holds the bought jewels, which the shop
 // grants and the top bar shows together with the free ones.

@@ -1,6 +1,6 @@
 #include "player/monthly_pass/monthly_fee_helper.h"
 
-#include "app/server_time.h"
+#include "foundation/time/server_time.h"
 #include "data/static_data/monthly_fee_info.h"
 #include "data/static_data/store_tables.h"
 #include "foundation/time/reset_time_helper.h"

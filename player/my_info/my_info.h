@@ -39,7 +39,7 @@
 #include "player/db/tutorial.h"
 #include "player/db/tutorial_type.h"
 #include "player/db/user_log.h"
-#include "player/goods/status_delta.h"
+#include "data/static_data/status_delta.h"
 #include "player/helpers/auto_play_type.h"
 
 class ServerTime;

@@ -1,6 +1,6 @@
 #include <utility>
 
-#include "app/server_time.h"
+#include "foundation/time/server_time.h"
 #include "foundation/time/date_time_extension.h"
 #include "player/helpers/money_type_helper.h"
 #include "player/my_info/loaded_document_rules.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/server_time.h"
+#include "foundation/time/server_time.h"
 #include "cloud/tabulon_manager.h"
 #include "data/store/static_info.h"
 #include "platform/core/enum_reflection.h"

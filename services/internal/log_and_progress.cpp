@@ -1,4 +1,4 @@
-#include "services/internal/log_and_progress.h"
+#include "player/db/log_and_progress.h"
 
 #include "services/internal/event_service.h"
 #include "services/internal/progress_service.h"

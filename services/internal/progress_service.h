@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "data/vocabulary/money_type.h"
-#include "services/internal/log_and_progress.h"
+#include "player/db/log_and_progress.h"
 
 namespace QARVO::Server {
 class TabulonBatch;

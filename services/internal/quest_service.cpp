@@ -1,6 +1,6 @@
 #include "services/internal/quest_service.h"
 
-#include "app/server_time.h"
+#include "foundation/time/server_time.h"
 #include "cloud/tabulon_manager.h"
 #include "data/store/static_info.h"
 #include "foundation/time/reset_time_helper.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/server_time.h"
+#include "foundation/time/server_time.h"
 #include "cloud/tabulon_manager.h"
 #include "data/client_constants.h"
 #include "data/static_data/season_pass_tables.h"

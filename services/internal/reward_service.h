@@ -12,7 +12,7 @@
 #include "player/db/season_pass.h"
 #include "player/drops/random_reward_simulator.h"
 #include "player/goods/reward_info.h"
-#include "services/internal/log_and_progress.h"
+#include "player/db/log_and_progress.h"
 #include "services/internal/reason_type.h"
 
 class ServerTime;

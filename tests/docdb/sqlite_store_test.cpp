@@ -9,7 +9,6 @@
 #include "platform/docdb/docdb_error.h"
 #include "platform/docdb/document_store_factory.h"
 #include "platform/docdb/sqlite_store.h"
-#include "scoped_environment.h"
 #include "support/temporary_folder.h"
 
 namespace platform {
@@ -52,36 +51,13 @@ mode_t Permissions(const std::filesystem::path& path) {
 
 Fields Levelled(int64_t level) { return {{"Level", level}}; }
 
-TEST(SqliteStoreFile, DefaultLocationFollowsTheEnvironment) {
-    struct LocationCase {
-        std::optional<std::string> qarvo_home;
-        std::optional<std::string> xdg_data_home;
-        std::optional<std::string> home;
-        std::string expected;
-    };
-    const LocationCase cases[] = {
-        {"/q", "/x", "/h", "/q/qarvo.db"},
-        {std::nullopt, "/x", "/h", "/x/qarvo/qarvo.db"},
-        {"", "relative", "/h", "/h/.local/share/qarvo/qarvo.db"},
-        {std::nullopt, std::nullopt, "/h", "/h/.local/share/qarvo/qarvo.db"},
-    };
-    for (const auto& test : cases) {
-        ScopedEnvironment environment;
-        environment.Set("QARVO_HOME", test.qarvo_home);
-        environment.Set("XDG_DATA_HOME", test.xdg_data_home);
-        environment.Set("HOME", test.home);
-        EXPECT_EQ(DefaultEmbeddedStoreFile(), test.expected);
-    }
-}
-
-TEST(SqliteStoreFile, OpensUnderQarvoHomeWithOwnerOnlyPermissions) {
+TEST(SqliteStoreFile, OpensInTheUserDataFolderWithOwnerOnlyPermissions) {
     test_support::TemporaryFolder folder;
     const auto home = folder.Path() / "profile" / "qarvo";
-    ScopedEnvironment environment;
-    environment.Set("QARVO_HOME", home.string());
-    environment.Set("QARVO_DOCDB", std::nullopt);
+    GameSettings settings;
+    settings.userDataFolder = home;
 
-    auto store = OpenDocumentStore(DocumentStoreSettings::FromEnvironment());
+    auto store = OpenDocumentStore(settings);
     store->Commit({{Write{WriteKind::Set, DocumentPath({"Players", "p1"}), Levelled(1)}}, {}});
 
     EXPECT_EQ(store->Name(), "sqlite");

@@ -38,13 +38,4 @@ private:
     std::filesystem::path path_;
 };
 
-// For a gtest environment: points an environment variable at a temporary folder for the whole program.
-class TemporaryFolderVariable {
-public:
-    explicit TemporaryFolderVariable(const char* name) { ::setenv(name, folder_.Path().c_str(), 1); }
-
-private:
-    TemporaryFolder folder_;
-};
-
 }  // namespace test_support

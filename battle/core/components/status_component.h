@@ -8,7 +8,7 @@
 #include "battle/core/stats/status.h"
 #include "data/collections/insertion_ordered_map.h"
 #include "foundation/pool/ipoolable.h"
-#include "player/goods/status_delta.h"
+#include "data/static_data/status_delta.h"
 
 // An entity's table of stats, one Status per stat type, split by whether the type holds whole numbers
 // (read through IntValue) or fractions (read through Value). The entity fills it itself right after it

@@ -7,7 +7,7 @@
 
 #include "data/static_data/status_type.h"
 #include "foundation/pool/ipoolable.h"
-#include "player/goods/status_delta.h"
+#include "data/static_data/status_delta.h"
 
 // One stat of a battle entity: a base value, a scale and a keyed stack of modifiers, from which it
 // computes and caches a float value and a rounded integer value. Whoever adds a modifier keeps the

@@ -7,7 +7,7 @@
 #include "battle/core/components/component_markers.h"
 #include "battle/core/components/status_component.h"
 #include "battle/core/stats/status.h"
-#include "player/goods/status_delta.h"
+#include "data/static_data/status_delta.h"
 
 namespace QARVO::Play::GSystem {
 

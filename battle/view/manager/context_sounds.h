@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/game_context_type.h"
+#include "foundation/asset/game_context_type.h"
 #include "platform/async/task.h"
 
 namespace QARVO::Play::Manager {

@@ -9,6 +9,7 @@
 #include "platform/assets/contained_address.h"
 #include "platform/assets/content_root.h"
 #include "platform/core/log.h"
+#include "platform/settings/installed_settings.h"
 #include "platform/ui/templates/template_builder.h"
 #include "platform/ui/templates/template_error.h"
 
@@ -18,10 +19,16 @@ namespace {
 struct TemplateCache {
     std::optional<std::filesystem::path> folder;
     std::map<std::string, std::shared_ptr<const UiTemplate>, std::less<>> templates;
+    uint64_t settingsGeneration = 0;
 };
 
+// Templates read from the content of earlier settings are forgotten once new settings are installed.
 TemplateCache& Cache() {
     static TemplateCache cache;
+    if (const uint64_t generation = InstalledSettingsGeneration(); generation != cache.settingsGeneration) {
+        if (!cache.folder) cache.templates.clear();
+        cache.settingsGeneration = generation;
+    }
     return cache;
 }
 

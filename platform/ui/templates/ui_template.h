@@ -76,7 +76,7 @@ public:
     // nullptr, with the reason logged, for a key that would leave the folder, a missing file or one
     // that is not a JSON object.
     static std::shared_ptr<const UiTemplate> Find(std::string_view key);
-    // ContentRoot()/ui unless set; forgets the templates read so far.
+    // ui/ of the installed settings' content root unless set; forgets the templates read so far.
     static void SetFolder(std::filesystem::path folder);
     static std::filesystem::path Folder();
     // The key of every template file under the folder, in path order.

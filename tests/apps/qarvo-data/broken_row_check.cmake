@@ -61,4 +61,19 @@ write_sound_root("${root}")
 file(WRITE "${root}/data/MonsterInfo.asset" "{\"Datas\": [{\"Comment\": \"no id\"}]}")
 run_checker("data-set record without id" "${root}" FALSE "table MonsterInfo: " "record 0")
 
+# Every fault of one root in one run: two records of one table, a broken table text, a missing table and a
+# broken data set.
+write_sound_root("${root}")
+file(WRITE "${root}/excel/FixedRewardInfo.json"
+     "[{\"Id\": \"Reward_A\", \"RewardInfo\": {\"Items\": [{\"Id\": \"Eq_Missing_A\", \"Count\": 1}]}}, {\"Id\": \"Reward_Sound\"}, {\"Id\": \"Reward_B\", \"RewardInfo\": {\"Items\": [{\"Id\": \"Eq_Missing_B\", \"Count\": 1}]}}]")
+file(WRITE "${root}/excel/TotemInfo.json" "[null]")
+file(REMOVE "${root}/excel/PatrolInfo.json")
+file(WRITE "${root}/data/MonsterInfo.asset" "{\"Datas\": [{\"Comment\": \"no id\"}]}")
+run_checker("every fault at once" "${root}" FALSE
+            "table FixedRewardInfo, key Reward_A: Verify failed, " "key: Eq_Missing_A"
+            "table FixedRewardInfo, key Reward_B: Verify failed, " "key: Eq_Missing_B"
+            "table TotemInfo: " "row 0: the row is null"
+            "table PatrolInfo: " "Resource load failed : PatrolInfo"
+            "table MonsterInfo: " "record 0")
+
 file(REMOVE_RECURSE "${WORK}")

@@ -14,6 +14,8 @@
 #include "data/store/static_info.h"
 #include "data/support/design_content.h"
 #include "platform/scene/game_loop.h"
+#include "support/temporary_folder.h"
+#include "support/test_settings.h"
 
 // A test that loads battle data sets of its own into the design data store: rows are added per
 // container, every other container is written empty, and Load takes them in as start-up does.
@@ -41,17 +43,17 @@ protected:
     }
 
 private:
-    // The packed resources come from the folder QARVO_CONTENT names, fixed on first use: one folder for
+    // The packed resources come from this folder: one folder for
     // the whole program.
     static void PrepareResources() {
+        static const test_support::TemporaryFolder folder;
         static const bool prepared = [] {
-            std::string folder = (std::filesystem::temp_directory_path() / "qarvo-battle-resources-XXXXXX").string();
-            const std::filesystem::path root = ::mkdtemp(folder.data());
+            const std::filesystem::path& root = folder.Path();
             std::filesystem::create_directories(root / "Resources");
             std::ofstream(root / "Resources" / "GameLogicInfo.asset") << R"({"WaveStartCountDownTime": 3.0})";
             std::ofstream(root / "Resources" / "UISoundInfo.asset") << "{}";
             std::ofstream(root / "Resources" / "banword.txt") << "Darn\n";
-            ::setenv("QARVO_CONTENT", root.c_str(), 1);
+            test_support::InstallContentRoot(root);
             return true;
         }();
         static_cast<void>(prepared);

@@ -7,21 +7,23 @@
 
 #include "data/banword/ban_word_info.h"
 #include "data/table_reader/resource_load_failed_exception.h"
+#include "support/temporary_folder.h"
+#include "support/test_settings.h"
 
 namespace {
 
-// The packed resources are read from the content folder named by QARVO_CONTENT, fixed on first use;
-// these lists are written there before any test reads one.
+// The packed resources are read from a content folder of this program's own; these lists are written
+// there before any test reads one.
 const std::filesystem::path& Content() {
+    static const test_support::TemporaryFolder folder;
     static const std::filesystem::path root = [] {
-        std::string folder = (std::filesystem::temp_directory_path() / "qarvo-banword-test-XXXXXX").string();
-        std::filesystem::path made = ::mkdtemp(folder.data());
+        const std::filesystem::path& made = folder.Path();
         std::filesystem::create_directories(made / "Resources");
         auto write = [&](const char* name, const std::string& text) { std::ofstream(made / "Resources" / name, std::ios::binary) << text; };
         write("banword.txt", "Darn\r\nblast\n  gosh  \nDarn\n");
         write("with_empty_line.txt", "heck\n\nblast\n");
         write("empty.txt", "");
-        ::setenv("QARVO_CONTENT", made.c_str(), 1);
+        test_support::InstallContentRoot(made);
         return made;
     }();
     return root;
@@ -30,7 +32,6 @@ const std::filesystem::path& Content() {
 class BanWordInfoTest : public ::testing::Test {
 protected:
     void SetUp() override { Content(); }
-    static void TearDownTestSuite() { std::filesystem::remove_all(Content()); }
 };
 
 struct TextCase {

@@ -15,6 +15,7 @@
 #include "platform/core/log.h"
 #include "platform/scene/component.h"
 #include "platform/scene/game_loop.h"
+#include "support/test_settings.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ class ContentCheck : public testing::Test {
 protected:
     void SetUp() override {
         // The packed resources are read from the shipped content; only the labelled assets are copied.
-        ::setenv("QARVO_CONTENT", kShippedContent.c_str(), 1);
+        test_support::InstallContentRoot(kShippedContent);
         for (const auto& entry : std::filesystem::directory_iterator(kShippedContent)) {
             if (entry.path().filename() == "Resources") continue;
             std::filesystem::copy(entry.path(), content_.Root() / entry.path().filename(),

@@ -17,21 +17,23 @@
 #include "data/tables/design_data_error.h"
 #include "platform/core/log.h"
 #include "platform/scene/game_loop.h"
+#include "support/temporary_folder.h"
+#include "support/test_settings.h"
 
 namespace {
 
-// The packed resources come from the folder QARVO_CONTENT names, fixed on first use: one folder for
+// The packed resources come from this folder: one folder for
 // the whole program, written before any test loads a resource.
 void PrepareResources() {
+    static const test_support::TemporaryFolder folder;
     static const bool prepared = [] {
-        std::string folder = (std::filesystem::temp_directory_path() / "qarvo-store-resources-XXXXXX").string();
-        const std::filesystem::path root = ::mkdtemp(folder.data());
+        const std::filesystem::path& root = folder.Path();
         std::filesystem::create_directories(root / "Resources");
         std::ofstream(root / "Resources" / "GameLogicInfo.asset") << R"({"WaveStartCountDownTime": 3.0, "DamageFont": {"MaxCount": 40}})";
         std::ofstream(root / "Resources" / "UISoundInfo.asset")
             << R"({"ButtonClick": "sfx_click", "PurchaseSound": "sfx_buy", "GoldGain": "", "RuneGain": "sfx_rune"})";
         std::ofstream(root / "Resources" / "banword.txt") << "Darn\n";
-        ::setenv("QARVO_CONTENT", root.c_str(), 1);
+        test_support::InstallContentRoot(root);
         return true;
     }();
     static_cast<void>(prepared);

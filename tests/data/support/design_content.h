@@ -16,6 +16,8 @@
 #include "platform/assets/asset_store.h"
 #include "platform/scene/component.h"
 #include "platform/scene/game_loop.h"
+#include "support/temporary_folder.h"
+#include "support/test_settings.h"
 
 // A content folder of a test's own (removed afterwards) holding the labels the asset service loads at
 // start-up, and the means to install an asset service over it.
@@ -27,14 +29,11 @@ public:
                                                        "ProjectileDataInfo", "ActionContainerDataInfo", "EventsDataInfo",
                                                        "OptionDataInfo"};
 
-    DesignContent() {
-        std::string folder = (std::filesystem::temp_directory_path() / "qarvo-design-test-XXXXXX").string();
-        root_ = ::mkdtemp(folder.data());
+    DesignContent() : root_(folder_.Path()) {
         for (const char* label : {"atlas", "data", "font", "excel", "material", "Resources"}) {
             std::filesystem::create_directories(root_ / label);
         }
     }
-    ~DesignContent() { std::filesystem::remove_all(root_); }
     DesignContent(const DesignContent&) = delete;
     DesignContent& operator=(const DesignContent&) = delete;
 
@@ -60,8 +59,10 @@ public:
     // Points the content and home folders of the program at this folder and writes the battle tuning,
     // the interface sounds, a banned-word list and every battle data set, empty.
     void WriteEmptyDataSets() const {
-        ::setenv("QARVO_CONTENT", root_.c_str(), 1);
-        ::setenv("QARVO_HOME", (root_ / "home").c_str(), 1);
+        platform::GameSettings settings = platform::InstalledGameSettings();
+        settings.contentRoot = root_;
+        settings.userDataFolder = root_ / "home";
+        platform::InstallGameSettings(std::move(settings));
         Write("Resources/GameLogicInfo.asset", R"({"WaveStartCountDownTime": 3.0})");
         Write("Resources/UISoundInfo.asset", "{}");
         Write("Resources/banword.txt", "Darn\n");
@@ -99,6 +100,7 @@ public:
     }
 
 private:
+    test_support::TemporaryFolder folder_;
     std::filesystem::path root_;
     std::shared_ptr<QARVO::Asset::AddressableAssetService> service_;
 };

@@ -5,10 +5,11 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/qv_text_font.h"
+#include "foundation/locale/qv_text_font.h"
 #include "foundation/locale/font_manager.h"
 #include "foundation/locale/locale_manager.h"
 #include "platform/scene/game_loop.h"
+#include "support/test_settings.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ private:
 class FontManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ::setenv("QARVO_CONTENT", "/nonexistent-qarvo-content", 1);
+        test_support::InstallContentRoot("/nonexistent-qarvo-content");
         LocaleManager::Instance().Release();
         LocaleManager::Instance().CurrentLanguage = SystemLanguage::Korean;
     }

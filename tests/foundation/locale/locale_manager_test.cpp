@@ -77,11 +77,20 @@ TEST_F(LocaleTest, FormattingFailuresShowTheTextUnformatted) {
     EXPECT_EQ(locales.FormatParams("{0:N0} {", std::vector<LocaleArg>{1}), "{0:N0} {");
 }
 
-TEST_F(LocaleTest, PlayerWrittenTextIsShownAsItIsNeverAsAKey) {
+TEST_F(LocaleTest, TextArgumentsAreLookedUpAsKeysButPlayerWrittenTextNever) {
     auto& locales = English();
-    const std::string nickname = "Title";
-    EXPECT_EQ(locales.Get("Greeting", std::vector<LocaleArg>{nickname}), "Hello Title");
-    EXPECT_EQ(CodeLocaleManager::GetValue(CodeLocale::Service_UI_ChangeNickName, std::vector<LocaleArg>{"Code.UI_MessageBox_OK"}),
+    const std::vector<FormatCase> cases{
+        {"Greeting", {std::string("Title")}, "Hello Welcome"},
+        {"Greeting", {"Missing.Key"}, "Hello Missing.Key"},
+        {"Greeting", {""}, "Hello "},
+        {"Greeting", {PlayerText("Title")}, "Hello Title"},
+        {"Pair", {PlayerText("Title"), "Title"}, "Title and Welcome"},
+    };
+    for (const auto& formatCase : cases) {
+        EXPECT_EQ(locales.Get(formatCase.key, formatCase.args), formatCase.shown) << formatCase.shown;
+    }
+    EXPECT_EQ(LocaleWithArgs("Greeting", {PlayerText("Title")}).GetValue(), "Hello Title");
+    EXPECT_EQ(CodeLocaleManager::GetValue(CodeLocale::Service_UI_ChangeNickName, std::vector<LocaleArg>{PlayerText("Code.UI_MessageBox_OK")}),
               "Your name is now Code.UI_MessageBox_OK.");
 }
 

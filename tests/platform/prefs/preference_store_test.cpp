@@ -10,7 +10,6 @@
 
 #include "platform/core/log.h"
 #include "platform/prefs/preference_store.h"
-#include "platform/prefs/user_data_folder.h"
 #include "support/temporary_folder.h"
 
 namespace {
@@ -83,28 +82,6 @@ TEST(PreferenceStore, AFailedWriteKeepsTheValueAndIsReported) {
     EXPECT_EQ(store.GetString("Key"), "kept");
     EXPECT_EQ(log.Count(platform::LogLevel::Error), 1u);
     EXPECT_FALSE(store.Save());
-}
-
-struct FolderCase {
-    const char* qarvoHome;
-    const char* xdgDataHome;
-    const char* home;
-    std::filesystem::path expected;
-};
-
-TEST(UserDataFolder, FollowsTheSettingsInOrder) {
-    const std::vector<FolderCase> cases{
-        {"/games/qarvo", "/xdg", "/home/p", "/games/qarvo"},
-        {"", "/xdg", "/home/p", "/xdg/qarvo"},
-        {nullptr, nullptr, "/home/p", "/home/p/.local/share/qarvo"},
-    };
-    for (const auto& folderCase : cases) {
-        auto set = [](const char* name, const char* value) { value ? ::setenv(name, value, 1) : ::unsetenv(name); };
-        set("QARVO_HOME", folderCase.qarvoHome);
-        set("XDG_DATA_HOME", folderCase.xdgDataHome);
-        set("HOME", folderCase.home);
-        EXPECT_EQ(platform::UserDataFolder(), folderCase.expected);
-    }
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "cloud/server_settings.h"
+#include "foundation/cipher/server_settings.h"
 #include "data/binary_record_serializer/object_stream.h"
 #include "foundation/cipher/aes_encryption.h"
 #include "player/cache/player_cache_fixture.h"

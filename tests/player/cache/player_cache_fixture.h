@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "app/server_time.h"
+#include "foundation/time/server_time.h"
 #include "foundation/event_disp/params/account_params.h"
 #include "player/my_info/my_info.h"
 #include "player/support/my_info_reset.h"

@@ -12,7 +12,7 @@
 #include "player/helpers/money_type_helper.h"
 #include "player/my_info/my_info.h"
 #include "player/support/recording_batch.h"
-#include "services/internal/log_and_progress.h"
+#include "player/db/log_and_progress.h"
 
 namespace DB = QARVO::Model::DB;
 using QARVO::EventDisp::EventDispatcher;

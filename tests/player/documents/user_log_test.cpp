@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/server_time.h"
+#include "foundation/time/server_time.h"
 #include "player/db/equipment.h"
 #include "player/db/relic.h"
 #include "player/db/rune.h"

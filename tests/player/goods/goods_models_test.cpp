@@ -9,7 +9,7 @@
 #include "player/goods/item_model_helper.h"
 #include "player/goods/money_model_helper.h"
 #include "player/goods/reward_info_helper.h"
-#include "player/goods/status_delta.h"
+#include "data/static_data/status_delta.h"
 
 namespace {
 

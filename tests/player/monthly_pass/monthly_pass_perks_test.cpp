@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "app/server_time.h"
+#include "foundation/time/server_time.h"
 #include "data/static_data/monthly_fee_info.h"
 #include "platform/core/log.h"
 #include "player/monthly_pass/monthly_fee_helper.h"
-#include "player/monthly_pass/monthly_fee_product_check.h"
+#include "data/static_data/monthly_fee_product_check.h"
 #include "player/my_info/my_info.h"
 #include "player/rules_support/design_tables.h"
 #include "player/support/my_info_reset.h"

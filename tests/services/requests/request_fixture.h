@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "app/server_time.h"
+#include "foundation/time/server_time.h"
 #include "cloud/cloud_fixture.h"
 #include "cloud/tabulon_batch.h"
 #include "data/support/design_content.h"
@@ -19,7 +19,7 @@
 #include "player/my_info/my_info.h"
 #include "player/support/my_info_reset.h"
 #include "services/internal/event_service.h"
-#include "services/internal/log_and_progress.h"
+#include "player/db/log_and_progress.h"
 #include "services/internal/quest_service.h"
 #include "services/support/service_bus.h"
 

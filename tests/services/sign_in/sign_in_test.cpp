@@ -14,12 +14,9 @@
 #include "player/db/document_fields.h"
 #include "player/my_info/my_info.h"
 #include "services/service/auth_service.h"
-#include "support/prefs_environment.h"
 #include "services/support/service_bus.h"
 
 namespace {
-
-const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new test_support::PrefsEnvironment);
 
 using QARVO::Model::DB::Auth;
 using QARVO::Model::Service::AuthReq;

@@ -12,7 +12,7 @@
 #include "foundation/event_disp/params/action_type.h"
 #include "foundation/event_disp/params/attack_attribute.h"
 #include "platform/core/enum_reflection.h"
-#include "player/goods/status_delta.h"
+#include "data/static_data/status_delta.h"
 
 // The rule for an attach while the same buff of the same caster is held.
 QARVO_ENUM(BuffStackType, int32_t, Undefined = 0, Stack = 1, Reset = 2, ResetAndStack = 3, Remove = 4)

@@ -6,7 +6,7 @@
 #include <tuple>
 #include <vector>
 
-#include "battle/abilities/wave_type.h"
+#include "data/vocabulary/wave_type.h"
 #include "battle/abilities/records/common/engine_json.h"
 #include "battle/abilities/records/data_sets/data_set_record.h"
 #include "battle/abilities/records/maps/map_types.h"

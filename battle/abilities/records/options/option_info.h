@@ -8,7 +8,7 @@
 #include "data/json/json_member.h"
 #include "data/json/poly_family.h"
 #include "foundation/event_disp/params/action_type.h"
-#include "player/goods/status_delta.h"
+#include "data/static_data/status_delta.h"
 
 // The effect of an option card: what picking the card does to every character of the party. The
 // battle's option system applies it by kind.

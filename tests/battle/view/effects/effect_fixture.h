@@ -16,6 +16,7 @@
 #include "battle/core/play_time/play_time_info.h"
 #include "battle/view/manager/effect_manager.h"
 #include "platform/scene/game_loop.h"
+#include "support/test_settings.h"
 
 namespace effect_test {
 
@@ -95,7 +96,7 @@ inline void PrepareClips() {
         std::filesystem::create_directories(root / "audio" / "clips");
         std::ofstream(root / "audio" / "clips" / "OneSecond.wav", std::ios::binary) << WaveBytes(1);
         std::ofstream(root / "audio" / "clips" / "ThreeSeconds.wav", std::ios::binary) << WaveBytes(3);
-        ::setenv("QARVO_CONTENT", root.c_str(), 1);
+        test_support::InstallContentRoot(root);
         return true;
     }();
     static_cast<void>(prepared);

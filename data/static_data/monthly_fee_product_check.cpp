@@ -1,4 +1,4 @@
-#include "player/monthly_pass/monthly_fee_product_check.h"
+#include "data/static_data/monthly_fee_product_check.h"
 
 #include "platform/format/decimal_number.h"
 

@@ -1,4 +1,4 @@
-#include "app/server_time.h"
+#include "foundation/time/server_time.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "player/goods/item_model.h"
+#include "data/static_data/item_model.h"
 
 #include <utility>
 
