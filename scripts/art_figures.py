@@ -214,5 +214,7 @@ def creature_badge(pic, monster_id, kind, grade_colour):
     """A monster's head in a round badge ringed with its grade colour."""
     _, colour = family_of(monster_id)
     pic.outlined(circle(32, 32, 28), radial(lighter(colour, 0.7), lighter(colour, 0.2), 32, 26, 30), grade_colour, 3.5)
-    inner = Inset(pic, 0.78, 7, 7)
-    creature(inner, monster_id, kind)
+    first = len(pic.layers)
+    creature(Inset(pic, 0.78, 7, 7), monster_id, kind)
+    badge = circle(32, 32, 28)
+    pic.layers[first:] = [(shape & badge, paint) for shape, paint in pic.layers[first:]]
