@@ -7,7 +7,8 @@ import re
 import art_figures as figures
 import art_icons as icons
 import art_scenes as scenes
-from art_shapes import Inset, Picture, rgb
+from art_shapes import (Inset, Picture, box, circle, ellipse, lighter, polygon, radial, regular, rgb, star, vertical,
+                        with_alpha)
 
 # Sprite sizes in pixels; drawings are made in 64-unit squares (128 x 64 or 170 x 64 for wide ones).
 ICON, STAT, STATUS, ACTOR, WIDE, BANNER, PRODUCT = 64, 48, 48, 96, (192, 96), (256, 96), 96
@@ -91,7 +92,7 @@ def _in_game(p, name, design):
         kind = name[len('WaveIconType_'):]
         colours = {'boss': '#8A1F1F', 'gold': '#8A6A1F', 'jewel': '#1F4F8A', 'named': '#5A1F8A'}
         back = rgb(colours.get(kind, '#2F4A3A'))
-        p.outlined(icons.circle(32, 32, 28), icons.radial(icons.lighter(back, 0.4), back, 32, 24, 30), icons.INK, 3)
+        p.outlined(circle(32, 32, 28), radial(lighter(back, 0.4), back, 32, 24, 30), icons.INK, 3)
         if kind == 'boss':
             icons.skull(p, 32, 34, 16)
         elif kind == 'gold':
@@ -107,9 +108,9 @@ def _in_game(p, name, design):
         icons.grade_frame(p, ['Common', 'UnCommon', 'Rare', 'Epic', 'Unique', 'Legend'][(number - 1) % 6])
         spots = {1: [(0, 0)], 2: [(-1, -1), (1, 1)], 3: [(-1, -1), (0, 0), (1, 1)], 4: [(-1, -1), (1, -1), (-1, 1), (1, 1)],
                  5: [(-1, -1), (1, -1), (0, 0), (-1, 1), (1, 1)], 6: [(-1, -1), (1, -1), (-1, 0), (1, 0), (-1, 1), (1, 1)]}
-        p.outlined(icons.box(14, 14, 50, 50, 7), icons.WHITE, icons.INK, 1.6)
+        p.outlined(box(14, 14, 50, 50, 7), icons.WHITE, icons.INK, 1.6)
         for dx, dy in spots[(number - 1) % 6 + 1]:
-            p.add(icons.circle(32 + dx * 10, 32 + dy * 10, 4), icons.INK)
+            p.add(circle(32 + dx * 10, 32 + dy * 10, 4), icons.INK)
 
 
 SCROLL_MARKS = {
@@ -136,7 +137,7 @@ def _common(p, name, design):
         draw(p)
     elif name.startswith('IconParts_'):
         slot = icons.SLOTS.get(name[len('IconParts_'):], icons.sword)
-        p.add(icons.box(2, 2, 62, 62, 10), icons.with_alpha(rgb('#2A3040'), 0.55))
+        p.add(box(2, 2, 62, 62, 10), with_alpha(rgb('#2A3040'), 0.55))
         slot(Inset(p, 0.8, 6.4, 6.4))
     elif name.startswith('grade_bg_'):
         parts = name[len('grade_bg_'):].split('_')
@@ -166,18 +167,18 @@ def _common(p, name, design):
     elif name.startswith('mat_coin_'):
         colour = {'exchange': '#3FA7A0', 'raid': '#D9493C', 'soul': '#B45CFF'}.get(name.split('_')[2], '#F5C242')
         icons.coin_at(p, 32, 32, 24, rgb(colour))
-        p.add(icons.star(32, 32, 9, 4, 5), icons.WHITE)
+        p.add(star(32, 32, 9, 4, 5), icons.WHITE)
     elif 'SoulStone' in name:
         icons.soul_stone(p)
     elif name == 'icon_accountexp':
-        p.outlined(icons.circle(32, 32, 26), icons.vertical(rgb('#8FD3F5'), rgb('#2E86C9'), 6, 58), icons.INK, 2)
+        p.outlined(circle(32, 32, 26), vertical(rgb('#8FD3F5'), rgb('#2E86C9'), 6, 58), icons.INK, 2)
         icons.arrow_up(p, 32, 32, 15, rgb('#FFE27A'))
     elif name == 'icon_characterpiece':
         icons.soul_stone(p, rgb('#E8455A'))
     elif name == 'icon_seasonpoint':
-        p.outlined(icons.polygon([(20, 8), (44, 8), (44, 44), (32, 56), (20, 44)]), icons.vertical(rgb('#FF8A6A'), rgb('#C0392B'), 8, 56),
+        p.outlined(polygon([(20, 8), (44, 8), (44, 44), (32, 56), (20, 44)]), vertical(rgb('#FF8A6A'), rgb('#C0392B'), 8, 56),
                    icons.INK, 1.8)
-        p.outlined(icons.star(32, 28, 10, 4.5), icons.GOLD, icons.INK, 1.2)
+        p.outlined(star(32, 28, 10, 4.5), icons.GOLD, icons.INK, 1.2)
     else:
         icons.mystery(p, kind_colour(name), _kind_mark(name))
 
@@ -185,7 +186,7 @@ def _common(p, name, design):
 def _kind_mark(name):
     lower = name.lower()
     if 'character' in lower:
-        return lambda p, cx, cy, r: p.add(icons.circle(cx, cy - r * 0.35, r * 0.4) | icons.ellipse(cx, cy + r * 0.6, r * 0.7, r * 0.45),
+        return lambda p, cx, cy, r: p.add(circle(cx, cy - r * 0.35, r * 0.4) | ellipse(cx, cy + r * 0.6, r * 0.7, r * 0.45),
                                           icons.WHITE)
     if 'growth' in lower:
         return icons.arrow_up
@@ -201,7 +202,7 @@ def _kind_mark(name):
 def _map_badge(p, kind):
     back = {'boss': '#8A1F1F', 'parts': '#1F4F8A', 'rune': '#5A1F8A', 'soul': '#3A1F5A'}.get(kind, '#2F6A3A')
     colour = rgb(back)
-    p.outlined(icons.regular(32, 32, 28, 6, 0.52), icons.vertical(icons.lighter(colour, 0.4), colour, 4, 60), icons.INK, 2)
+    p.outlined(regular(32, 32, 28, 6, 0.52), vertical(lighter(colour, 0.4), colour, 4, 60), icons.INK, 2)
     if kind == 'boss':
         icons.skull(p, 32, 34, 15)
     elif kind == 'parts':
@@ -211,8 +212,8 @@ def _map_badge(p, kind):
     elif kind == 'soul':
         icons.flame(p, 32, 32, 15, rgb('#B45CFF'))
     else:
-        p.outlined(icons.box(26, 14, 29, 50), rgb('#6A4A2A'), icons.INK, 1)
-        p.outlined(icons.polygon([(29, 14), (46, 21), (29, 28)]), rgb('#E8573A'), icons.INK, 1)
+        p.outlined(box(26, 14, 29, 50), rgb('#6A4A2A'), icons.INK, 1)
+        p.outlined(polygon([(29, 14), (46, 21), (29, 28)]), rgb('#E8573A'), icons.INK, 1)
 
 
 def _product(p, name, design):
@@ -225,11 +226,11 @@ def _product(p, name, design):
         else:
             icons.chest(p, WOOD, ribbon=colour, emblem=_kind_mark(kind))
     elif kind == 'Free_Daily':
-        p.outlined(icons.box(12, 26, 52, 56, 3), icons.vertical(rgb('#FF8A6A'), rgb('#D9493C'), 26, 56), icons.INK, 1.8)
-        p.outlined(icons.box(9, 18, 55, 28, 2), rgb('#FF8A6A'), icons.INK, 1.8)
-        p.add(icons.box(29, 18, 35, 56), icons.GOLD)
+        p.outlined(box(12, 26, 52, 56, 3), vertical(rgb('#FF8A6A'), rgb('#D9493C'), 26, 56), icons.INK, 1.8)
+        p.outlined(box(9, 18, 55, 28, 2), rgb('#FF8A6A'), icons.INK, 1.8)
+        p.add(box(29, 18, 35, 56), icons.GOLD)
         for side in (-1, 1):
-            p.outlined(icons.ellipse(32 + side * 7, 13, 7, 4.5), icons.GOLD, icons.INK, 1.2)
+            p.outlined(ellipse(32 + side * 7, 13, 7, 4.5), icons.GOLD, icons.INK, 1.2)
     elif kind == 'Ads_Jewel':
         for cx, cy, r in ((22, 44, 11), (42, 44, 11), (32, 30, 13)):
             icons.gem_at(p, cx, cy, r)
@@ -245,7 +246,7 @@ def _product(p, name, design):
     elif kind.startswith('Soul_'):
         icons.soul(p, design.character(kind[len('Soul_'):])[0])
     elif kind.startswith('Raid_'):
-        p.outlined(icons.ellipse(32, 48, 24, 9), icons.vertical(rgb('#D9493C'), rgb('#7A1F1F'), 39, 57), icons.INK, 1.6)
+        p.outlined(ellipse(32, 48, 24, 9), vertical(rgb('#D9493C'), rgb('#7A1F1F'), 39, 57), icons.INK, 1.6)
         icons.crown(p, 32, 32, 0.9)
     else:
         icons.chest(p, WOOD, ribbon=_package_colour(kind), emblem=lambda q, cx, cy, r: icons.gem_at(q, cx, cy, r))

@@ -164,7 +164,7 @@ def hammer(pic, cx, cy, r, colour=rgb('#B8C2CF')):
 
 
 STAT_GLYPHS = {
-    'armor': [(shield, None)], 'armorcrash': [(shield, None), (crack, 'no-colour')], 'attackdamage': [(sword, 'sword')],
+    'armor': [(shield, None)], 'armorcrash': [(shield, None), (crack, None)], 'attackdamage': [(sword, 'sword')],
     'attackspeed': [(sword, 'sword'), (chevrons, 'corner')], 'bossdamagerate': [(skull, None)],
     'cooldownrate': [(hourglass, None)], 'criticaldamagerate': [(burst, None), (sword, 'small-sword')],
     'criticalprobability': [(target, None)], 'criticalregist': [(shield, None), (burst, 'inner')], 'hp': [(heart, None)],
@@ -186,8 +186,6 @@ def glyph(pic, draw, how, cx=32, cy=32, r=16):
         draw(pic, cx, cy, r, GOLD)
     elif how == 'gold-flame':
         draw(pic, cx, cy, r, rgb('#B45CFF'))
-    elif how == 'no-colour':
-        draw(pic, cx, cy, r)
     else:
         draw(pic, cx, cy, r)
 

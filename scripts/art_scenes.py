@@ -4,7 +4,7 @@ Landscapes are drawn in a design box 128 units wide and 64 high (a stage tile us
 each region has its own sky, ground and landmarks."""
 import hashlib
 
-from art_icons import GOLD, INK, WHITE, chest, coin_at, gem_at, skull, sword, flame, rune_stone
+from art_icons import INK, WHITE, chest, coin_at, flame, gem_at, rune_stone, skull, sword
 from art_shapes import (Inset, box, circle, darker, ellipse, lighter, polygon, radial, rgb, star, vertical,
                         with_alpha)
 
