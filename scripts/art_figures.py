@@ -34,6 +34,26 @@ def character_colours(colour):
     return {'main': colour, 'dark': darker(colour, 0.45), 'light': lighter(colour, 0.45), 'hair': darker(colour, 0.6)}
 
 
+def held(pic, kind, c):
+    """What the figure holds at its side, by role: a shield, a staff, a fire orb, a blade or a vine."""
+    if kind == 'tank':
+        pic.outlined(polygon([(41, 34), (55, 34), (55, 46), (48, 54), (41, 46)]), vertical(c['light'], c['main'], 34, 54), INK, 1.4)
+        pic.add(stroke([(48, 37), (48, 50)], 1.6), c['dark'])
+    elif kind == 'burst':
+        pic.add(circle(50, 38, 8), radial(with_alpha(rgb('#FFE27A'), 0.8), with_alpha(rgb('#FF7A2F'), 0.0), 50, 38, 8))
+        pic.outlined(circle(50, 38, 4.5), radial(rgb('#FFF4C0'), rgb('#FF7A2F'), 49, 37, 5), INK, 1.0)
+    elif kind == 'speed':
+        pic.outlined(polygon([(46, 46), (54, 28), (56, 29), (49, 47)]), rgb('#E6ECF2'), INK, 1.0)
+        pic.outlined(box(44, 45, 51, 48, 1), rgb('#F5C242'), INK, 0.8)
+    elif kind == 'trap':
+        pic.outlined(stroke([(50, 58), (48, 40), (52, 26)], 2.2), rgb('#7A5A2A'), INK, 0.8)
+        for y, side in ((32, 1), (40, -1), (48, 1)):
+            pic.outlined(ellipse(50 + side * 3.5, y, 3.2, 1.8), rgb('#5DB35A'), INK, 0.8)
+    else:
+        pic.outlined(stroke([(49, 58), (49, 24)], 2.2), rgb('#7A5A2A'), INK, 0.8)
+        pic.outlined(circle(49, 22, 4), radial(WHITE, c['main'], 48, 21, 4.5), INK, 1.0)
+
+
 def figure(pic, colour, kind, rank):
     """A standing figure; higher ranks add a cape, shoulder guards and then a crown and aura."""
     c = character_colours(colour)
@@ -48,6 +68,7 @@ def figure(pic, colour, kind, rank):
     if rank >= 3:
         for x in (22, 42):
             pic.outlined(circle(x, 33, 4.2), rgb('#C9CED8'), INK, 1.0)
+    held(pic, kind, c)
     pic.outlined(circle(32, 22, 9), SKIN, INK, 1.4)
     pic.add(ellipse(32, 15.5, 9.5, 5.5) - box(24, 18, 40, 30), c['hair'])
     for x in (28.5, 35.5):
