@@ -12,6 +12,7 @@
 #include "player/db/character.h"
 #include "player/db/consume.h"
 #include "player/db/mail.h"
+#include "player/db/progress.h"
 #include "player/my_info/my_info.h"
 
 namespace QARVO::Lobby::RedDot {
@@ -36,7 +37,27 @@ bool IsWantedSoul(const QARVO::Model::DB::Consume& consume) {
     return !owned || !*owned || (*owned)->CanRankUp(false);
 }
 
+// The reached and not yet rewarded steps of this week's challenge of the given map key pattern.
+int32_t ClaimableChallengeSteps(const std::string& mapKeyPrefix) {
+    const StaticInfo& info = StaticInfo::Instance();
+    const auto* maps = info.MapDetailInfo.get();
+    const auto* map = maps ? (*maps)[mapKeyPrefix + std::to_string(MyInfo::ChallengeMapGroupNum())] : nullptr;
+    if (!map) return 0;
+    const auto* rows = info.RaidQuestInfos().Find(map->GroupType);
+    if (!rows || rows->empty() || !rows->front()) return 0;
+    const auto* progress = MyInfo::Progresses.Find(rows->front()->GetProgressKey());
+    if (!progress || !*progress) return 0;
+    int32_t count = 0;
+    for (const ::RaidQuestInfo* row : *rows) {
+        if (row && row->Count > (*progress)->RewardedValue && row->Count <= (*progress)->Value) ++count;
+    }
+    return count;
+}
+
 }  // namespace
+
+void ChallengeInfinityRedDotModel::Refresh() { RedDotCount = ClaimableChallengeSteps("Infinity_"); }
+void ChallengeRaidRedDotModel::Refresh() { RedDotCount = ClaimableChallengeSteps("Raid_"); }
 
 int32_t CountConsumes(std::initializer_list<const char*> ids) {
     int32_t sum = 0;
@@ -126,8 +147,6 @@ void DailyMissionRedDotModel::Refresh() { RedDotCount = 0; }
 void WeeklyMissionRedDotModel::Refresh() { RedDotCount = 0; }
 void AchievementMissionRedDotModel::Refresh() { RedDotCount = 0; }
 void SeasonPassRedDotModel::Refresh() { RedDotCount = 0; }
-void ChallengeInfinityRedDotModel::Refresh() { RedDotCount = 0; }
-void ChallengeRaidRedDotModel::Refresh() { RedDotCount = 0; }
 void EventAchievemenQtuestTabRedDotModel::Refresh() { RedDotCount = 0; }
 void EventAchievemenStack_1_TabRedDotModel::Refresh() { RedDotCount = 0; }
 void EventAchievemenStack_2_TabRedDotModel::Refresh() { RedDotCount = 0; }

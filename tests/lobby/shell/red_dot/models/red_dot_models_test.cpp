@@ -16,7 +16,9 @@
 #include "platform/scene/game_loop.h"
 #include "player/db/character.h"
 #include "player/db/consume.h"
+#include "data/store/static_info.h"
 #include "player/db/mail.h"
+#include "player/db/progress.h"
 #include "player/my_info/my_info.h"
 #include "player/rules_support/design_tables.h"
 #include "player/support/my_info_reset.h"
@@ -36,7 +38,13 @@ protected:
     static void SetUpTestSuite() {
         ASSERT_TRUE(DesignTables::Load({{"MaterialInfo", R"([
             {"Id": "mat_soul_12", "MaterialType": "Soul", "Grade": "Rare", "Param": "Character_12"},
-            {"Id": "mat_tk_rift_1", "MaterialType": "Ticket", "Grade": "Rare"}])"}}));
+            {"Id": "mat_tk_rift_1", "MaterialType": "Ticket", "Grade": "Rare"}])"},
+            {"MapDetailInfo", R"([{"Id": "Raid_1", "GroupType": "Raid_1", "MapUI": {"Number": 1}, "PrevMapId": ""},
+                                  {"Id": "Infinity_1", "GroupType": "Infinity_1", "MapUI": {"Number": 1}, "PrevMapId": ""}])"},
+            {"RaidQuestInfo", R"([
+                {"Id": "Raid_1_Boss", "Count": 1, "BaseProgressKey": "Kill_Boss", "DisplayOrder": 1, "GroupType": "Raid_1"},
+                {"Id": "Raid_1_Many", "Count": 200, "BaseProgressKey": "Kill_Boss", "DisplayOrder": 2, "GroupType": "Raid_1"},
+                {"Id": "Raid_1_More", "Count": 500, "BaseProgressKey": "Kill_Boss", "DisplayOrder": 3, "GroupType": "Raid_1"}])"}}));
     }
     LobbyBadges() {
         ResetMyInfo();
@@ -50,6 +58,13 @@ protected:
         view.Bind(object.CreateChild("Dot"));
         view.SetRedDotType(name);
         return view;
+    }
+    // Counts stay as of each model's last refresh, so a test recounts every badge under the map.
+    static void RefreshMapBadges() {
+        for (RedDotType type : {RedDotType::DungeonIcon, RedDotType::ChallengeIcon, RedDotType::Challenge_Raid,
+                                RedDotType::Challenge_Infinity, RedDotType::SanctuaryIcon, RedDotType::RiftIcon}) {
+            RedDotManager::Instance().RefreshModel(type);
+        }
     }
     static int32_t Count(RedDotType type) { return RedDotManager::Instance().FindModel(type)->RedDotCount; }
     static void Give(const std::string& id, int32_t count) { MyInfo::Consumes.Set(id, std::make_shared<DB::Consume>(id, count)); }
@@ -86,9 +101,7 @@ TEST_P(MapTickets, RiftTicketsLightTheRiftAndTheMapOnceTheRiftIsOpen) {
     for (const auto& [id, count] : c.held) Give(id, count);
     if (c.riftOpen) MyInfo::CompletedSubTutorials.push_back(SubTutorialType::RiftOpen);
     RedDotView& map = MakeView("MapIcon");
-    for (RedDotType type : {RedDotType::DungeonIcon, RedDotType::ChallengeIcon, RedDotType::RiftIcon}) {
-        RedDotManager::Instance().RefreshModel(type);
-    }
+    RefreshMapBadges();
 
     EXPECT_EQ(Count(RedDotType::RiftIcon), c.riftCount);
     EXPECT_EQ(map.IsLit(), c.mapLit);
@@ -101,6 +114,41 @@ INSTANTIATE_TEST_SUITE_P(
                       Tickets{"NoTickets", {}, true, 0, false},
                       Tickets{"DungeonTicketsAlone", {{"mat_tk_dungeon_5", 1}}, false, 0, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct RaidProgress {
+    const char* name;
+    bool hasRecord;
+    uint64_t value;
+    uint64_t rewarded;
+    int32_t count;
+};
+
+class RaidSteps : public LobbyBadges, public ::testing::WithParamInterface<RaidProgress> {};
+
+TEST_P(RaidSteps, ReachedStepsNotYetRewardedLightTheRaidTheChallengeAndTheMap) {
+    const RaidProgress& c = GetParam();
+    MyInfo::WeeklyRankingSeason = 0;
+    const auto* rows = StaticInfo::Instance().RaidQuestInfos().Find(MapGroupType::Raid_1);
+    ASSERT_TRUE(rows && !rows->empty());
+    if (c.hasRecord) {
+        auto progress = std::make_shared<DB::Progress>(rows->front()->GetProgressKey(), c.value);
+        progress->RewardedValue = c.rewarded;
+        MyInfo::Progresses.Set(progress->Key, progress);
+    }
+    std::map<std::string, RedDotView*> views;
+    for (const char* name : {"Challenge_Raid", "Challenge_Infinity", "ChallengeIcon", "MapIcon"}) views[name] = &MakeView(name);
+    RefreshMapBadges();
+
+    EXPECT_EQ(Count(RedDotType::Challenge_Raid), c.count);
+    EXPECT_EQ(Count(RedDotType::Challenge_Infinity), 0);
+    for (const char* name : {"Challenge_Raid", "ChallengeIcon", "MapIcon"}) EXPECT_EQ(views[name]->IsLit(), c.count > 0) << name;
+    EXPECT_FALSE(views["Challenge_Infinity"]->IsLit());
+}
+
+INSTANTIATE_TEST_SUITE_P(Challenge, RaidSteps,
+                         ::testing::Values(RaidProgress{"TwoReached", true, 250, 0, 2}, RaidProgress{"OneRewarded", true, 250, 1, 1},
+                                           RaidProgress{"AllRewarded", true, 250, 200, 0}, RaidProgress{"NoRecord", false, 0, 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LobbyBadges, UnreadMailsLightALateViewAndReadingThemUnlightsIt) {
     for (const char* id : {"a", "b", "c", "d"}) {
