@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string_view>
+
+#include "player/db/tutorial_type.h"
+
+namespace QARVO::Lobby {
+
+// The questions the lobby asks about tutorial progress. Until the tutorials run in the lobby every
+// content counts as opened: each sub tutorial is done and no step locks anything.
+class TutorialManager {
+public:
+    TutorialManager() = delete;
+
+    static bool CheckSubTutorialDone(SubTutorialType, std::string_view step = {}) {
+        (void)step;
+        return true;
+    }
+    // Whether the main tutorial still holds back what opens at `step`.
+    static bool LockState(std::string_view step) {
+        (void)step;
+        return false;
+    }
+};
+
+}  // namespace QARVO::Lobby
