@@ -22,14 +22,11 @@
 #include "player/my_info/my_info.h"
 #include "player/rules_support/design_tables.h"
 #include "player/support/my_info_reset.h"
-#include "support/prefs_environment.h"
 
 namespace {
 
 using namespace QARVO::Lobby::RedDot;
 namespace DB = QARVO::Model::DB;
-
-const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new test_support::PrefsEnvironment);
 
 // The lobby's own tree over a small player cache. The tree is built once per process, so each test
 // sets the cache and recounts the badges it looks at.
