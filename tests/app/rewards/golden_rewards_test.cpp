@@ -26,13 +26,7 @@ using QARVO::Common::UI::RewardElementHelper;
 class GoldenRewards : public RewardsFixture {
 protected:
     GoldenRewards() {
-        platform::Canvas& backdrop = MakeRootCanvas("Backdrop", 0);
-        backdrop.Owner().AddComponent<platform::Image>().SetColor(*platform::Color::FromHex("#2A3A55"));
-    }
-
-    void ExpectScreen(const std::string& name) {
-        driver_->AdvanceFrames(1);
-        test_support::GoldenImage::Expect(*target_, std::filesystem::path(QARVO_TEST_DIR) / "golden" / (name + ".png"));
+        MakeBackdrop();
     }
 
     template <class T>

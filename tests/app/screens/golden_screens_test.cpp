@@ -31,13 +31,7 @@ class GoldenScreens : public AppUiFixture {
 protected:
     GoldenScreens() {
         InstallTemplates();
-        platform::Canvas& backdrop = MakeRootCanvas("Backdrop", 0);
-        backdrop.Owner().AddComponent<platform::Image>().SetColor(*platform::Color::FromHex("#2A3A55"));
-    }
-
-    void ExpectScreen(const std::string& name) {
-        driver_->AdvanceFrames(1);
-        test_support::GoldenImage::Expect(*target_, std::filesystem::path(QARVO_TEST_DIR) / "golden" / (name + ".png"));
+        MakeBackdrop();
     }
 
     template <class T>

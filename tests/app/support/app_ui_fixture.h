@@ -23,10 +23,12 @@
 #include "platform/render/sprite_library.h"
 #include "platform/scene/game_loop.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 #include "platform/ui/ui_node.h"
 #include "platform/ui/ui_system.h"
 #include "platform/ui/ui_test_driver.h"
 #include "player/support/my_info_reset.h"
+#include "support/golden_image.h"
 #include "support/temporary_folder.h"
 
 // The app shell's UI as the game runs it, headless: a game loop drawing into an offscreen target at
@@ -91,6 +93,18 @@ protected:
     bool RunUntil(Condition done, int frames = 120) {
         for (int frame = 0; frame < frames && !done(); ++frame) driver_->AdvanceFrames(1);
         return done();
+    }
+
+    // The dark backdrop the golden screens are drawn over.
+    void MakeBackdrop() {
+        platform::Canvas& backdrop = MakeRootCanvas("Backdrop", 0);
+        backdrop.Owner().AddComponent<platform::Image>().SetColor(*platform::Color::FromHex("#2A3A55"));
+    }
+
+    // Draws a frame and compares it with golden/<name>.png beside the test.
+    void ExpectScreen(const std::string& name) {
+        driver_->AdvanceFrames(1);
+        test_support::GoldenImage::Expect(*target_, std::filesystem::path(QARVO_TEST_DIR) / "golden" / (name + ".png"));
     }
 
     platform::Canvas& MakeRootCanvas(const char* name, int sortingOrder) {
