@@ -21,6 +21,7 @@
 #include "platform/async/settled.h"
 #include "platform/async/task_handle.h"
 #include "platform/crypto/random.h"
+#include "player/db/character.h"
 #include "player/db/consume.h"
 #include "player/db/error_code.h"
 #include "player/db/money.h"
@@ -95,6 +96,60 @@ template <class Kind>
 Piece<typename Kind::Gear> CachedOf(const Piece<typename Kind::Gear>& piece) {
     if (!piece) return nullptr;
     return Kind::Cache().Get(piece->Serial);
+}
+
+inline void SendEquip(const std::shared_ptr<Model::DB::Character>& character) {
+    auto param = std::make_shared<EventDisp::OnEquipEquipmentParam>();
+    param->character = character;
+    EventDisp::EventDispatcher::Instance().SendMessage(EventDisp::EventDpType::OnEquipEquipment, param);
+}
+
+// Takes off the first piece of the character's worn table that `match` accepts; answers the table
+// (a new empty one when the character has none).
+template <class Kind, class Match>
+MyInfo::WornMap<typename Kind::Gear> SetPieceEmpty(const std::string& characterId, Match match, Pieces<typename Kind::Gear>& changed) {
+    auto* entry = Kind::Worn().Find(characterId);
+    if (entry == nullptr || !*entry) return std::make_shared<MyInfo::Table<int64_t, typename Kind::Gear>>();
+    auto worn = *entry;
+    for (const auto& [serial, piece] : *worn) {
+        if (!match(*piece)) continue;
+        const int64_t found = serial;
+        if (auto cached = Kind::Cache().Get(found)) {
+            cached->SetEmpty();
+            changed.push_back(cached);
+        }
+        worn->Remove(found);
+        break;
+    }
+    return worn;
+}
+
+template <class Kind>
+platform::Task<void> Unequip(std::shared_ptr<Model::DB::Character> character, Piece<typename Kind::Gear> piece) {
+    if (!character || !piece) co_return;
+    Pieces<typename Kind::Gear> changed;
+    const int64_t serial = piece->Serial;
+    auto worn = SetPieceEmpty<Kind>(character->Id, [serial](const auto& worn) { return worn.Serial == serial; }, changed);
+    Kind::Worn().Set(character->Id, worn);
+    SendEquip(character);
+    platform::Task<bool> write = SetListSettled<typename Kind::Gear>(changed);
+    co_await write;
+}
+
+template <class Kind>
+platform::Task<void> UnequipAll(std::shared_ptr<Model::DB::Character> character) {
+    if (!character) co_return;
+    auto* entry = Kind::Worn().Find(character->Id);
+    if (entry == nullptr || !*entry || (*entry)->Empty()) co_return;
+    Pieces<typename Kind::Gear> changed;
+    for (const auto& [serial, piece] : **entry) {
+        piece->SetEmpty();
+        changed.push_back(piece);
+    }
+    (*entry)->Clear();
+    SendEquip(character);
+    platform::Task<bool> write = SetListSettled<typename Kind::Gear>(changed);
+    co_await write;
 }
 
 template <class Kind>
