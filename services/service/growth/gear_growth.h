@@ -354,7 +354,7 @@ template <class Kind>
 platform::Task<void> CombineAll(bool includeSRank, const ServerTime& clock) {
     using Gear = typename Kind::Gear;
     using Key = typename Kind::GroupKey;
-    const NetworkLockScope lock;
+    auto lock = std::make_unique<NetworkLockScope>();
     const auto& tabulon = TabulonManager::Instance();
     auto batch = tabulon.GetBatch();
     InternalService::LogAndProgress progress;
@@ -403,6 +403,7 @@ platform::Task<void> CombineAll(bool includeSRank, const ServerTime& clock) {
     SendEnhance<Kind>(kept.empty() ? nullptr : kept.front());
     platform::Task<bool> commit = CommitSettled(batch);
     const bool committed = co_await commit;
+    lock.reset();
     if (committed && !kept.empty()) GrowthNeighbours::RewardPopup(bundle);
 }
 
