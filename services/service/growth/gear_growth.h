@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/server_time.h"
+#include "foundation/time/server_time.h"
 #include "cloud/tabulon_batch.h"
 #include "cloud/tabulon_manager.h"
 #include "data/static_data/equipment_growth_tables.h"
@@ -29,7 +29,7 @@
 #include "player/goods/reward_info.h"
 #include "player/growth/equipment_helper.h"
 #include "player/my_info/my_info.h"
-#include "services/internal/log_and_progress.h"
+#include "player/db/log_and_progress.h"
 #include "services/internal/progress_key.h"
 #include "services/internal/reason_type.h"
 #include "services/internal/reward_draws.h"
