@@ -213,6 +213,31 @@ TEST_F(StaticInfoTest, TheLoadRoutineFillsEveryRegisteredTableThenRunsThePostLoa
     EXPECT_EQ(store.ItemKeys().count("chara_a"), 1u);
 }
 
+// The test's own table is registered last and is by far the largest, so its rows are filed in the
+// pass that completes the load.
+TEST_F(StaticInfoTest, ThePostLoadStepRunsOneFrameAfterThePassThatCompletesTheLoad) {
+    const int kRows = 5000;
+    std::string rows = "[";
+    for (int index = 0; index < kRows; ++index) rows += (index ? "," : "") + std::string(R"({"Id": "r)") + std::to_string(index) + R"("})";
+    content.Excel("RewardRow", rows + "]");
+    StaticInfo& store = InitStore();
+    std::unique_ptr<KeyValueInfo<std::string, RewardRow>> rewards;
+    store.Register(rewards);
+    auto run = StartLoad(store);
+    int frame = 0;
+    int filedFrame = -1;
+    int initializedFrame = -1;
+    ASSERT_TRUE(DesignContent::RunUntil(loop, [&] {
+        if (rewards->Count() > 0 && filedFrame < 0) filedFrame = frame;
+        if (store.IsInitialized() && initializedFrame < 0) initializedFrame = frame;
+        ++frame;
+        return run->done;
+    }));
+    EXPECT_EQ(run->failure, "");
+    ASSERT_GE(filedFrame, 1) << "the parse outlasts the first pass";
+    EXPECT_EQ(initializedFrame, filedFrame + 1);
+}
+
 TEST_F(StaticInfoTest, ALoadStartedWhileAnotherRunsEndsAtOnce) {
     content.Excel("RewardRow", R"([{"Id": "gold"}])");
     StaticInfo& store = InitStore();

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "data/records/int_key_data.h"
@@ -90,6 +92,42 @@ protected:
     platform::GameLoop loop;
     DesignContent content;
 };
+
+// Rows many enough that the parse outlasts a few steps.
+std::string ManyRewardRows(int count) {
+    std::string rows = "[";
+    for (int index = 0; index < count; ++index) rows += (index ? "," : "") + std::string(R"({"Id": "r)") + std::to_string(index) + R"("})";
+    return rows + "]";
+}
+
+TEST_F(KeyValueInfoTest, EveryRowIsFiledInTheStepThatEndsTheRoutineAndNoneBefore) {
+    const int kRows = 5000;
+    content.Excel("RewardRow", ManyRewardRows(kRows));
+    KeyValueInfo<std::string, RewardRow> table;
+    ASSERT_TRUE(content.InstallAssetService(loop));
+    auto routine = table.Init();
+    int steps = 0;
+    ASSERT_TRUE(DesignContent::RunUntil(loop, [&] {
+        const bool wantsMore = routine->MoveNext();
+        ++steps;
+        EXPECT_EQ(table.Count(), wantsMore ? 0 : kRows) << "step " << steps;
+        return !wantsMore;
+    }));
+    EXPECT_EQ(table.Count(), kRows);
+}
+
+TEST_F(KeyValueInfoTest, AParseAlreadyDoneIsFiledInTheStepThatTakesIt) {
+    content.Excel("RewardRow", ManyRewardRows(2000));
+    KeyValueInfo<std::string, RewardRow> table;
+    ASSERT_TRUE(content.InstallAssetService(loop));
+    auto routine = table.Init();
+    ASSERT_TRUE(routine->MoveNext()) << "the first step starts the parse on a worker";
+    EXPECT_EQ(table.Count(), 0);
+    // However long the wait, the parse is taken and filed by the very next step.
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    EXPECT_FALSE(routine->MoveNext());
+    EXPECT_EQ(table.Count(), 2000);
+}
 
 TEST_F(KeyValueInfoTest, ALaterRowWithAKeyAlreadyFiledReplacesTheEarlierRecordInItsPlace) {
     content.Excel("RewardRow", R"([{"Id": "A", "Amount": 1}, {"Id": "B", "Amount": 2}, {"Id": "A", "Amount": 3}])");
