@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "apps/app_settings.h"
 #include "apps/qarvo-data/design_data_check.h"
 #include "apps/qarvo-data/language_check.h"
 #include "apps/qarvo-data/party_stats.h"
@@ -14,8 +15,6 @@
 #include "platform/assets/content_root.h"
 #include "platform/scene/game_loop.h"
 #include "platform/settings/installed_settings.h"
-#include "platform/settings/resolve_settings.h"
-#include "platform/settings/settings_error.h"
 
 namespace {
 
@@ -69,12 +68,7 @@ int main(int argc, char** argv) {
     const auto variable = [&givenRoot](std::string_view name) {
         return name == "QARVO_CONTENT" && givenRoot ? givenRoot : platform::ProcessEnvironmentVariable(name);
     };
-    try {
-        platform::InstallGameSettings(platform::ResolveGameSettings(variable));
-    } catch (const platform::SettingsError& error) {
-        std::fprintf(stderr, "qarvo-data: %s\n", error.what());
-        return 2;
-    }
+    if (!InstallAppSettings("qarvo-data", variable)) return 2;
     if (stats) return PrintPartyStats(argv[2]);
 
     std::cout << "design data of " << platform::ContentRoot().string() << "\n";

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "apps/app_settings.h"
 #include "cloud/server_type.h"
 #include "cloud/store_provisioning.h"
 #include "cloud/tabulon_version_check.h"
@@ -18,8 +19,6 @@
 #include "platform/docdb/postgres_connection.h"
 #include "platform/settings/game_settings.h"
 #include "platform/settings/installed_settings.h"
-#include "platform/settings/resolve_settings.h"
-#include "platform/settings/settings_error.h"
 #include "player/db/server_version.h"
 
 namespace {
@@ -113,12 +112,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", kUsage);
         return 2;
     }
-    try {
-        platform::InstallGameSettings(platform::ResolveGameSettings(platform::ProcessEnvironmentVariable));
-    } catch (const platform::SettingsError& error) {
-        std::fprintf(stderr, "qarvo-provision: %s\n", error.what());
-        return 2;
-    }
+    if (!InstallAppSettings("qarvo-provision")) return 2;
     platform::MainThread::BindToCurrentThread();
     try {
         const auto settings = platform::DocumentStoreSettings::Of(platform::InstalledGameSettings());

@@ -6,13 +6,12 @@
 #include <optional>
 #include <string_view>
 
+#include "apps/app_settings.h"
 #include "platform/audio/audio_device.h"
 #include "platform/render/render_target.h"
 #include "platform/render/world_view.h"
 #include "platform/scene/game_loop.h"
 #include "platform/settings/installed_settings.h"
-#include "platform/settings/resolve_settings.h"
-#include "platform/settings/settings_error.h"
 #include "platform/ui/ui_system.h"
 
 namespace {
@@ -114,11 +113,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", kUsage);
         return 2;
     }
-    try {
-        platform::InstallGameSettings(platform::ResolveGameSettings(platform::ProcessEnvironmentVariable));
-    } catch (const platform::SettingsError& error) {
-        std::fprintf(stderr, "qarvo: %s\n", error.what());
-        return 2;
-    }
+    if (!InstallAppSettings("qarvo")) return 2;
     return options->headless ? RunHeadless(*options) : RunInWindow(*options);
 }
