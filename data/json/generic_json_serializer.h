@@ -24,7 +24,7 @@ public:
     // a type name in its family is a program fault and reaches the caller as std::logic_error.
     template <class T>
     static std::string Serialize(const T& o) {
-        if constexpr (std::is_pointer_v<T> || json_detail::IsPointer<T>::value) {
+        if constexpr (std::is_pointer_v<T> || json_detail::IsSmartPointer<T>::value) {
             return o == nullptr ? std::string() : Serialize(*o);
         } else {
             JsonTextWriter writer;

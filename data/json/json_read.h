@@ -290,7 +290,7 @@ void ReadJsonValue(const Json& json, T& out, JsonReadContext& context) {
         }
     } else if constexpr (IsVector<T>::value) {
         ReadList(json, out, context);
-    } else if constexpr (IsPointer<T>::value) {
+    } else if constexpr (IsSmartPointer<T>::value) {
         using Element = typename T::element_type;
         if (json.is_null()) {
             out.reset();

@@ -10,6 +10,7 @@
 
 #include "data/json/json_member.h"
 #include "foundation/type_name.h"
+#include "foundation/type_traits.h"
 #include "platform/datetime/date_time.h"
 
 // The type names of typed record text: a type's full name, a comma, a blank and the name of the
@@ -25,22 +26,9 @@ inline constexpr std::string_view Engine = "Qarvo.Engine";
 
 namespace json_detail {
 
-template <class T>
-struct IsOptional : std::false_type {};
-template <class T>
-struct IsOptional<std::optional<T>> : std::true_type {};
-
-template <class T>
-struct IsVector : std::false_type {};
-template <class T, class A>
-struct IsVector<std::vector<T, A>> : std::true_type {};
-
-template <class T>
-struct IsPointer : std::false_type {};
-template <class T>
-struct IsPointer<std::unique_ptr<T>> : std::true_type {};
-template <class T>
-struct IsPointer<std::shared_ptr<T>> : std::true_type {};
+using QARVO::IsOptional;
+using QARVO::IsSmartPointer;
+using QARVO::IsVector;
 
 template <class>
 inline constexpr bool kUnsupported = false;
@@ -83,7 +71,7 @@ const std::string& JsonFullTypeName() {
             return "Qarvo.Nullable`1[[" + JsonTypeReference<typename T::value_type>() + "]]";
         } else if constexpr (IsVector<T>::value) {
             return "Qarvo.Collections.List`1[[" + JsonTypeReference<typename T::value_type>() + "]]";
-        } else if constexpr (IsPointer<T>::value) {
+        } else if constexpr (IsSmartPointer<T>::value) {
             return JsonFullTypeName<typename T::element_type>();
         } else if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, std::string> ||
                              std::is_same_v<T, platform::DateTime>) {
@@ -102,7 +90,7 @@ const std::string& JsonFullTypeName() {
 template <class T>
 constexpr std::string_view JsonModuleOf() {
     using namespace json_detail;
-    if constexpr (IsPointer<T>::value) {
+    if constexpr (IsSmartPointer<T>::value) {
         return JsonModuleOf<typename T::element_type>();
     } else if constexpr (IsOptional<T>::value || IsVector<T>::value || std::is_arithmetic_v<T> ||
                          std::is_same_v<T, std::string> || std::is_same_v<T, platform::DateTime>) {

@@ -33,7 +33,7 @@ namespace json_detail {
 
 template <class T>
 const void* PointerTarget(const T& value) {
-    if constexpr (IsPointer<T>::value) {
+    if constexpr (IsSmartPointer<T>::value) {
         return value ? MostDerivedAddress(*value) : nullptr;
     } else {
         return nullptr;
@@ -140,7 +140,7 @@ void WriteJsonValue(JsonTextWriter& writer, const T& value, JsonWriteContext& co
         for (const auto& element : value) WriteJsonValue(writer, element, context);
         writer.EndArray();
         if (context.Typed) writer.EndObject();
-    } else if constexpr (IsPointer<T>::value) {
+    } else if constexpr (IsSmartPointer<T>::value) {
         if (value) {
             if constexpr (IsVector<typename T::element_type>::value) {
                 WriteJsonValue(writer, *value, context);

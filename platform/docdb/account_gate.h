@@ -20,21 +20,21 @@ class AccountGate {
 public:
     virtual ~AccountGate() = default;
 
-    // Registers `auth_id` in `environment` ("Dev", "Alpha", "Live", "Review") with the next account
+    // Registers `authId` in `environment` ("Dev", "Alpha", "Live", "Review") with the next account
     // number, whose token the store builds from the environment's settings document, keeps `secret`
     // only as a verifier, and signs the store in as the new account. Fails with DocDbError:
     // InvalidArgument for an unknown environment or a bad id, Aborted when the id already has an
     // account, FailedPrecondition when the environment's settings lack the cipher texts.
-    virtual StoreAccount CreateAccount(const std::string& environment, const std::string& auth_id,
+    virtual StoreAccount CreateAccount(const std::string& environment, const std::string& authId,
                                        const std::string& secret) = 0;
-    // Signs the store in as the account `auth_id` leads to; none when it leads to no account.
+    // Signs the store in as the account `authId` leads to; none when it leads to no account.
     // Fails with DocDbError(Unauthenticated), staying signed in as before, when `secret` is not the one
     // the account was registered (or linked) with.
-    virtual std::optional<StoreAccount> SignIn(const std::string& environment, const std::string& auth_id,
+    virtual std::optional<StoreAccount> SignIn(const std::string& environment, const std::string& authId,
                                                const std::string& secret) = 0;
-    // Lets `auth_id` also lead to the signed-in account (an id that already does is fine). Fails with
+    // Lets `authId` also lead to the signed-in account (an id that already does is fine). Fails with
     // DocDbError: PermissionDenied before a sign-in, Aborted when the id leads to another account.
-    virtual void LinkSignInId(const std::string& auth_id) = 0;
+    virtual void LinkSignInId(const std::string& authId) = 0;
 };
 
 }  // namespace platform

@@ -33,7 +33,7 @@ public:
 private:
     template <class R, class F>
     struct Job {
-        explicit Job(F job_work) : work(std::move(job_work)) {}
+        explicit Job(F jobWork) : work(std::move(jobWork)) {}
         Job(const Job&) = delete;
         Job& operator=(const Job&) = delete;
         // A job the pool drops without running cancels its task, so no awaiter waits forever.

@@ -9,24 +9,24 @@
 namespace platform {
 namespace {
 
-Value Resolved(Value value, Timestamp commit_time) {
+Value Resolved(Value value, Timestamp commitTime) {
     switch (value.Type()) {
-        case ValueType::ServerTimestamp: return commit_time;
+        case ValueType::ServerTimestamp: return commitTime;
         case ValueType::Array:
-            for (auto& element : value.AsArray()) element = Resolved(std::move(element), commit_time);
+            for (auto& element : value.AsArray()) element = Resolved(std::move(element), commitTime);
             return value;
         case ValueType::Map:
-            for (auto& [key, element] : value.AsMap()) element = Resolved(std::move(element), commit_time);
+            for (auto& [key, element] : value.AsMap()) element = Resolved(std::move(element), commitTime);
             return value;
         default: return value;
     }
 }
 
-Fields Applied(const Write& write, const std::optional<Document>& current, Timestamp commit_time) {
+Fields Applied(const Write& write, const std::optional<Document>& current, Timestamp commitTime) {
     Fields fields;
     if (write.kind != WriteKind::Set && current) fields = current->fields;
     for (const auto& [name, value] : write.fields) {
-        Value resolved = Resolved(value, commit_time);
+        Value resolved = Resolved(value, commitTime);
         if (write.kind == WriteKind::Update) {
             SetField(fields, name, std::move(resolved));
         } else {
@@ -79,7 +79,7 @@ void CheckPrecondition(const Precondition& precondition, const std::optional<Doc
 }  // namespace
 
 std::vector<DocumentChange> PlanCommit(const CommitRequest& request, const DocumentLoader& load, int64_t sequence,
-                                       Timestamp commit_time) {
+                                       Timestamp commitTime) {
     CommitState state(load);
     for (const auto& precondition : request.preconditions) CheckPrecondition(precondition, state.Current(precondition.path));
     for (const auto& write : request.writes) {
@@ -90,7 +90,7 @@ std::vector<DocumentChange> PlanCommit(const CommitRequest& request, const Docum
         } else if (write.kind == WriteKind::Update && !current) {
             throw DocDbError(DocDbErrorCode::NotFound, "no document to update at " + write.path.ToString());
         } else {
-            current = Document{write.path, Applied(write, current, commit_time), sequence};
+            current = Document{write.path, Applied(write, current, commitTime), sequence};
         }
         state.MarkWritten(write.path);
     }

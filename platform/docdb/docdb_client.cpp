@@ -99,16 +99,16 @@ Task<void> DocDbClient::RunTransactionAttempts(std::function<Task<void>(Transact
                                                   " attempts: documents it read kept changing");
 }
 
-ListenerRegistration DocDbClient::Listen(const DocumentPath& path, DocumentSnapshotCallback on_snapshot,
-                                         ListenErrorCallback on_error) {
-    auto target = std::make_shared<detail::DocumentListenerTarget>(path, std::move(on_snapshot));
-    return ListenerRegistration(core_->Listeners().Add(std::move(target), std::move(on_error)));
+ListenerRegistration DocDbClient::Listen(const DocumentPath& path, DocumentSnapshotCallback onSnapshot,
+                                         ListenErrorCallback onError) {
+    auto target = std::make_shared<detail::DocumentListenerTarget>(path, std::move(onSnapshot));
+    return ListenerRegistration(core_->Listeners().Add(std::move(target), std::move(onError)));
 }
 
-ListenerRegistration DocDbClient::Listen(const Query& query, QuerySnapshotCallback on_snapshot,
-                                         ListenErrorCallback on_error) {
-    auto target = std::make_shared<detail::QueryListenerTarget>(query, std::move(on_snapshot));
-    return ListenerRegistration(core_->Listeners().Add(std::move(target), std::move(on_error)));
+ListenerRegistration DocDbClient::Listen(const Query& query, QuerySnapshotCallback onSnapshot,
+                                         ListenErrorCallback onError) {
+    auto target = std::make_shared<detail::QueryListenerTarget>(query, std::move(onSnapshot));
+    return ListenerRegistration(core_->Listeners().Add(std::move(target), std::move(onError)));
 }
 
 DocumentStore& DocDbClient::Store() const { return core_->Store(); }
@@ -128,24 +128,24 @@ AccountGate& GateOf(DocumentStore& store) {
 
 bool DocDbClient::HasAccountGate() const { return core_->Store().Accounts() != nullptr; }
 
-Task<StoreAccount> DocDbClient::CreateAccount(std::string environment, std::string auth_id, std::string secret) {
+Task<StoreAccount> DocDbClient::CreateAccount(std::string environment, std::string authId, std::string secret) {
     return core_->Run([store = core_->SharedStore(), environment = std::move(environment),
-                       auth_id = std::move(auth_id), secret = std::move(secret)] {
-        return GateOf(*store).CreateAccount(environment, auth_id, secret);
+                       authId = std::move(authId), secret = std::move(secret)] {
+        return GateOf(*store).CreateAccount(environment, authId, secret);
     });
 }
 
-Task<std::optional<StoreAccount>> DocDbClient::SignIn(std::string environment, std::string auth_id,
+Task<std::optional<StoreAccount>> DocDbClient::SignIn(std::string environment, std::string authId,
                                                       std::string secret) {
     return core_->Run([store = core_->SharedStore(), environment = std::move(environment),
-                       auth_id = std::move(auth_id), secret = std::move(secret)] {
-        return GateOf(*store).SignIn(environment, auth_id, secret);
+                       authId = std::move(authId), secret = std::move(secret)] {
+        return GateOf(*store).SignIn(environment, authId, secret);
     });
 }
 
-Task<void> DocDbClient::LinkSignInId(std::string auth_id) {
+Task<void> DocDbClient::LinkSignInId(std::string authId) {
     return core_->Run(
-        [store = core_->SharedStore(), auth_id = std::move(auth_id)] { GateOf(*store).LinkSignInId(auth_id); });
+        [store = core_->SharedStore(), authId = std::move(authId)] { GateOf(*store).LinkSignInId(authId); });
 }
 
 }  // namespace platform

@@ -68,13 +68,13 @@ public:
 
     // Delivers the document's current state, then its state after every commit that changes it, in
     // commit order, on the main thread, until the registration is removed or the client destroyed.
-    // A failure (the store lost) goes to on_error, also on the main thread, and ends the deliveries;
-    // without on_error it is logged.
-    ListenerRegistration Listen(const DocumentPath& path, DocumentSnapshotCallback on_snapshot,
-                                ListenErrorCallback on_error = {});
+    // A failure (the store lost) goes to onError, also on the main thread, and ends the deliveries;
+    // without onError it is logged.
+    ListenerRegistration Listen(const DocumentPath& path, DocumentSnapshotCallback onSnapshot,
+                                ListenErrorCallback onError = {});
     // The same for a query's result: delivered first, then after every commit that changes it.
-    ListenerRegistration Listen(const Query& query, QuerySnapshotCallback on_snapshot,
-                                ListenErrorCallback on_error = {});
+    ListenerRegistration Listen(const Query& query, QuerySnapshotCallback onSnapshot,
+                                ListenErrorCallback onError = {});
 
     DocumentStore& Store() const;
 
@@ -82,9 +82,9 @@ public:
     bool HasAccountGate() const;
     // The AccountGate operations, run in order with every other operation of the client. Without a gate
     // they fail with DocDbError(FailedPrecondition).
-    Task<StoreAccount> CreateAccount(std::string environment, std::string auth_id, std::string secret);
-    Task<std::optional<StoreAccount>> SignIn(std::string environment, std::string auth_id, std::string secret);
-    Task<void> LinkSignInId(std::string auth_id);
+    Task<StoreAccount> CreateAccount(std::string environment, std::string authId, std::string secret);
+    Task<std::optional<StoreAccount>> SignIn(std::string environment, std::string authId, std::string secret);
+    Task<void> LinkSignInId(std::string authId);
 
 private:
     Task<void> RunTransactionAttempts(std::function<Task<void>(Transaction&)> body);

@@ -4,6 +4,6 @@
 
 namespace platform {
 
-const Value* Document::Find(std::string_view field_path) const { return FindField(fields, field_path); }
+const Value* Document::Find(std::string_view fieldPath) const { return FindField(fields, fieldPath); }
 
 }  // namespace platform

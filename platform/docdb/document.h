@@ -19,7 +19,7 @@ struct Document {
     const std::string& Id() const { return path.Id(); }
     // The field at a dotted path ("Stats.Level" reads the "Level" entry of the map field "Stats");
     // null when absent. The pointer is valid while the document is alive and unchanged.
-    const Value* Find(std::string_view field_path) const;
+    const Value* Find(std::string_view fieldPath) const;
 
     friend bool operator==(const Document&, const Document&) = default;
 };

@@ -6,8 +6,8 @@
 
 namespace platform::detail {
 
-DocumentListenerTarget::DocumentListenerTarget(DocumentPath path, DocumentSnapshotCallback on_snapshot)
-    : path_(std::move(path)), on_snapshot_(std::make_shared<const DocumentSnapshotCallback>(std::move(on_snapshot))) {}
+DocumentListenerTarget::DocumentListenerTarget(DocumentPath path, DocumentSnapshotCallback onSnapshot)
+    : path_(std::move(path)), onSnapshot_(std::make_shared<const DocumentSnapshotCallback>(std::move(onSnapshot))) {}
 
 QueryRead DocumentListenerTarget::Read(DocumentStore& store) const {
     DocumentRead read = store.Get(path_);
@@ -28,7 +28,7 @@ void DocumentListenerTarget::Apply(const DocumentChange& change) {
 void DocumentListenerTarget::PostIfChanged(const std::shared_ptr<ListenerControl>& control) {
     if (posted_ && *posted_ == current_) return;
     posted_ = current_;
-    MainThread::Post([control, callback = on_snapshot_, snapshot = current_] {
+    MainThread::Post([control, callback = onSnapshot_, snapshot = current_] {
         if (control->active) (*callback)(snapshot);
     });
 }

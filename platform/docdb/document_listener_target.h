@@ -11,7 +11,7 @@ namespace platform::detail {
 // A listener on one document.
 class DocumentListenerTarget final : public ListenerTarget {
 public:
-    DocumentListenerTarget(DocumentPath path, DocumentSnapshotCallback on_snapshot);
+    DocumentListenerTarget(DocumentPath path, DocumentSnapshotCallback onSnapshot);
 
     QueryRead Read(DocumentStore& store) const override;
     void Reset(std::vector<Document> documents) override;
@@ -20,7 +20,7 @@ public:
 
 private:
     DocumentPath path_;
-    std::shared_ptr<const DocumentSnapshotCallback> on_snapshot_;
+    std::shared_ptr<const DocumentSnapshotCallback> onSnapshot_;
     std::optional<Document> current_;
     std::optional<std::optional<Document>> posted_;
 };

@@ -16,8 +16,8 @@ std::string Join(const std::vector<std::string>& segments) {
     return joined;
 }
 
-void CheckSegments(const std::vector<std::string>& segments, bool is_document) {
-    const char* kind = is_document ? "document" : "collection";
+void CheckSegments(const std::vector<std::string>& segments, bool isDocument) {
+    const char* kind = isDocument ? "document" : "collection";
     if (segments.empty()) {
         throw DocDbError(DocDbErrorCode::InvalidArgument, std::string("a ") + kind + " path needs at least one segment");
     }
@@ -31,19 +31,19 @@ void CheckSegments(const std::vector<std::string>& segments, bool is_document) {
         }
     }
     const bool even = segments.size() % 2 == 0;
-    if (even != is_document) {
+    if (even != isDocument) {
         throw DocDbError(DocDbErrorCode::InvalidArgument,
                          "\"" + Join(segments) + "\" has " + std::to_string(segments.size()) + " segments; a " + kind +
-                             " path needs an " + (is_document ? "even" : "odd") + " count");
+                             " path needs an " + (isDocument ? "even" : "odd") + " count");
     }
 }
 
-std::vector<std::string> Split(std::string_view slash_separated) {
+std::vector<std::string> Split(std::string_view slashSeparated) {
     std::vector<std::string> segments;
     size_t start = 0;
     while (true) {
-        const size_t slash = slash_separated.find('/', start);
-        segments.emplace_back(slash_separated.substr(start, slash - start));
+        const size_t slash = slashSeparated.find('/', start);
+        segments.emplace_back(slashSeparated.substr(start, slash - start));
         if (slash == std::string_view::npos) return segments;
         start = slash + 1;
     }
@@ -60,8 +60,8 @@ CollectionPath::CollectionPath(std::vector<std::string> segments) : segments_(st
     CheckSegments(segments_, false);
 }
 
-CollectionPath CollectionPath::Parse(std::string_view slash_separated) {
-    return CollectionPath(Split(slash_separated));
+CollectionPath CollectionPath::Parse(std::string_view slashSeparated) {
+    return CollectionPath(Split(slashSeparated));
 }
 
 DocumentPath CollectionPath::Document(std::string id) const {
@@ -79,7 +79,7 @@ DocumentPath::DocumentPath(std::vector<std::string> segments) : segments_(std::m
     CheckSegments(segments_, true);
 }
 
-DocumentPath DocumentPath::Parse(std::string_view slash_separated) { return DocumentPath(Split(slash_separated)); }
+DocumentPath DocumentPath::Parse(std::string_view slashSeparated) { return DocumentPath(Split(slashSeparated)); }
 
 CollectionPath DocumentPath::Collection(std::string name) const {
     return CollectionPath(Extended(segments_, std::move(name)));

@@ -18,7 +18,7 @@ class CollectionPath {
 public:
     explicit CollectionPath(std::vector<std::string> segments);
     // "Server/Dev/Auth" -> {"Server", "Dev", "Auth"}.
-    static CollectionPath Parse(std::string_view slash_separated);
+    static CollectionPath Parse(std::string_view slashSeparated);
 
     DocumentPath Document(std::string id) const;
     // The document this collection hangs under; none for a root collection.
@@ -40,7 +40,7 @@ class DocumentPath {
 public:
     explicit DocumentPath(std::vector<std::string> segments);
     // "Server/Dev" -> {"Server", "Dev"}.
-    static DocumentPath Parse(std::string_view slash_separated);
+    static DocumentPath Parse(std::string_view slashSeparated);
 
     CollectionPath Collection(std::string name) const;
     CollectionPath Parent() const;

@@ -4,27 +4,27 @@
 
 namespace platform {
 
-std::vector<std::string> SplitFieldPath(std::string_view field_path) {
+std::vector<std::string> SplitFieldPath(std::string_view fieldPath) {
     std::vector<std::string> segments;
     size_t start = 0;
     while (true) {
-        const size_t dot = field_path.find('.', start);
-        segments.emplace_back(field_path.substr(start, dot - start));
+        const size_t dot = fieldPath.find('.', start);
+        segments.emplace_back(fieldPath.substr(start, dot - start));
         if (segments.back().empty()) {
             throw DocDbError(DocDbErrorCode::InvalidArgument,
-                             "field path \"" + std::string(field_path) + "\" is empty or has an empty segment");
+                             "field path \"" + std::string(fieldPath) + "\" is empty or has an empty segment");
         }
         if (dot == std::string_view::npos) return segments;
         start = dot + 1;
     }
 }
 
-const Value* FindField(const Fields& fields, std::string_view field_path) {
+const Value* FindField(const Fields& fields, std::string_view fieldPath) {
     const Fields* level = &fields;
     size_t start = 0;
     while (true) {
-        const size_t dot = field_path.find('.', start);
-        const auto found = level->find(field_path.substr(start, dot - start));
+        const size_t dot = fieldPath.find('.', start);
+        const auto found = level->find(fieldPath.substr(start, dot - start));
         if (found == level->end()) return nullptr;
         if (dot == std::string_view::npos) return &found->second;
         if (found->second.Type() != ValueType::Map) return nullptr;
@@ -33,8 +33,8 @@ const Value* FindField(const Fields& fields, std::string_view field_path) {
     }
 }
 
-void SetField(Fields& fields, std::string_view field_path, Value value) {
-    const auto segments = SplitFieldPath(field_path);
+void SetField(Fields& fields, std::string_view fieldPath, Value value) {
+    const auto segments = SplitFieldPath(fieldPath);
     Fields* level = &fields;
     for (size_t i = 0; i + 1 < segments.size(); ++i) {
         Value& step = (*level)[segments[i]];

@@ -13,12 +13,12 @@ namespace platform {
 // addressed by an update, a filter or an ordering.
 
 // Splits a dotted path; throws DocDbError(InvalidArgument) for an empty path or an empty segment.
-std::vector<std::string> SplitFieldPath(std::string_view field_path);
+std::vector<std::string> SplitFieldPath(std::string_view fieldPath);
 
 // The value at a dotted path, or null when a step is missing or is not a map.
-const Value* FindField(const Fields& fields, std::string_view field_path);
+const Value* FindField(const Fields& fields, std::string_view fieldPath);
 
 // Sets the value at a dotted path, creating (or replacing with) maps along the way.
-void SetField(Fields& fields, std::string_view field_path, Value value);
+void SetField(Fields& fields, std::string_view fieldPath, Value value);
 
 }  // namespace platform

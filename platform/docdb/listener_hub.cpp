@@ -10,17 +10,17 @@ namespace platform::detail {
 ListenerHub::ListenerHub(std::shared_ptr<DocumentStore> store, Scheduler schedule)
     : store_(std::move(store)), schedule_(std::move(schedule)) {}
 
-std::shared_ptr<ListenerControl> ListenerHub::Add(std::shared_ptr<ListenerTarget> target, ListenErrorCallback on_error) {
+std::shared_ptr<ListenerControl> ListenerHub::Add(std::shared_ptr<ListenerTarget> target, ListenErrorCallback onError) {
     auto control = std::make_shared<ListenerControl>();
     std::lock_guard lock(mutex_);
-    const uint64_t id = next_id_++;
+    const uint64_t id = nextId_++;
     control->detach = [hub = weak_from_this(), id] {
         if (auto alive = hub.lock()) alive->Remove(id);
     };
     auto& entry = entries_[id];
     entry.target = std::move(target);
     entry.control = control;
-    entry.on_error = std::move(on_error);
+    entry.onError = std::move(onError);
     ScheduleRead(id, entry);
     return control;
 }
@@ -90,10 +90,10 @@ void ListenerHub::Fail(uint64_t id, const DocDbError& error) {
     std::lock_guard lock(mutex_);
     const auto found = entries_.find(id);
     if (found == entries_.end()) return;
-    MainThread::Post([control = found->second.control, on_error = std::move(found->second.on_error), error] {
+    MainThread::Post([control = found->second.control, onError = std::move(found->second.onError), error] {
         if (!control->active.exchange(false)) return;
-        if (on_error) {
-            on_error(error);
+        if (onError) {
+            onError(error);
         } else {
             Log::Error(std::string("document listener stopped: ") + error.what());
         }

@@ -24,7 +24,7 @@ public:
 
     ListenerHub(std::shared_ptr<DocumentStore> store, Scheduler schedule);
 
-    std::shared_ptr<ListenerControl> Add(std::shared_ptr<ListenerTarget> target, ListenErrorCallback on_error);
+    std::shared_ptr<ListenerControl> Add(std::shared_ptr<ListenerTarget> target, ListenErrorCallback onError);
     // The store's change handler; called on a store thread.
     void OnStoreChange(const StoreChange& change);
     // Stops every listener; nothing more is delivered.
@@ -34,7 +34,7 @@ private:
     struct Entry {
         std::shared_ptr<ListenerTarget> target;
         std::shared_ptr<ListenerControl> control;
-        ListenErrorCallback on_error;
+        ListenErrorCallback onError;
         // Bumped by every new read, so a read overtaken by a later one is dropped.
         uint64_t generation = 0;
         bool loaded = false;
@@ -52,7 +52,7 @@ private:
     std::shared_ptr<DocumentStore> store_;
     Scheduler schedule_;
     std::mutex mutex_;
-    uint64_t next_id_ = 1;
+    uint64_t nextId_ = 1;
     std::map<uint64_t, Entry> entries_;
 };
 

@@ -270,15 +270,15 @@ PostgresSession ReadPostgresSession(PostgresConnection& connection) {
     return session;
 }
 
-void ProvisionPostgresAccess(PostgresConnection& connection, const std::string& guest_role) {
-    if (!IsPlainIdentifier(guest_role)) {
+void ProvisionPostgresAccess(PostgresConnection& connection, const std::string& guestRole) {
+    if (!IsPlainIdentifier(guestRole)) {
         throw DocDbError(DocDbErrorCode::InvalidArgument,
                          "the sign-in login name must be lower-case letters, digits and underscores");
     }
     EnsurePostgresSchema(connection);
     const std::string schema(connection.Execute("SELECT quote_ident(current_schema())").Text(0, 0));
     PostgresTransaction transaction(connection);
-    for (std::string_view statement : kRules) connection.Execute(Substituted(statement, schema, guest_role));
+    for (std::string_view statement : kRules) connection.Execute(Substituted(statement, schema, guestRole));
     transaction.Commit();
 }
 

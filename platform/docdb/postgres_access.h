@@ -41,11 +41,11 @@ PostgresSession ReadPostgresSession(PostgresConnection& connection);
 //   partition's "Friend" and "Ranking" documents; it reads its environment's settings, version and
 //   coupon documents by id only. Commits take their place through a function, so the commit counter
 //   and the account counters are written by the server alone.
-// - `guest_role` (created without a password when missing, a login that must not be a superuser):
+// - `guestRole` (created without a password when missing, a login that must not be a superuser):
 //   the shared login that clients connect with before sign-in; its password, if any, belongs in the
 //   connection setting or the password file.
 // Throws DocDbError(InvalidArgument) for a guest role name that is no plain identifier, PostgresError
 // for what the server refuses.
-void ProvisionPostgresAccess(PostgresConnection& connection, const std::string& guest_role);
+void ProvisionPostgresAccess(PostgresConnection& connection, const std::string& guestRole);
 
 }  // namespace platform

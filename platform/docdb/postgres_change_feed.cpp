@@ -13,7 +13,7 @@ PostgresChangeFeed::PostgresChangeFeed(PostgresLogin login, std::string schema)
 PostgresChangeFeed::~PostgresChangeFeed() { SetHandler({}); }
 
 void PostgresChangeFeed::SetHandler(StoreChangeHandler handler) {
-    std::lock_guard control(control_mutex_);
+    std::lock_guard control(controlMutex_);
     const bool start = handler && !listener_;
     std::unique_ptr<PostgresNotificationListener> stopped;
     {
@@ -31,13 +31,13 @@ void PostgresChangeFeed::SetHandler(StoreChangeHandler handler) {
 }
 
 void PostgresChangeFeed::SetLogin(PostgresLogin login) {
-    std::lock_guard control(control_mutex_);
+    std::lock_guard control(controlMutex_);
     login_ = std::move(login);
     if (!listener_) return;
     listener_.reset();
     {
         std::lock_guard lock(mutex_);
-        resync_on_connect_ = true;
+        resyncOnConnect_ = true;
     }
     Listen();
 }
@@ -95,8 +95,8 @@ void PostgresChangeFeed::OnConnected(PostgresConnection& connection, bool reconn
     synced_ = true;
     reported_ = std::max(reported_, latest);
     waiting_.erase(waiting_.begin(), waiting_.upper_bound(reported_));
-    if (reconnected || resync_on_connect_) Report(StoreChange{reported_, {}, true});
-    resync_on_connect_ = false;
+    if (reconnected || resyncOnConnect_) Report(StoreChange{reported_, {}, true});
+    resyncOnConnect_ = false;
     ReportInOrder();
 }
 

@@ -45,7 +45,7 @@ private:
         size_t expected = 0;
     };
 
-    // Under control_mutex_: starts the listener.
+    // Under controlMutex_: starts the listener.
     void Listen();
     void OnNotifications(PostgresConnection& connection, const std::vector<PostgresNotification>& notifications);
     void OnNotification(PostgresConnection& connection, PostgresChangeNotification notification);
@@ -56,10 +56,10 @@ private:
     void ReportInOrder();
     void Report(const StoreChange& change);
 
-    PostgresLogin login_;  // under control_mutex_
+    PostgresLogin login_;  // under controlMutex_
     const std::string schema_;
 
-    std::mutex control_mutex_;  // orders SetHandler calls; held while the listener starts or stops
+    std::mutex controlMutex_;  // orders SetHandler calls; held while the listener starts or stops
     std::unique_ptr<PostgresNotificationListener> listener_;
 
     std::mutex mutex_;  // guards what follows; held while the handler runs
@@ -68,7 +68,7 @@ private:
     int64_t reported_ = 0;
     std::map<int64_t, StoreChange> waiting_;
 
-    bool resync_on_connect_ = false;
+    bool resyncOnConnect_ = false;
 
     std::optional<Assembly> assembly_;  // listener thread only
     bool restricted_ = false;           // listener thread only

@@ -40,8 +40,8 @@ std::string SqlStateOf(const PGresult* result) {
 
 }  // namespace
 
-PostgresError::PostgresError(const std::string& message, std::string sql_state, bool connection_lost)
-    : std::runtime_error(message), sql_state_(std::move(sql_state)), connection_lost_(connection_lost) {}
+PostgresError::PostgresError(const std::string& message, std::string sql_state, bool connectionLost)
+    : std::runtime_error(message), sql_state_(std::move(sql_state)), connectionLost_(connectionLost) {}
 
 void PostgresResult::Free::operator()(pg_result* result) const { PQclear(result); }
 
@@ -87,9 +87,9 @@ PostgresConnection::PostgresConnection(const PostgresLogin& login) {
     if (connection_ == nullptr) throw PostgresError("Could not allocate a PostgreSQL connection", "", true);
     if (PQstatus(connection_) != CONNECTION_OK) {
         PostgresError error = ErrorFromConnection("Could not connect to the PostgreSQL document store");
-        const bool refused_password = login.password && PQconnectionUsedPassword(connection_) != 0;
+        const bool refusedPassword = login.password && PQconnectionUsedPassword(connection_) != 0;
         PQfinish(connection_);
-        if (refused_password) throw PostgresError(error.what(), kInvalidPassword, false);
+        if (refusedPassword) throw PostgresError(error.what(), kInvalidPassword, false);
         throw error;
     }
     PQsetNoticeReceiver(connection_, LogServerWarning, nullptr);

@@ -17,14 +17,14 @@ namespace platform {
 // ConnectionLost tells a broken link, after which the connection is unusable and must be replaced.
 class PostgresError : public std::runtime_error {
 public:
-    PostgresError(const std::string& message, std::string sql_state, bool connection_lost);
+    PostgresError(const std::string& message, std::string sql_state, bool connectionLost);
 
     const std::string& SqlState() const { return sql_state_; }
-    bool ConnectionLost() const { return connection_lost_; }
+    bool ConnectionLost() const { return connectionLost_; }
 
 private:
     std::string sql_state_;
-    bool connection_lost_;
+    bool connectionLost_;
 };
 
 // Statement parameters in text form; an empty optional is SQL NULL.

@@ -60,10 +60,10 @@ constexpr const char* kApplyChanges =
     "     AND document.collection = changes.change->>'collection' AND document.id = changes.change->>'id')"
     " SELECT count(pg_notify($3, payload)) FROM jsonb_array_elements_text($4::jsonb) AS payload";
 
-Document StoredDocument(DocumentPath path, const PostgresResult& rows, int row, int data_column) {
-    const int64_t version = rows.Integer(row, data_column + 1);
+Document StoredDocument(DocumentPath path, const PostgresResult& rows, int row, int dataColumn) {
+    const int64_t version = rows.Integer(row, dataColumn + 1);
     try {
-        return Document{path, ToFields(nlohmann::json::parse(rows.Text(row, data_column))), version};
+        return Document{path, ToFields(nlohmann::json::parse(rows.Text(row, dataColumn))), version};
     } catch (const std::exception& error) {
         throw DocDbError(DocDbErrorCode::DataLoss, "PostgreSQL document store: the stored document " + path.ToString() +
                                                        " cannot be read back: " + error.what());
@@ -92,10 +92,10 @@ DocumentRead PostgresDocumentTable::Read(const DocumentPath& path) { return Read
 
 DocumentRead PostgresDocumentTable::ReadIfAllowed(const DocumentPath& path) { return ReadDocument(path, false); }
 
-DocumentRead PostgresDocumentTable::ReadDocument(const DocumentPath& path, bool refuse_denied) {
+DocumentRead PostgresDocumentTable::ReadDocument(const DocumentPath& path, bool refuseDenied) {
     PostgresResult rows =
         connection_.Execute(restricted_ ? kReadDocumentChecked : kReadDocument, {path.Parent().ToString(), path.Id()});
-    if (restricted_ && refuse_denied && rows.Text(0, 3) != "t") {
+    if (restricted_ && refuseDenied && rows.Text(0, 3) != "t") {
         throw DocDbError(DocDbErrorCode::PermissionDenied,
                          "PostgreSQL document store: this account may not read " + path.ToString());
     }
@@ -138,9 +138,9 @@ std::map<DocumentPath, Document> PostgresDocumentTable::Load(const std::vector<D
 
 void PostgresDocumentTable::Apply(int64_t sequence, const std::vector<DocumentChange>& changes,
                                   const std::vector<std::string>& notifications) {
-    std::string changes_json = ChangesJson(changes);
-    if (restricted_) connection_.Execute(kCheckWrites, {changes_json});
-    connection_.Execute(kApplyChanges, {changes_json, std::to_string(sequence), kPostgresNotifyChannel,
+    std::string changesJson = ChangesJson(changes);
+    if (restricted_) connection_.Execute(kCheckWrites, {changesJson});
+    connection_.Execute(kApplyChanges, {changesJson, std::to_string(sequence), kPostgresNotifyChannel,
                                         nlohmann::json(notifications).dump()});
 }
 

@@ -53,7 +53,7 @@ public:
                const std::vector<std::string>& notifications);
 
 private:
-    DocumentRead ReadDocument(const DocumentPath& path, bool refuse_denied);
+    DocumentRead ReadDocument(const DocumentPath& path, bool refuseDenied);
 
     PostgresConnection& connection_;
     bool restricted_;

@@ -23,11 +23,11 @@ DecimalDigits ShortestDigits(double value) {
         result.negative = true;
         text.remove_prefix(1);
     }
-    size_t exponent_at = text.find('e');
-    for (char c : text.substr(0, exponent_at)) {
+    size_t exponentAt = text.find('e');
+    for (char c : text.substr(0, exponentAt)) {
         if (c != '.') result.digits.push_back(c);
     }
-    result.point = std::atoi(std::string(text.substr(exponent_at + 1)).c_str()) + 1;
+    result.point = std::atoi(std::string(text.substr(exponentAt + 1)).c_str()) + 1;
     return result;
 }
 

@@ -16,11 +16,11 @@ constexpr int kReconnectDelayMs = 1000;
 
 }  // namespace
 
-PostgresNotificationListener::PostgresNotificationListener(PostgresLogin login, OnNotifications on_notifications,
-                                                           OnConnected on_connected)
-    : login_(std::move(login)), on_notifications_(std::move(on_notifications)), on_connected_(std::move(on_connected)) {
-    wake_fd_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-    if (wake_fd_ < 0) throw std::system_error(errno, std::generic_category(), "Could not create a listener wake-up");
+PostgresNotificationListener::PostgresNotificationListener(PostgresLogin login, OnNotifications onNotifications,
+                                                           OnConnected onConnected)
+    : login_(std::move(login)), onNotifications_(std::move(onNotifications)), onConnected_(std::move(onConnected)) {
+    wakeFd_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (wakeFd_ < 0) throw std::system_error(errno, std::generic_category(), "Could not create a listener wake-up");
     Connect(false);
     thread_ = std::thread([this] { Run(); });
 }
@@ -28,9 +28,9 @@ PostgresNotificationListener::PostgresNotificationListener(PostgresLogin login, 
 PostgresNotificationListener::~PostgresNotificationListener() {
     stopping_ = true;
     const uint64_t one = 1;
-    [[maybe_unused]] ssize_t written = write(wake_fd_, &one, sizeof one);
+    [[maybe_unused]] ssize_t written = write(wakeFd_, &one, sizeof one);
     thread_.join();
-    close(wake_fd_);
+    close(wakeFd_);
 }
 
 void PostgresNotificationListener::Run() {
@@ -48,21 +48,21 @@ void PostgresNotificationListener::Connect(bool reconnected) {
     try {
         connection_ = std::make_unique<PostgresConnection>(login_);
         connection_->Execute(std::string("LISTEN ") + kPostgresNotifyChannel);
-        on_connected_(*connection_, reconnected);
-        warned_since_connected_ = false;
+        onConnected_(*connection_, reconnected);
+        warnedSinceConnected_ = false;
     } catch (const std::exception& error) {
         connection_.reset();
-        if (!warned_since_connected_) {
+        if (!warnedSinceConnected_) {
             Log::Warning(std::string("Document listeners cannot reach PostgreSQL, retrying every second: ") +
                          error.what());
-            warned_since_connected_ = true;
+            warnedSinceConnected_ = true;
         }
     }
 }
 
-bool PostgresNotificationListener::WaitForInput(int timeout_ms) {
-    pollfd watched[2] = {{wake_fd_, POLLIN, 0}, {connection_ ? connection_->Socket() : -1, POLLIN, 0}};
-    const int ready = poll(watched, 2, timeout_ms);
+bool PostgresNotificationListener::WaitForInput(int timeoutMs) {
+    pollfd watched[2] = {{wakeFd_, POLLIN, 0}, {connection_ ? connection_->Socket() : -1, POLLIN, 0}};
+    const int ready = poll(watched, 2, timeoutMs);
     if (ready <= 0 || stopping_) return false;
     return (watched[1].revents & (POLLIN | POLLERR | POLLHUP)) != 0;
 }
@@ -70,13 +70,13 @@ bool PostgresNotificationListener::WaitForInput(int timeout_ms) {
 void PostgresNotificationListener::Receive() {
     try {
         std::vector<PostgresNotification> received = connection_->TakeNotifications();
-        if (!received.empty()) on_notifications_(*connection_, received);
+        if (!received.empty()) onNotifications_(*connection_, received);
         if (connection_->IsLost()) throw PostgresError("the server closed the connection", "", true);
     } catch (const std::exception& error) {
         // Whatever went wrong, listening again from a fresh connection makes the owner read everything
-        // again (on_connected), so nothing stays missed.
+        // again (onConnected), so nothing stays missed.
         Log::Warning(std::string("Document listeners lost track of PostgreSQL, reconnecting: ") + error.what());
-        warned_since_connected_ = true;
+        warnedSinceConnected_ = true;
         connection_.reset();
     }
 }

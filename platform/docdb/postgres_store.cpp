@@ -92,23 +92,23 @@ public:
 
     AccountGate* Accounts() override { return provisioned_.load() ? this : nullptr; }
 
-    StoreAccount CreateAccount(const std::string& environment, const std::string& auth_id,
+    StoreAccount CreateAccount(const std::string& environment, const std::string& authId,
                                const std::string& secret) override {
         std::lock_guard lock(mutex_);
         auto created = WithConnectionLocked("creating an account", [&](PostgresConnection& connection) {
             return connection.Execute(
                 "SELECT login_role, account_number, account_token FROM qarvo_create_account($1, $2, $3)",
-                {environment, auth_id, connection.PasswordVerifier(secret)});
+                {environment, authId, connection.PasswordVerifier(secret)});
         });
         SignInLocked(std::string(created.Text(0, 0)), secret);
         return StoreAccount{created.Integer(0, 1), std::string(created.Text(0, 2))};
     }
 
-    std::optional<StoreAccount> SignIn(const std::string& environment, const std::string& auth_id,
+    std::optional<StoreAccount> SignIn(const std::string& environment, const std::string& authId,
                                        const std::string& secret) override {
         std::lock_guard lock(mutex_);
         auto role = WithConnectionLocked("finding a sign-in id", [&](PostgresConnection& connection) {
-            return connection.Execute("SELECT qarvo_sign_in_role($1, $2)", {environment, auth_id});
+            return connection.Execute("SELECT qarvo_sign_in_role($1, $2)", {environment, authId});
         });
         if (role.IsNull(0, 0)) return std::nullopt;
         SignInLocked(std::string(role.Text(0, 0)), secret);
@@ -119,10 +119,10 @@ public:
         return StoreAccount{session_.account, session_.token};
     }
 
-    void LinkSignInId(const std::string& auth_id) override {
+    void LinkSignInId(const std::string& authId) override {
         std::lock_guard lock(mutex_);
         WithConnectionLocked("linking a sign-in id", [&](PostgresConnection& connection) {
-            return connection.Execute("SELECT qarvo_link_sign_in($1)", {auth_id});
+            return connection.Execute("SELECT qarvo_link_sign_in($1)", {authId});
         });
     }
 
@@ -157,9 +157,9 @@ private:
     // the connection meanwhile; the next call connects again.
     template <class Work>
     auto WithConnection(const std::string& doing, Work work) -> decltype(work(std::declval<PostgresConnection&>())) {
-        const uint64_t losses_before = losses_.load();
+        const uint64_t lossesBefore = losses_.load();
         std::lock_guard lock(mutex_);
-        if (losses_.load() != losses_before)
+        if (losses_.load() != lossesBefore)
             throw Unavailable(doing, "the connection was lost while this call waited for it");
         return WithConnectionLocked(doing, std::move(work));
     }

@@ -7,8 +7,8 @@
 
 namespace platform::detail {
 
-QueryListenerTarget::QueryListenerTarget(Query query, QuerySnapshotCallback on_snapshot)
-    : query_(std::move(query)), on_snapshot_(std::make_shared<const QuerySnapshotCallback>(std::move(on_snapshot))) {}
+QueryListenerTarget::QueryListenerTarget(Query query, QuerySnapshotCallback onSnapshot)
+    : query_(std::move(query)), onSnapshot_(std::make_shared<const QuerySnapshotCallback>(std::move(onSnapshot))) {}
 
 QueryRead QueryListenerTarget::Read(DocumentStore& store) const { return store.RunQuery(query_.WithoutLimit()); }
 
@@ -36,7 +36,7 @@ void QueryListenerTarget::PostIfChanged(const std::shared_ptr<ListenerControl>& 
     SortAndLimit(query_, results);
     if (posted_ && *posted_ == results) return;
     posted_ = results;
-    MainThread::Post([control, callback = on_snapshot_, snapshot = std::move(results)] {
+    MainThread::Post([control, callback = onSnapshot_, snapshot = std::move(results)] {
         if (control->active) (*callback)(snapshot);
     });
 }

@@ -14,7 +14,7 @@ namespace platform::detail {
 // limit, so that a document leaving the first places lets the next one in without a new read.
 class QueryListenerTarget final : public ListenerTarget {
 public:
-    QueryListenerTarget(Query query, QuerySnapshotCallback on_snapshot);
+    QueryListenerTarget(Query query, QuerySnapshotCallback onSnapshot);
 
     QueryRead Read(DocumentStore& store) const override;
     void Reset(std::vector<Document> documents) override;
@@ -23,7 +23,7 @@ public:
 
 private:
     Query query_;
-    std::shared_ptr<const QuerySnapshotCallback> on_snapshot_;
+    std::shared_ptr<const QuerySnapshotCallback> onSnapshot_;
     std::map<DocumentPath, Document> matching_;
     std::optional<std::vector<Document>> posted_;
 };

@@ -43,26 +43,26 @@ void CreateOwnerOnly(const std::filesystem::path& file) {
     if (::fstat(descriptor, &status) == 0 && (status.st_mode & 077) != 0) ::fchmod(descriptor, 0600);
     ::close(descriptor);
     for (const char* journal : {"-wal", "-shm", "-journal"}) {
-        const std::string journal_file = file.string() + journal;
-        if (::stat(journal_file.c_str(), &status) == 0 && (status.st_mode & 077) != 0) ::chmod(journal_file.c_str(), 0600);
+        const std::string journalFile = file.string() + journal;
+        if (::stat(journalFile.c_str(), &status) == 0 && (status.st_mode & 077) != 0) ::chmod(journalFile.c_str(), 0600);
     }
 }
 
 struct Statements {
     explicit Statements(sqlite3* db)
-        : select_document(db, "SELECT fields, version FROM documents WHERE collection = ?1 AND id = ?2"),
-          select_collection(db, "SELECT id, fields, version FROM documents WHERE collection = ?1"),
+        : selectDocument(db, "SELECT fields, version FROM documents WHERE collection = ?1 AND id = ?2"),
+          selectCollection(db, "SELECT id, fields, version FROM documents WHERE collection = ?1"),
           upsert(db, "INSERT OR REPLACE INTO documents (collection, id, fields, version) VALUES (?1, ?2, ?3, ?4)"),
           remove(db, "DELETE FROM documents WHERE collection = ?1 AND id = ?2"),
-          next_sequence(db, "UPDATE store_meta SET value = value + 1 WHERE key = 'sequence' RETURNING value"),
+          nextSequence(db, "UPDATE store_meta SET value = value + 1 WHERE key = 'sequence' RETURNING value"),
           begin(db, "BEGIN IMMEDIATE"),
           commit(db, "COMMIT") {}
 
-    SqliteStatement select_document;
-    SqliteStatement select_collection;
+    SqliteStatement selectDocument;
+    SqliteStatement selectCollection;
     SqliteStatement upsert;
     SqliteStatement remove;
-    SqliteStatement next_sequence;
+    SqliteStatement nextSequence;
     SqliteStatement begin;
     SqliteStatement commit;
 };
@@ -128,7 +128,7 @@ public:
 
 private:
     std::optional<Document> Load(const DocumentPath& path) {
-        auto& statement = statements_->select_document;
+        auto& statement = statements_->selectDocument;
         statement.Bind(1, path.Parent().ToString()).Bind(2, path.Id());
         std::optional<Document> document;
         try {
@@ -142,7 +142,7 @@ private:
     }
 
     std::vector<Document> LoadCollection(const CollectionPath& collection) {
-        auto& statement = statements_->select_collection;
+        auto& statement = statements_->selectCollection;
         statement.Bind(1, collection.ToString());
         std::vector<Document> documents;
         try {
@@ -159,7 +159,7 @@ private:
     }
 
     int64_t NextSequence() {
-        auto& statement = statements_->next_sequence;
+        auto& statement = statements_->nextSequence;
         if (!statement.Step()) {
             statement.Reset();
             throw DocDbError(DocDbErrorCode::DataLoss, "the store's commit counter is missing");

@@ -7,8 +7,8 @@
 namespace platform {
 
 Timestamp Timestamp::Now() {
-    const auto since_epoch = std::chrono::system_clock::now().time_since_epoch();
-    return Timestamp{std::chrono::duration_cast<std::chrono::microseconds>(since_epoch).count()};
+    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+    return Timestamp{std::chrono::duration_cast<std::chrono::microseconds>(sinceEpoch).count()};
 }
 
 std::string_view ValueTypeName(ValueType type) {

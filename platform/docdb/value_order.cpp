@@ -15,9 +15,9 @@ int CompareNumbers(const Value& a, const Value& b) {
     // long double holds every int64 exactly on the platforms we build for, so mixed comparisons are exact.
     const long double x = a.Type() == ValueType::Integer ? a.AsInteger() : a.AsDouble();
     const long double y = b.Type() == ValueType::Integer ? b.AsInteger() : b.AsDouble();
-    const bool x_nan = std::isnan(x);
-    const bool y_nan = std::isnan(y);
-    if (x_nan || y_nan) return Sign(!x_nan, !y_nan);
+    const bool xNan = std::isnan(x);
+    const bool yNan = std::isnan(y);
+    if (xNan || yNan) return Sign(!xNan, !yNan);
     return Sign(x, y);
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/json/json_member.h"
+#include "foundation/type_traits.h"
 #include "data/json/json_read_error.h"
 #include "platform/datetime/date_time.h"
 #include "platform/docdb/value.h"
@@ -37,22 +38,10 @@ void ReadDocumentValue(const platform::Value& value, T& out);
 
 namespace document_detail {
 
-template <class T>
-struct IsOptional : std::false_type {};
-template <class T>
-struct IsOptional<std::optional<T>> : std::true_type {};
-template <class T>
-struct IsShared : std::false_type {};
-template <class T>
-struct IsShared<std::shared_ptr<T>> : std::true_type {};
-template <class T>
-struct IsList : std::false_type {};
-template <class T, class A>
-struct IsList<std::vector<T, A>> : std::true_type {};
-template <class T>
-struct IsTextMap : std::false_type {};
-template <class V, class C, class A>
-struct IsTextMap<std::map<std::string, V, C, A>> : std::true_type {};
+using QARVO::IsOptional;
+using QARVO::IsSharedPointer;
+using QARVO::IsTextMap;
+using QARVO::IsVector;
 
 template <class T>
 inline constexpr bool kUnsupported = false;
@@ -188,9 +177,9 @@ platform::Value ToDocumentValue(const T& value) {
         return platform::Value(static_cast<int64_t>(static_cast<std::underlying_type_t<T>>(value)));
     } else if constexpr (std::is_same_v<T, platform::DateTime>) {
         return FromDateTime(value);
-    } else if constexpr (IsOptional<T>::value || IsShared<T>::value) {
+    } else if constexpr (IsOptional<T>::value || IsSharedPointer<T>::value) {
         return value ? ToDocumentValue(*value) : platform::Value();
-    } else if constexpr (IsList<T>::value) {
+    } else if constexpr (IsVector<T>::value) {
         platform::ValueArray elements;
         elements.reserve(value.size());
         for (const auto& element : value) elements.push_back(ToDocumentValue(element));
@@ -243,12 +232,12 @@ void ReadDocumentValue(const platform::Value& value, T& out) {
         typename T::value_type inner{};
         ReadDocumentValue(value, inner);
         out = std::move(inner);
-    } else if constexpr (IsShared<T>::value) {
+    } else if constexpr (IsSharedPointer<T>::value) {
         if (value.IsNull()) return out.reset();
         auto inner = std::make_shared<typename T::element_type>();
         ReadDocumentValue(value, *inner);
         out = std::move(inner);
-    } else if constexpr (IsList<T>::value) {
+    } else if constexpr (IsVector<T>::value) {
         ReadList(value, out);
     } else if constexpr (IsTextMap<T>::value) {
         ReadTextMap(value, out);

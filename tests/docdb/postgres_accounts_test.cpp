@@ -100,15 +100,15 @@ protected:
     }
     std::unique_ptr<DocumentStore> OpenGuest() { return OpenPostgresStore(GuestUri()); }
 
-    std::string LoginOf(const std::string& auth_id) {
+    std::string LoginOf(const std::string& authId) {
         PostgresConnection owner(server_);
         return std::string(owner
                                .Execute("SELECT role FROM " + schema_->Name() + ".qarvo_sign_ins WHERE auth_id = $1",
-                                        {auth_id})
+                                        {authId})
                                .Text(0, 0));
     }
-    std::unique_ptr<PostgresConnection> ConnectAs(const std::string& auth_id, const std::string& secret) {
-        return std::make_unique<PostgresConnection>(PostgresLogin{server_, LoginOf(auth_id), secret});
+    std::unique_ptr<PostgresConnection> ConnectAs(const std::string& authId, const std::string& secret) {
+        return std::make_unique<PostgresConnection>(PostgresLogin{server_, LoginOf(authId), secret});
     }
 
     // Every kind of document a player owns, for account `n`.
