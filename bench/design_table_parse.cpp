@@ -19,6 +19,7 @@
 #include "foundation/asset/asset_manager.h"
 #include "platform/assets/asset_store.h"
 #include "platform/scene/game_loop.h"
+#include "tests/support/temporary_folder.h"
 
 // A design row of typical width: key, numbers, a grade, texts and a short list.
 class BenchRewardRow : public StringKeyData {
@@ -84,8 +85,6 @@ BENCHMARK(ParseRows)->Unit(benchmark::kMillisecond);
 class InstalledTable {
 public:
     InstalledTable() {
-        std::string folder = (std::filesystem::temp_directory_path() / "qarvo-bench-XXXXXX").string();
-        root_ = ::mkdtemp(folder.data());
         for (const char* label : {"atlas", "data", "font", "excel", "material"}) std::filesystem::create_directories(root_ / label);
         std::ofstream(root_ / "excel" / "BenchRewardRow.json") << TableText();
         auto service = std::make_shared<QARVO::Asset::AddressableAssetService>(std::make_shared<platform::AssetStore>(root_));
@@ -96,11 +95,11 @@ public:
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }
-    ~InstalledTable() { std::filesystem::remove_all(root_); }
 
 private:
     platform::GameLoop loop_;
-    std::filesystem::path root_;
+    test_support::TemporaryFolder folder_;
+    std::filesystem::path root_ = folder_.Path();
 };
 
 void LoadTable(benchmark::State& state) {

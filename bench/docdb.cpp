@@ -3,17 +3,16 @@
 // same rows with the same journal settings, which the store's batch commit should reach half of.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 #include "platform/async/main_thread.h"
 #include "platform/docdb/docdb_client.h"
 #include "platform/docdb/sqlite_store.h"
 #include "platform/docdb/value_json.h"
+#include "tests/support/temporary_folder.h"
 
 namespace platform {
 namespace {
@@ -21,19 +20,10 @@ namespace {
 // A fresh folder for one benchmark's database, removed afterwards.
 class BenchFolder {
 public:
-    BenchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "qarvo-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
-        path_ = pattern;
-    }
-    ~BenchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    std::filesystem::path File() const { return path_ / "qarvo.db"; }
+    std::filesystem::path File() const { return folder_.Path() / "qarvo.db"; }
 
 private:
-    std::filesystem::path path_;
+    test_support::TemporaryFolder folder_;
 };
 
 const CollectionPath kMoney({"Server", "Dev", "CountryServer", "KR", "Account", "123", "Money"});
