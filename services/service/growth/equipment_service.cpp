@@ -5,7 +5,6 @@
 #include <tuple>
 
 #include "foundation/prefs/player_prefs_key.h"
-#include "foundation/prefs/player_prefs_manager.h"
 #include "services/service/growth/gear_growth.h"
 
 namespace QARVO::Server::Service {
@@ -22,6 +21,8 @@ struct PartsKind {
     static constexpr const char* LevelUpText = "LevelUpEquipment()";
     static constexpr const char* AmplifyText = "AmplifyEquipment()";
     static constexpr const char* CombineText = "CombineEquipment()";
+    static constexpr std::string_view FirstEquipPrefsKey = PlayerPrefsKey::User::EquippedEquipmentID;
+    static constexpr std::string_view NewIdsProgressKey = ProgressKey::Equip_NewEquipmentIds;
 
     static auto& Cache() { return MyInfo::Equipments; }
     static auto& Worn() { return MyInfo::EquippedEquipmentSlots; }
@@ -54,43 +55,6 @@ struct PartsKind {
 
 using WornTable = MyInfo::WornMap<Equipment>;
 
-std::vector<std::string> FirstEquipList() {
-    return PlayerPrefsManager::Get<std::vector<std::string>>(PlayerPrefsKey::User::EquippedEquipmentID, {});
-}
-
-// Counts the part's design id when this device never equipped one of it before.
-void CountFirstEquip(std::vector<std::string>& list, const Equipment& part, InternalService::LogAndProgress& progress) {
-    if (std::find(list.begin(), list.end(), part.Id) != list.end()) return;
-    progress.AddChangeProgress(ProgressKey::Equip_NewEquipmentIds, 1);
-    list.push_back(part.Id);
-    PlayerPrefsManager::Set(PlayerPrefsKey::User::EquippedEquipmentID, list);
-}
-
-// Takes off the first part of the character's worn table that `match` accepts; answers the table.
-template <class Match>
-WornTable SetEquipmentEmpty(const std::string& characterId, Match match, Pieces<Equipment>& changed) {
-    auto* entry = MyInfo::EquippedEquipmentSlots.Find(characterId);
-    if (entry == nullptr || !*entry) return std::make_shared<MyInfo::Table<int64_t, Equipment>>();
-    WornTable worn = *entry;
-    for (const auto& [serial, part] : *worn) {
-        if (!match(*part)) continue;
-        const int64_t found = serial;
-        if (auto cached = MyInfo::Equipments.Get(found)) {
-            cached->SetEmpty();
-            changed.push_back(cached);
-        }
-        worn->Remove(found);
-        break;
-    }
-    return worn;
-}
-
-void SendEquip(const EquipmentService::CharacterRef& character) {
-    auto param = std::make_shared<EventDisp::OnEquipEquipmentParam>();
-    param->character = character;
-    EventDisp::EventDispatcher::Instance().SendMessage(EventDisp::EventDpType::OnEquipEquipment, param);
-}
-
 }  // namespace
 
 platform::Task<void> EquipmentService::EuipEquipment(EquipmentSlotType slotType, CharacterRef character, Part equipment) {
@@ -105,51 +69,16 @@ platform::Task<void> EquipmentService::EuipEquipment(EquipmentSlotType slotType,
             (*wearer)->Remove(cached->Serial);
         }
     }
-    Pieces<Equipment> changed;
-    const auto slot = static_cast<uint8_t>(slotType);
-    WornTable worn = SetEquipmentEmpty(character->Id, [slot](const Equipment& part) { return part.EquippedSlot == slot; }, changed);
-    cached->EquippedCharacterId = character->Id;
-    cached->EquippedSlot = slot;
-    worn->Set(cached->Serial, cached);
-    changed.push_back(cached);
-
-    const auto& tabulon = TabulonManager::Instance();
-    auto batch = tabulon.GetBatch();
-    tabulon.AddSetListBatch(&batch, &changed);
-    auto list = FirstEquipList();
-    InternalService::LogAndProgress progress;
-    CountFirstEquip(list, *cached, progress);
-    progress.Execute(batch, clock_);
-    MyInfo::EquippedEquipmentSlots.Set(character->Id, worn);
-    SendEquip(character);
-    platform::Task<bool> commit = Growth::CommitSettled(batch);
-    co_await commit;
+    platform::Task<void> equip = Growth::EquipInSlot<PartsKind>(character, cached, static_cast<uint8_t>(slotType), clock_);
+    co_await equip;
 }
 
 platform::Task<void> EquipmentService::UnEuipEquipment(CharacterRef character, Part equipment) {
-    if (!character || !equipment) co_return;
-    Pieces<Equipment> changed;
-    const int64_t serial = equipment->Serial;
-    WornTable worn = SetEquipmentEmpty(character->Id, [serial](const Equipment& part) { return part.Serial == serial; }, changed);
-    MyInfo::EquippedEquipmentSlots.Set(character->Id, worn);
-    SendEquip(character);
-    platform::Task<bool> write = Growth::SetListSettled<Equipment>(changed);
-    co_await write;
+    return Growth::Unequip<PartsKind>(std::move(character), std::move(equipment));
 }
 
 platform::Task<void> EquipmentService::UnEuipAllEquipment(CharacterRef character) {
-    if (!character) co_return;
-    auto* entry = MyInfo::EquippedEquipmentSlots.Find(character->Id);
-    if (entry == nullptr || !*entry || (*entry)->Empty()) co_return;
-    Pieces<Equipment> changed;
-    for (const auto& [serial, part] : **entry) {
-        part->SetEmpty();
-        changed.push_back(part);
-    }
-    (*entry)->Clear();
-    SendEquip(character);
-    platform::Task<bool> write = Growth::SetListSettled<Equipment>(changed);
-    co_await write;
+    return Growth::UnequipAll<PartsKind>(std::move(character));
 }
 
 platform::Task<void> EquipmentService::AutoEuipEquipment(CharacterRef character) {
@@ -186,18 +115,18 @@ platform::Task<void> EquipmentService::AutoEuipEquipment(CharacterRef character)
     const auto& tabulon = TabulonManager::Instance();
     auto batch = tabulon.GetBatch();
     InternalService::LogAndProgress progress;
-    auto list = FirstEquipList();
+    auto list = Growth::FirstEquipList<PartsKind>();
     for (const auto& [part, slot] : order) {
         part->EquippedCharacterId = character->Id;
         part->EquippedSlot = static_cast<uint8_t>(slot);
         MyInfo::Equipments.Set(part->Serial, part);
         changed.push_back(part);
-        CountFirstEquip(list, *part, progress);
+        Growth::CountFirstEquip<PartsKind>(list, *part, progress);
     }
     progress.Execute(batch, clock_);
     tabulon.AddSetListBatch(&batch, &changed);
     MyInfo::EquippedEquipmentSlots.Set(character->Id, chosen);
-    SendEquip(character);
+    Growth::SendEquip(character);
     platform::Task<bool> commit = Growth::CommitSettled(batch);
     co_await commit;
 }

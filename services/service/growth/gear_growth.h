@@ -18,6 +18,7 @@
 #include "data/vocabulary/grade.h"
 #include "foundation/event_disp/event_dispatcher.h"
 #include "foundation/event_disp/params/equipment_params.h"
+#include "foundation/prefs/player_prefs_manager.h"
 #include "platform/async/settled.h"
 #include "platform/async/task_handle.h"
 #include "platform/crypto/random.h"
@@ -122,6 +123,46 @@ MyInfo::WornMap<typename Kind::Gear> SetPieceEmpty(const std::string& characterI
         break;
     }
     return worn;
+}
+
+// The design ids this device has equipped before, kept in the preferences under Kind::FirstEquipPrefsKey.
+template <class Kind>
+std::vector<std::string> FirstEquipList() {
+    return PlayerPrefsManager::Get<std::vector<std::string>>(Kind::FirstEquipPrefsKey, {});
+}
+
+// Counts the piece's design id towards Kind::NewIdsProgressKey when this device never equipped one of it.
+template <class Kind>
+void CountFirstEquip(std::vector<std::string>& list, const typename Kind::Gear& piece, InternalService::LogAndProgress& progress) {
+    if (std::find(list.begin(), list.end(), piece.Id) != list.end()) return;
+    progress.AddChangeProgress(Kind::NewIdsProgressKey, 1);
+    list.push_back(piece.Id);
+    PlayerPrefsManager::Set(Kind::FirstEquipPrefsKey, list);
+}
+
+// Wears the cached, unworn `piece` in the character's `slot`, taking off what sat there, and commits the
+// changed pieces with the first-equip count in one batch.
+template <class Kind>
+platform::Task<void> EquipInSlot(const std::shared_ptr<Model::DB::Character>& character, const Piece<typename Kind::Gear>& piece,
+                                 uint8_t slot, const ServerTime& clock) {
+    Pieces<typename Kind::Gear> changed;
+    auto worn = SetPieceEmpty<Kind>(character->Id, [slot](const auto& other) { return other.EquippedSlot == slot; }, changed);
+    piece->EquippedCharacterId = character->Id;
+    piece->EquippedSlot = slot;
+    worn->Set(piece->Serial, piece);
+    changed.push_back(piece);
+
+    const auto& tabulon = TabulonManager::Instance();
+    auto batch = tabulon.GetBatch();
+    tabulon.AddSetListBatch(&batch, &changed);
+    auto list = FirstEquipList<Kind>();
+    InternalService::LogAndProgress progress;
+    CountFirstEquip<Kind>(list, *piece, progress);
+    progress.Execute(batch, clock);
+    Kind::Worn().Set(character->Id, worn);
+    SendEquip(character);
+    platform::Task<bool> commit = CommitSettled(batch);
+    co_await commit;
 }
 
 template <class Kind>

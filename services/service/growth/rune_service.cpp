@@ -4,7 +4,6 @@
 #include <string>
 
 #include "foundation/prefs/player_prefs_key.h"
-#include "foundation/prefs/player_prefs_manager.h"
 #include "platform/core/enum_reflection.h"
 #include "player/substat/sub_stat_helper.h"
 #include "services/service/growth/gear_growth.h"
@@ -26,6 +25,8 @@ struct RuneKind {
     static constexpr const char* LevelUpText = "LevelUpRune()";
     static constexpr const char* AmplifyText = "AmplifyRune()";
     static constexpr const char* CombineText = "CombineRune()";
+    static constexpr std::string_view FirstEquipPrefsKey = PlayerPrefsKey::User::EquippedRuneID;
+    static constexpr std::string_view NewIdsProgressKey = ProgressKey::Equip_NewRuneIds;
 
     static auto& Cache() { return MyInfo::Runes; }
     static auto& Worn() { return MyInfo::EquippedRuneSlots; }
@@ -47,17 +48,6 @@ struct RuneKind {
     }
 };
 
-std::vector<std::string> FirstEquipList() {
-    return PlayerPrefsManager::Get<std::vector<std::string>>(PlayerPrefsKey::User::EquippedRuneID, {});
-}
-
-void CountFirstEquip(std::vector<std::string>& list, const Rune& rune, InternalService::LogAndProgress& progress) {
-    if (std::find(list.begin(), list.end(), rune.Id) != list.end()) return;
-    progress.AddChangeProgress(ProgressKey::Equip_NewRuneIds, 1);
-    list.push_back(rune.Id);
-    PlayerPrefsManager::Set(PlayerPrefsKey::User::EquippedRuneID, list);
-}
-
 }  // namespace
 
 platform::Task<void> RuneService::EuipRune(uint8_t slotType, CharacterRef character, RuneRef rune) {
@@ -65,24 +55,8 @@ platform::Task<void> RuneService::EuipRune(uint8_t slotType, CharacterRef charac
     const RuneRef cached = MyInfo::Runes.Get(rune->Serial);
     // A worn rune is taken off by its screen, never moved from here.
     if (!cached || cached->IsEquipped()) co_return;
-    Pieces<Rune> changed;
-    auto worn = Growth::SetPieceEmpty<RuneKind>(character->Id, [slotType](const Rune& r) { return r.EquippedSlot == slotType; }, changed);
-    cached->EquippedCharacterId = character->Id;
-    cached->EquippedSlot = slotType;
-    worn->Set(cached->Serial, cached);
-    changed.push_back(cached);
-
-    const auto& tabulon = TabulonManager::Instance();
-    auto batch = tabulon.GetBatch();
-    tabulon.AddSetListBatch(&batch, &changed);
-    auto list = FirstEquipList();
-    InternalService::LogAndProgress progress;
-    CountFirstEquip(list, *cached, progress);
-    progress.Execute(batch, clock_);
-    MyInfo::EquippedRuneSlots.Set(character->Id, worn);
-    Growth::SendEquip(character);
-    platform::Task<bool> commit = Growth::CommitSettled(batch);
-    co_await commit;
+    platform::Task<void> equip = Growth::EquipInSlot<RuneKind>(character, cached, slotType, clock_);
+    co_await equip;
 }
 
 platform::Task<void> RuneService::UnEuipRune(CharacterRef character, RuneRef rune) {
@@ -120,7 +94,7 @@ platform::Task<void> RuneService::AutoEuipRune(CharacterRef character, StatusTyp
     const auto& tabulon = TabulonManager::Instance();
     auto batch = tabulon.GetBatch();
     InternalService::LogAndProgress progress;
-    auto list = FirstEquipList();
+    auto list = Growth::FirstEquipList<RuneKind>();
     Pieces<Rune> changed;
     auto worn = std::make_shared<MyInfo::Table<int64_t, Rune>>();
     for (size_t i = 0; i < taken; ++i) {
@@ -131,7 +105,7 @@ platform::Task<void> RuneService::AutoEuipRune(CharacterRef character, StatusTyp
         MyInfo::Runes.Set(rune->Serial, rune);
         worn->Set(rune->Serial, rune);
         changed.push_back(rune);
-        CountFirstEquip(list, *rune, progress);
+        Growth::CountFirstEquip<RuneKind>(list, *rune, progress);
     }
     for (const auto& [serial, rune] : *current) {
         rune->SetEmpty();

@@ -9,6 +9,7 @@
 #include "services/service/growth/equipment_service.h"
 #include "services/service/growth/relic_service.h"
 #include "services/service/growth/rune_service.h"
+#include "services/support/stored_documents.h"
 
 namespace {
 
@@ -125,20 +126,8 @@ TEST_P(RuneRelicGrowthTest, RuneCombineAllGroupsByGradeAlone) {
     EXPECT_EQ(lockClosed, lockShown);
 }
 
-template <class T>
-std::map<std::string, platform::Fields> StoredAll() {
-    const auto documents = cloud_test::Await(QARVO::Server::TabulonManager::Instance().GetAll<T>());
-    std::map<std::string, platform::Fields> byId;
-    for (const auto& document : documents) byId[document->GetMainKey()] = QARVO::Model::DB::ToDocumentFields(*document);
-    return byId;
-}
-
-template <class Table>
-std::map<std::string, platform::Fields> CachedAll(const Table& table) {
-    std::map<std::string, platform::Fields> byId;
-    for (const auto& [key, document] : table) byId[document->GetMainKey()] = QARVO::Model::DB::ToDocumentFields(*document);
-    return byId;
-}
+using service_test::CachedAll;
+using service_test::StoredAll;
 
 // A short session of growth requests: after a restart the store gives back what the cache holds.
 TEST_P(RuneRelicGrowthTest, AfterARestartTheGrowthDocumentsEqualTheCache) {

@@ -15,6 +15,7 @@
 #include "services/internal/reward_draws.h"
 #include "services/internal/reward_service.h"
 #include "services/requests/request_fixture.h"
+#include "services/support/stored_documents.h"
 
 namespace {
 
@@ -25,21 +26,8 @@ using QARVO::Server::InternalService::RewardService;
 
 using RestartTest = RequestTest;
 
-// Each document of the kind as the store holds it, by id, read by a manager opened afresh.
-template <class T>
-std::map<std::string, platform::Fields> StoredAll() {
-    const auto documents = cloud_test::Await(QARVO::Server::TabulonManager::Instance().GetAll<T>());
-    std::map<std::string, platform::Fields> byId;
-    for (const auto& document : documents) byId[document->GetMainKey()] = QARVO::Model::DB::ToDocumentFields(*document);
-    return byId;
-}
-
-template <class Table>
-std::map<std::string, platform::Fields> CachedAll(const Table& table) {
-    std::map<std::string, platform::Fields> byId;
-    for (const auto& [key, document] : table) byId[document->GetMainKey()] = QARVO::Model::DB::ToDocumentFields(*document);
-    return byId;
-}
+using service_test::CachedAll;
+using service_test::StoredAll;
 
 // Several requests, each in its own commit, like a short session: after a restart the store gives
 // back exactly what the cache holds.
