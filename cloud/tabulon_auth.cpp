@@ -109,6 +109,18 @@ platform::Task<bool> CreateRecord(std::shared_ptr<CommitPipeline> pipeline, plat
     co_return true;
 }
 
+platform::Task<void> WriteIssuedRecord(std::shared_ptr<CommitPipeline> pipeline, platform::DocumentPath authDoc,
+                                       std::shared_ptr<Auth> auth) {
+    auto writing = pipeline->Commit({platform::Write{platform::WriteKind::Set, authDoc, NewRecordFields(*auth)}});
+    co_await writing;
+    const auto stored = co_await pipeline->Get(authDoc);
+    if (const auto offset = CreationOffsetHours(stored)) {
+        auth->TimeOffset = *offset;
+        auto storing = pipeline->Commit(OffsetWrite(authDoc, *offset));
+        co_await storing;
+    }
+}
+
 // One attempt of the link transaction: whether the id may lead to `account`.
 platform::Task<bool> LinkAttempt(platform::Transaction& transaction, platform::DocumentPath linkedDoc, int64_t account,
                                  platform::Fields fields) {
@@ -155,6 +167,12 @@ platform::Task<bool> TabulonAuth::ConnectAuth(platform::CollectionPath authCol, 
     auto linked = std::make_shared<Auth>(*auth);
     linked->AuthId = authId;
     return LinkRecord(pipeline_, authCol.Document(std::move(authId)), std::move(linked));
+}
+
+platform::Task<void> TabulonAuth::CreateIssuedAuth(platform::CollectionPath authCol, std::shared_ptr<Auth> auth) const {
+    if (!auth) return platform::Task<void>::CompletedTask();
+    auto authDoc = authCol.Document(auth->AuthId);
+    return WriteIssuedRecord(pipeline_, std::move(authDoc), std::move(auth));
 }
 
 platform::Task<void> TabulonAuth::UpdateAuth(platform::CollectionPath authCol, std::shared_ptr<Auth> auth,

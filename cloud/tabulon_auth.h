@@ -52,6 +52,9 @@ public:
     // for no record and for a refusal.
     platform::Task<bool> ConnectAuth(platform::CollectionPath authCol, std::string authId,
                                      std::shared_ptr<Model::DB::Auth> auth) const;
+    // Writes the first-launch record of an account the store issued itself (`auth` carries its
+    // token), with the server's creation and log-on stamps and the device's offset at creation.
+    platform::Task<void> CreateIssuedAuth(platform::CollectionPath authCol, std::shared_ptr<Model::DB::Auth> auth) const;
 
     // Stamps the record's "LatestLogon" with the server time and, once that is stored, starts
     // watching the record with `onUpdateAuth` (replacing an earlier watch). Its first snapshot

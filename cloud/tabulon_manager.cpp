@@ -175,7 +175,30 @@ platform::Task<bool> TabulonManager::CreateAuth(std::shared_ptr<Model::DB::Auth>
 platform::Task<bool> TabulonManager::ConnectAuth(std::string authId, std::shared_ptr<Model::DB::Auth> auth) const {
     if (!auth_) return NotOpened<bool>();
     if (!AuthColRef) return platform::Task<bool>::FromException(NoEnvironmentError());
+    if (signIn_ && signIn_->IsEnforced() && auth && !authId.empty()) {
+        return LinkThenConnect(weak_from_this(), std::move(authId), std::move(auth));
+    }
     return auth_->ConnectAuth(*AuthColRef, std::move(authId), std::move(auth));
+}
+
+platform::Task<bool> TabulonManager::LinkThenConnect(std::weak_ptr<const TabulonManager> weak, std::string authId,
+                                                     std::shared_ptr<Model::DB::Auth> auth) {
+    auto self = weak.lock();
+    if (!self || !self->signIn_) co_return false;
+    auto linking = self->signIn_->LinkSignInId(authId);
+    self.reset();
+    co_await linking;
+    self = weak.lock();
+    if (!self || !self->auth_ || !self->AuthColRef) co_return false;
+    auto connecting = self->auth_->ConnectAuth(*self->AuthColRef, std::move(authId), std::move(auth));
+    self.reset();
+    co_return co_await connecting;
+}
+
+platform::Task<void> TabulonManager::CreateIssuedAuth(std::shared_ptr<Model::DB::Auth> auth) const {
+    if (!auth_) return NotOpened<void>();
+    if (!AuthColRef) return platform::Task<void>::FromException(NoEnvironmentError());
+    return auth_->CreateIssuedAuth(*AuthColRef, std::move(auth));
 }
 
 platform::Task<void> TabulonManager::UpdateAuth(std::shared_ptr<Model::DB::Auth> auth,

@@ -66,6 +66,8 @@ public:
     const ServerSignIn* AccountSignIn() const { return signIn_.get(); }
 
     platform::Task<QARVO::VersionCheckType> CheckVersion(ServerType serverType);
+    // The environment Init last set.
+    ServerType GetServerType() const { return _serverType; }
     // False until a version check has read a version document.
     bool IsReviewServerTutorialDone() const;
 
@@ -159,7 +161,11 @@ public:
     // Without an environment the tasks fail with DocDbError(FailedPrecondition).
     platform::Task<std::shared_ptr<Model::DB::Auth>> GetAuth(const Model::Service::AuthReq& authReq) const;
     platform::Task<bool> CreateAuth(std::shared_ptr<Model::DB::Auth> auth) const;
+    // On a shared store (AccountSignIn()->IsEnforced()) the id is first linked to the signed-in account
+    // there, so that the store lets the record be written.
     platform::Task<bool> ConnectAuth(std::string authId, std::shared_ptr<Model::DB::Auth> auth) const;
+    // The sign-in record of an account the shared store issued (see ServerSignIn).
+    platform::Task<void> CreateIssuedAuth(std::shared_ptr<Model::DB::Auth> auth) const;
     platform::Task<void> UpdateAuth(std::shared_ptr<Model::DB::Auth> auth, TabulonAuth::SnapshotCallback onUpdateAuth);
     platform::Task<bool> UpdateAuth(std::shared_ptr<Model::DB::Auth> auth) const;
     void StopUpdateAuthListner();
@@ -169,6 +175,8 @@ private:
     static platform::Task<R> NotOpened() {
         return platform::Task<R>::FromException(NotOpenedError());
     }
+    static platform::Task<bool> LinkThenConnect(std::weak_ptr<const TabulonManager> weak, std::string authId,
+                                                std::shared_ptr<Model::DB::Auth> auth);
     static std::exception_ptr NotOpenedError();
     static std::exception_ptr NoAccountError();
     static std::exception_ptr NoEnvironmentError();

@@ -36,22 +36,59 @@ void AuthService::CheckAuth(Model::Service::AuthReq authReq) {
 
 platform::Task<void> AuthService::SignIn(AuthService* self, std::weak_ptr<bool> alive, Model::Service::AuthReq authReq) {
     auto& tabulon = TabulonManager::Instance();
-    std::shared_ptr<Auth> auth = co_await tabulon.GetAuth(authReq);
+    const ServerSignIn* signIn = tabulon.AccountSignIn();
+    std::shared_ptr<Auth> auth;
     bool isNewUser = false;
-    if (!auth) {
-        auth = std::make_shared<Auth>(authReq);
-        auth->TimeOffset = 0;
-        auth->PrivacyConsentTime = platform::DateTime::MinValue;
-        // False when another first launch of this id created the record meanwhile: that one is used.
-        isNewUser = co_await tabulon.CreateAuth(auth);
+    if (signIn != nullptr && signIn->IsEnforced()) {
+        auto signing = SignInToSharedStore(authReq);
+        const SharedStoreSignIn signedIn = co_await signing;
+        auth = signedIn.auth;
+        isNewUser = signedIn.created;
+    } else {
+        auth = co_await tabulon.GetAuth(authReq);
+        if (!auth) {
+            auth = NewRecord(authReq);
+            // False when another first launch of this id created the record meanwhile: that one is used.
+            isNewUser = co_await tabulon.CreateAuth(auth);
+        }
     }
-    if (alive.expired()) co_return;
+    if (alive.expired() || !auth) co_return;
     self->_isNewUser = isNewUser;
     // Started apart from the await: a temporary inside an awaited expression is destroyed twice by GCC 12.
     auto stamping = TabulonManager::Instance().UpdateAuth(auth, [self, alive](const std::optional<platform::Document>& snapshot) {
         if (!alive.expired()) self->OnUpdateAuth(snapshot);
     });
     co_await stamping;
+}
+
+std::shared_ptr<Auth> AuthService::NewRecord(const Model::Service::AuthReq& authReq) {
+    auto auth = std::make_shared<Auth>(authReq);
+    auth->TimeOffset = 0;
+    auth->PrivacyConsentTime = platform::DateTime::MinValue;
+    return auth;
+}
+
+platform::Task<AuthService::SharedStoreSignIn> AuthService::SignInToSharedStore(const Model::Service::AuthReq& authReq) {
+    auto& tabulon = TabulonManager::Instance();
+    const ServerSignIn& signIn = *tabulon.AccountSignIn();
+    const ServerType serverType = tabulon.GetServerType();
+    auto signing = signIn.SignIn(serverType, authReq.AuthId);
+    std::optional<IssuedAccount> issued = co_await signing;
+    bool created = false;
+    if (!issued) {
+        auto creating = signIn.CreateAccount(serverType, authReq.AuthId);
+        issued = co_await creating;
+        created = true;
+    }
+    std::shared_ptr<Auth> auth = co_await TabulonManager::Instance().GetAuth(authReq);
+    if (!auth) {
+        // Also an account whose record was never written (the first launch stopped in between).
+        auth = NewRecord(authReq);
+        auth->AuthOidAccount = issued->AuthOidAccount;
+        auto writing = TabulonManager::Instance().CreateIssuedAuth(auth);
+        co_await writing;
+    }
+    co_return SharedStoreSignIn{auth, created};
 }
 
 void AuthService::OnUpdateAuth(const std::optional<platform::Document>& snapshot) {

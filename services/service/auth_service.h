@@ -7,6 +7,7 @@
 #include "platform/async/task.h"
 #include "platform/datetime/date_time.h"
 #include "platform/docdb/document.h"
+#include "player/db/auth.h"
 #include "player/db/auth_req.h"
 #include "services/service/base_service.h"
 
@@ -45,6 +46,14 @@ public:
 
 private:
     static platform::Task<void> SignIn(AuthService* self, std::weak_ptr<bool> alive, Model::Service::AuthReq authReq);
+    // On a store many players share, the store issues the account: signs in as the id's account, or
+    // registers a new one, and makes sure its record exists.
+    struct SharedStoreSignIn {
+        std::shared_ptr<Model::DB::Auth> auth;
+        bool created = false;
+    };
+    static platform::Task<SharedStoreSignIn> SignInToSharedStore(const Model::Service::AuthReq& authReq);
+    static std::shared_ptr<Model::DB::Auth> NewRecord(const Model::Service::AuthReq& authReq);
 
     ServerClockHook clock_;
     bool _isNewUser = false;
