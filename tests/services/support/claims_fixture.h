@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 #include "foundation/event_disp/params/battle_flow_params.h"
 #include "foundation/event_disp/params/reward_params.h"
 #include "player/db/consume.h"
+#include "player/db/document_fields.h"
 #include "player/db/money.h"
 #include "player/db/progress.h"
 #include "player/goods/reward_info.h"
@@ -164,4 +166,21 @@ inline int32_t ConsumeIn(const QARVO::StaticData::RewardInfo* bundle, const std:
     int32_t sum = 0;
     for (const auto& consume : *bundle->Consumes) sum += consume.Id == id ? consume.Count : 0;
     return sum;
+}
+
+// Each stored document of the kind, by id, as a manager opened afresh reads it.
+template <class T>
+std::map<std::string, platform::Fields> StoredAll() {
+    const auto documents = cloud_test::Await(QARVO::Server::TabulonManager::Instance().GetAll<T>());
+    std::map<std::string, platform::Fields> byId;
+    for (const auto& document : documents) byId[document->GetMainKey()] = QARVO::Model::DB::ToDocumentFields(*document);
+    return byId;
+}
+
+// Each cached document of a table, by id, in the stored form.
+template <class Table>
+std::map<std::string, platform::Fields> CachedAll(const Table& table) {
+    std::map<std::string, platform::Fields> byId;
+    for (const auto& [key, document] : table) byId[document->GetMainKey()] = QARVO::Model::DB::ToDocumentFields(*document);
+    return byId;
 }
