@@ -99,6 +99,17 @@ TEST_P(MissionClaimTest, ClaimingAllTakesTheDoneQuestsInOnePopupAndOneEvent) {
     EXPECT_EQ(announced.texts, std::vector<std::string>{"Daily_Kill"});
 }
 
+TEST_P(MissionClaimTest, ClaimingAKindTakesEveryDoneRowInTableOrderWithoutCountingClaims) {
+    SetCounter("Kill_Boss", 60);
+    Run(service.CompleteAllMission(::MissionType::Achievement));
+
+    EXPECT_EQ(Rewarded("Kill_Boss"), 50u);
+    EXPECT_EQ(Balance(MoneyType::Gold), 110);
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_EQ(announced.texts, std::vector<std::string>{"Ach_Boss_50"});
+    EXPECT_EQ(StoredValue("Complete_Quest"), std::nullopt);
+}
+
 TEST_P(MissionClaimTest, GuideStepsAreClaimedInOrderAndOnlyOnce) {
     SetCounter("Kill_Monster", 5);
     SetCounter("Kill_Boss", 1);
