@@ -24,8 +24,8 @@
 #include "services/support/service_bus.h"
 
 // The design data of the request tests: the player fixture's tables with the reward, quest and
-// event tables of tests/services/fixture laid over them, and those of the test folder's own fixture
-// over those, loaded once per program as start-up does.
+// event tables of tests/services/fixture laid over them, then those of the program's own fixture
+// folder when it has one, loaded once per program as start-up does.
 class ServiceDesignData {
 public:
     static bool Load() {
@@ -37,9 +37,9 @@ public:
             const auto options = std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing;
             std::filesystem::copy(tests / "player/fixture/design", content.Root(), options);
             std::filesystem::copy(tests / "services/fixture", content.Root(), options);
-            // A test folder may lay tables of its own over the shared ones.
+            // A test program may lay tables of its own over both.
             const std::filesystem::path own = std::string(QARVO_TEST_DIR) + "/fixture";
-            if (std::filesystem::exists(own)) std::filesystem::copy(own, content.Root(), options);
+            if (std::filesystem::is_directory(own)) std::filesystem::copy(own, content.Root(), options);
             return content.LoadStore(loop);
         }();
         return loaded;
