@@ -31,6 +31,7 @@ GameLoop::GameLoop() : previous_(current) {
 }
 
 GameLoop::~GameLoop() {
+    physics_.Shutdown();
     scenes_.DestroyEverything();
     if (current == this) {
         current = previous_;
@@ -136,6 +137,7 @@ void GameLoop::RunFixedSteps(int steps) {
     for (int step = 0; step < steps; ++step) {
         scenes_.RunStarts();
         scenes_.FixedUpdate();
+        physics_.Step(clock_.FixedDeltaTime());
     }
     clock_.SetInFixedStep(false);
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/physics/physics_world.h"
 #include "platform/scene/app_events.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/routine_scheduler.h"
@@ -21,7 +22,8 @@ namespace platform {
 // Each frame runs, in this order:
 //   0. safe point: destructions and a scene load requested between frames;
 //   1. the MainThread queue is drained (task continuations land here);
-//   2. fixed steps (0 to Clock::kMaxFixedStepsPerFrame): pending Starts, then FixedUpdate;
+//   2. fixed steps (0 to Clock::kMaxFixedStepsPerFrame): pending Starts, FixedUpdate, then the physics step
+//      with its trigger contacts;
 //   3. pending Starts, then Update;
 //   4. frame routines waiting for the next frame, seconds, unscaled seconds, a condition or a task;
 //   5. LateUpdate;
@@ -48,6 +50,7 @@ public:
     SceneManager& GetSceneManager() { return scenes_; }
     RoutineScheduler& GetRoutines() { return routines_; }
     AppEvents& GetEvents() { return events_; }
+    PhysicsWorld& GetPhysics() { return physics_; }
     // nullptr when headless.
     Window* GetWindow() const { return window_.get(); }
 
@@ -85,6 +88,7 @@ private:
     void PumpWindowEvents();
     void WaitForNextFrame(std::chrono::steady_clock::time_point frameStart) const;
 
+    PhysicsWorld physics_;
     Clock clock_;
     RoutineScheduler routines_{clock_};
     SceneManager scenes_{routines_};

@@ -31,6 +31,8 @@ void ActorEntity::OnReturn() {
     _runtixObject = nullptr;
     ActorInfo = nullptr;
     AnimationController = nullptr;
+    Collider = nullptr;
+    CenterCollider = nullptr;
     Id.clear();
     Level = 0;
     ScaleMultiplier = 1;

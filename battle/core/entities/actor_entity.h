@@ -8,6 +8,10 @@
 #include "battle/core/entities/actor_type.h"
 #include "foundation/pool/ipoolable.h"
 
+namespace platform {
+class Collider2D;
+}
+
 class ActorData;
 class ActorDirectionController;
 class AnimationController;
@@ -41,6 +45,10 @@ public:
     ::AnimationController* AnimationController = nullptr;
     bool IsAutoPlay = false;
     bool IsStopMove = false;
+    // The body collider and the centre collider (the body again when the kind has no centre); set with
+    // the scene object.
+    platform::Collider2D* Collider = nullptr;
+    platform::Collider2D* CenterCollider = nullptr;
 
     ActorEntity() = default;
     ActorEntity(const ActorEntity&) = delete;

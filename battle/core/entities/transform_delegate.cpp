@@ -1,9 +1,10 @@
 #include "battle/core/entities/transform_delegate.h"
 
 #include "foundation/math/math_util.h"
+#include "platform/physics/rigidbody_2d.h"
 #include "platform/scene/transform.h"
 
-void TransformDelegate::Set(platform::Transform* transform, platform::Transform* modelTrans, RigidBody2D* rigidBody2D) {
+void TransformDelegate::Set(platform::Transform* transform, platform::Transform* modelTrans, platform::Rigidbody2D* rigidBody2D) {
     _transform = transform;
     _modelTrans = modelTrans;
     _rigidBody2D = rigidBody2D;
@@ -27,5 +28,5 @@ void TransformDelegate::SetRotation(Vector2 direction) {
 }
 
 void TransformDelegate::Translate(Vector2 velocity, float /*deltaTime*/) {
-    if (_rigidBody2D != nullptr) _rigidBody2D->SetLinearVelocity(velocity);
+    if (_rigidBody2D != nullptr) _rigidBody2D->SetLinearVelocity({velocity.x, velocity.y});
 }

@@ -4,15 +4,9 @@
 #include "platform/scene/vector3.h"
 
 namespace platform {
+class Rigidbody2D;
 class Transform;
-}
-
-// The body a moving battle object is pushed by; the physics step moves the object by its velocity.
-class RigidBody2D {
-public:
-    virtual ~RigidBody2D() = default;
-    virtual void SetLinearVelocity(Vector2 velocity) = 0;
-};
+}  // namespace platform
 
 // Position, rotation and velocity of an entity's scene object, as the moves drive them. The object
 // keeps its rotation while its visual model turns.
@@ -22,7 +16,7 @@ public:
 class TransformDelegate {
 public:
     // The body may be absent.
-    void Set(platform::Transform* transform, platform::Transform* modelTrans, RigidBody2D* rigidBody2D);
+    void Set(platform::Transform* transform, platform::Transform* modelTrans, platform::Rigidbody2D* rigidBody2D);
 
     platform::Vector3 Position() const;
     float Rotation() const;
@@ -40,5 +34,5 @@ public:
 private:
     platform::Transform* _transform = nullptr;
     platform::Transform* _modelTrans = nullptr;
-    RigidBody2D* _rigidBody2D = nullptr;
+    platform::Rigidbody2D* _rigidBody2D = nullptr;
 };

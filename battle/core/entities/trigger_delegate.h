@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "battle/core/components/component_markers.h"
+#include "platform/physics/trigger_receiver_2d.h"
 #include "platform/scene/component.h"
 
 namespace platform {
@@ -15,7 +16,7 @@ class SceneObject;
 //
 // Lifetime: the owner is borrowed; the trigger system binds it when the entity gets its trigger
 // component and the entity outlives its scene object's contacts.
-class TriggerDelegate : public platform::Component {
+class TriggerDelegate : public platform::Component, public platform::TriggerReceiver2D {
 public:
     using Owner = QARVO::Play::Components::HasTriggerComponent;
     using ContactEvent = std::function<void(Owner* owner, Owner* other)>;
@@ -23,10 +24,11 @@ public:
     void Init(Owner* owner, ContactEvent enterEvent, ContactEvent stayEvent, ContactEvent exitEvent);
     Owner* GetOwner() const { return _owner; }
 
-    // The contact calls of the physics layer, with the other collider's scene object.
-    void OnTriggerEnter2D(const platform::SceneObject* other);
-    void OnTriggerStay2D(const platform::SceneObject* other);
-    void OnTriggerExit2D(const platform::SceneObject* other);
+    // The contact calls of the physics layer, with the other collider's scene object; delivered whether
+    // or not the bridge is enabled.
+    void OnTriggerEnter2D(const platform::SceneObject* other) override;
+    void OnTriggerStay2D(const platform::SceneObject* other) override;
+    void OnTriggerExit2D(const platform::SceneObject* other) override;
 
 private:
     Owner* OtherOwner(const platform::SceneObject* other) const;

@@ -7,16 +7,17 @@
 #include "battle/core/entities/trigger_delegate.h"
 #include "battle/core/play_time/play_time_info.h"
 #include "battle/support/entity_stubs.h"
+#include "platform/physics/rigidbody_2d.h"
 #include "platform/scene/game_loop.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
 
 namespace {
 
-class RecordingBody : public RigidBody2D {
+class RecordingBody : public platform::Rigidbody2D {
 public:
-    void SetLinearVelocity(Vector2 velocity) override { velocities.push_back(velocity); }
-    std::vector<Vector2> velocities;
+    void SetLinearVelocity(platform::Vec2 velocity) override { velocities.push_back(velocity); }
+    std::vector<platform::Vec2> velocities;
 };
 
 class TransformDelegateTest : public ::testing::Test {
@@ -56,7 +57,7 @@ TEST_F(TransformDelegateTest, TranslateSetsTheBodysVelocityAndWithoutABodyChange
     moving.Set(&object.GetTransform(), &model.GetTransform(), &body);
     moving.Translate({5, -1}, 0.02f);
     ASSERT_EQ(body.velocities.size(), 1u);
-    EXPECT_EQ(body.velocities[0], (Vector2{5, -1}));
+    EXPECT_EQ(body.velocities[0], (platform::Vec2{5, -1}));
 }
 
 // An entity with a trigger bridge.

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/physics/vec2.h"
+#include "platform/scene/component.h"
+
+class b2Body;
+
+namespace platform {
+
+class PhysicsWorld;
+
+// A trigger area on its scene object: a circle (radius) or a box (size), shifted by an offset, both
+// scaled with the object. It is on the object's layer and touches the colliders of the layers that
+// layer collides with. Its contacts are delivered to the TriggerReceiver2D components of its object.
+//
+// Disabling it, deactivating its object or destroying it ends its contacts at once, with an end
+// delivered to both sides.
+class Collider2D : public Component {
+public:
+    enum class Shape { Circle, Box };
+
+    Shape GetShape() const { return shape_; }
+    float Radius() const { return radius_; }
+    Vec2 Size() const { return size_; }
+    Vec2 Offset() const { return offset_; }
+
+    void SetCircle(float radius, Vec2 offset = {});
+    void SetBox(Vec2 size, Vec2 offset = {});
+    void SetOffset(Vec2 offset);
+
+    // Registration order in the world; 0 before the collider first woke.
+    uint64_t Id() const { return id_; }
+    // Enabled on an object active in the hierarchy, so the world tests it for contacts.
+    bool Simulated() const { return IsActiveAndEnabled(); }
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    friend class PhysicsWorld;
+
+    Shape shape_ = Shape::Circle;
+    float radius_ = 0.5f;
+    Vec2 size_{1, 1};
+    Vec2 offset_{};
+    uint64_t id_ = 0;
+    // Held by the world: the body, and the values its fixture was built from.
+    b2Body* body_ = nullptr;
+    bool shapeDirty_ = true;
+    float builtScaleX_ = 0;
+    float builtScaleY_ = 0;
+};
+
+}  // namespace platform

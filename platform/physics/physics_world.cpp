@@ -1,0 +1,261 @@
+#include "platform/physics/physics_world.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/log.h"
+#include "platform/physics/collider_2d.h"
+#include "platform/physics/rigidbody_2d.h"
+#include "platform/physics/trigger_receiver_2d.h"
+#include "platform/scene/game_loop.h"
+#include "platform/scene/scene_object.h"
+#include "platform/scene/transform.h"
+
+namespace platform {
+namespace {
+
+constexpr float kMinExtent = 1e-4f;
+constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
+
+Collider2D* ColliderOf(b2Fixture* fixture) { return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer); }
+
+std::pair<uint64_t, uint64_t> Ordered(uint64_t a, uint64_t b) { return a < b ? std::pair{a, b} : std::pair{b, a}; }
+
+// The body the collider moves with: the nearest Rigidbody2D on its object or above it. Compared only,
+// never followed, so two colliders of one body do not touch each other.
+const void* AttachedBody(const Collider2D& collider) {
+    for (const SceneObject* object = &collider.Owner(); object != nullptr; object = object->Parent()) {
+        if (const auto* body = object->GetComponent<Rigidbody2D>()) return body;
+    }
+    return &collider.Owner();
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld() : world_(std::make_unique<b2World>(b2Vec2(0, 0))) { world_->SetAllowSleeping(false); }
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+PhysicsWorld* PhysicsWorld::Current() { return GameLoop::Exists() ? &GameLoop::Current().GetPhysics() : nullptr; }
+
+void PhysicsWorld::AddCollider(Collider2D& collider) {
+    if (collider.id_ != 0) return;
+    collider.id_ = nextId_++;
+    colliders_.push_back(&collider);
+    b2BodyDef definition;
+    definition.type = b2_dynamicBody;
+    definition.gravityScale = 0;
+    definition.fixedRotation = true;
+    definition.allowSleep = false;
+    definition.enabled = false;
+    collider.body_ = world_->CreateBody(&definition);
+    collider.shapeDirty_ = true;
+}
+
+void PhysicsWorld::EnableCollider(Collider2D& collider) {
+    if (collider.body_ == nullptr) return;
+    collider.body_->SetEnabled(true);
+    SyncCollider(collider);
+}
+
+void PhysicsWorld::DisableCollider(Collider2D& collider) {
+    if (collider.body_ == nullptr) return;
+    EndContactsOf(collider);
+    collider.body_->SetEnabled(false);
+}
+
+void PhysicsWorld::RemoveCollider(Collider2D& collider) {
+    if (collider.body_ == nullptr) return;
+    EndContactsOf(collider);
+    world_->DestroyBody(collider.body_);
+    collider.body_ = nullptr;
+    std::erase(colliders_, &collider);
+}
+
+void PhysicsWorld::AddBody(Rigidbody2D& body) {
+    if (std::find(bodies_.begin(), bodies_.end(), &body) == bodies_.end()) bodies_.push_back(&body);
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody2D& body) { std::erase(bodies_, &body); }
+
+void PhysicsWorld::Step(float deltaSeconds) {
+    MoveBodies(deltaSeconds);
+    for (Collider2D* collider : colliders_) {
+        if (collider->body_->IsEnabled()) SyncCollider(*collider);
+    }
+    world_->Step(deltaSeconds, 1, 1);
+
+    std::vector<std::pair<uint64_t, uint64_t>> now = CollectTouching();
+    std::vector<Delivery> deliveries;
+    for (const auto& pair : touching_) {
+        if (!std::binary_search(now.begin(), now.end(), pair)) deliveries.push_back({Phase::Exit, pair.first, pair.second});
+    }
+    for (const auto& pair : now) {
+        if (!std::binary_search(touching_.begin(), touching_.end(), pair)) deliveries.push_back({Phase::Enter, pair.first, pair.second});
+    }
+    for (const auto& pair : now) {
+        if (std::binary_search(touching_.begin(), touching_.end(), pair)) deliveries.push_back({Phase::Stay, pair.first, pair.second});
+    }
+    touching_ = std::move(now);
+    Deliver(deliveries);
+}
+
+void PhysicsWorld::MoveBodies(float deltaSeconds) {
+    for (Rigidbody2D* body : std::vector<Rigidbody2D*>(bodies_)) {
+        const Vec2 velocity = body->LinearVelocity();
+        if (velocity.x == 0 && velocity.y == 0) continue;
+        Transform& transform = body->GetTransform();
+        const Vector3 position = transform.Position();
+        transform.SetPosition({position.x + velocity.x * deltaSeconds, position.y + velocity.y * deltaSeconds, position.z});
+    }
+}
+
+void PhysicsWorld::SyncCollider(Collider2D& collider) {
+    const Transform& transform = collider.GetTransform();
+    const Vector3 scale = transform.LossyScale();
+    if (collider.shapeDirty_ || scale.x != collider.builtScaleX_ || scale.y != collider.builtScaleY_) {
+        RebuildFixture(collider, scale.x, scale.y);
+    }
+    const Vector3 position = transform.Position();
+    const b2Transform& current = collider.body_->GetTransform();
+    const float angle = transform.Rotation() * kDegreesToRadians;
+    if (current.p.x != position.x || current.p.y != position.y || collider.body_->GetAngle() != angle) {
+        collider.body_->SetTransform(b2Vec2(position.x, position.y), angle);
+    }
+}
+
+void PhysicsWorld::RebuildFixture(Collider2D& collider, float scaleX, float scaleY) {
+    b2Body& body = *collider.body_;
+    if (b2Fixture* old = body.GetFixtureList()) body.DestroyFixture(old);
+    const float sx = std::fabs(scaleX);
+    const float sy = std::fabs(scaleY);
+    const b2Vec2 offset(collider.offset_.x * scaleX, collider.offset_.y * scaleY);
+    b2CircleShape circle;
+    b2PolygonShape box;
+    b2FixtureDef definition;
+    if (collider.shape_ == Collider2D::Shape::Circle) {
+        circle.m_radius = std::max(collider.radius_ * std::max(sx, sy), kMinExtent);
+        circle.m_p = offset;
+        definition.shape = &circle;
+    } else {
+        box.SetAsBox(std::max(collider.size_.x * sx / 2, kMinExtent), std::max(collider.size_.y * sy / 2, kMinExtent), offset, 0);
+        definition.shape = &box;
+    }
+    definition.isSensor = true;
+    definition.density = 0;
+    definition.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
+    // Box2D's filter keeps 16 bits, so the 32-layer matrix is applied to the touching pairs instead.
+    body.CreateFixture(&definition);
+    collider.shapeDirty_ = false;
+    collider.builtScaleX_ = scaleX;
+    collider.builtScaleY_ = scaleY;
+}
+
+std::vector<std::pair<uint64_t, uint64_t>> PhysicsWorld::CollectTouching() const {
+    std::vector<std::pair<uint64_t, uint64_t>> pairs;
+    for (b2Contact* contact = world_->GetContactList(); contact != nullptr; contact = contact->GetNext()) {
+        if (!contact->IsTouching()) continue;
+        Collider2D* a = ColliderOf(contact->GetFixtureA());
+        Collider2D* b = ColliderOf(contact->GetFixtureB());
+        if (!layers_.Collides(a->Owner().Layer(), b->Owner().Layer())) continue;
+        if (AttachedBody(*a) == AttachedBody(*b)) continue;
+        pairs.push_back(Ordered(a->id_, b->id_));
+    }
+    std::sort(pairs.begin(), pairs.end());
+    pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
+    return pairs;
+}
+
+void PhysicsWorld::EndContactsOf(Collider2D& collider) {
+    std::vector<Delivery> ends;
+    std::erase_if(touching_, [&](const std::pair<uint64_t, uint64_t>& pair) {
+        if (pair.first != collider.id_ && pair.second != collider.id_) return false;
+        ends.push_back({Phase::Exit, pair.first, pair.second});
+        return true;
+    });
+    if (ends.empty()) return;
+    if (delivering_ > 0) {
+        pendingEnds_.insert(pendingEnds_.end(), ends.begin(), ends.end());
+    } else {
+        Deliver(ends);
+    }
+}
+
+void PhysicsWorld::Deliver(const std::vector<Delivery>& deliveries) {
+    if (shutdown_) return;
+    ++delivering_;
+    for (const Delivery& delivery : deliveries) {
+        // A pair ended since the list was made gets no further begin or stay.
+        if (delivery.phase != Phase::Exit && !IsTouching(delivery.a, delivery.b)) continue;
+        Collider2D* a = Find(delivery.a);
+        Collider2D* b = Find(delivery.b);
+        if (a == nullptr || b == nullptr) continue;
+        DeliverOne(delivery.phase, *a, *b);
+        if (Find(delivery.b) == b && Find(delivery.a) == a) DeliverOne(delivery.phase, *b, *a);
+    }
+    --delivering_;
+    if (delivering_ == 0 && !pendingEnds_.empty()) {
+        std::vector<Delivery> ends = std::move(pendingEnds_);
+        pendingEnds_.clear();
+        Deliver(ends);
+    }
+}
+
+void PhysicsWorld::DeliverOne(Phase phase, Collider2D& self, Collider2D& other) {
+    const SceneObject* otherObject = &other.Owner();
+    for (TriggerReceiver2D* receiver : self.Owner().GetComponents<TriggerReceiver2D>()) {
+        try {
+            switch (phase) {
+                case Phase::Exit: receiver->OnTriggerExit2D(otherObject); break;
+                case Phase::Enter: receiver->OnTriggerEnter2D(otherObject); break;
+                case Phase::Stay: receiver->OnTriggerStay2D(otherObject); break;
+            }
+        } catch (const std::exception& error) {
+            Log::Error(std::string("A trigger contact failed: ") + error.what());
+        } catch (...) {
+            Log::Error("A trigger contact failed");
+        }
+    }
+}
+
+Collider2D* PhysicsWorld::Find(uint64_t id) const {
+    auto found = std::lower_bound(colliders_.begin(), colliders_.end(), id,
+                                  [](const Collider2D* collider, uint64_t wanted) { return collider->id_ < wanted; });
+    return found != colliders_.end() && (*found)->id_ == id ? *found : nullptr;
+}
+
+bool PhysicsWorld::IsTouching(uint64_t a, uint64_t b) const { return std::binary_search(touching_.begin(), touching_.end(), std::pair{a, b}); }
+
+int PhysicsWorld::Overlap(const Collider2D& collider, uint32_t layerMask, std::vector<Collider2D*>& results) {
+    results.clear();
+    if (collider.body_ == nullptr || !collider.body_->IsEnabled()) return 0;
+    SyncCollider(const_cast<Collider2D&>(collider));
+    const b2Fixture* fixture = collider.body_->GetFixtureList();
+    if (fixture == nullptr) return 0;
+    b2AABB box;
+    fixture->GetShape()->ComputeAABB(&box, collider.body_->GetTransform(), 0);
+    struct Query final : b2QueryCallback {
+        const b2Fixture* self;
+        std::vector<b2Fixture*> found;
+        bool ReportFixture(b2Fixture* candidate) override {
+            if (candidate != self) found.push_back(candidate);
+            return true;
+        }
+    } query;
+    query.self = fixture;
+    world_->QueryAABB(&query, box);
+    const void* ownBody = AttachedBody(collider);
+    for (b2Fixture* candidate : query.found) {
+        Collider2D* other = ColliderOf(candidate);
+        if ((PhysicsLayers::Category(other->Owner().Layer()) & layerMask) == 0) continue;
+        if (AttachedBody(*other) == ownBody) continue;
+        if (!b2TestOverlap(fixture->GetShape(), 0, candidate->GetShape(), 0, collider.body_->GetTransform(), candidate->GetBody()->GetTransform())) continue;
+        results.push_back(other);
+    }
+    std::sort(results.begin(), results.end(), [](const Collider2D* a, const Collider2D* b) { return a->id_ < b->id_; });
+    return static_cast<int>(results.size());
+}
+
+}  // namespace platform

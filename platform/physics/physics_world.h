@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "platform/physics/physics_layers.h"
+
+class b2World;
+
+namespace platform {
+
+class Collider2D;
+class Rigidbody2D;
+class SceneObject;
+
+// The trigger physics of one game loop, on Box2D. Each fixed step (Step) moves every body by its
+// velocity, places every collider where its object now is, lets Box2D find the overlapping pairs, and
+// then delivers the changes: ends, then begins, then stays (every step while touching), each list in
+// the order of the pair's collider ids (registration order), first to the lower id's object, then to
+// the other's. Box2D's world is never changed from inside its own callbacks: deliveries happen after
+// the step, on a snapshot, and a collider disabled during a delivery has its ends delivered right after.
+//
+// Lifetime: owned by the GameLoop and outlives every scene object; colliders and bodies register
+// themselves through their lifecycle hooks. Main thread only.
+class PhysicsWorld {
+public:
+    PhysicsWorld();
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    // The current GameLoop's world; nullptr without a loop.
+    static PhysicsWorld* Current();
+
+    PhysicsLayers& Layers() { return layers_; }
+    const PhysicsLayers& Layers() const { return layers_; }
+
+    void Step(float deltaSeconds);
+    // From here on nothing is delivered: the loop's objects are being torn down.
+    void Shutdown() { shutdown_ = true; }
+
+    // Fills `results` (emptied first) with the simulated colliders on a layer of `layerMask` that touch
+    // `collider` where the objects are now, in id order; answers how many.
+    int Overlap(const Collider2D& collider, uint32_t layerMask, std::vector<Collider2D*>& results);
+    // The pairs touching after the last step, each as (lower id, higher id).
+    const std::vector<std::pair<uint64_t, uint64_t>>& TouchingPairs() const { return touching_; }
+
+    // Registration hooks of the components.
+    void AddCollider(Collider2D& collider);
+    void EnableCollider(Collider2D& collider);
+    void DisableCollider(Collider2D& collider);
+    void RemoveCollider(Collider2D& collider);
+    void AddBody(Rigidbody2D& body);
+    void RemoveBody(Rigidbody2D& body);
+
+private:
+    enum class Phase { Exit, Enter, Stay };
+    struct Delivery {
+        Phase phase;
+        uint64_t a;
+        uint64_t b;
+    };
+
+    void MoveBodies(float deltaSeconds);
+    void SyncCollider(Collider2D& collider);
+    void RebuildFixture(Collider2D& collider, float scaleX, float scaleY);
+    std::vector<std::pair<uint64_t, uint64_t>> CollectTouching() const;
+    void EndContactsOf(Collider2D& collider);
+    void Deliver(const std::vector<Delivery>& deliveries);
+    void DeliverOne(Phase phase, Collider2D& self, Collider2D& other);
+    Collider2D* Find(uint64_t id) const;
+    bool IsTouching(uint64_t a, uint64_t b) const;
+
+    std::unique_ptr<b2World> world_;
+    PhysicsLayers layers_;
+    uint64_t nextId_ = 1;
+    // Registered colliders in id order, so syncing and body creation follow one fixed order.
+    std::vector<Collider2D*> colliders_;
+    std::vector<Rigidbody2D*> bodies_;
+    std::vector<std::pair<uint64_t, uint64_t>> touching_;
+    std::vector<Delivery> pendingEnds_;
+    int delivering_ = 0;
+    bool shutdown_ = false;
+};
+
+}  // namespace platform
