@@ -4,8 +4,11 @@
 #include "lobby/shell/common/battle_power_element.h"
 #include "lobby/shell/common/battle_power_view.h"
 #include "lobby/shell/common/equipment_slot_row_element.h"
+#include "lobby/shell/common/grade_option_element.h"
 #include "lobby/shell/common/item_slot_element.h"
+#include "lobby/shell/common/level_info_element.h"
 #include "lobby/shell/common/move_speed_element.h"
+#include "lobby/shell/common/stat_element.h"
 #include "lobby/shell/red_dot/red_dot_view.h"
 #include "platform/ui/templates/component_types.h"
 
@@ -23,6 +26,9 @@ void RegisterComponentTypes() {
     ComponentTypes::Register<Common::BattlePowerElement>("BattlePowerElement");
     ComponentTypes::Register<Common::BattlePowerView>("BattlePowerView");
     ComponentTypes::Register<Common::MoveSpeedElement>("MoveSpeedElement");
+    ComponentTypes::Register<Common::GradeOptionElement>("GradeOptionElement");
+    ComponentTypes::Register<Common::LevelInfoElement>("LevelInfoElement");
+    ComponentTypes::Register<Common::StatElement>("StatElement");
 }
 
 }  // namespace QARVO::Lobby
