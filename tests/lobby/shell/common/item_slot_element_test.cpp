@@ -209,6 +209,22 @@ TEST_F(WornSlot, AnEmptyPlaceShowsTheAddMark) {
     EXPECT_TRUE(slot.IsEmpty());
 }
 
+TEST_F(WornSlot, AnotherPlayersLoadoutWithUnknownPiecesStillShows) {
+    // Loadouts of friends and ranked players come from outside: ids the design data lacks and grade
+    // numbers that are no grade show as plain pieces.
+    auto odd = Part("Eq_Parts_Unknown<b>", 5, Grade::Common);
+    odd->GradeNo = 250;
+    odd->EquippedCharacterId = "<color=red>x</color>";
+    odd->EquippedSlot = static_cast<uint8_t>(EquipmentSlotType::Belt);
+    (*loadout.Find(hero.Id))->Set(9, odd);
+    Slot& slot = MakeSlot();
+    slot.SetEquippedPartsData(EquipmentSlotType::Belt, hero, loadout, nullptr, true, true);
+    EXPECT_FALSE(slot.IsEmpty());
+    EXPECT_EQ(slot.LevelText(), "+5");
+    EXPECT_FALSE(slot.IsBadgeLit());
+    EXPECT_EQ(Child(slot, "Equipment/Icon")->GetComponent<platform::Image>()->Sprite(), nullptr);
+}
+
 struct LevelUpCase {
     const char* name;
     int64_t gold;
