@@ -135,22 +135,4 @@ void MissionRedDotModel::Refresh() { RedDotCount = 0; }
 void MapRedDotModel::Refresh() { RedDotCount = 0; }
 void EventRedDotModel::Refresh() { RedDotCount = 0; }
 
-// Counting rules not built yet: these badges stay dark.
-void SummonRedDotModel::Refresh() { RedDotCount = 0; }
-void ShopRedDotModel::Refresh() { RedDotCount = 0; }
-void ShopExchangeRedDotModel::Refresh() { RedDotCount = 0; }
-void PackageRedDotModel::Refresh() { RedDotCount = 0; }
-void MonthlyFeeRedDotModel::Refresh() { RedDotCount = 0; }
-void PatrolRedDotModel::Refresh() { RedDotCount = 0; }
-void GrowthFoundPage1RedDotModel::Refresh() { RedDotCount = 0; }
-void DailyMissionRedDotModel::Refresh() { RedDotCount = 0; }
-void WeeklyMissionRedDotModel::Refresh() { RedDotCount = 0; }
-void AchievementMissionRedDotModel::Refresh() { RedDotCount = 0; }
-void SeasonPassRedDotModel::Refresh() { RedDotCount = 0; }
-void EventAchievemenQtuestTabRedDotModel::Refresh() { RedDotCount = 0; }
-void EventAchievemenStack_1_TabRedDotModel::Refresh() { RedDotCount = 0; }
-void EventAchievemenStack_2_TabRedDotModel::Refresh() { RedDotCount = 0; }
-void EventAchievemenStack_3_TabRedDotModel::Refresh() { RedDotCount = 0; }
-void EventAchievemenStack_4_TabRedDotModel::Refresh() { RedDotCount = 0; }
-
 }  // namespace QARVO::Lobby::RedDot

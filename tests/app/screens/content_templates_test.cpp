@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/support/app_ui_fixture.h"
+#include "lobby/shell/lobby_component_types.h"
 #include "platform/assets/resources.h"
 #include "platform/assets/text_assets.h"
 #include "platform/core/log.h"
@@ -11,8 +12,11 @@
 
 namespace {
 
+// The content ships the lobby's templates beside the shell's, so both sets of components are known.
 class ShippedTemplates : public AppUiFixture {
 protected:
+    ShippedTemplates() { QARVO::Lobby::RegisterComponentTypes(); }
+
     static void ExpectBuildsCleanly(const std::string& key, const std::shared_ptr<const platform::UiTemplate>& parsed) {
         platform::ScopedLogCapture log;
         ASSERT_NE(parsed, nullptr) << key;

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/visual/color_constant.h"
+#include "app/widgets/qv_text.h"
+#include "battle/core/components/status_component.h"
+#include "lobby/shell/common/battle_power_element.h"
+#include "lobby/shell/common/character_stat_manager.h"
+#include "platform/core/log.h"
+#include "platform/scene/game_loop.h"
+#include "player/db/character.h"
+#include "player/my_info/my_info.h"
+#include "player/support/my_info_reset.h"
+
+namespace {
+
+using QARVO::Lobby::Common::BattlePowerElement;
+using QARVO::Lobby::Common::CharacterStatManager;
+using QARVO::Model::DB::Character;
+
+constexpr double kFrame = 1.0 / 60;
+
+// One owned character whose battle power the test sets.
+class BattlePowerRoll : public ::testing::Test {
+protected:
+    BattlePowerRoll() : hero(std::make_shared<Character>("1")) {
+        ResetMyInfo();
+        saved = CharacterStatManager::StatBuilder();
+        CharacterStatManager::StatBuilder() = [this](StatusComponent&, const Character&) { return power; };
+        MyInfo::Characters.Set(hero->Id, hero);
+        platform::SceneObject& object = platform::SceneObject::Create("Power");
+        text = &object.CreateChild("Dps").AddComponent<QvText>();
+        element = &object.AddComponent<BattlePowerElement>();
+        element->Bind(*text);
+    }
+    ~BattlePowerRoll() override {
+        CharacterStatManager::StatBuilder() = saved;
+        ResetMyInfo();
+    }
+
+    void Rebuild(float dps) {
+        power = dps;
+        CharacterStatManager::Instance().SetStatDps(*hero);
+    }
+    void Finish() { loop.RunFrames(40, kFrame); }
+
+    platform::ScopedLogCapture log;
+    platform::GameLoop loop;
+    CharacterStatManager::Builder saved;
+    float power = 1234.7f;
+    std::shared_ptr<Character> hero;
+    QvText* text = nullptr;
+    BattlePowerElement* element = nullptr;
+};
+
+TEST_F(BattlePowerRoll, RollsToTheCachedPowerInWhite) {
+    element->SetData(*hero);
+    EXPECT_FLOAT_EQ(element->CurDps(), 1234.7f) << "the confirmed value is taken at once";
+    Finish();
+    EXPECT_EQ(text->GetText(), "1,234");
+    EXPECT_EQ(text->GetColor(), UI::ColorConstant::White());
+}
+
+TEST_F(BattlePowerRoll, APreviewRollsInThePlusColourAndKeepsTheConfirmedValue) {
+    element->SetData(*hero);
+    Finish();
+    element->SetNextDps(2000.9f);
+    Finish();
+    EXPECT_EQ(text->GetText(), "2,000");
+    EXPECT_EQ(text->GetColor(), UI::ColorConstant::PlusValueColor());
+    EXPECT_FLOAT_EQ(element->CurDps(), 1234.7f);
+
+    // Cancelling the preview rolls back to the character's own power.
+    element->SetData(*hero);
+    loop.RunFrames(1, kFrame);
+    EXPECT_EQ(text->GetText(), "1,234") << "the roll starts from the confirmed value, not the preview";
+    Rebuild(1500);
+    element->SetData(*hero);
+    Finish();
+    EXPECT_EQ(text->GetText(), "1,500");
+    EXPECT_EQ(text->GetColor(), UI::ColorConstant::White());
+}
+
+}  // namespace
