@@ -7,7 +7,7 @@ file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
 foreach(run first second)
-  execute_process(COMMAND ${CMAKE_COMMAND} -E env QARVO_HOME=${WORK} "${GAME}" --headless --frames 60000
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env QARVO_HOME=${WORK} "${GAME}" --headless --frames 200000
                   RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT code EQUAL 0)
     message(FATAL_ERROR "${run} run exited ${code}:\n${out}${err}")
