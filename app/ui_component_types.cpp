@@ -8,6 +8,8 @@
 #include "app/message_box/message_box.h"
 #include "app/message_box/privacy_consent_popup.h"
 #include "app/message_box/tooltip_popup.h"
+#include "app/lock_screen.h"
+#include "app/network_lock.h"
 #include "app/popup/back_button_controller.h"
 #include "app/popup/touch_action.h"
 #include "app/popup/touch_close.h"
@@ -82,6 +84,8 @@ void RegisterComponentTypes() {
     ComponentTypes::Register<ColorVariation>("ColorVariation");
     ComponentTypes::Register<ImageVariation>("ImageVariation");
     ComponentTypes::Register<ForceUpdateChildUI>("ForceUpdateChildUI");
+    ComponentTypes::Register<NetworkLock>("NetworkLock");
+    ComponentTypes::Register<LockScreen>("LockScreen");
 }
 
 }  // namespace UI

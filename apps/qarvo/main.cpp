@@ -1,12 +1,31 @@
 #include <charconv>
+#include <chrono>
+#include <exception>
+#include <string>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <utility>
 
+#include "app/entry/connection_lost_box.h"
+#include "app/entry/entry_bootstrap.h"
+#include "app/entry/shell_wiring.h"
+#include "app/entry/starter.h"
+#include "app/game_play_scene.h"
+#include "app/scene_manager.h"
+#include "app/services/service_manager.h"
+#include "app/ui_component_types.h"
 #include "apps/app_settings.h"
+#include "cloud/commit_pipeline.h"
+#include "cloud/store_provisioning.h"
+#include "platform/async/main_thread.h"
+#include "platform/core/application_version.h"
+#include "platform/core/log.h"
+#include "platform/docdb/document_store_factory.h"
+#include "platform/settings/game_settings.h"
 #include "platform/audio/audio_device.h"
 #include "platform/render/render_target.h"
 #include "platform/render/world_view.h"
@@ -17,7 +36,8 @@
 namespace {
 
 constexpr const char* kUsage = "usage: qarvo [--frames N] [--headless --frames N [--screenshot PATH]]";
-constexpr const char* kEntryScene = "Entry";
+constexpr ServerType kServerType = ServerType::Dev;
+constexpr std::chrono::seconds kProvisionTimeLimit{60};
 constexpr double kHeadlessFrameSeconds = 1.0 / 60;
 
 struct Options {
@@ -56,14 +76,53 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
     return options;
 }
 
+// The player's own embedded store is made ready for the game on first use; a shared server store is
+// provisioned by its owner (qarvo-provision).
+bool PrepareEmbeddedStore(const platform::GameSettings& settings) {
+    if (platform::IsServerStoreUri(settings.docdbConnection)) return true;
+    try {
+        auto client = std::make_shared<platform::DocDbClient>(platform::OpenDocumentStore(settings));
+        QARVO::Model::DB::ServerVersion version;
+        version.Version = std::string(platform::ApplicationVersion());
+        auto provision = QARVO::Server::ProvisionStore(client, kServerType, version);
+        if (!platform::MainThread::DrainUntil([&] { return provision.IsCompleted(); }, kProvisionTimeLimit)) return false;
+        provision.Result();
+        return true;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "qarvo: the embedded store cannot be prepared: %s\n", error.what());
+        return false;
+    }
+}
+
+// Opens the store the settings select, once per process: its write road outlives every restart.
+bool OpenStore() {
+    const platform::GameSettings settings = platform::InstalledGameSettings();
+    if (!PrepareEmbeddedStore(settings)) return false;
+    try {
+        auto pipeline =
+            std::make_shared<QARVO::Server::CommitPipeline>(std::shared_ptr<platform::DocumentStore>(platform::OpenDocumentStore(settings)));
+        pipeline->SetConnectionLostHandling(std::make_shared<EntryPoint::ConnectionLostBox>(), [] { ServiceProvider::ReleaseAllAndRestart(); });
+        EntryPoint::EntryBootstrap::Pipeline = std::move(pipeline);
+        return true;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "qarvo: the store cannot be opened: %s\n", error.what());
+        return false;
+    }
+}
+
 void RegisterScenes(platform::GameLoop& loop) {
     platform::SceneManager& scenes = loop.GetSceneManager();
-    scenes.RegisterScene(kEntryScene, [](platform::SceneManager&) {});
-    scenes.LoadScene(kEntryScene);
+    UI::RegisterComponentTypes();
+    EntryPoint::InstallShellNeighbours();
+    EntryPoint::RegisterEntryScene(scenes, kServerType);
+    scenes.RegisterScene(SceneManager::kLobbyScene, [](platform::SceneManager&) {});
+    RegisterGamePlayScene(scenes);
+    scenes.LoadScene(EntryPoint::kEntrySceneName);
 }
 
 // Runs the frames on a virtual clock, drawing into an offscreen picture; the last one is written when asked.
 int RunHeadless(const Options& options) {
+    EntryPoint::EntryBootstrap::AcceptPrivacyUnattended = true;
     platform::GameLoop loop;
     std::unique_ptr<platform::RenderTarget> target;
     std::unique_ptr<platform::UiSystem> ui;
@@ -114,5 +173,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!InstallAppSettings("qarvo")) return 2;
+    platform::MainThread::BindToCurrentThread();
+    if (!OpenStore()) return 1;
     return options->headless ? RunHeadless(*options) : RunInWindow(*options);
 }

@@ -78,6 +78,7 @@ public:
     void SetWindowEventCallback(std::function<void(const SDL_Event&)> handler) { windowEvent_ = std::move(handler); }
     // Paces Run to this rate; 0 or less runs unpaced. 60 by default.
     void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
+    int TargetFrameRate() const { return targetFrameRate_; }
     bool InFrame() const { return inFrame_; }
 
 private:

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/current_loading_context.h"
+#include "app/energy_save_controller.h"
 #include "app/game_manager.h"
 #include "app/game_play_manager.h"
 #include "battle/core/bootstrap/bootstrap.h"
@@ -43,6 +44,7 @@ void GamePlaySceneContext::EnterContext() {
         platform::Log::Error("The battle scene has no GamePlayManager; the battle runs without its canvases");
     }
     _presentation->PrepareEffects();
+    EnergySaveController::Instance().EnterScene(GameContextType::GamePlay);
     SetShown(MainCanvas, true);
     UpdateGame = true;
     _manualSystemGroup = GSystem::Bootstrap()

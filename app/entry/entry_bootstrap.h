@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "cloud/commit_pipeline.h"
+#include "cloud/server_type.h"
+#include "cloud/version_check_type.h"
+#include "platform/scene/frame_routine.h"
+
+namespace EntryPoint {
+
+// The start-up sequence from nothing to a signed-in player: the language and texts, the store and
+// its version check, the assets and design data, the platform sign-in and the login chain, the
+// advert consent and the privacy consent. A failed login shows a message box whose retry asks again
+// and whose quit ends the game. Main thread only.
+class EntryBootstrap {
+public:
+    // Where the store page opens for an update; a setting of the app.
+    inline static std::string StorePageAddress = "https://qarvo.invalid/store";
+    // The store's write road, kept by the app across restarts; start-up opens the client over it.
+    inline static std::shared_ptr<QARVO::Server::CommitPipeline> Pipeline;
+    // Opens an address outside the game; by default it is logged.
+    inline static std::function<void(const std::string&)> OpenUrl;
+    // Set for runs that nobody watches (headless): the privacy notice is accepted on the player's
+    // behalf, through the same road as the player's OK.
+    inline static bool AcceptPrivacyUnattended = false;
+    // A platform sign-in that has not answered this long (wall-clock seconds) counts as failed; tests
+    // shorten it.
+    inline static double kSignInAnswerSeconds = 10;
+
+    // False once start-up stopped at the version check.
+    bool IsSuccess = true;
+
+    platform::FrameRoutine EnterAsync(ServerType serverType, bool tutorialForceDone);
+    platform::FrameRoutine LoginAndPrepareService();
+
+private:
+    // False when start-up must stop here.
+    bool HandleVersionCheck(QARVO::VersionCheckType result, ServerType& serverType);
+    void ShowLoginFailed();
+
+    // Shared with the login callbacks, which may outlive the routine.
+    struct LoginState {
+        bool done = false;
+        bool failed = false;
+    };
+    std::shared_ptr<LoginState> login_;
+};
+
+}  // namespace EntryPoint
