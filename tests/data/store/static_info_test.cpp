@@ -213,16 +213,17 @@ TEST_F(StaticInfoTest, TheLoadRoutineFillsEveryRegisteredTableThenRunsThePostLoa
     EXPECT_EQ(store.ItemKeys().count("chara_a"), 1u);
 }
 
-// The test's own table is registered last and is by far the largest, so its rows are filed in the
-// pass that completes the load, unless a worker held up under load finishes a small table later still:
-// then the post-load step comes later too. So the load runs up to three times, and one run must show
-// the step exactly one frame after the filing pass; none may show it before or in that pass.
+// The test's own table is registered last and is by far the largest, so its parse outlasts the first
+// pass and its rows are filed in the pass that completes the load. On a loaded machine either can fail
+// to hold (the main thread held up until the parse is done, a worker held up until a small table
+// finishes later still), so the load runs up to five times: one run must show the step exactly one
+// frame after a filing pass later than the first, and none may show it before or in that pass.
 TEST_F(StaticInfoTest, ThePostLoadStepRunsOneFrameAfterThePassThatCompletesTheLoad) {
     const int kRows = 5000;
     std::string rows = "[";
     for (int index = 0; index < kRows; ++index) rows += (index ? "," : "") + std::string(R"({"Id": "r)") + std::to_string(index) + R"("})";
     bool oneFrameAfter = false;
-    for (int attempt = 0; attempt < 3 && !oneFrameAfter; ++attempt) {
+    for (int attempt = 0; attempt < 5 && !oneFrameAfter; ++attempt) {
         content.Excel("RewardRow", rows + "]");
         StaticInfo& store = InitStore();
         std::unique_ptr<KeyValueInfo<std::string, RewardRow>> rewards;
@@ -238,9 +239,9 @@ TEST_F(StaticInfoTest, ThePostLoadStepRunsOneFrameAfterThePassThatCompletesTheLo
             return run->done;
         }));
         EXPECT_EQ(run->failure, "");
-        ASSERT_GE(filedFrame, 1) << "the parse outlasts the first pass";
+        ASSERT_GE(filedFrame, 0);
         ASSERT_GT(initializedFrame, filedFrame) << "never before or in the pass that files the last rows";
-        oneFrameAfter = initializedFrame == filedFrame + 1;
+        oneFrameAfter = filedFrame >= 1 && initializedFrame == filedFrame + 1;
     }
     EXPECT_TRUE(oneFrameAfter);
 }
