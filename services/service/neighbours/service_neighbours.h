@@ -23,9 +23,10 @@ struct RewardPopupStyle {
 };
 
 // What the services show or tell outside themselves: toasts, popups, the network-wait overlay, a
-// delayed call, analytics, UI sounds, the message box and quitting. Start-up installs the hooks
-// once (`InstallServiceNeighbours`); a hook left empty does nothing, so the services run headless
-// in tools and tests. Main thread only.
+// delayed call, analytics, UI sounds, the message box and quitting. Start-up installs the app's
+// pieces once (`InstallServiceNeighbours`); the screens hosting the network lock and the delayed
+// call install those. A hook left empty does nothing, so the services run headless in tools and
+// tests. Main thread only.
 struct ServiceNeighbours {
     using Bundle = std::shared_ptr<const StaticData::RewardInfo>;
 
