@@ -17,6 +17,7 @@
 #include "services/internal/progress_key.h"
 #include "services/internal/reward_service.h"
 #include "services/service/account/account_service.h"
+#include "services/service/neighbours/service_neighbours.h"
 
 namespace QARVO::Server::Service {
 namespace {
@@ -85,8 +86,8 @@ platform::Task<bool> AccountService::ChangeNickName(std::string nickName) {
     jewel->NotifyUse();
     PlayerPrefsManager::Set(PlayerPrefsKey::User::ChangeNickNameCount, changes + 1);
     MyInfo::Account->Nickname = renamed->Nickname;
-    if (neighbours_.SetFriend) {
-        auto publishing = neighbours_.SetFriend();
+    if (sources_.SetFriend) {
+        auto publishing = sources_.SetFriend();
         co_await publishing;
     }
     co_return true;
@@ -145,7 +146,7 @@ platform::Task<void> AccountService::RewardAttend(const AttendanceInfo& attendan
     if (reward != nullptr && !reward->IsEmpty()) {
         auto granted = InternalService::RewardService::RewardRewardInfo(batch, clock_, reward, nullptr, 1, ReasonType::Attendance,
                                                                         progress, true, ShopSubCategoryType::Undefined);
-        if (granted && neighbours_.ShowRewardPopup) neighbours_.ShowRewardPopup(granted);
+        if (granted) ServiceNeighbours::RewardPopup(granted);
     }
     progress.Execute(batch, clock_);
     auto commit = tabulon.CommitBatch(&batch);
@@ -158,7 +159,7 @@ platform::Task<bool> AccountService::AccountLevelUp() {
     InternalService::LogAndProgress progress;
     auto granted = InternalService::RewardService::RewardAccountLevelUp(batch, clock_, progress);
     if (!granted) co_return false;
-    if (neighbours_.ShowLevelUpRewardPopup) neighbours_.ShowLevelUpRewardPopup(granted);
+    ServiceNeighbours::LevelUpRewardPopup(granted);
     progress.Execute(batch, clock_);
     auto commit = tabulon.CommitBatch(&batch);
     co_return co_await commit;

@@ -27,6 +27,7 @@
 #include "player/db/tutorial.h"
 #include "player/my_info/my_info.h"
 #include "services/service/mail/mail_service.h"
+#include "services/service/neighbours/service_neighbours.h"
 #include "services/service/tutorial/user_log_service.h"
 
 namespace QARVO::Server::Service {
@@ -70,14 +71,14 @@ void WipePreferencesKeepingTheAccount() {
     PlayerPrefsManager::Save();
 }
 
-void LogEvent(const AccountNeighbours& neighbours, std::string_view name) {
-    if (neighbours.LogEvent) neighbours.LogEvent(name);
-}
-
 }  // namespace
 
-AccountService::AccountService(const ServerTime& clock, MailService& mail, UserLogService& userLogs, AccountNeighbours neighbours)
-    : clock_(clock), mail_(mail), userLogs_(userLogs), neighbours_(std::move(neighbours)) {}
+AccountService::AccountService(const ServerTime& clock, MailService& mail, UserLogService& userLogs, FriendService& friends,
+                               const RankingService& ranking, const TimeRewardService& timeRewards)
+    : AccountService(clock, mail, userLogs, AccountSources::Of(friends, ranking, timeRewards)) {}
+
+AccountService::AccountService(const ServerTime& clock, MailService& mail, UserLogService& userLogs, AccountSources sources)
+    : clock_(clock), mail_(mail), userLogs_(userLogs), sources_(std::move(sources)) {}
 
 void AccountService::LogIn(bool isNewUser, StepCallback onEntryToLobbyStep) {
     platform::FireAndForget(LogInAsync(isNewUser, std::move(onEntryToLobbyStep)), "the account log-in");
@@ -90,8 +91,8 @@ platform::Task<void> AccountService::LogInAsync(bool isNewUser, StepCallback onE
 
 platform::Task<void> AccountService::RunLogIn(std::shared_ptr<LogInRun> run) {
     AccountService* const owner = run->self;
-    if (owner->neighbours_.GetSeasonNumber) {
-        auto season = owner->neighbours_.GetSeasonNumber(owner->clock_.Local());
+    if (owner->sources_.GetSeasonNumber) {
+        auto season = owner->sources_.GetSeasonNumber(owner->clock_.Local());
         MyInfo::WeeklyRankingSeason = co_await season;
         if (run->Gone()) co_return;
     }
@@ -110,7 +111,7 @@ platform::Task<void> AccountService::RunLogIn(std::shared_ptr<LogInRun> run) {
         param.Characters.push_back(created.character);
         param.IssueSerial = created.issueSerial;
         param.Monies = created.monies;
-        LogEvent(owner->neighbours_, "NewAccount");
+        ServiceNeighbours::Analytics("NewAccount");
     } else {
         auto reading = ReadCollections(*run);
         co_await reading;
@@ -122,7 +123,7 @@ platform::Task<void> AccountService::RunLogIn(std::shared_ptr<LogInRun> run) {
         if (!alive.expired()) owner->OnDuplicatedLogIn();
     });
     EventDisp::EventDispatcher::Instance().SendMessage(EventDisp::EventDpType::OnLogInCompleted, run->param);
-    LogEvent(owner->neighbours_, "LogIn");
+    ServiceNeighbours::Analytics("LogIn");
 }
 
 platform::Task<void> AccountService::ReadCollections(LogInRun& run) {
@@ -135,13 +136,13 @@ platform::Task<void> AccountService::ReadCollections(LogInRun& run) {
     param.Equipments = co_await TabulonManager::Instance().GetAll<Model::DB::Equipment>();
     if (run.Gone()) co_return;
     run.Step(EntryToLobbyStep::Entry_22_Login_Character);
-    if (self.neighbours_.GetFriend) {
-        auto profile = self.neighbours_.GetFriend(oidAccount);
+    if (self.sources_.GetFriend) {
+        auto profile = self.sources_.GetFriend(oidAccount);
         param.Friend = co_await profile;
         if (run.Gone()) co_return;
     }
-    if (self.neighbours_.GetRanking) {
-        auto ranking = self.neighbours_.GetRanking(MyInfo::WeeklyRankingSeason, oidAccount);
+    if (self.sources_.GetRanking) {
+        auto ranking = self.sources_.GetRanking(MyInfo::WeeklyRankingSeason, oidAccount);
         param.Ranking = co_await ranking;
         if (run.Gone()) co_return;
     }
@@ -161,8 +162,8 @@ platform::Task<void> AccountService::ReadCollections(LogInRun& run) {
     param.GrowthFounds = co_await TabulonManager::Instance().GetAll<Model::DB::GrowthFound>();
     param.Tutorials = co_await TabulonManager::Instance().GetAll<Model::DB::Tutorial>();
     if (run.Gone()) co_return;
-    if (self.neighbours_.GetAllTimeReward) {
-        auto timeRewards = self.neighbours_.GetAllTimeReward();
+    if (self.sources_.GetAllTimeReward) {
+        auto timeRewards = self.sources_.GetAllTimeReward();
         const auto read = co_await timeRewards;
         if (run.Gone()) co_return;
         if (read) param.TimeRewards = *read;
@@ -175,7 +176,7 @@ platform::Task<void> AccountService::ReadCollections(LogInRun& run) {
 platform::Task<std::shared_ptr<Account>> AccountService::CreateNewAccount() {
     auto creating = CreateAccountDocuments();
     NewAccount created = co_await creating;
-    LogEvent(neighbours_, "NewAccount");
+    ServiceNeighbours::Analytics("NewAccount");
     co_return created.account;
 }
 
@@ -220,11 +221,7 @@ platform::Task<void> AccountService::WriteSession(std::shared_ptr<Account> accou
 }
 
 void AccountService::OnDuplicatedLogIn() {
-    if (!neighbours_.ShowMessageBox) return;
-    const std::function<void()> quit = neighbours_.Quit;
-    neighbours_.ShowMessageBox(CodeLocaleManager::GetValue(CodeLocale::Service_UI_DuplicatedLogIn), [quit] {
-        if (quit) quit();
-    });
+    ServiceNeighbours::OkMessage(CodeLocaleManager::GetValue(CodeLocale::Service_UI_DuplicatedLogIn), [] { ServiceNeighbours::QuitGame(); });
 }
 
 }  // namespace QARVO::Server::Service

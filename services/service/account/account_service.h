@@ -12,7 +12,7 @@
 #include "platform/async/task.h"
 #include "player/db/account.h"
 #include "player/db/attendance.h"
-#include "services/service/account/account_neighbours.h"
+#include "services/service/account/account_sources.h"
 #include "services/service/base_service.h"
 
 class ServerTime;
@@ -23,7 +23,10 @@ class OnLogInCompletedParam;
 
 namespace QARVO::Server::Service {
 
+class FriendService;
 class MailService;
+class RankingService;
+class TimeRewardService;
 class UserLogService;
 
 // The signed-in player's account: the log-in that loads every collection (or creates a new account
@@ -42,7 +45,12 @@ public:
     static constexpr int64_t kNicknamePriceStep = 2000;
     static constexpr const char* kDefaultCharacterId = "1";
 
-    AccountService(const ServerTime& clock, MailService& mail, UserLogService& userLogs, AccountNeighbours neighbours);
+    // Reads the season, profile, ranking entry and timed rewards from the real services, which must
+    // outlive this one.
+    AccountService(const ServerTime& clock, MailService& mail, UserLogService& userLogs, FriendService& friends,
+                   const RankingService& ranking, const TimeRewardService& timeRewards);
+    // Reads from the given sources instead, for tools and tests.
+    AccountService(const ServerTime& clock, MailService& mail, UserLogService& userLogs, AccountSources sources);
 
     // Fire-and-forget: loads or creates the account and sends OnLogInCompleted; a failure ends it
     // where it stands, logged, with no session, watch or event.
@@ -86,7 +94,7 @@ private:
     const ServerTime& clock_;
     MailService& mail_;
     UserLogService& userLogs_;
-    AccountNeighbours neighbours_;
+    AccountSources sources_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -24,8 +24,7 @@
 #include "player/goods/reward_info.h"
 #include "player/my_info/my_info.h"
 #include "services/internal/progress_key.h"
-#include "services/service/character/character_neighbours.h"
-#include "services/service/growth/growth_neighbours.h"
+#include "services/service/neighbours/service_neighbours.h"
 
 namespace QARVO::Server::Service {
 namespace {
@@ -53,11 +52,10 @@ void CountFirstView(const std::string& id, TabulonBatch& batch, const ServerTime
 
 // Starts the UI sound and waits until it has started; no hook or no sound id waits for nothing.
 platform::Task<void> AwaitSound(std::string UISoundInfo::*field) {
-    const auto& play = CharacterNeighbours::Installed().PlayUISound;
     const auto& sounds = StaticInfo::Instance().UISoundInfo;
-    if (!play || !sounds) co_return;
+    if (!ServiceNeighbours::Installed().PlayUISound || !sounds) co_return;
     const std::string effectId = (*sounds).*field;
-    platform::Task<void> sound = play(effectId);
+    platform::Task<void> sound = ServiceNeighbours::UISound(effectId);
     co_await platform::Settled(sound);
 }
 
@@ -65,10 +63,6 @@ platform::Task<bool> CommitSettled(TabulonBatch& batch) {
     platform::Task<bool> commit = TabulonManager::Instance().CommitBatch(&batch);
     co_await platform::Settled(commit);
     co_return commit.IsCompletedSuccessfully() && commit.Result();
-}
-
-void LogEvent(const std::string& name) {
-    if (const auto& log = CharacterNeighbours::Installed().LogEvent) log(name);
 }
 
 // Puts the document into the cache and, when it sits in the party, under its slot.
@@ -210,7 +204,7 @@ platform::Task<void> CharacterService::LevelTo(CharacterRef cached, int32_t leve
     co_await sound;
     platform::Task<bool> commit = CommitSettled(batch);
     if (!co_await commit) co_return;
-    if (level % kLevelEventStep == 0) LogEvent("Char_LvUp_ID" + raised->Id + "_" + std::to_string(level));
+    if (level % kLevelEventStep == 0) ServiceNeighbours::Analytics("Char_LvUp_ID" + raised->Id + "_" + std::to_string(level));
 }
 
 platform::Task<void> CharacterService::ResetLevel(CharacterRef character) {
@@ -230,11 +224,9 @@ platform::Task<void> CharacterService::ResetLevel(CharacterRef character) {
     tabulon.AddSetBatch(&batch, reset);
     SendEnhance(reset, false);
     if (MyInfo::UserLog) MyInfo::UserLog->AddUseMoneyLog(batch, clock_, MoneyType::Gold, "Character_ResetLevel", refund);
-    if (const auto& show = CharacterNeighbours::Installed().ShowRefundPopup) {
-        auto bundle = std::make_shared<StaticData::RewardInfo>();
-        bundle->MergeMoney(MoneyType::Gold, refund);
-        show(bundle);
-    }
+    auto bundle = std::make_shared<StaticData::RewardInfo>();
+    bundle->MergeMoney(MoneyType::Gold, refund);
+    ServiceNeighbours::RefundPopup(bundle);
     platform::Task<bool> commit = CommitSettled(batch);
     co_await commit;
 }
@@ -266,7 +258,7 @@ platform::Task<void> CharacterService::RankUp(CharacterRef character) {
     co_await sound;
     platform::Task<bool> commit = CommitSettled(batch);
     if (!co_await commit) co_return;
-    LogEvent("Char_RkUp_ID" + ranked->Id + "_Rank" + std::to_string(ranked->Rank));
+    ServiceNeighbours::Analytics("Char_RkUp_ID" + ranked->Id + "_Rank" + std::to_string(ranked->Rank));
 }
 
 void CharacterService::SetGainRankPrgogress(std::string_view key, uint8_t rank, InternalService::LogAndProgress& logAndProgress) {

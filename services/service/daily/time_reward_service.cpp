@@ -21,8 +21,7 @@
 #include "services/internal/progress_key.h"
 #include "services/internal/reason_type.h"
 #include "services/internal/reward_service.h"
-#include "services/service/daily/daily_neighbours.h"
-#include "services/service/growth/growth_neighbours.h"
+#include "services/service/neighbours/service_neighbours.h"
 
 namespace QARVO::Server::Service {
 namespace {
@@ -99,12 +98,12 @@ platform::Task<void> TimeRewardService::RegistCoupon(std::string inputValue) {
     // A code of the wrong shape never becomes part of a document path.
     const auto documentId = Model::DB::Coupon::DocumentIdOf(inputValue);
     if (!documentId) {
-        GrowthNeighbours::Toast(Model::DB::Coupon::kUnknownCouponCode);
+        ServiceNeighbours::Toast(Model::DB::Coupon::kUnknownCouponCode);
         co_return;
     }
     const std::string recordName = *documentId;
     if (MyInfo::TimeRewards.Contains(recordName) || pendingCoupons_.contains(recordName)) {
-        GrowthNeighbours::Toast(CodeLocale::Service_UI_Coupon_Used);
+        ServiceNeighbours::Toast(CodeLocale::Service_UI_Coupon_Used);
         co_return;
     }
     pendingCoupons_.insert(recordName);
@@ -118,7 +117,7 @@ platform::Task<void> TimeRewardService::RegistCoupon(std::string inputValue) {
     const auto* reward = coupon && !coupon->IsEmpty() ? StaticData::FindFixedReward(coupon->RewardId) : nullptr;
     if (reward == nullptr || reward->IsEmpty()) {
         pendingCoupons_.erase(recordName);
-        GrowthNeighbours::Toast(CodeLocale::Service_UI_Coupon_NotExist);
+        ServiceNeighbours::Toast(CodeLocale::Service_UI_Coupon_NotExist);
         co_return;
     }
 
@@ -130,9 +129,9 @@ platform::Task<void> TimeRewardService::RegistCoupon(std::string inputValue) {
     pendingCoupons_.erase(recordName);
     const auto bundle = InternalService::RewardService::RewardRewardInfo(batch, clock_, reward, nullptr, 1, ReasonType::Coupon_Reward,
                                                                           progress, true);
-    if (const auto& show = DailyNeighbours::Installed().ShowRewardPopup; show && bundle) show(bundle);
+    if (bundle) ServiceNeighbours::RewardPopup(bundle);
     progress.Execute(batch, clock_);
-    GrowthNeighbours::Toast(CodeLocale::Service_UI_Coupon_Complete);
+    ServiceNeighbours::Toast(CodeLocale::Service_UI_Coupon_Complete);
     platform::Task<bool> commit = tabulon.CommitBatch(&batch);
     co_await commit;
 }

@@ -103,7 +103,7 @@ platform::Task<void> EquipmentService::AutoEuipEquipment(CharacterRef character)
     const bool same = current->Size() == chosen->Size() &&
                       std::all_of(current->begin(), current->end(), [&](const auto& worn) { return chosen->Contains(worn.first); });
     if (same) {
-        GrowthNeighbours::Toast(CodeLocale::Service_UI_AlreadyEquippedBestParts);
+        ServiceNeighbours::Toast(CodeLocale::Service_UI_AlreadyEquippedBestParts);
         co_return;
     }
     Pieces<Equipment> changed;

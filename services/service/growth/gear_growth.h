@@ -35,7 +35,7 @@
 #include "services/internal/reason_type.h"
 #include "services/internal/reward_draws.h"
 #include "services/internal/reward_service.h"
-#include "services/service/growth/growth_neighbours.h"
+#include "services/service/neighbours/service_neighbours.h"
 
 // The operations that parts, runes and relics share: level-up, amplify and combine, written once
 // over a kind description. Each operation checks and changes the player cache at once, queues its
@@ -45,6 +45,8 @@ namespace QARVO::Server::Service::Growth {
 // The highest amplification step a piece can be raised from.
 inline constexpr int32_t kAmpCap = 50;
 inline constexpr size_t kCombineCount = 3;
+// Gear made by growth pops up in order with the other popups.
+inline constexpr RewardPopupStyle kGrowthPopup{false, true, true};
 
 template <class TGear>
 using Piece = std::shared_ptr<TGear>;
@@ -379,7 +381,7 @@ platform::Task<void> Combine(Pieces<typename Kind::Gear> materials, const Server
     if (!CombineInto<Kind>(materials, batch, progress, *bundle, deleted, made, clock)) co_return;
     Kind::Cache().Set(made->Serial, made);
     bundle->Merge(*made);
-    GrowthNeighbours::RewardPopup(bundle);
+    ServiceNeighbours::RewardPopup(bundle, kGrowthPopup);
     tabulon.AddDelListBatch(&batch, &deleted);
     tabulon.AddSetBatch(&batch, made);
     progress.AddChangeProgress(ProgressKey::EquipmentRankUpKeys(Kind::Type), 1);
@@ -445,7 +447,7 @@ platform::Task<void> CombineAll(bool includeSRank, const ServerTime& clock) {
     platform::Task<bool> commit = CommitSettled(batch);
     const bool committed = co_await commit;
     lock.reset();
-    if (committed && !kept.empty()) GrowthNeighbours::RewardPopup(bundle);
+    if (committed && !kept.empty()) ServiceNeighbours::RewardPopup(bundle, kGrowthPopup);
 }
 
 }  // namespace QARVO::Server::Service::Growth

@@ -65,7 +65,7 @@ platform::Task<void> RelicService::EuipRelic(uint8_t slotType, CharacterRef char
         if (!worn) continue;
         for (const auto& [serial, other] : *worn) {
             if (CommonIdOf(*other) != commonId) continue;
-            GrowthNeighbours::Toast(CodeLocale::Service_UI_Duplicated_Relic, {CharacterName(wearerId)});
+            ServiceNeighbours::Toast(CodeLocale::Service_UI_Duplicated_Relic, {CharacterName(wearerId)});
             co_return;
         }
     }
@@ -124,7 +124,7 @@ platform::Task<void> RelicService::AutoEuipRelic(CharacterRef character, StatusT
                             std::all_of(chosen.begin(), chosen.begin() + static_cast<std::ptrdiff_t>(count),
                                         [&](const RelicRef& r) { return current->Contains(r->Serial); });
     if (same || topSixWorn) {
-        GrowthNeighbours::Toast(CodeLocale::Service_UI_AlreadyEquippedBestRelic);
+        ServiceNeighbours::Toast(CodeLocale::Service_UI_AlreadyEquippedBestRelic);
         co_return;
     }
     Pieces<Relic> changed;

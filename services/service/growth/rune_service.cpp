@@ -88,7 +88,7 @@ platform::Task<void> RuneService::AutoEuipRune(CharacterRef character, StatusTyp
                             std::all_of(ranking.begin(), ranking.begin() + static_cast<std::ptrdiff_t>(taken),
                                         [&](const RuneRef& r) { return current->Contains(r->Serial); });
     if (ranking.size() == current->Size() || topSixWorn) {
-        GrowthNeighbours::Toast(CodeLocale::Service_UI_AlreadyEquippedBestRune);
+        ServiceNeighbours::Toast(CodeLocale::Service_UI_AlreadyEquippedBestRune);
         co_return;
     }
     const auto& tabulon = TabulonManager::Instance();

@@ -13,6 +13,7 @@
 #include "foundation/event_disp/event_dispatcher.h"
 #include "foundation/event_disp/params/battle_flow_params.h"
 #include "foundation/time/server_time.h"
+#include "platform/async/fire_and_forget.h"
 #include "platform/core/log.h"
 #include "player/db/consume.h"
 #include "player/db/map_clear.h"
@@ -25,6 +26,7 @@
 #include "services/internal/reward_service.h"
 #include "services/service/neighbours/commit_settled.h"
 #include "services/service/neighbours/service_neighbours.h"
+#include "services/service/social/ranking_service.h"
 
 namespace QARVO::Server::Service {
 namespace {
@@ -57,11 +59,14 @@ void Grant(TabulonBatch& batch, const ServerTime& clock, const StaticData::Fixed
 
 }  // namespace
 
+InGameService::InGameService(const ServerTime& clock, RankingService& ranking)
+    : InGameService(clock, [&ranking](RankingType type) { platform::FireAndForget(ranking.SetRanking(type), "the ranking entry"); }) {}
+
 bool InGameService::UseMaterialTicket(const StaticData::MapDetailInfo& mapDetailInfo, TabulonBatch& batch,
                                       LogAndProgress& logAndProgress) {
     const std::string ticket = MapGroupTypeHelper::GetNeedMaterialGroupType(mapDetailInfo.GroupType);
     if (ticket.empty()) return true;
-    ServiceNeighbours::DailyTimeReward(batch);
+    timeRewards_.ResetDailyTimeReward(batch);
     const int32_t cost = ticket.find("tk") != std::string::npos ? MapHelper::kTicketCount : MapHelper::kSoulStoneCount;
     const auto consume = MyInfo::Consumes.Get(ticket);
     if (!consume || !consume->Use(cost, &logAndProgress)) return false;
@@ -247,7 +252,7 @@ platform::Task<void> InGameService::ApplyGameResult(std::shared_ptr<GameResultPa
     // A result that did not reach the store still ends the battle, so the popup can lead back to
     // the lobby; the cache keeps what was applied, and no ranking or analytics follow.
     if (!committed) platform::Log::Error("ApplyGameResult() => the result of " + info.Key() + " was not stored");
-    if (committed && refreshRanking) ServiceNeighbours::RefreshRanking(MapGroupTypeHelper::GetRankingType(family));
+    if (committed && refreshRanking && refreshRanking_) refreshRanking_(MapGroupTypeHelper::GetRankingType(family));
     EventDispatcher::Instance().SendMessage(EventDpType::GameResult, param);
     *_showLockPanel = false;
     ServiceNeighbours::LockClose();
@@ -293,7 +298,7 @@ platform::Task<void> InGameService::SweepChallengeGame(const StaticData::MapDeta
     GameResultParam scratch;
     SaveTotalScore(scratch, best, type, logAndProgress);
     logAndProgress.Execute(batch, clock_);
-    ServiceNeighbours::RefreshRanking(type);
+    if (refreshRanking_) refreshRanking_(type);
     platform::Task<bool> commit = CommitSettled(batch);
     const bool committed = co_await commit;
     if (!committed) co_return;

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "data/static_data/map_group_type.h"
 #include "platform/async/task_handle.h"
 #include "player/db/log_and_progress.h"
 #include "player/db/ranking_type.h"
 #include "services/service/base_service.h"
+#include "services/service/daily/time_reward_service.h"
 
 class ServerTime;
 
@@ -25,13 +28,22 @@ class TabulonBatch;
 
 namespace QARVO::Server::Service {
 
+class RankingService;
+
 // Turns the end of a battle into player state, and plays a stage without a battle (a sweep): spends
 // the entry, stores the clear and its stars, grants the clear, star and drop rewards, counts clears,
 // kills and challenge scores, and stores the fever gauge. Every operation changes the player cache at
 // once, commits one batch and then tells the screens. Main thread only.
 class InGameService : public BaseService {
 public:
-    explicit InGameService(const ServerTime& clock) : clock_(clock) {}
+    // Refreshes the player's entry of a weekly ranking; the service does not wait for it.
+    using RankingRefresh = std::function<void(RankingType)>;
+
+    // Refreshes the rankings through `ranking`, which must outlive the service, as must `clock`.
+    InGameService(const ServerTime& clock, RankingService& ranking);
+    // Hands the ranking refreshes to `refreshRanking` instead, for tools and tests.
+    InGameService(const ServerTime& clock, RankingRefresh refreshRanking)
+        : clock_(clock), timeRewards_(clock), refreshRanking_(std::move(refreshRanking)) {}
 
     // Ends with GameResult, sent with the filled-in result, also for a battle that could not be
     // applied (then as a loss with an empty reward and nothing written).
@@ -70,6 +82,8 @@ private:
     void SendFail(const std::shared_ptr<EventDisp::GameResultParam>& param) const;
 
     const ServerTime& clock_;
+    TimeRewardService timeRewards_;
+    RankingRefresh refreshRanking_;
     // Shared with the delayed overlay call, which may outlive a wait.
     std::shared_ptr<bool> _showLockPanel = std::make_shared<bool>(false);
 };

@@ -8,7 +8,7 @@
 #include "foundation/event_disp/event_dispatcher.h"
 #include "player/my_info/my_info.h"
 #include "services/internal/reward_service.h"
-#include "services/service/mail/claim_neighbours.h"
+#include "services/service/neighbours/service_neighbours.h"
 
 namespace QARVO::Server::Service {
 namespace {
@@ -65,7 +65,7 @@ platform::Task<void> MailService::ReceiveMail(MailRef mail) {
     if (reward != nullptr && !reward->IsEmpty()) {
         auto granted = InternalService::RewardService::RewardRewardInfo(batch, clock_, reward, nullptr, 1, ReasonType::Mail_Reward,
                                                                         progress, true);
-        if (granted) ClaimNeighbours::RewardPopup(granted);
+        if (granted) ServiceNeighbours::RewardPopup(granted);
     }
     progress.Execute(batch, clock_);
     EventDisp::EventDispatcher::Instance().SendMessage(EventDisp::EventDpType::OnMailReceive);

@@ -14,7 +14,7 @@
 #include "player/my_info/my_info.h"
 #include "services/internal/progress_key.h"
 #include "services/internal/reward_service.h"
-#include "services/service/mail/claim_neighbours.h"
+#include "services/service/neighbours/service_neighbours.h"
 
 namespace QARVO::Server::Service {
 namespace {
@@ -39,7 +39,7 @@ platform::Task<void> Pay(std::shared_ptr<TimeReward> record, StaticData::FixedRe
     progress.AddChangeProgress(ProgressKey::Reward_Patrol, 1);
     auto granted = InternalService::RewardService::RewardRewardInfo(batch, clock, &reward, nullptr, 1, ReasonType::Patrol_Reward,
                                                                     progress, true);
-    if (granted) ClaimNeighbours::RewardPopup(granted);
+    if (granted) ServiceNeighbours::RewardPopup(granted);
     progress.Execute(batch, clock);
     EventDisp::EventDispatcher::Instance().SendMessage(EventDisp::EventDpType::OnPatrolReward);
     auto commit = tabulon.CommitBatch(&batch);

@@ -4,56 +4,67 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "foundation/locale/code_locale.h"
-#include "player/db/ranking_type.h"
+#include "platform/async/task_handle.h"
 
 namespace QARVO::StaticData {
 class RewardInfo;
 }
 
-namespace QARVO::Server {
-class TabulonBatch;
-}
-
 namespace QARVO::Server::Service {
 
-// How the reward popup shows a bundle.
+// How the reward popup shows a bundle; the default is the plain claim popup.
 struct RewardPopupStyle {
     bool hideOtherPopup = false;
     bool isOrder = false;
     bool useIncomeGold = true;
 };
 
-// What the battle-result, quest, shop and pass services ask of the parts of the game built apart
-// from them: the reward popup, toasts, the network-wait overlay, a delayed call, analytics, the
-// weekly ranking entry and the daily and weekly timed-reward resets. The game installs the hooks
-// when it starts; a hook left empty does nothing, so the services run headless in tools and tests.
-// Main thread only.
+// What the services show or tell outside themselves: toasts, popups, the network-wait overlay, a
+// delayed call, analytics, UI sounds, the message box and quitting. Start-up installs the app's
+// pieces once (`InstallServiceNeighbours`); the screens hosting the network lock and the delayed
+// call install those. A hook left empty does nothing, so the services run headless in tools and
+// tests. Main thread only.
 struct ServiceNeighbours {
-    std::function<void(std::shared_ptr<const StaticData::RewardInfo>, RewardPopupStyle)> ShowRewardPopup;
-    std::function<void(CodeLocale)> PushToast;
+    using Bundle = std::shared_ptr<const StaticData::RewardInfo>;
+
+    // The system message toast with the code text and its arguments (locale keys).
+    std::function<void(CodeLocale, const std::vector<std::string>& args)> PushToast;
+    std::function<void(Bundle, RewardPopupStyle)> ShowRewardPopup;
+    // The account level-up popup, shown in order.
+    std::function<void(Bundle)> ShowLevelUpRewardPopup;
+    // The popup of goods given back, which does not count as income.
+    std::function<void(Bundle)> ShowRefundPopup;
     std::function<void()> ShowNetworkLock;
     std::function<void()> CloseNetworkLock;
     // Runs the callback after the given unscaled seconds, on the main thread.
     std::function<void(float seconds, std::function<void()>)> After;
     std::function<void(const std::string& eventName)> LogEvent;
-    // Refreshes the player's entry of a weekly ranking; not awaited by the services.
-    std::function<void(RankingType)> SetRanking;
-    // The daily ticket top-up and the weekly score reset, queued into the caller's batch when due.
-    std::function<void(TabulonBatch&)> ResetDailyTimeReward;
-    std::function<void(TabulonBatch&)> ResetWeeklyTimeReward;
+    // Plays the UI sound effect; completes when the sound has started.
+    std::function<platform::Task<void>(const std::string& effectId)> PlayUISound;
+    // An OK-only message box with an empty title and no close button over the whole screen, lobby
+    // hidden, whose OK runs `onOk`.
+    std::function<void(std::string message, std::function<void()> onOk)> ShowMessageBox;
+    std::function<void()> Quit;
 
     static ServiceNeighbours& Installed() {
         static ServiceNeighbours hooks;
         return hooks;
     }
 
-    static void RewardPopup(std::shared_ptr<const StaticData::RewardInfo> bundle, RewardPopupStyle style) {
+    static void Toast(CodeLocale code, const std::vector<std::string>& args = {}) {
+        if (const auto& push = Installed().PushToast) push(code, args);
+    }
+    static void RewardPopup(Bundle bundle, RewardPopupStyle style = {}) {
         if (const auto& show = Installed().ShowRewardPopup) show(std::move(bundle), style);
     }
-    static void Toast(CodeLocale code) {
-        if (const auto& push = Installed().PushToast) push(code);
+    static void LevelUpRewardPopup(Bundle bundle) {
+        if (const auto& show = Installed().ShowLevelUpRewardPopup) show(std::move(bundle));
+    }
+    static void RefundPopup(Bundle bundle) {
+        if (const auto& show = Installed().ShowRefundPopup) show(std::move(bundle));
     }
     static void LockShow() {
         if (const auto& show = Installed().ShowNetworkLock) show();
@@ -67,15 +78,26 @@ struct ServiceNeighbours {
     static void Analytics(const std::string& eventName) {
         if (const auto& log = Installed().LogEvent) log(eventName);
     }
-    static void RefreshRanking(RankingType type) {
-        if (const auto& set = Installed().SetRanking) set(type);
+    // Completes at once when no sound hook is installed.
+    static platform::Task<void> UISound(const std::string& effectId) {
+        if (const auto& play = Installed().PlayUISound) return play(effectId);
+        return platform::Task<void>::CompletedTask();
     }
-    static void DailyTimeReward(TabulonBatch& batch) {
-        if (const auto& reset = Installed().ResetDailyTimeReward) reset(batch);
+    static void OkMessage(std::string message, std::function<void()> onOk) {
+        if (const auto& show = Installed().ShowMessageBox) show(std::move(message), std::move(onOk));
     }
-    static void WeeklyTimeReward(TabulonBatch& batch) {
-        if (const auto& reset = Installed().ResetWeeklyTimeReward) reset(batch);
+    static void QuitGame() {
+        if (const auto& quit = Installed().Quit) quit();
     }
+};
+
+// Shows the network lock for its lifetime and closes it however the scope ends.
+class NetworkLockScope {
+public:
+    NetworkLockScope() { ServiceNeighbours::LockShow(); }
+    ~NetworkLockScope() { ServiceNeighbours::LockClose(); }
+    NetworkLockScope(const NetworkLockScope&) = delete;
+    NetworkLockScope& operator=(const NetworkLockScope&) = delete;
 };
 
 }  // namespace QARVO::Server::Service

@@ -240,8 +240,8 @@ platform::Task<void> MissionService::ResetQuest() {
     InternalService::QuestService::ResetQuest(batch, clock_);
     InternalService::EventService::ResetEventProgress(batch, clock_);
     EventDispatcher::Instance().SendMessage(EventDpType::OnResetQuest);
-    ServiceNeighbours::DailyTimeReward(batch);
-    ServiceNeighbours::WeeklyTimeReward(batch);
+    timeRewards_.ResetDailyTimeReward(batch);
+    timeRewards_.ResetWeeklyTimeReward(batch);
     platform::Task<bool> commit = CommitSettled(batch);
     co_await commit;
 }

@@ -6,6 +6,7 @@
 #include "data/static_data/mission_info.h"
 #include "platform/async/task_handle.h"
 #include "services/service/base_service.h"
+#include "services/service/daily/time_reward_service.h"
 
 class ServerTime;
 class GuideQuestInfo;
@@ -25,7 +26,7 @@ namespace QARVO::Server::Service {
 // cache first; a refused claim changes nothing. Main thread only.
 class MissionService : public BaseService {
 public:
-    explicit MissionService(const ServerTime& clock) : clock_(clock) {}
+    explicit MissionService(const ServerTime& clock) : clock_(clock), timeRewards_(clock) {}
 
     platform::Task<void> CompleteMission(std::string missionId);
     platform::Task<void> CompleteAllMission(std::vector<std::string> missionIds);
@@ -44,6 +45,7 @@ public:
 
 private:
     const ServerTime& clock_;
+    TimeRewardService timeRewards_;
 };
 
 }  // namespace QARVO::Server::Service

@@ -15,7 +15,7 @@
 #include "player/db/map_clear.h"
 #include "player/my_info/my_info.h"
 #include "services/internal/progress_key.h"
-#include "services/service/growth/growth_neighbours.h"
+#include "services/service/neighbours/service_neighbours.h"
 
 namespace QARVO::Server::Service {
 namespace {
@@ -53,10 +53,10 @@ void SendChanged(const FriendService::Entry& entry) {
 }
 
 void ShowLock() {
-    if (const auto& show = GrowthNeighbours::Installed().ShowNetworkLock) show();
+    ServiceNeighbours::LockShow();
 }
 void CloseLock() {
-    if (const auto& close = GrowthNeighbours::Installed().CloseNetworkLock) close();
+    ServiceNeighbours::LockClose();
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 #include "platform/datetime/time_span.h"
 #include "player/my_info/my_info.h"
 #include "services/internal/progress_key.h"
-#include "services/service/growth/growth_neighbours.h"
+#include "services/service/neighbours/service_neighbours.h"
 
 namespace QARVO::Server::Service {
 namespace {
@@ -37,10 +37,10 @@ void SendList(const TabulonRanking::Models& models) {
 }
 
 void ShowLock() {
-    if (const auto& show = GrowthNeighbours::Installed().ShowNetworkLock) show();
+    ServiceNeighbours::LockShow();
 }
 void CloseLock() {
-    if (const auto& close = GrowthNeighbours::Installed().CloseNetworkLock) close();
+    ServiceNeighbours::LockClose();
 }
 
 // Clears the in-flight mark however the reward run ends.

@@ -12,6 +12,7 @@
 #include "services/requests/request_fixture.h"
 #include "services/service/account/account_service.h"
 #include "services/service/mail/mail_service.h"
+#include "services/service/neighbours/service_neighbours.h"
 #include "services/service/tutorial/user_log_service.h"
 
 // Hears the log-in's announcement.
@@ -46,19 +47,21 @@ protected:
     }
     void TearDown() override {
         service.reset();
+        QARVO::Server::Service::ServiceNeighbours::Installed() = {};
         RequestTest::TearDown();
     }
 
-    QARVO::Server::Service::AccountNeighbours Neighbours() {
-        QARVO::Server::Service::AccountNeighbours hooks;
-        hooks.ShowMessageBox = [this](std::string message, std::function<void()> onOk) {
+    QARVO::Server::Service::AccountSources Neighbours() {
+        auto& shown = QARVO::Server::Service::ServiceNeighbours::Installed();
+        shown.ShowMessageBox = [this](std::string message, std::function<void()> onOk) {
             boxes.push_back(message);
             okActions.push_back(std::move(onOk));
         };
-        hooks.Quit = [this] { ++quits; };
-        hooks.ShowRewardPopup = [this](auto) { ++rewardPopups; };
-        hooks.ShowLevelUpRewardPopup = [this](auto) { ++levelUpPopups; };
-        hooks.LogEvent = [this](std::string_view name) { events.emplace_back(name); };
+        shown.Quit = [this] { ++quits; };
+        shown.ShowRewardPopup = [this](auto, auto) { ++rewardPopups; };
+        shown.ShowLevelUpRewardPopup = [this](auto) { ++levelUpPopups; };
+        shown.LogEvent = [this](const std::string& name) { events.push_back(name); };
+        QARVO::Server::Service::AccountSources hooks;
         hooks.SetFriend = [this] {
             ++profilesPublished;
             return platform::Task<void>::CompletedTask();

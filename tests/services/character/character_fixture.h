@@ -12,9 +12,8 @@
 #include "player/db/consume.h"
 #include "player/goods/reward_info.h"
 #include "services/requests/request_fixture.h"
-#include "services/service/character/character_neighbours.h"
 #include "services/service/character/character_service.h"
-#include "services/service/growth/growth_neighbours.h"
+#include "services/service/neighbours/service_neighbours.h"
 
 // Hears the character events: each party change as (equip, slot) and each changed document.
 class CharacterBus : public QARVO::EventDisp::EventSubscriber {
@@ -52,7 +51,7 @@ public:
 class CharacterTest : public RequestTest {
 protected:
     using Character = QARVO::Model::DB::Character;
-    using Neighbours = QARVO::Server::Service::CharacterNeighbours;
+    using Neighbours = QARVO::Server::Service::ServiceNeighbours;
 
     void SetUp() override {
         RequestTest::SetUp();
@@ -65,13 +64,11 @@ protected:
         };
         hooks.ShowRefundPopup = [this](std::shared_ptr<const QARVO::StaticData::RewardInfo> bundle) { refunds.push_back(bundle); };
         hooks.LogEvent = [this](const std::string& name) { analytics.push_back(name); };
-        auto& growth = QARVO::Server::Service::GrowthNeighbours::Installed();
-        growth.ShowNetworkLock = [this] { ++lockShown; };
-        growth.CloseNetworkLock = [this] { ++lockClosed; };
+        hooks.ShowNetworkLock = [this] { ++lockShown; };
+        hooks.CloseNetworkLock = [this] { ++lockClosed; };
     }
     void TearDown() override {
         Neighbours::Installed() = Neighbours{};
-        QARVO::Server::Service::GrowthNeighbours::Installed() = QARVO::Server::Service::GrowthNeighbours{};
         PlayerPrefsManager::Del(PlayerPrefsKey::User::EquippedCharacterIds);
         PlayerPrefsManager::Del(PlayerPrefsKey::AutoRankUpOn);
         RequestTest::TearDown();

@@ -12,10 +12,9 @@
 #include "player/db/progress.h"
 #include "player/db/time_reward.h"
 #include "services/requests/request_fixture.h"
-#include "services/service/daily/daily_neighbours.h"
 #include "services/service/daily/stamina_service.h"
 #include "services/service/daily/time_reward_service.h"
-#include "services/service/growth/growth_neighbours.h"
+#include "services/service/neighbours/service_neighbours.h"
 
 namespace {
 
@@ -40,17 +39,17 @@ public:
 
 class DailyTest : public RequestTest {
 protected:
-    using Neighbours = QARVO::Server::Service::GrowthNeighbours;
+    using Neighbours = QARVO::Server::Service::ServiceNeighbours;
 
     void SetUp() override {
         RequestTest::SetUp();
         Neighbours::Installed().PushToast = [this](CodeLocale code, const std::vector<std::string>&) { toasts.push_back(code); };
-        QARVO::Server::Service::DailyNeighbours::Installed().ShowRewardPopup =
-            [this](std::shared_ptr<const QARVO::StaticData::RewardInfo> bundle) { popups.push_back(bundle); };
+        Neighbours::Installed().ShowRewardPopup = [this](Neighbours::Bundle bundle, QARVO::Server::Service::RewardPopupStyle) {
+            popups.push_back(bundle);
+        };
     }
     void TearDown() override {
         Neighbours::Installed() = Neighbours{};
-        QARVO::Server::Service::DailyNeighbours::Installed() = {};
         RequestTest::TearDown();
     }
 

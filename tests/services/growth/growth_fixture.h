@@ -19,13 +19,13 @@
 #include "player/db/worn_gear.h"
 #include "services/internal/reward_draws.h"
 #include "services/requests/request_fixture.h"
-#include "services/service/growth/growth_neighbours.h"
+#include "services/service/neighbours/service_neighbours.h"
 
 // A signed-in player over each backend whose gear is granted through one committed batch, with the
 // toasts, reward popups and network lock of the growth services recorded.
 class GrowthTest : public RequestTest {
 protected:
-    using Neighbours = QARVO::Server::Service::GrowthNeighbours;
+    using Neighbours = QARVO::Server::Service::ServiceNeighbours;
 
     void SetUp() override {
         RequestTest::SetUp();
@@ -34,7 +34,7 @@ protected:
         PlayerPrefsManager::Del(PlayerPrefsKey::User::EquippedRuneID);
         auto& hooks = Neighbours::Installed();
         hooks.PushToast = [this](CodeLocale code, const std::vector<std::string>& args) { toasts.emplace_back(code, args); };
-        hooks.ShowRewardPopup = [this](std::shared_ptr<const QARVO::StaticData::RewardInfo> bundle) { popups.push_back(bundle); };
+        hooks.ShowRewardPopup = [this](Neighbours::Bundle bundle, QARVO::Server::Service::RewardPopupStyle) { popups.push_back(bundle); };
         hooks.ShowNetworkLock = [this] { ++lockShown; };
         hooks.CloseNetworkLock = [this] { ++lockClosed; };
     }

@@ -72,7 +72,7 @@ protected:
         return stored ? stored->fields.at("RewardedStar").AsInteger() : -1;
     }
 
-    InGameService service{clock};
+    InGameService service{clock, RankingRecorder()};
 };
 
 TEST_P(BattleResultTest, AChapterClearWithOneDeadSpendsStaminaStoresTwoStarsAndSendsTheResult) {

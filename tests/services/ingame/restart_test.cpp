@@ -35,7 +35,7 @@ std::shared_ptr<GameResultParam> Cleared(const std::string& stage, bool firstDea
 // A short session of battles, sweeps and a fever gauge, each in its own commit: after a restart the
 // store gives back what the cache holds.
 TEST_P(BattleRestartTest, AfterARestartTheStoredDocumentsEqualTheCache) {
-    InGameService service(clock);
+    InGameService service{clock, RankingRecorder()};
     SetMoney(MoneyType::Stamina, 30);
     Hold("mat_tk_dungeon_1", 3);
     Hold("mat_tk_challenge", 2);

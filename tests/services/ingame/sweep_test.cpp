@@ -4,6 +4,7 @@
 
 #include "data/static_data/map_detail_info.h"
 #include "data/store/static_info.h"
+#include "player/map_entry/map_helper.h"
 #include "services/service/ingame/in_game_service.h"
 #include "services/support/claims_fixture.h"
 
@@ -16,7 +17,7 @@ const QARVO::StaticData::MapDetailInfo* Stage(const std::string& id) { return (*
 
 class SweepTest : public ClaimsTest {
 protected:
-    InGameService service{clock};
+    InGameService service{clock, RankingRecorder()};
 };
 
 TEST_P(SweepTest, AChapterSweepSpendsStaminaGrantsTheClearRewardAndCountsTheClear) {
@@ -53,6 +54,19 @@ TEST_P(SweepTest, ASweepWithoutItsEntryChangesNothing) {
     EXPECT_EQ(announced.Count(EventDpType::OnSweepComplete), 0u);
 }
 
+TEST_P(SweepTest, TheFirstTicketOfANewDayIsSpentFromTheToppedUpCount) {
+    DailyResetAt(clock.Utc.AddDays(-1));
+    Run(service.SweepGame(Stage("Dungeon_1_1")));
+
+    int32_t topUp = 0;
+    for (const auto& [id, count] : QARVO::Server::Service::TimeRewardService::DailyTickets()) {
+        if (id == "mat_tk_dungeon_1") topUp = count;
+    }
+    ASSERT_GT(topUp, 0);
+    EXPECT_EQ(Held("mat_tk_dungeon_1"), topUp - MapHelper::kTicketCount);
+    EXPECT_EQ(announced.Count(EventDpType::OnSweepComplete), 1u);
+}
+
 TEST_P(SweepTest, AChallengeSweepAddsTheBestScoreToTheTotal) {
     struct Case {
         uint64_t best;
@@ -62,6 +76,7 @@ TEST_P(SweepTest, AChallengeSweepAddsTheBestScoreToTheTotal) {
     for (const auto& c : {Case{0, 0, std::nullopt}, Case{400, 1000, 1400}}) {
         ResetMyInfo();
         MyInfo::SetAuthOidAccount(AESEncryption::GetAuthOidAccount(kAccount));
+        DailyResetAt(clock.Utc);
         Hold("mat_tk_challenge", 1);
         if (c.best > 0) SetCounter("Rank_Score_ChallengeRaidScore", c.best);
         if (c.totalBefore > 0) SetCounter("Rank_TotalScore_ChallengeRaidScore", c.totalBefore);

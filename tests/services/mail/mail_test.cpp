@@ -8,23 +8,23 @@
 #include "services/mail/claim_bus.h"
 #include "player/db/mail.h"
 #include "services/requests/request_fixture.h"
-#include "services/service/mail/claim_neighbours.h"
+#include "services/service/neighbours/service_neighbours.h"
 #include "services/service/mail/mail_service.h"
 
 namespace {
 
 using QARVO::Model::DB::Mail;
-using QARVO::Server::Service::ClaimNeighbours;
+using QARVO::Server::Service::ServiceNeighbours;
 using QARVO::Server::Service::MailService;
 
 class MailTest : public RequestTest {
 protected:
     void SetUp() override {
         RequestTest::SetUp();
-        ClaimNeighbours::Installed().ShowRewardPopup = [this](auto bundle) { popups.push_back(bundle); };
+        ServiceNeighbours::Installed().ShowRewardPopup = [this](auto bundle, auto) { popups.push_back(bundle); };
     }
     void TearDown() override {
-        ClaimNeighbours::Installed() = ClaimNeighbours{};
+        ServiceNeighbours::Installed() = ServiceNeighbours{};
         RequestTest::TearDown();
     }
 

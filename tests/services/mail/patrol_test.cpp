@@ -7,13 +7,13 @@
 #include "player/db/time_reward.h"
 #include "services/mail/claim_bus.h"
 #include "services/requests/request_fixture.h"
-#include "services/service/mail/claim_neighbours.h"
+#include "services/service/neighbours/service_neighbours.h"
 #include "services/service/mail/patrol_service.h"
 
 namespace {
 
 using QARVO::Model::DB::TimeReward;
-using QARVO::Server::Service::ClaimNeighbours;
+using QARVO::Server::Service::ServiceNeighbours;
 using QARVO::Server::Service::PatrolService;
 
 const platform::DateTime kNow(2026, 6, 10, 12, 0, 0, platform::DateTimeKind::Utc);
@@ -24,10 +24,10 @@ class PatrolTest : public RequestTest {
 protected:
     void SetUp() override {
         RequestTest::SetUp();
-        ClaimNeighbours::Installed().ShowRewardPopup = [this](auto) { ++popups; };
+        ServiceNeighbours::Installed().ShowRewardPopup = [this](auto, auto) { ++popups; };
     }
     void TearDown() override {
-        ClaimNeighbours::Installed() = ClaimNeighbours{};
+        ServiceNeighbours::Installed() = ServiceNeighbours{};
         RequestTest::TearDown();
     }
 

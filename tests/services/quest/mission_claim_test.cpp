@@ -192,6 +192,8 @@ TEST_P(MissionClaimTest, TheQuestResetDeletesOnlyTheCountersOfEventsThatAreOver)
     EXPECT_EQ(StoredValue("Event_Kill_Monster_Event_Festival"), 30u);
     EXPECT_EQ(StoredValue("Kill_Monster_Quest_Daily_Kill"), 7u);
     EXPECT_EQ(announced.events, std::vector<EventDpType>{EventDpType::OnResetQuest});
+    // The weekly timed-reward reset came due in the same commit.
+    EXPECT_NE(MyInfo::GetTimeReward(platform::EnumToString(TimeRewardType::WeeklyReset)), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, MissionClaimTest, ::testing::ValuesIn(cloud_test::AllBackends()), cloud_test::BackendName);

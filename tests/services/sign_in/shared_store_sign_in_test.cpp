@@ -20,6 +20,7 @@
 #include "services/service/account/account_service.h"
 #include "services/service/auth_service.h"
 #include "services/service/mail/mail_service.h"
+#include "services/service/neighbours/service_neighbours.h"
 #include "services/service/tutorial/user_log_service.h"
 #include "services/support/service_bus.h"
 
@@ -28,7 +29,8 @@ namespace {
 using QARVO::Model::Service::AuthReq;
 using QARVO::Server::CommitPipeline;
 using QARVO::Server::TabulonManager;
-using QARVO::Server::Service::AccountNeighbours;
+using QARVO::Server::Service::AccountSources;
+using QARVO::Server::Service::ServiceNeighbours;
 using QARVO::Server::Service::AccountService;
 using QARVO::Server::Service::AuthService;
 using QARVO::Server::Service::ServerClockHook;
@@ -70,6 +72,7 @@ protected:
     }
     void TearDown() override {
         account_.reset();
+        ServiceNeighbours::Installed() = {};
         TabulonManager::Instance().Release();
         platform::MainThread::Drain();
         ResetMyInfo();
@@ -97,10 +100,10 @@ protected:
         return platform::MainThread::DrainUntil([&] { return bus_.signIns.size() > before; }, cloud_test::kWaitLimit);
     }
     AccountService& Account() {
-        AccountNeighbours hooks;
-        hooks.ShowMessageBox = [this](std::string, std::function<void()> onOk) { boxes_.push_back(std::move(onOk)); };
-        hooks.Quit = [this] { ++quits_; };
-        if (!account_) account_ = std::make_unique<AccountService>(clock_, mail_, userLogs_, std::move(hooks));
+        auto& shown = ServiceNeighbours::Installed();
+        shown.ShowMessageBox = [this](std::string, std::function<void()> onOk) { boxes_.push_back(std::move(onOk)); };
+        shown.Quit = [this] { ++quits_; };
+        if (!account_) account_ = std::make_unique<AccountService>(clock_, mail_, userLogs_, AccountSources{});
         return *account_;
     }
 

@@ -10,7 +10,7 @@
 #include "player/db/character.h"
 #include "player/db/friend.h"
 #include "services/requests/request_fixture.h"
-#include "services/service/growth/growth_neighbours.h"
+#include "services/service/neighbours/service_neighbours.h"
 #include "services/service/social/friend_service.h"
 #include "services/service/social/shared_documents.h"
 #include "services/service/social/tabulon_friend.h"
@@ -54,12 +54,12 @@ protected:
 
     void SetUp() override {
         RequestTest::SetUp();
-        auto& hooks = QARVO::Server::Service::GrowthNeighbours::Installed();
+        auto& hooks = QARVO::Server::Service::ServiceNeighbours::Installed();
         hooks.ShowNetworkLock = [this] { ++lockShown; };
         hooks.CloseNetworkLock = [this] { ++lockClosed; };
     }
     void TearDown() override {
-        QARVO::Server::Service::GrowthNeighbours::Installed() = {};
+        QARVO::Server::Service::ServiceNeighbours::Installed() = {};
         RequestTest::TearDown();
     }
 

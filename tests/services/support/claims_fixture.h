@@ -15,6 +15,8 @@
 #include "player/db/document_fields.h"
 #include "player/db/money.h"
 #include "player/db/progress.h"
+#include "player/db/time_reward.h"
+#include "player/db/time_reward_type.h"
 #include "player/goods/reward_info.h"
 #include "player/my_info/my_info.h"
 #include "services/requests/request_fixture.h"
@@ -75,28 +77,42 @@ public:
 };
 
 // A signed-in player whose services' neighbours are recorded: reward popups, toasts, the network
-// lock, delayed calls, analytics events and ranking refreshes.
+// lock, delayed calls and analytics events, and the ranking refreshes handed to the recorder.
 class ClaimsTest : public RequestTest {
 protected:
     using Neighbours = QARVO::Server::Service::ServiceNeighbours;
 
     void SetUp() override {
         RequestTest::SetUp();
+        DailyResetAt(clock.Utc);
         auto& hooks = Neighbours::Installed();
         hooks.ShowRewardPopup = [this](std::shared_ptr<const QARVO::StaticData::RewardInfo> bundle,
                                        QARVO::Server::Service::RewardPopupStyle) { popups.push_back(std::move(bundle)); };
-        hooks.PushToast = [this](CodeLocale code) { toasts.push_back(code); };
+        hooks.PushToast = [this](CodeLocale code, const std::vector<std::string>&) { toasts.push_back(code); };
         hooks.ShowNetworkLock = [this] { ++lockShown; };
         hooks.CloseNetworkLock = [this] { ++lockClosed; };
         hooks.After = [this](float, std::function<void()> callback) { delayed.push_back(std::move(callback)); };
         hooks.LogEvent = [this](const std::string& name) { analytics.push_back(name); };
-        hooks.SetRanking = [this](RankingType type) { rankings.push_back(type); };
     }
     void TearDown() override {
         Neighbours::Installed() = Neighbours{};
         RequestTest::TearDown();
     }
 
+    // Dates the last daily ticket top-up in the cache and the store; the fixture dates it now, so a battle spends only the
+    // tickets a test holds.
+    void DailyResetAt(platform::DateTime utc) {
+        const std::string name = platform::EnumToString(TimeRewardType::DailyReset);
+        auto record = std::make_shared<QARVO::Model::DB::TimeReward>(name, utc);
+        MyInfo::TimeRewards.Set(name, record);
+        auto batch = Batch();
+        Manager().AddSetBatch(&batch, record);
+        Commit(batch);
+    }
+    // Records the ranking refreshes a service hands on.
+    std::function<void(RankingType)> RankingRecorder() {
+        return [this](RankingType type) { rankings.push_back(type); };
+    }
     template <class T>
     static T Run(const platform::Task<T>& task) {
         return cloud_test::Await(task);
