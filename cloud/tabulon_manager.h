@@ -68,6 +68,8 @@ public:
     platform::Task<QARVO::VersionCheckType> CheckVersion(ServerType serverType);
     // The environment Init last set.
     ServerType GetServerType() const { return _serverType; }
+    // The commit pipeline every write goes through; reads of shared documents queue behind it.
+    const std::shared_ptr<CommitPipeline>& Pipeline() const { return pipeline_; }
     // False until a version check has read a version document.
     bool IsReviewServerTutorialDone() const;
 

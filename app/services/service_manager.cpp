@@ -30,13 +30,6 @@ ServiceManager::AccountLogIn& InstalledAccountLogIn() {
     return logIn;
 }
 
-// Until the account service is installed the player starts with nothing loaded.
-void LogInWithoutDocuments(bool /*isNewUser*/, const std::function<void(EntryToLobbyStep)>& onStep) {
-    platform::Log::Warning("No account service is installed: the player starts with no documents");
-    onStep(EntryToLobbyStep::Entry_24_Login_End);
-    EventDispatcher::Instance().SendMessage(EventDpType::OnLogInCompleted, std::make_shared<QARVO::EventDisp::OnLogInCompletedParam>());
-}
-
 }  // namespace
 
 ServiceManager::ServiceManager()
@@ -136,8 +129,19 @@ void ServiceManager::OnUpdateAuthCompleted(std::shared_ptr<QARVO::EventDisp::OnU
     if (failed_) return;
     const AccountLogIn& installed = InstalledAccountLogIn();
     auto onStep = [](EntryToLobbyStep step) { ReportEntryToLobbyStep(step); };
-    if (installed) installed(param && param->IsNewUser, onStep);
-    else LogInWithoutDocuments(param && param->IsNewUser, onStep);
+    const bool isNewUser = param && param->IsNewUser;
+    if (installed) {
+        installed(isNewUser, onStep);
+        return;
+    }
+    // The shared profiles and rankings are read under the paths the sign-in settled.
+    Player = std::make_unique<PlayerServices>(GameManager::Instance().ServerTime());
+    _services = {AuthService.get(), EquipmentService.get(), RuneService.get(), RelicService.get()};
+    for (QARVO::Server::BaseService* service : Player->All()) {
+        service->Init();
+        _services.push_back(service);
+    }
+    Player->Account.LogIn(isNewUser, onStep);
 }
 
 void ServiceManager::OnLogInCompleted(std::shared_ptr<QARVO::EventDisp::OnLogInCompletedParam> param) {

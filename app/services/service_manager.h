@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/entry_to_lobby_step.h"
+#include "app/services/player_services.h"
 #include "foundation/event_disp/event_dispatcher.h"
 #include "foundation/event_disp/params/account_params.h"
 #include "foundation/singleton.h"
@@ -39,10 +40,11 @@ public:
     std::unique_ptr<QARVO::Server::Service::EquipmentService> EquipmentService;
     std::unique_ptr<QARVO::Server::Service::RuneService> RuneService;
     std::unique_ptr<QARVO::Server::Service::RelicService> RelicService;
+    // The signed-in player's services, made when the sign-in record is known.
+    std::unique_ptr<PlayerServices> Player;
     bool EnterLobbyRoutineDone = true;
 
-    // The account step. Until the account service installs its own, a login completes with an
-    // empty player: no documents are loaded.
+    // Replaces the account step (the player services' log-in), for tools and tests.
     static void SetAccountLogIn(AccountLogIn logIn);
 
     bool IsPlayerReady() const { return _isPlayerReady; }
