@@ -20,6 +20,7 @@
 #include "data/tables/key_value_info.h"
 #include "data/tables/table_rows.h"
 #include "player/goods/reward_info.h"
+#include "data/static_data/test_store.h"
 
 // Writes down every OnRewardEnd the bus carries: the reward's ToString and the income flag.
 class RewardEndJournal : public QARVO::EventDisp::EventSubscriber {
@@ -82,11 +83,7 @@ protected:
 
     template <class TKey, class TValue>
     static void AddRows(const std::unique_ptr<KeyValueInfo<TKey, TValue>>& table, std::string_view rowsJson) {
-        auto rows = nlohmann::ordered_json::parse(rowsJson).get<TableRows<TValue>>();
-        for (auto& row : *rows.Rows) {
-            const TKey key = static_cast<const IKeyValueData<TKey>&>(*row).Key();
-            table->Add(key, std::move(row));
-        }
+        TestStore::AddRows(table, rowsJson);
     }
 
     static void FillDesignTables() {

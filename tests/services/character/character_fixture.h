@@ -87,19 +87,6 @@ protected:
         Commit(batch);
         return character;
     }
-    void Hold(const std::string& id, int32_t count) {
-        auto consume = std::make_shared<QARVO::Model::DB::Consume>(id, count);
-        MyInfo::Consumes.Set(id, consume);
-        auto batch = Batch();
-        Manager().AddSetBatch(&batch, consume);
-        Commit(batch);
-    }
-    void SetGold(int64_t gold) { MyInfo::GetMoney(MoneyType::Gold)->Free = gold; }
-    int64_t Gold() const { return MyInfo::GetMoney(MoneyType::Gold)->Value(); }
-    int32_t Held(const std::string& id) const {
-        const auto consume = MyInfo::Consumes.Get(id);
-        return consume ? consume->Count : 0;
-    }
     static std::shared_ptr<Character> Named(const std::string& id) { return std::make_shared<Character>(id); }
     int64_t StoredField(const std::string& id, const std::string& field) {
         const auto stored = Stored(PlayerDocument("Character", id));

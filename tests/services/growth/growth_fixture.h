@@ -60,19 +60,6 @@ protected:
         part->EquippedSlot = slot;
         return Give(MyInfo::Equipments, MyInfo::EquippedEquipmentSlots, part);
     }
-    void Hold(const std::string& id, int32_t count) {
-        auto consume = std::make_shared<QARVO::Model::DB::Consume>(id, count);
-        MyInfo::Consumes.Set(id, consume);
-        auto batch = Batch();
-        Manager().AddSetBatch(&batch, consume);
-        Commit(batch);
-    }
-    void SetGold(int64_t gold) { MyInfo::GetMoney(MoneyType::Gold)->Free = gold; }
-    int64_t Gold() const { return MyInfo::GetMoney(MoneyType::Gold)->Value(); }
-    int32_t Held(const std::string& id) const {
-        const auto consume = MyInfo::Consumes.Get(id);
-        return consume ? consume->Count : 0;
-    }
     static std::shared_ptr<QARVO::Model::DB::Character> Hero(std::string id) {
         auto hero = std::make_shared<QARVO::Model::DB::Character>();
         hero->Id = std::move(id);

@@ -14,6 +14,7 @@
 #include "foundation/cipher/aes_encryption.h"
 #include "platform/scene/game_loop.h"
 #include "player/db/account.h"
+#include "player/db/consume.h"
 #include "player/db/issue_serial.h"
 #include "player/db/money.h"
 #include "player/my_info/my_info.h"
@@ -87,6 +88,21 @@ protected:
 
     QARVO::Server::TabulonBatch Batch() { return Manager().GetBatch(); }
     void Commit(QARVO::Server::TabulonBatch& batch) { ASSERT_TRUE(cloud_test::Await(Manager().CommitBatch(&batch))); }
+
+    // Holds `count` of the consumable in the cache and the store.
+    void Hold(const std::string& id, int32_t count) {
+        auto consume = std::make_shared<QARVO::Model::DB::Consume>(id, count);
+        MyInfo::Consumes.Set(id, consume);
+        auto batch = Batch();
+        Manager().AddSetBatch(&batch, consume);
+        Commit(batch);
+    }
+    int32_t Held(const std::string& id) const {
+        const auto consume = MyInfo::Consumes.Get(id);
+        return consume ? consume->Count : 0;
+    }
+    void SetGold(int64_t gold) { MyInfo::GetMoney(MoneyType::Gold)->Free = gold; }
+    int64_t Gold() const { return MyInfo::GetMoney(MoneyType::Gold)->Value(); }
 
     // The stored Value of a counter; none when it has no document.
     std::optional<uint64_t> StoredValue(const std::string& key) {

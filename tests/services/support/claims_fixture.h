@@ -21,6 +21,7 @@
 #include "player/my_info/my_info.h"
 #include "services/requests/request_fixture.h"
 #include "services/service/neighbours/service_neighbours.h"
+#include "services/support/stored_documents.h"
 
 // What the battle-result, quest, shop and pass services announce on the bus, in order.
 class AnnouncementLog : public QARVO::EventDisp::EventSubscriber {
@@ -129,17 +130,6 @@ protected:
         Commit(batch);
     }
     int64_t Balance(MoneyType type) const { return MyInfo::GetMoney(type)->Value(); }
-    void Hold(const std::string& id, int32_t count) {
-        auto consume = std::make_shared<QARVO::Model::DB::Consume>(id, count);
-        MyInfo::Consumes.Set(id, consume);
-        auto batch = Batch();
-        Manager().AddSetBatch(&batch, consume);
-        Commit(batch);
-    }
-    int32_t Held(const std::string& id) const {
-        const auto consume = MyInfo::Consumes.Get(id);
-        return consume ? consume->Count : 0;
-    }
     // Sets a counter in the cache and the store.
     void SetCounter(const std::string& key, uint64_t value, uint64_t rewarded = 0) {
         auto counter = std::make_shared<QARVO::Model::DB::Progress>(key, value);
@@ -184,19 +174,5 @@ inline int32_t ConsumeIn(const QARVO::StaticData::RewardInfo* bundle, const std:
     return sum;
 }
 
-// Each stored document of the kind, by id, as a manager opened afresh reads it.
-template <class T>
-std::map<std::string, platform::Fields> StoredAll() {
-    const auto documents = cloud_test::Await(QARVO::Server::TabulonManager::Instance().GetAll<T>());
-    std::map<std::string, platform::Fields> byId;
-    for (const auto& document : documents) byId[document->GetMainKey()] = QARVO::Model::DB::ToDocumentFields(*document);
-    return byId;
-}
-
-// Each cached document of a table, by id, in the stored form.
-template <class Table>
-std::map<std::string, platform::Fields> CachedAll(const Table& table) {
-    std::map<std::string, platform::Fields> byId;
-    for (const auto& [key, document] : table) byId[document->GetMainKey()] = QARVO::Model::DB::ToDocumentFields(*document);
-    return byId;
-}
+using service_test::CachedAll;
+using service_test::StoredAll;

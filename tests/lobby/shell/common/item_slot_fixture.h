@@ -17,6 +17,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/templates/ui_template.h"
 #include "player/db/money.h"
+#include "data/static_data/test_store.h"
 
 // The app shell's UI with the lobby's widgets, over a design store of a few gear pieces, materials
 // and level-up rows, and an empty player cache.
@@ -33,11 +34,7 @@ protected:
 
     template <class TKey, class TValue>
     static void AddRows(const std::unique_ptr<KeyValueInfo<TKey, TValue>>& table, std::string_view rowsJson) {
-        auto rows = nlohmann::ordered_json::parse(rowsJson).get<TableRows<TValue>>();
-        for (auto& row : *rows.Rows) {
-            const TKey key = static_cast<const IKeyValueData<TKey>&>(*row).Key();
-            table->Add(key, std::move(row));
-        }
+        TestStore::AddRows(table, rowsJson);
     }
 
     static void FillDesignTables() {
