@@ -1,8 +1,11 @@
 #include "app/entry/shell_wiring.h"
 
+#include <string>
+
 #include "app/application_manager.h"
 #include "app/network_lock.h"
 #include "app/rewards/reward_neighbours.h"
+#include "app/services/cloudvane_analytics_manager.h"
 #include "app/services/service_manager.h"
 #include "app/ui_neighbours.h"
 #include "services/service/neighbours/install_service_neighbours.h"
@@ -23,6 +26,7 @@ void InstallShellNeighbours() {
     auto& services = QARVO::Server::Service::ServiceNeighbours::Installed();
     services.ShowNetworkLock = [] { NetworkLock::Show(); };
     services.CloseNetworkLock = [] { NetworkLock::Close(); };
+    services.LogEvent = [](const std::string& eventName) { CloudvaneAnalyticsManager::Instance().LogEvent(eventName); };
 }
 
 }  // namespace EntryPoint
