@@ -81,34 +81,29 @@ protected:
         StaticInfo::UnInit();
     }
 
-    template <class TKey, class TValue>
-    static void AddRows(const std::unique_ptr<KeyValueInfo<TKey, TValue>>& table, std::string_view rowsJson) {
-        TestStore::AddRows(table, rowsJson);
-    }
-
     static void FillDesignTables() {
         StaticInfo::UnInit();
         StaticInfo& store = StaticInfo::Instance();
         store.RegisterTables();
-        AddRows(store.PartsInfo, R"([
+        TestStore::AddRows(store.PartsInfo, R"([
             {"Id": "Eq_Parts_Weapon_Std", "CommonId": "Eq_Parts_Weapon", "EquipmentSlotType": "Weapon", "OptionInfo": []},
             {"Id": "Eq_Parts_Armor_Std", "CommonId": "Eq_Parts_Armor", "EquipmentSlotType": "Armor", "OptionInfo": []},
             {"Id": "Eq_Parts_Weapon_S1", "CommonId": "", "EquipmentSlotType": "Weapon", "OptionInfo": []}])");
-        AddRows(store.RuneInfo, R"([{"Id": "Eq_Rune_Attack", "CommonId": "", "StatusType": "AttackDamage", "MainStatId": "Rune_Attack"}])");
-        AddRows(store.MaterialInfo, R"([
+        TestStore::AddRows(store.RuneInfo, R"([{"Id": "Eq_Rune_Attack", "CommonId": "", "StatusType": "AttackDamage", "MainStatId": "Rune_Attack"}])");
+        TestStore::AddRows(store.MaterialInfo, R"([
             {"Id": "mat_sc_Weapon", "MaterialType": "Scroll", "Grade": "Common"},
             {"Id": "mat_soul_chara_ember", "MaterialType": "Soul", "Grade": "Epic_2"},
             {"Id": "mat_soul_chara_frost", "MaterialType": "Soul", "Grade": "Unique"},
             {"Id": "mat_key_parts", "MaterialType": "Key", "Grade": "Rare"}])");
-        AddRows(store.RandomRewardInfo, R"([{"Id": "gacha_random_parts", "IconName": "box_icon_parts", "Grade": "Rare"},
+        TestStore::AddRows(store.RandomRewardInfo, R"([{"Id": "gacha_random_parts", "IconName": "box_icon_parts", "Grade": "Rare"},
                                             {"Id": "gacha_random_empty", "IconName": "box_icon_rune", "Grade": "Rare"}])");
-        AddRows(store.RandomItemSetInfo, R"([
+        TestStore::AddRows(store.RandomItemSetInfo, R"([
             {"RandomItemSetId": "gacha_random_parts", "SubId": 3, "ItemId": "Eq_Parts_Weapon_S1", "Grade": "Unique", "Probability": 0.0125},
             {"RandomItemSetId": "gacha_random_parts", "SubId": 1, "ItemId": "mat_key_parts", "Grade": "Common", "Probability": 0.61, "Count": 1, "MaxCount": 4},
             {"RandomItemSetId": "gacha_random_parts", "SubId": 2, "ItemId": "Eq_Parts_Armor_Std", "Grade": "Unique", "Probability": 0.0375},
             {"RandomItemSetId": "gacha_random_parts", "SubId": 4, "ItemId": "MoneyType_Gold", "Grade": "Common", "Probability": 0.34, "Count": 100, "MaxCount": 501}])");
-        AddRows(store.MonthlyFeeInfos, R"([{"ProductId": 1, "Type": "Normal", "IncomeGold": 10}, {"ProductId": 2, "Type": "Premium", "IncomeGold": 10}])");
-        AddRows(store.MapDetailInfo, R"([{"Id": "Chapter_1", "GroupType": "Chapter_1", "WaveId": "Wave_Chapter_1", "NextMapId": ""}])");
+        TestStore::AddRows(store.MonthlyFeeInfos, R"([{"ProductId": 1, "Type": "Normal", "IncomeGold": 10}, {"ProductId": 2, "Type": "Premium", "IncomeGold": 10}])");
+        TestStore::AddRows(store.MapDetailInfo, R"([{"Id": "Chapter_1", "GroupType": "Chapter_1", "WaveId": "Wave_Chapter_1", "NextMapId": ""}])");
         store.BuildLobbyIndexes(store);
     }
 

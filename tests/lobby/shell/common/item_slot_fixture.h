@@ -32,28 +32,23 @@ protected:
     }
     ~ItemSlotFixture() override { StaticInfo::UnInit(); }
 
-    template <class TKey, class TValue>
-    static void AddRows(const std::unique_ptr<KeyValueInfo<TKey, TValue>>& table, std::string_view rowsJson) {
-        TestStore::AddRows(table, rowsJson);
-    }
-
     static void FillDesignTables() {
         StaticInfo::UnInit();
         StaticInfo& store = StaticInfo::Instance();
         store.RegisterTables();
-        AddRows(store.PartsInfo, R"([
+        TestStore::AddRows(store.PartsInfo, R"([
             {"Id": "Eq_Parts_Weapon_Std", "CommonId": "Eq_Parts_Weapon", "EquipmentSlotType": "Weapon", "OptionInfo": []},
             {"Id": "Eq_Parts_Armor_Std", "CommonId": "Eq_Parts_Armor", "EquipmentSlotType": "Armor", "OptionInfo": []},
             {"Id": "Eq_Parts_Weapon_S1", "CommonId": "", "EquipmentSlotType": "Weapon", "OptionInfo": []}])");
-        AddRows(store.RuneInfo, R"([{"Id": "Eq_Rune_Attack_Std", "CommonId": "Eq_Rune_Attack", "StatusType": "AttackDamage", "MainStatId": "Rune_Attack"}])");
-        AddRows(store.RelicInfo, R"([{"Id": "Eq_Relic_Crown", "CommonId": "", "OptionInfo": [], "StatusType": "MaxHp", "MainStatId": "Relic_Crown"}])");
-        AddRows(store.MaterialInfo, R"([
+        TestStore::AddRows(store.RuneInfo, R"([{"Id": "Eq_Rune_Attack_Std", "CommonId": "Eq_Rune_Attack", "StatusType": "AttackDamage", "MainStatId": "Rune_Attack"}])");
+        TestStore::AddRows(store.RelicInfo, R"([{"Id": "Eq_Relic_Crown", "CommonId": "", "OptionInfo": [], "StatusType": "MaxHp", "MainStatId": "Relic_Crown"}])");
+        TestStore::AddRows(store.MaterialInfo, R"([
             {"Id": "mat_sc_Weapon", "MaterialType": "Scroll", "Grade": "Common"},
             {"Id": "mat_sc_Rune", "MaterialType": "Scroll", "Grade": "Rare"},
             {"Id": "mat_soul_chara_ember", "MaterialType": "Soul", "Grade": "Epic_2", "Param": "Character_chara_ember"},
             {"Id": "mat_Epic_S_SoulStone_1", "MaterialType": "Soul", "Grade": "Epic"},
             {"Id": "mat_key_parts", "MaterialType": "Key", "Grade": "Rare"}])");
-        AddRows(store.EquipmentLevelUpInfo, R"([{"Level": 0, "Gold": 50, "ScrollCount": 1}, {"Level": 1, "Gold": 100, "ScrollCount": 2},
+        TestStore::AddRows(store.EquipmentLevelUpInfo, R"([{"Level": 0, "Gold": 50, "ScrollCount": 1}, {"Level": 1, "Gold": 100, "ScrollCount": 2},
                                                {"Level": 2, "Gold": 200, "ScrollCount": 3}])");
         store.BuildLobbyIndexes(store);
     }
