@@ -12,6 +12,8 @@ from art_shapes import (Inset, Picture, box, circle, ellipse, lighter, polygon, 
 
 # Sprite sizes in pixels; drawings are made in 64-unit squares (128 x 64 or 170 x 64 for wide ones).
 ICON, STAT, STATUS, ACTOR, WIDE, BANNER, PRODUCT = 64, 48, 48, 96, (192, 96), (256, 96), 96
+# Battle grounds: 16 pixels to a world unit over the 10 x 15 units the battle shows (drawn in a 100 x 150 box).
+BATTLE_GROUND = (160, 240)
 
 KIND_COLOURS = {'parts': '#4C86D8', 'rune': '#9A55D6', 'relic': '#E2A93A', 'character': '#D9493C', 'growth': '#5DB35A',
                 'supply': '#E8A23A', 'amplify': '#D9493C', 'exchange': '#3FA7A0', 'soul': '#B45CFF', 'raid': '#C0392B',
@@ -32,6 +34,8 @@ class Design:
                          for row in _rows(content, 'data', 'MonsterInfo.asset')}
         self.stages = {row['Id'].lower(): (row.get('MapUI') or {}).get('MapType', 'Normal')
                        for row in _rows(content, 'excel', 'MapDetailInfo.json')}
+        self.battle_maps = {row['Id']: ([(t['x'], t['y']) for t in row.get('Tiles', [])], row.get('TileMoveType') != 'Reverse')
+                            for row in _rows(content, 'data', 'MapInfo.asset')}
 
     def character(self, character_id):
         return self.characters.get(character_id, ((0.6, 0.6, 0.65, 1.0), 'control'))
@@ -65,6 +69,11 @@ def _drawing(atlas, name, design):
     if atlas == 'CommonIconAtlas':
         return STATUS, STATUS, STATUS / 64, lambda p: icons.status_icon(p, int(name.split('_')[1]))
     if atlas == 'MapAtlas':
+        if name.startswith('battle_map_'):
+            map_id = name[len('battle_'):]
+            tiles, looping = design.battle_maps.get(map_id, ([], True))
+            return (BATTLE_GROUND[0], BATTLE_GROUND[1], BATTLE_GROUND[1] / 150,
+                    lambda p: scenes.battle_ground(p, map_id, tiles, looping))
         if name.startswith(('mapgroup_bg_', 'bg_map_')):
             return WIDE[0], WIDE[1], WIDE[1] / 64, lambda p: scenes.landscape(p, scenes.region_of(name), name)
         return ICON, ICON, 1.0, lambda p: scenes.stage_tile(p, name, design.stages.get(name, 'Normal'))

@@ -5,7 +5,7 @@ each region has its own sky, ground and landmarks."""
 import hashlib
 
 from art_icons import INK, WHITE, chest, coin_at, flame, gem_at, rune_stone, skull, sword
-from art_shapes import (Inset, box, circle, darker, ellipse, lighter, polygon, radial, rgb, star, vertical,
+from art_shapes import (Inset, box, circle, darker, ellipse, lighter, polygon, radial, rgb, star, stroke, vertical,
                         with_alpha)
 
 REGIONS = {
@@ -121,3 +121,47 @@ def banner(pic, colour):
         gem_at(pic, cx, cy, 7, rgb(c))
     pic.add(star(26, 16, 5, 1.5, 4), WHITE)
     pic.add(star(150, 18, 5, 1.5, 4), WHITE)
+
+
+# The ground of each battle map and the colour of its walking path.
+BATTLE_REGIONS = {'meadow': ('chapter', '#D8BE86'), 'canyon': ('chapter2', '#EAD3A0'), 'forge': ('challenge', '#B98A66'),
+                  'rift': ('rift', '#7A5AB8'), 'sanctuary': ('sanctuary', '#F6F1DE')}
+
+
+def _straight_runs(points):
+    """The points with those in the middle of a straight run dropped, so a path is a few long strokes."""
+    kept = points[:2]
+    for point in points[2:]:
+        (ax, ay), (bx, by) = kept[-2], kept[-1]
+        if abs((bx - ax) * (point[1] - by) - (by - ay) * (point[0] - bx)) < 1e-6:
+            kept[-1] = point
+        else:
+            kept.append(point)
+    return kept
+
+
+def battle_ground(pic, map_name, tiles, looping):
+    """A battle map seen from above, in a design box 100 wide and 150 high for the 10 x 15 world units
+    around the origin that the battle camera shows: the region's ground with tufts and stones, and the
+    walking path drawn along the map's tiles (closed on a looping map)."""
+    region, path_colour = BATTLE_REGIONS.get(map_name.replace('map_', ''), ('chapter', '#D8BE86'))
+    _, _, ground, ground_dark = (rgb(c) for c in REGIONS[region])
+    pic.add(box(0, 0, 100, 150), vertical(lighter(ground, 0.1), darker(ground, 0.15), 0, 150))
+    seed = _seeded(map_name)
+    for i in range(48):
+        x = (seed[i % 20] * 7 + i * 41) % 100
+        y = (seed[(i * 3 + 1) % 20] * 5 + i * 67) % 150
+        if i % 3 == 0:
+            pic.outlined(ellipse(x, y, 2.2, 1.6), lighter(ground_dark, 0.25), darker(ground_dark, 0.35), 0.5)
+        else:
+            pic.add(ellipse(x, y, 3.5, 1.4), with_alpha(darker(ground, 0.2) if i % 2 else lighter(ground, 0.25), 0.55))
+    points = [((x + 5) * 10, (7.5 - y) * 10) for x, y in tiles]
+    if looping and points:
+        points.append(points[0])
+    if len(points) < 2:
+        return
+    road = stroke(_straight_runs(points), 9)
+    path = rgb(path_colour)
+    pic.add(road.grown(1.6), with_alpha(darker(path, 0.45), 0.9))
+    pic.add(road, vertical(lighter(path, 0.1), darker(path, 0.08), 0, 150))
+    pic.add(stroke(_straight_runs(points), 2.2), with_alpha(lighter(path, 0.3), 0.6))

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "foundation/event_disp/params/battle_flow_params.h"
+#include "platform/render/color.h"
 
 namespace QARVO::Play {
 
@@ -18,6 +20,11 @@ public:
     // Switches the UI camera on and hands the scene's main camera to the canvases and the damage numbers.
     virtual void AttachCameras() = 0;
     virtual void StopBgm() = 0;
+    // Replaces the battle map's scene objects (the map template, its object layer, the ambient effect
+    // and the background colour); returns at once, the build goes on over later frames. A presentation
+    // that draws nothing has no map.
+    virtual void BuildMap(const std::string& /*mapKey*/, const std::string& /*mapObjectKey*/, platform::Color /*mapColor*/,
+                          const std::string& /*effectKey*/) {}
     // Opens the result popup, which leads back to the lobby.
     virtual void ShowGameResult(std::shared_ptr<EventDisp::GameResultParam> param) = 0;
 };

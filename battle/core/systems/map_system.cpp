@@ -29,6 +29,11 @@ void MapSystem::PlayBGM(const std::string& bgmKey) const {
     if (_bgmPlayer) _bgmPlayer(bgmKey);
 }
 
+void MapSystem::CreateMapPrefab(const std::string& mapKey, const std::string& mapObjectKey, platform::Color mapColor,
+                                const std::string& effectKey) const {
+    if (_mapPrefabBuilder) _mapPrefabBuilder(mapKey, mapObjectKey, mapColor, effectKey);
+}
+
 void MapSystem::CreateTile() {
     _tiles = _mapData->Tiles;
     _spawnPoses = _mapData->SpawnPoses;

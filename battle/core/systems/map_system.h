@@ -7,6 +7,7 @@
 
 #include "battle/abilities/records/maps/map_types.h"
 #include "battle/core/world/base_system.h"
+#include "platform/render/color.h"
 #include "platform/scene/vector3.h"
 
 class MapData;
@@ -24,6 +25,8 @@ namespace QARVO::Play::GSystem {
 class MapSystem : public BaseSystem {
 public:
     using BgmPlayer = std::function<void(const std::string& bgmKey)>;
+    using MapPrefabBuilder = std::function<void(const std::string& mapKey, const std::string& mapObjectKey,
+                                                platform::Color mapColor, const std::string& effectKey)>;
 
     // Declared with the map; no rule reads it.
     static constexpr int32_t LOOP_COUNT = 2;
@@ -39,6 +42,12 @@ public:
     // The music goes to the presentation's effect manager; without one it is not played.
     void SetBgmPlayer(BgmPlayer player) { _bgmPlayer = std::move(player); }
     void PlayBGM(const std::string& bgmKey) const;
+    // The map's scene objects are the presentation's (IBattlePresentation::BuildMap); without a builder
+    // a battle has none.
+    void SetMapPrefabBuilder(MapPrefabBuilder builder) { _mapPrefabBuilder = std::move(builder); }
+    // Starts building the map's scene objects and returns at once.
+    void CreateMapPrefab(const std::string& mapKey, const std::string& mapObjectKey, platform::Color mapColor,
+                         const std::string& effectKey) const;
 
     // The spawn position of the type, and its nearest tile in `tileIdx` (0 for a type without one).
     platform::Vector3 GetSpawnPos(SpawnPosType spawnPosType, int32_t& tileIdx) const;
@@ -79,6 +88,7 @@ private:
     std::vector<int32_t> _spawnTileIndex;
     const ::MapData* _mapData = nullptr;
     BgmPlayer _bgmPlayer;
+    MapPrefabBuilder _mapPrefabBuilder;
 };
 
 }  // namespace QARVO::Play::GSystem

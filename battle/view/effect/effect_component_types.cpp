@@ -5,6 +5,7 @@
 #include "battle/view/effect/controller/sound_effect_player.h"
 #include "battle/view/effect/controller/visual_effect_controller.h"
 #include "battle/view/effect/visual_effect_entity.h"
+#include "battle/view/map/map_env_controller.h"
 #include "platform/ui/templates/component_types.h"
 
 namespace QARVO::Play::Effect {
@@ -18,6 +19,7 @@ void RegisterEffectComponentTypes() {
     platform::ComponentTypes::Register<VisualEffectEntity>("VisualEffectEntity");
     platform::ComponentTypes::Register<Controller::ScreenEffect>("ScreenEffect");
     platform::ComponentTypes::Register<Controller::SoundEffectPlayer>("SoundEffectPlayer");
+    platform::ComponentTypes::Register<View::MapEnvController>("MapEnvController");
 }
 
 }  // namespace QARVO::Play::Effect

@@ -14,4 +14,9 @@ void EffectBattlePresentation::StopBgm() {
     if (auto* effects = Manager::EffectManager::Existing()) effects->StopBgm();
 }
 
+void EffectBattlePresentation::BuildMap(const std::string& mapKey, const std::string& mapObjectKey, platform::Color mapColor,
+                                        const std::string& effectKey) {
+    _mapBuilder->Build(mapKey, mapObjectKey, mapColor, effectKey);
+}
+
 }  // namespace QARVO::Play::View
