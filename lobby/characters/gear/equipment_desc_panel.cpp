@@ -228,6 +228,8 @@ void EquipmentDescPanel::SetSubStats() {
     const uint8_t open = ItemTypeHelper::OpenSubStat(shown.item->Grade());
     const auto row = [this](size_t i) { return i < _subStats.size() ? _subStats[i].Get() : nullptr; };
     if (_rune) {
+        // A rune shows as many rows as it has sub-stats.
+        for (size_t i = 0; i < _subStats.size(); ++i) SetActive(_subStats[i], i < _rune->SubStatIds.size());
         const auto& table = StaticData::StoreTables().SubStatInfo;
         for (size_t i = 0; i < _rune->SubStatIds.size(); ++i) {
             Common::GradeOptionElement* element = row(i);
@@ -238,6 +240,7 @@ void EquipmentDescPanel::SetSubStats() {
         }
         return;
     }
+    for (const auto& subStat : _subStats) SetActive(subStat, true);
     const std::vector<StaticData::GradeOptInfo>* options = nullptr;
     if (_equipment && _equipment->Info()) options = &_equipment->Info()->OptionInfo;
     if (_relic && _relic->Info()) options = &_relic->Info()->OptionInfo;
@@ -362,8 +365,9 @@ void EquipmentDescPanel::SetMainValueColor(platform::Color color, bool includeLe
     mainValueColor_ = color;
     if (_mainStat) _mainStat->SetValueColor(color);
     if (_mainStatBG) {
+        // The backdrop keeps its own alpha, so the value stays readable on it.
         _mainStatBG->Owner().SetActive(true);
-        _mainStatBG->SetColor(color);
+        _mainStatBG->SetColor(color.WithAlpha(_mainStatBG->GetColor().a));
     }
     if (_mainStatAni) _mainStatAni->Owner().SetActive(!UI::ColorConstant::CompareColors(color, platform::Color::White()));
     if (includeLevel && _level) _level->SetColor(color);

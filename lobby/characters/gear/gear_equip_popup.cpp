@@ -120,7 +120,11 @@ void GearEquipPopup<Kind>::ShowCharacter(const CharacterRef& character, bool fad
     if (_rankElement) _rankElement->SetData(character->Rank, 5);
     if (_name && info) _name->SetLocale(info->Name());
     HideDetail();
-    if (_characterImage) UI::Constant::SetCharacterSprite(*_characterImage, character->Id, character->Rank);
+    // A character without a design record has no portrait to show.
+    if (_characterImage) {
+        _characterImage->Owner().SetActive(info != nullptr);
+        if (info) UI::Constant::SetCharacterSprite(*_characterImage, character->Id, character->Rank);
+    }
     if (_backGlowImage && info) {
         const auto& glow = info->BackGlowColor;
         _backGlowImage->SetColor(platform::Color::FromBytes(glow.r, glow.g, glow.b, glow.a));
@@ -164,6 +168,7 @@ void GearEquipPopup<Kind>::HideDetail() {
     if (_usingDescPanel) _usingDescPanel->Owner().SetActive(false);
     if (_equipPanel) _equipPanel->Owner().SetActive(false);
     if (::UI::UITouchClose* closer = _descTouchClose.Get()) {
+        closer->Owner().SetActive(false);
         closer->SetCanClose(true);
         closer->Action = [this] { ShowEquipmentInfo(false, nullptr); };
     }

@@ -15,6 +15,7 @@
 #include "platform/scene/ref.h"
 #include "platform/tween/sequence.h"
 #include "platform/tween/tweens.h"
+#include "platform/ui/layout_rebuilder.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/templates/field_declarations.h"
 #include "platform/ui/virtual_list.h"
@@ -119,6 +120,7 @@ public:
             if (Common::ItemSlotElement* slot = row->GetElement(i)) slots_[entries[i]->Serial] = platform::Ref<Common::ItemSlotElement>(slot);
         }
         row->SetData(entries, _fadeIn, [this](const ItemRef& item) { OnSelectSlot(item); }, true, false);
+        if (auto* rect = row->Owner().template GetComponent<platform::RectTransform>()) platform::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
         if (_fadeIn) _sequence.Append(row->GetSequence());
         return row;
     }

@@ -74,6 +74,7 @@ TEST_F(DescPanel, AMultiplyMainStatRunsItsSliderOverTheShownValue) {
     TestStore::AddRows(store.MainStatInfo,
                        R"([{"Id": "Test_Mul", "Grade": "Epic", "Stat": {"Type": "AttackSpeed", "ModifyType": "Multiply", "Value": 1.2}, "LevelValue": 0.01}])");
     TestStore::AddRows(store.RelicInfo, R"([{"Id": "Eq_Relic_Test", "CommonId": "Test", "StatusType": "AttackSpeed", "MainStatId": "Test_Mul", "OptionInfo": []}])");
+    store.BuildLobbyIndexes(store);
     auto relic = Own(NewRelic("Eq_Relic_Test", 3, Grade::Epic), 9);
     panel->SetData(relic, ButtonType::LevelUp, nullptr, nullptr);
     const platform::Slider* slider = panel->CurStatSlider();
@@ -120,7 +121,7 @@ TEST_F(DescPanel, CostTextsCompareWhatIsHeldWithWhatIsNeeded) {
     // The shipped row of level 0 asks 100 gold and 1 scroll; the Rare cap is 20.
     const std::vector<Case> cases = {{"enough", 0, 1500, 3, "1.5K/100", "3/1", false},
                                      {"short of gold", 0, 40, 3, "40/100", "3/1", true},
-                                     {"at the cap", 20, 40, 0, "40/0", "0/0", false}};
+                                     {"at the cap: nothing to pay", 20, 40, 0, "0/0", "0/0", false}};
     for (const Case& c : cases) {
         GiveGold(c.gold);
         GiveConsume("mat_sc_Weapon", c.scrolls);

@@ -150,13 +150,18 @@ TEST_F(EquipPopups, TheTouchOutsideCloserOpensAgainAfterARefusedLevelUp) {
 }
 
 TEST_F(EquipPopups, ThePickerAndTheArrowsSwitchTheCharacter) {
+    for (uint8_t slot = 1; slot <= 3; ++slot) {
+        auto member = MyInfo::Characters.Get(std::to_string(slot));
+        member->EquippedSlot = slot;
+        MyInfo::EquippedCharacters.Set(slot, member);
+    }
     EquipmentEquipPopup* popup = Open<EquipmentEquipPopup>("1");
     ASSERT_NE(popup, nullptr);
     popup->OnClick_Next();
-    EXPECT_EQ(popup->ShownCharacter()->Id, "2") << "with no party the next owned character";
+    EXPECT_EQ(popup->ShownCharacter()->Id, "2") << "the next party slot";
     popup->OnClick_Prev();
     popup->OnClick_Prev();
-    EXPECT_EQ(popup->ShownCharacter()->Id, "3") << "wrapping round";
+    EXPECT_EQ(popup->ShownCharacter()->Id, "3") << "wrapping round to the last slot";
 
     popup->OnClick_CharacterSelect();
     EXPECT_EQ(calls_.back(), "Picker 0 3");

@@ -41,6 +41,7 @@ protected:
 TEST_F(GoldenGear, PartsPopupComparingTwoParts) {
     EquipmentEquipPopup* popup = Open<EquipmentEquipPopup>("1");
     ASSERT_NE(popup, nullptr);
+    driver_->AdvanceFrames(20, 0.1);  // the grid's slots fade in one after another
     ExpectScreen("parts_popup");
     popup->ShowEquipmentInfo(true, MyInfo::Equipments.Get(3));
     driver_->AdvanceFrames(2);
@@ -52,7 +53,7 @@ TEST_F(GoldenGear, RunePopupChoosingAPlace) {
     ASSERT_NE(popup, nullptr);
     popup->ShowEquipmentInfo(true, MyInfo::Runes.Get(21));
     popup->DescPanel()->OnClick_Equip();
-    driver_->AdvanceFrames(2);
+    driver_->AdvanceFrames(20, 0.1);
     ExpectScreen("rune_popup_slot_choice");
 }
 
@@ -60,7 +61,7 @@ TEST_F(GoldenGear, RelicPopupWithTheDetailOfAWornRelic) {
     RelicEquipPopup* popup = Open<RelicEquipPopup>("1");
     ASSERT_NE(popup, nullptr);
     popup->ShowEquipmentInfo(true, MyInfo::Relics.Get(30));
-    driver_->AdvanceFrames(2);
+    driver_->AdvanceFrames(20, 0.1);
     ExpectScreen("relic_popup_detail");
 }
 
