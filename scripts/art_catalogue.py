@@ -148,6 +148,8 @@ def _common(p, name, design):
         slot = icons.SLOTS.get(name[len('IconParts_'):], icons.sword)
         p.add(box(2, 2, 62, 62, 10), with_alpha(rgb('#2A3040'), 0.55))
         slot(Inset(p, 0.8, 6.4, 6.4))
+    elif name.startswith('icon_grade_'):
+        _grade_mark(p, name[len('icon_grade_'):])
     elif name.startswith('grade_bg_'):
         parts = name[len('grade_bg_'):].split('_')
         icons.grade_frame(p, parts[0], int(parts[1]) if len(parts) > 1 else 0)
@@ -190,6 +192,14 @@ def _common(p, name, design):
         p.outlined(star(32, 28, 10, 4.5), icons.GOLD, icons.INK, 1.2)
     else:
         icons.mystery(p, kind_colour(name), _kind_mark(name))
+
+
+GRADE_FAMILIES = {family.lower(): family for family in ('Common', 'UnCommon', 'Rare', 'Epic', 'Unique', 'Legend')}
+
+
+def _grade_mark(p, family):
+    """A gem in the grade family's colour: the mark of a sub-stat row that grade opens."""
+    icons.gem_at(p, 32, 32, 26, icons.grade_colour(GRADE_FAMILIES.get(family, 'Common')))
 
 
 def _kind_mark(name):

@@ -19,6 +19,7 @@ public:
     std::function<void()> Action;
 
     void SetCanClose(bool canClose) { _canClose = canClose; }
+    bool CanClose() const { return _canClose; }
     void SetHasButton(bool hasButton) { _hasButton = hasButton; }
 
     template <class Self>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -38,6 +39,8 @@ public:
     virtual void ShowPatrol() = 0;
     // The enhancement screen of the gear kind on its rank-up tab.
     virtual void ShowRankUp(Gear gear) = 0;
+    // The character picker for the gear kind's equip popup; onSelect gets the character picked.
+    virtual void ShowCharacterSelect(Gear, const std::string&, std::function<void(const std::shared_ptr<QARVO::Model::DB::Character>&)>) {}
 
     // The installed screens; nullptr when none are.
     static IShortcutScreens* Installed() { return installed_.get(); }

@@ -1,0 +1,52 @@
+#include "lobby/characters/gear/gear_equip_popups.h"
+
+#include <utility>
+
+#include "platform/async/fire_and_forget.h"
+
+namespace QARVO::Lobby::Gear {
+namespace {
+
+template <class TPopup>
+platform::Task<void> Open(CharacterRef character) {
+    platform::Task<platform::Ref<TPopup>> creating = ::UI::BasePopup::CreateAsync<TPopup>(TPopup::Key);
+    const platform::Ref<TPopup> popup = co_await creating;
+    if (!popup) co_return;
+    popup->OnShow(-1, false, TopInfoType::Undefined);
+    popup->SetData(character, true);
+}
+
+template <class TPopup>
+void ShowPopup(CharacterRef character) {
+    platform::FireAndForget(Open<TPopup>(std::move(character)), TPopup::Key);
+}
+
+}  // namespace
+
+void ShowEquipPopup(IShortcutScreens::Gear gear, CharacterRef character) {
+    switch (gear) {
+        case IShortcutScreens::Gear::Parts:
+            Equipments::EquipmentEquipPopup::Show(std::move(character));
+            return;
+        case IShortcutScreens::Gear::Rune:
+            Runes::RuneEquipPopup::Show(std::move(character));
+            return;
+        case IShortcutScreens::Gear::Relic:
+            Relics::RelicEquipPopup::Show(std::move(character));
+            return;
+    }
+}
+
+}  // namespace QARVO::Lobby::Gear
+
+namespace QARVO::Lobby::Equipments {
+void EquipmentEquipPopup::Show(Gear::CharacterRef character) { Gear::ShowPopup<EquipmentEquipPopup>(std::move(character)); }
+}  // namespace QARVO::Lobby::Equipments
+
+namespace QARVO::Lobby::Runes {
+void RuneEquipPopup::Show(Gear::CharacterRef character) { Gear::ShowPopup<RuneEquipPopup>(std::move(character)); }
+}  // namespace QARVO::Lobby::Runes
+
+namespace QARVO::Lobby::Relics {
+void RelicEquipPopup::Show(Gear::CharacterRef character) { Gear::ShowPopup<RelicEquipPopup>(std::move(character)); }
+}  // namespace QARVO::Lobby::Relics

@@ -1,0 +1,54 @@
+#include "lobby/characters/gear/gear_kinds.h"
+
+#include "data/static_data/equipment_info.h"
+#include "foundation/sprites/constant.h"
+#include "player/combine/combine_helper.h"
+
+namespace QARVO::Lobby::Gear {
+
+::EquipmentSlotType PartsKind::FilterOf(const Item& item) {
+    const auto* info = item.Info();
+    return info ? info->SlotType() : ::EquipmentSlotType::_Undefined;
+}
+
+std::shared_ptr<const platform::SpriteFrame> PartsKind::FilterIcon(Filter filter) { return UI::Constant::GetPartsIcon(filter); }
+
+void PartsKind::ShowWorn(Common::ItemSlotElement& slot, uint8_t slotNo, const Model::DB::Character& character, SlotAction onClick) {
+    slot.SetEquippedPartsData(static_cast<::EquipmentSlotType>(slotNo), character, Worn(), std::move(onClick), false, true);
+}
+
+void PartsKind::ShowItem(Common::ItemSlotElement& slot, const std::shared_ptr<Item>& item) { slot.SetData(item, nullptr, false); }
+
+bool PartsKind::CanCombineAll() { return EnhanceHelper::CombineHelper::CanPartsCombineAll(); }
+
+::StatusType RuneKind::FilterOf(const Item& item) {
+    const auto* info = item.Info();
+    return info ? info->StatusType : ::StatusType::Undefined;
+}
+
+std::shared_ptr<const platform::SpriteFrame> RuneKind::FilterIcon(Filter filter) { return UI::Constant::GetStatIcon(filter); }
+
+void RuneKind::ShowWorn(Common::ItemSlotElement& slot, uint8_t slotNo, const Model::DB::Character& character, SlotAction onClick) {
+    slot.SetEquippedRuneData(static_cast<RuneSlotType>(slotNo), character, Worn(), std::move(onClick), false, true);
+}
+
+void RuneKind::ShowItem(Common::ItemSlotElement& slot, const std::shared_ptr<Item>& item) { slot.SetRuneData(item, nullptr, true, false); }
+
+bool RuneKind::CanCombineAll() { return EnhanceHelper::CombineHelper::CanRuneCombineAll(); }
+
+::StatusType RelicKind::FilterOf(const Item& item) {
+    const auto* info = item.Info();
+    return info ? info->StatusType : ::StatusType::Undefined;
+}
+
+std::shared_ptr<const platform::SpriteFrame> RelicKind::FilterIcon(Filter filter) { return UI::Constant::GetStatIcon(filter); }
+
+void RelicKind::ShowWorn(Common::ItemSlotElement& slot, uint8_t slotNo, const Model::DB::Character& character, SlotAction onClick) {
+    slot.SetEquippedRelicData(static_cast<RuneSlotType>(slotNo), character, Worn(), std::move(onClick), false, true);
+}
+
+void RelicKind::ShowItem(Common::ItemSlotElement& slot, const std::shared_ptr<Item>& item) {
+    slot.SetRelicData(item, nullptr, true, false);
+}
+
+}  // namespace QARVO::Lobby::Gear
