@@ -24,17 +24,7 @@ using QARVO::Model::DB::SeasonPass;
 class SeasonPassTest : public ShopScreenFixture {
 protected:
     SeasonPassTest() {
-        StaticInfo& store = StaticInfo::Instance();
-        TestStore::AddRows(store.SeasonPassInfo, R"([{"Id": 1, "Period": {"Start": "2026-06-01T00:00:00", "End": "2026-06-30T23:59:59"}}])");
-        std::string rows;
-        const int points[] = {100, 250, 450, 700, 1000};
-        for (int level = 1; level <= 5; ++level) {
-            rows += std::string(rows.empty() ? "[" : ",") + R"({"SeasonId": 1, "Level": )" + std::to_string(level) + R"(, "PassPoint": )" +
-                    std::to_string(points[level - 1]) + R"(, "CommonFixedRewardId": "Reward_Box", "PremiumFixedRewardId": "Reward_Box"})";
-        }
-        TestStore::AddRows(store.SeasonPassRewardInfo, rows + "]");
-        store.SeasonPassRewardInfo->PostInit();
-        store.SeasonPassInfo->PostInit();
+        AddSeason();
         auto& hooks = QARVO::Lobby::Shop::ShopScreenNeighbours::Installed();
         hooks.RewardSeasonPassReward = [this](const QARVO::StaticData::SeasonPassRewardInfo* row, bool premium) {
             claims_.push_back(std::string(premium ? "premium " : "free ") + std::to_string(row->Level()));
@@ -67,7 +57,7 @@ protected:
     }
     static platform::SceneObject& In(SeasonPassRewardElement& cell, const char* path) { return *platform::FindNode(cell.Owner(), path); }
     static std::string HeaderText(const char* node) {
-        return platform::FindNodeInScene(std::string("PopupCanvas/SeasonPassPopup/Panel/Header/") + node)->GetComponent<::QvText>()->GetText();
+        return platform::FindNodeInScene(std::string("PopupCanvas/SeasonPassPopup/Panel/Top/") + node)->GetComponent<::QvText>()->GetText();
     }
 
     std::vector<std::string> claims_;
@@ -140,14 +130,14 @@ TEST_F(SeasonPassTest, TheTrackJumpsToTheFirstUnclaimedLevel) {
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->RewardView()->JumpedTo(), 2);
     EXPECT_EQ(HeaderText("LevelBadge/Level"), "4");
-    EXPECT_FALSE(platform::FindNodeInScene("PopupCanvas/SeasonPassPopup/Panel/Header/BuyPoints")->ActiveSelf());
+    EXPECT_FALSE(platform::FindNodeInScene("PopupCanvas/SeasonPassPopup/Panel/Top/BuyPoints")->ActiveSelf());
 }
 
 TEST_F(SeasonPassTest, BuyingPointsAsksFirstForTheJewelPrice) {
     Record(120);
     SeasonPassPopup* popup = Open();
     ASSERT_NE(popup, nullptr);
-    ASSERT_TRUE(driver_->ClickNode("PopupCanvas/SeasonPassPopup/Panel/Header/BuyPoints"));
+    ASSERT_TRUE(driver_->ClickNode("PopupCanvas/SeasonPassPopup/Panel/Top/BuyPoints"));
     auto* box = dynamic_cast<UI::MessageBox*>(UI::BasePopup::LastPopup());
     ASSERT_NE(box, nullptr);
     EXPECT_NE(platform::FindNode(box->Owner(), "Panel/Message")->GetComponent<::QvText>()->GetText().find("3,000"), std::string::npos);

@@ -41,12 +41,14 @@ protected:
 
     ShopScreenFixture() {
         QARVO::Lobby::RegisterComponentTypes();
-        for (const char* name : {"SummonPopup", "SeasonPassPopup", "BoxRewardPopup", "RandomRewardProbabilityPopup"}) {
+        for (const char* name : {"SummonPopup", "SeasonPassPopup", "GrowthFoundPopup", "BoxRewardPopup", "RandomRewardProbabilityPopup"}) {
             AddUiTemplate(std::filesystem::path(QARVO_SOURCE_DIR) / "content/ui" / (std::string(name) + ".prefab"));
         }
-        std::filesystem::create_directories(content_.Path() / "ui/Shop");
-        std::filesystem::copy_file(std::filesystem::path(QARVO_SOURCE_DIR) / "content/ui/Shop/OneProductElement.prefab",
-                                   content_.Path() / "ui/Shop/OneProductElement.prefab");
+        for (const char* widget : {"Shop/OneProductElement", "Lobby/PassPackagePanel"}) {
+            const std::filesystem::path file = std::string(widget) + ".prefab";
+            std::filesystem::create_directories(content_.Path() / "ui" / file.parent_path());
+            std::filesystem::copy_file(std::filesystem::path(QARVO_SOURCE_DIR) / "content/ui" / file, content_.Path() / "ui" / file);
+        }
         InstallTemplates();
         FillDesignTables();
         GameManager::Instance().SetServerUtcTime(kNow, 0);
@@ -86,6 +88,21 @@ protected:
         TestStore::AddRows(store.ProductInfo, table + "]");
         store.FixedRewardInfo->PostInit();
         store.ProductInfo->PostInit();
+    }
+
+    // Season 1 of the pass, through June 2026, with five levels at 100, 250, 450, 700 and 1000 points.
+    static void AddSeason() {
+        StaticInfo& store = StaticInfo::Instance();
+        TestStore::AddRows(store.SeasonPassInfo, R"([{"Id": 1, "Period": {"Start": "2026-06-01T00:00:00", "End": "2026-06-30T23:59:59"}}])");
+        std::string rows;
+        const int points[] = {100, 250, 450, 700, 1000};
+        for (int level = 1; level <= 5; ++level) {
+            rows += std::string(rows.empty() ? "[" : ",") + R"({"SeasonId": 1, "Level": )" + std::to_string(level) + R"(, "PassPoint": )" +
+                    std::to_string(points[level - 1]) + R"(, "CommonFixedRewardId": "Reward_Box", "PremiumFixedRewardId": "Reward_Box"})";
+        }
+        TestStore::AddRows(store.SeasonPassRewardInfo, rows + "]");
+        store.SeasonPassRewardInfo->PostInit();
+        store.SeasonPassInfo->PostInit();
     }
 
     static void GiveMoney(MoneyType type, int64_t value) {

@@ -60,14 +60,14 @@ TEST_F(SummonPopupTest, OpensOnTheAskedCategoryWithItsThreeOptions) {
     }
     EXPECT_EQ(Price("Character", "Buy1"), "x500");
     EXPECT_EQ(Price("Character", "Buy2"), "x4,500");
-    EXPECT_EQ(Price("Character", "Buy3"), "Free(3)");
+    EXPECT_EQ(Price("Character", "Buy3"), "Free");
     MakeBackdrop();
     driver_->AdvanceFrames(30);
     ExpectScreen("summon_popup");
 }
 
 // The popup redraws its cell and then opens exactly one box for a box purchase; an advert option asks
-// for the purchase from the advert's reward.
+// for the purchase from the advert's reward. The options' prices carry no purchase count.
 TEST_F(SummonPopupTest, ABoxPurchaseOpensOneBoxPopup) {
     GiveMoney(MoneyType::Jewel, 1000);
     SummonPopup* popup = Open(ShopSubCategoryType::CharacterBox);
@@ -76,8 +76,9 @@ TEST_F(SummonPopupTest, ABoxPurchaseOpensOneBoxPopup) {
     ASSERT_TRUE(driver_->ClickNode(Button("Character", "Buy3")));
     EXPECT_EQ(purchases_, (std::vector<std::string>{"420101", "420121"}));
     Bought("420121", 3, kNow);
+    EXPECT_FALSE(platform::FindNodeInScene("PopupCanvas/SummonPopup/Panel/Views/Character/Cell/Timer")->ActiveSelf());
     Purchased();
-    EXPECT_EQ(Price("Character", "Buy3"), "Free");
+    EXPECT_TRUE(platform::FindNodeInScene("PopupCanvas/SummonPopup/Panel/Views/Character/Cell/Timer")->ActiveSelf());
     ASSERT_TRUE(RunUntil([] { return BoxPopups() > 0; }));
     driver_->AdvanceFrames(10);
     EXPECT_EQ(BoxPopups(), 1);
@@ -92,8 +93,10 @@ TEST_F(SummonPopupTest, TabsSwitchTheViewAndTheShownTabDoesNothing) {
     ASSERT_TRUE(driver_->ClickNode("PopupCanvas/SummonPopup/Panel/Tabs/Rune"));
     EXPECT_EQ(popup->ViewType(), ShopSubCategoryType::RuneBox);
     EXPECT_EQ(popup->SelectedView()->SummonViewType(), ShopSubCategoryType::RuneBox);
+    ASSERT_TRUE(driver_->ClickNode(Button("Rune", "Buy1")));
     ASSERT_TRUE(driver_->ClickNode(Button("Rune", "Buy2")));
-    EXPECT_EQ(purchases_, (std::vector<std::string>{"410111"}));
+    EXPECT_EQ(purchases_, (std::vector<std::string>{"410101"}));
+    EXPECT_EQ(toasts_, (std::vector<CodeLocale>{CodeLocale::Service_UI_NotEnough_Jewel}));
 }
 
 TEST_F(SummonPopupTest, ACategoryWithoutAViewShowsOnlyItsBackdrop) {
