@@ -23,7 +23,7 @@ class SummonPopupTest : public ShopScreenFixture {
 protected:
     SummonPopup* Open(ShopSubCategoryType type) {
         SummonPopup::Show(type);
-        EXPECT_TRUE(RunUntil([] { return SummonPopup::Instance != nullptr; }));
+        EXPECT_TRUE(RunUntil([] { return SummonPopup::Instance != nullptr; }, 1200));
         driver_->AdvanceFrames(2);
         return SummonPopup::Instance;
     }
