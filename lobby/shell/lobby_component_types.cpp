@@ -2,6 +2,7 @@
 
 #include "app/ui_component_types.h"
 #include "lobby/characters/gear/gear_component_types.h"
+#include "lobby/screens/shop/shop_component_types.h"
 #include "lobby/shell/common/battle_power_element.h"
 #include "lobby/shell/common/battle_power_view.h"
 #include "lobby/shell/common/equipment_slot_row_element.h"
@@ -31,6 +32,7 @@ void RegisterComponentTypes() {
     ComponentTypes::Register<Common::LevelInfoElement>("LevelInfoElement");
     ComponentTypes::Register<Common::StatElement>("StatElement");
     Gear::RegisterGearComponentTypes();
+    Shop::RegisterShopComponentTypes();
 }
 
 }  // namespace QARVO::Lobby
