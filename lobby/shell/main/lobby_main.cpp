@@ -279,7 +279,7 @@ void LobbyMain::OnChangeNickName(std::optional<std::string> nickName) {
 platform::Task<void> LobbyMain::ChangeNickName(std::string nickName) {
     const std::shared_ptr<bool> alive = alive_;
     const LobbyDailySteps steps = LobbyDailySteps::Resolved();
-    auto changing = steps.ChangeNickName(std::move(nickName));
+    auto changing = steps.ChangeNickName(nickName);
     co_await platform::Settled(changing);
     if (!*alive) co_return;
     const bool changed = !changing.IsFaulted() && changing.Result();
@@ -288,7 +288,7 @@ platform::Task<void> LobbyMain::ChangeNickName(std::string nickName) {
         co_return;
     }
     if (MainView::Top::AccountElement* account = _accountElement.Get()) account->SetData();
-    ServiceNeighbours::Toast(CodeLocale::Service_UI_ChangeNickName);
+    ServiceNeighbours::Toast(CodeLocale::Service_UI_ChangeNickName, {nickName});
 }
 
 void LobbyMain::OnServiceReady(std::shared_ptr<EventDisp::EventParamType> /*param*/) {
