@@ -70,7 +70,14 @@ void CharacterLobbySlotElement::SetData(std::shared_ptr<Model::DB::Character> ch
                                                                        : info->LobbySlot1_Pos;
         if (auto* rect = Owner().GetComponent<platform::RectTransform>()) rect->SetAnchoredPosition({position.x * kDesignUnit, position.y * kDesignUnit});
     }
-    if (image) ::UI::Constant::SetRawLobbyCharacterSprite(*image, _character->Id, _slotType);
+    if (image) {
+        // The character's portrait stands in until its lobby picture, when it has one, arrives.
+        auto portrait = ::UI::Constant::GetCommonSprite("character_" + _character->Id + "_ui");
+        // Without any picture the slot stays empty rather than showing a blank card.
+        image->SetAlpha(portrait ? 1.0F : 0.0F);
+        image->SetSprite(std::move(portrait));
+        ::UI::Constant::SetRawLobbyCharacterSprite(*image, _character->Id, _slotType);
+    }
     if (platform::Animator* animator = _animator.Get()) animator->Play(platform::EnumToString(_slotType));
 }
 
