@@ -19,6 +19,7 @@ namespace {
 
 ILoadingPage& LoadingPage() {
     if (ILoadingPage* installed = ILoadingPage::Installed()) return *installed;
+    if (ILoadingPage* made = ILoadingPage::Make()) return *made;
     return StandInLoadingPage::Instance();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "app/loading_context.h"
 
@@ -10,7 +12,7 @@
 // LoadingComplete and hides.
 //
 // A page installs itself when it is created and removes itself when it goes; the game manager shows
-// the installed page, or the stand-in page when none is installed.
+// the installed page, else the page the installed maker makes, else the stand-in page.
 class ILoadingPage {
 public:
     virtual ~ILoadingPage() = default;
@@ -29,6 +31,11 @@ public:
         if (installed_ == page) installed_ = nullptr;
     }
 
+    // Makes the game's page on first use (the lobby installs it at start-up); nullptr when it cannot.
+    static void InstallMaker(std::function<ILoadingPage*()> maker) { maker_ = std::move(maker); }
+    static ILoadingPage* Make() { return maker_ ? maker_() : nullptr; }
+
 private:
     inline static ILoadingPage* installed_ = nullptr;
+    inline static std::function<ILoadingPage*()> maker_;
 };

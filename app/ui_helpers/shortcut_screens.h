@@ -41,6 +41,20 @@ public:
     virtual void ShowRankUp(Gear gear) = 0;
     // The character picker for the gear kind's equip popup; onSelect gets the character picked.
     virtual void ShowCharacterSelect(Gear, const std::string&, std::function<void(const std::shared_ptr<QARVO::Model::DB::Character>&)>) {}
+    // Entries added later open nothing unless an implementation overrides them.
+    virtual void ShowMail() {}
+    virtual void ShowBag() {}
+    // The event popup of the event id (all events for an empty one); `onClose` runs when it closes.
+    virtual void ShowEvent(const std::string& /*eventId*/, bool /*openAnimation*/, std::function<void()> /*onClose*/) {}
+    virtual void ShowMapSelect() {}
+    virtual void ShowBattlePowerRanking() {}
+    virtual void ShowMonthlyFee() {}
+    // The growth fund popup on its first page.
+    virtual void ShowGrowthFound() {}
+    virtual void ShowBattlePowerFriends() {}
+    virtual void ShowSeasonPass() {}
+    virtual void ShowCharacterRankUp(const std::shared_ptr<QARVO::Model::DB::Character>& /*character*/) {}
+    virtual void ShowCharacterUnlock(const std::shared_ptr<QARVO::Model::DB::Character>& /*character*/) {}
 
     // The installed screens; nullptr when none are.
     static IShortcutScreens* Installed() { return installed_.get(); }

@@ -19,6 +19,7 @@
 #include "app/services/service_manager.h"
 #include "app/ui_component_types.h"
 #include "apps/app_settings.h"
+#include "lobby/shell/lobby_shell.h"
 #include "cloud/commit_pipeline.h"
 #include "cloud/store_provisioning.h"
 #include "platform/async/main_thread.h"
@@ -115,7 +116,7 @@ void RegisterScenes(platform::GameLoop& loop) {
     UI::RegisterComponentTypes();
     EntryPoint::InstallShellNeighbours();
     EntryPoint::RegisterEntryScene(scenes, kServerType);
-    scenes.RegisterScene(SceneManager::kLobbyScene, [](platform::SceneManager&) {});
+    QARVO::Lobby::InstallLobbyShell(scenes);
     RegisterGamePlayScene(scenes);
     scenes.LoadScene(EntryPoint::kEntrySceneName);
 }

@@ -11,10 +11,44 @@
 #include "lobby/shell/common/level_info_element.h"
 #include "lobby/shell/common/move_speed_element.h"
 #include "lobby/shell/common/stat_element.h"
+#include "lobby/shell/loading/loading_page.h"
+#include "lobby/shell/main/content_icon.h"
+#include "lobby/shell/main/lobby_main.h"
+#include "lobby/shell/main/lobby_manager.h"
+#include "lobby/shell/main/lobby_party_slots.h"
+#include "lobby/shell/nickname/change_nick_name_popup.h"
+#include "lobby/shell/patrol/patrol_popup.h"
+#include "lobby/shell/setting/setting_panel.h"
+#include "lobby/shell/top/account_element.h"
+#include "lobby/shell/top/lobby_top_main.h"
+#include "lobby/shell/top/ui_move_icons.h"
 #include "lobby/shell/red_dot/red_dot_view.h"
 #include "platform/ui/templates/component_types.h"
 
 namespace QARVO::Lobby {
+
+// The lobby shell's own screens and widgets.
+void RegisterShellComponentTypes() {
+    using platform::ComponentTypes;
+    ComponentTypes::Register<LoadingPage>("LoadingPage");
+    ComponentTypes::Register<LobbyManager>("LobbyManager");
+    ComponentTypes::Register<LobbyMain>("LobbyMain");
+    ComponentTypes::Register<MainView::UIContentIcon>("UIContentIcon");
+    ComponentTypes::Register<MainView::CharacterLobbySlotElement>("CharacterLobbySlotElement");
+    ComponentTypes::Register<MainView::CharacterLobbySlotPanel>("CharacterLobbySlotPanel");
+    ComponentTypes::Register<MainView::Top::LobbyTopMain>("LobbyTopMain");
+    ComponentTypes::Register<MainView::Top::MoneyElement>("MoneyElement");
+    ComponentTypes::Register<MainView::Top::StaminaElement>("StaminaElement");
+    ComponentTypes::Register<MainView::Top::AccountElement>("AccountElement");
+    ComponentTypes::Register<MainView::Top::UIMoveIcons>("UIMoveIcons");
+    ComponentTypes::Register<Setting::SettingPanel>("SettingPanel");
+    ComponentTypes::Register<Setting::SettingSliderElement>("SettingSliderElement");
+    ComponentTypes::Register<Setting::SettingButtonElement>("SettingButtonElement");
+    ComponentTypes::Register<Setting::PerformanceSettingElement>("PerformanceSettingElement");
+    ComponentTypes::Register<Setting::LoginElement>("LoginElement");
+    ComponentTypes::Register<NickName::ChangeNickNamePopup>("ChangeNickNamePopup");
+    ComponentTypes::Register<Shop::PatrolPopup>("PatrolPopup");
+}
 
 void RegisterComponentTypes() {
     UI::RegisterComponentTypes();
@@ -33,6 +67,7 @@ void RegisterComponentTypes() {
     ComponentTypes::Register<Common::StatElement>("StatElement");
     Gear::RegisterGearComponentTypes();
     Shop::RegisterShopComponentTypes();
+    RegisterShellComponentTypes();
 }
 
 }  // namespace QARVO::Lobby

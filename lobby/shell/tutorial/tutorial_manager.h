@@ -21,6 +21,13 @@ public:
         (void)step;
         return false;
     }
+    // Picks the tutorial to run in the lobby; `inGame` for the battle's.
+    static void SetCurTutorial(bool inGame) { (void)inGame; }
+    // Plays the current main tutorial step, when one is due.
+    static void StartStep() {}
+    // Starts the lobby main screen's sub tutorial that is due, if any.
+    static void StartLobbyMainSubTutorial() {}
+    static void StartSubTutorial(SubTutorialType type) { (void)type; }
 };
 
 }  // namespace QARVO::Lobby

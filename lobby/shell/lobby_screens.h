@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/ui_helpers/shortcut_screens.h"
+
+namespace QARVO::Lobby {
+
+// The screens the lobby opens. The patrol popup is the lobby's own; every other entry only logs that
+// its screen is not in this build until that screen's Show is wired here.
+class LobbyScreens : public IShortcutScreens {
+public:
+    void ShowShop(ShopCategoryType category, bool isFade) override;
+    void ShowCharacterInfo(CharacterSlotType selectedSlot, const std::string& characterId) override;
+    void ShowEquip(Gear gear, const std::shared_ptr<QARVO::Model::DB::Character>& character) override;
+    void ShowMapInfo(const QARVO::StaticData::MapDetailInfo& mapDetailInfo, bool isShowLobby) override;
+    void ShowModeSelect(ModeSelect mode) override;
+    void ShowSummon(ShopSubCategoryType summonType) override;
+    void ShowPartySetup() override;
+    void ShowDailyQuest() override;
+    void ShowPatrol() override;
+    void ShowRankUp(Gear gear) override;
+    void ShowMail() override;
+    void ShowBag() override;
+    void ShowEvent(const std::string& eventId, bool openAnimation, std::function<void()> onClose) override;
+    void ShowMapSelect() override;
+    void ShowBattlePowerRanking() override;
+    void ShowMonthlyFee() override;
+    void ShowGrowthFound() override;
+    void ShowBattlePowerFriends() override;
+    void ShowSeasonPass() override;
+    void ShowCharacterRankUp(const std::shared_ptr<QARVO::Model::DB::Character>& character) override;
+    void ShowCharacterUnlock(const std::shared_ptr<QARVO::Model::DB::Character>& character) override;
+};
+
+}  // namespace QARVO::Lobby

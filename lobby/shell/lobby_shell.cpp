@@ -1,0 +1,41 @@
+#include "lobby/shell/lobby_shell.h"
+
+#include <memory>
+#include <string>
+
+#include "app/scene_manager.h"
+#include "lobby/shell/loading/loading_page.h"
+#include "lobby/shell/lobby_component_types.h"
+#include "lobby/shell/lobby_screens.h"
+#include "lobby/shell/main/lobby_manager.h"
+#include "platform/assets/resources.h"
+#include "platform/assets/text_assets.h"
+#include "platform/core/log.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/ui/templates/ui_template.h"
+
+namespace QARVO::Lobby {
+namespace {
+
+constexpr const char* kLobbyTemplate = "Prefabs/Lobby";
+
+}  // namespace
+
+bool BuildLobbyScene() {
+    const auto asset = platform::Resources::Shared().Load<platform::ObjectTemplate>(kLobbyTemplate);
+    const auto parsed = asset ? platform::UiTemplate::Parse("Lobby", asset->Text()) : nullptr;
+    if (!parsed || !parsed->Instantiate<LobbyManager>(nullptr)) {
+        platform::Log::Error(std::string("No lobby can be made from \"") + kLobbyTemplate + "\"");
+        return false;
+    }
+    return true;
+}
+
+void InstallLobbyShell(platform::SceneManager& scenes) {
+    RegisterComponentTypes();
+    LoadingPage::InstallAsGamePage();
+    IShortcutScreens::Install(std::make_unique<LobbyScreens>());
+    scenes.RegisterScene(SceneManager::kLobbyScene, [](platform::SceneManager&) { BuildLobbyScene(); });
+}
+
+}  // namespace QARVO::Lobby

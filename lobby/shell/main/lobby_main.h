@@ -1,0 +1,161 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/widgets/qv_button.h"
+#include "battle/core/scene/game_mode_type.h"
+#include "app/widgets/qv_text.h"
+#include "foundation/event_disp/event_dispatcher.h"
+#include "foundation/event_disp/params/top_info_type.h"
+#include "platform/async/task.h"
+#include "player/helpers/top_info_helper.h"
+#include "platform/datetime/date_time.h"
+#include "platform/scene/component.h"
+#include "platform/scene/ref.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/templates/field_declarations.h"
+
+namespace QARVO::Lobby::MainView {
+class UIContentIcon;
+class CharacterLobbySlotPanel;
+}  // namespace QARVO::Lobby::MainView
+namespace QARVO::Lobby::MainView::Top {
+class AccountElement;
+}
+namespace QARVO::Lobby::Setting {
+class SettingPanel;
+}
+
+namespace QARVO::Lobby {
+
+// The lobby's main screen: the content icons, the play button, the party's battle power, the
+// account element and the party slots. It owns the lobby's daily refresh (shop and quest resets, the
+// battle-power ranking entry, attendance, account level-up) and opens every lobby screen.
+//
+// Lifetime: one per lobby scene; Instance lives from its creation to its destruction. Main thread only.
+class LobbyMain : public platform::Component, public EventDisp::EventSubscriber {
+public:
+    // After a daily refresh whose service calls failed, the next try waits this long.
+    static constexpr double kRetryAfterFailureSeconds = 60;
+
+    static LobbyMain* Instance() { return _instance.Get(); }
+
+    MainView::Top::AccountElement* AccountElement() const { return _accountElement.Get(); }
+    MainView::CharacterLobbySlotPanel* CharacterSlotPanel() const { return _characterSlotPanel.Get(); }
+    bool IsShow() const;
+
+    void OnEnter(bool startTutorial);
+    void OnLeave();
+    // The daily refresh; the lobby scene awaits it before the loading page finishes.
+    platform::Task<void> Refresh(bool showLock);
+    void RefreshIcon();
+    void SetBattlePower();
+    void SetPlayButton();
+    platform::Task<void> ShowAccountLevelUp();
+    // Builds the battle request for the selected stage and loads the battle.
+    void StartGamePlay(GameModeType modeType);
+    // Called by the party screens after a party change.
+    void OnEquipCharacter();
+
+    void OnClick_Setting();
+    void OnClick_Mail();
+    void OnClick_Quest();
+    void OnClick_Bag();
+    void OnClick_Event();
+    void OnClick_MapPopup();
+    void OnClick_Shop();
+    void OnClick_RankingPopup();
+    void OnClick_Patrol();
+    void OnClick_Party();
+    void OnClick_CharacterInfo();
+    void OnClick_Summon();
+    void OnClick_Play();
+    void OnClick_MonthlyFee();
+    void OnClick_GrowthFound();
+    void OnClick_FriendPopup();
+    void OnClick_SeasonPass();
+
+    // The attendance popups: the first enabled table whose reward is due opens its popup, whose close
+    // comes back here; with none due, the account level-up.
+    void OnShowLobbyPopup();
+
+    const EventDisp::EventHandlerList& Handlers() const override;
+
+    bool CanShowAttendance = false;
+    bool LevelUpPopupOpen = false;
+    bool CharacterEnahncePopupOpen = false;
+
+    bool IsOnEnter() const { return isOnEnter; }
+    bool IsRefreshArmed() const { return refreshTime; }
+    platform::DateTime NextDailyResetTime() const { return nextDailyResetTime; }
+    std::string BattlePowerText() const;
+    const std::string& PlayMapId() const { return playMapId_; }
+
+    template <class Self>
+    static void DeclareFields(platform::FieldDeclarations<Self>& fields) {
+        fields.Reference("_canvasGroup", &LobbyMain::_canvasGroup, platform::Need::Required)
+            .Reference("_accountElement", &LobbyMain::_accountElement)
+            .Reference("_characterSlotPanel", &LobbyMain::_characterSlotPanel)
+            .Reference("_settingPanel", &LobbyMain::_settingPanel)
+            .Reference("_BtSetting", &LobbyMain::_BtSetting)
+            .Reference("_BtMail", &LobbyMain::_BtMail)
+            .Reference("_BtQuest", &LobbyMain::_BtQuest)
+            .Reference("_BtBag", &LobbyMain::_BtBag)
+            .Reference("_BtEvent", &LobbyMain::_BtEvent)
+            .Reference("_BtMap", &LobbyMain::_BtMap)
+            .Reference("_BtShop", &LobbyMain::_BtShop)
+            .Reference("_BtRanking", &LobbyMain::_BtRanking)
+            .Reference("_BtPatrol", &LobbyMain::_BtPatrol)
+            .Reference("_BtParty", &LobbyMain::_BtParty)
+            .Reference("_BtCharacterInfo", &LobbyMain::_BtCharacterInfo)
+            .Reference("_BtSummon", &LobbyMain::_BtSummon)
+            .Reference("_BtPlay", &LobbyMain::_BtPlay)
+            .Reference("_playMapText", &LobbyMain::_playMapText)
+            .Reference("_BattlePower", &LobbyMain::_BattlePower);
+    }
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void OnServiceReady(std::shared_ptr<EventDisp::EventParamType> param);
+    void OnLoadingComplete(std::shared_ptr<EventDisp::EventParamType> param);
+    void OnChangeMapId(std::shared_ptr<EventDisp::EventParamType> param);
+    void OnProgressChanged(std::shared_ptr<EventDisp::EventParamType> param);
+    void OnPatrolReward(std::shared_ptr<EventDisp::EventParamType> param);
+    void OnChangeNickName(std::optional<std::string> nickName);
+    platform::Task<void> ChangeNickName(std::string nickName);
+    platform::Task<void> RefreshLobby();
+    platform::Task<void> EnterAfterLoading();
+    void RefreshAttendance();
+    platform::Task<void> AttendThenShowPopups();
+    std::array<MainView::UIContentIcon*, 12> Icons() const;
+
+    inline static platform::Ref<LobbyMain> _instance;
+
+    TopInfoType _topInfoType = TopInfoHelper::BasicTopInfo;
+    platform::Ref<platform::CanvasGroup> _canvasGroup;
+    platform::Ref<MainView::Top::AccountElement> _accountElement;
+    platform::Ref<MainView::CharacterLobbySlotPanel> _characterSlotPanel;
+    platform::Ref<Setting::SettingPanel> _settingPanel;
+    platform::Ref<MainView::UIContentIcon> _BtSetting, _BtMail, _BtQuest, _BtBag, _BtEvent, _BtMap, _BtShop, _BtRanking, _BtPatrol,
+        _BtParty, _BtCharacterInfo, _BtSummon;
+    platform::Ref<::UI::QvButton> _BtPlay;
+    platform::Ref<QvText> _playMapText;
+    platform::Ref<QvText> _BattlePower;
+
+    bool isOnEnter = false;
+    bool refreshTime = false;
+    platform::DateTime nextDailyResetTime = platform::DateTime::MaxValue;
+    std::string playMapId_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace QARVO::Lobby

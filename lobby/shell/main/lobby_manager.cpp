@@ -1,0 +1,34 @@
+#include "lobby/shell/main/lobby_manager.h"
+
+#include "lobby/shell/main/lobby_main.h"
+#include "lobby/shell/top/ui_move_icons.h"
+
+namespace QARVO::Lobby {
+
+const EventDisp::EventHandlerList& LobbyManager::Handlers() const {
+    static const EventDisp::EventHandlerList handlers = EventDisp::EventHandlerList()
+                                                            .On(EventDisp::EventDpType::EnterLobby, &LobbyManager::OnEnterLobby)
+                                                            .On(EventDisp::EventDpType::LeaveLobby, &LobbyManager::OnLeaveLobby);
+    return handlers;
+}
+
+void LobbyManager::Awake() {
+    EventDisp::EventDispatcher::Instance().Register(*this);
+    _instance = platform::Ref<LobbyManager>(this);
+}
+
+void LobbyManager::OnDestroy() {
+    if (_instance.Get() == this) _instance = {};
+    EventDisp::EventDispatcher::Instance().Unregister(*this);
+}
+
+void LobbyManager::OnEnterLobby(std::shared_ptr<EventDisp::EventParamType> /*param*/) {
+    if (LobbyMain* main = _lobbyMain.Get()) main->OnEnter(true);
+}
+
+void LobbyManager::OnLeaveLobby(std::shared_ptr<EventDisp::EventParamType> /*param*/) {
+    LobbyMain* main = _lobbyMain.Get();
+    if (main && main->IsShow()) main->OnLeave();
+}
+
+}  // namespace QARVO::Lobby

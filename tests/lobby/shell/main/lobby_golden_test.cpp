@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/game_manager.h"
+#include "app/support/app_ui_fixture.h"
+#include "foundation/event_disp/params/reward_params.h"
+#include "lobby/shell/lobby_component_types.h"
+#include "lobby/shell/lobby_shell.h"
+#include "lobby/shell/main/lobby_main.h"
+#include "lobby/shell/nickname/change_nick_name_popup.h"
+#include "platform/core/log.h"
+#include "player/db/account.h"
+#include "player/db/money.h"
+#include "player/goods/reward_info.h"
+
+namespace {
+
+using QARVO::Lobby::LobbyMain;
+using QARVO::Lobby::NickName::ChangeNickNamePopup;
+
+// The lobby scene as start-up builds it, over a small signed-in player, drawn headless.
+class LobbyScreens : public AppUiFixture {
+protected:
+    LobbyScreens() {
+        QARVO::Lobby::RegisterComponentTypes();
+        AddUiTemplate(std::filesystem::path(QARVO_SOURCE_DIR) / "content/ui/ChangeNickNamePopup.prefab");
+        InstallTemplates();
+        GameManager::Instance().SetServerUtcTime(platform::DateTime(2026, 12, 28, 10, 0, 0, platform::DateTimeKind::Utc), 0);
+        MyInfo::Account = std::make_shared<QARVO::Model::DB::Account>();
+        MyInfo::Account->Nickname = "Kestrel";
+        MyInfo::Account->Level = 7;
+        MyInfo::Account->Exp = 30;
+        MyInfo::Monies.Set(MoneyType::Gold, std::make_shared<QARVO::Model::DB::Money>(MoneyType::Gold, 1200, 0));
+        MyInfo::Monies.Set(MoneyType::Jewel, std::make_shared<QARVO::Model::DB::Money>(MoneyType::Jewel, 2500, 500));
+        MyInfo::Monies.Set(MoneyType::Stamina, std::make_shared<QARVO::Model::DB::Money>(MoneyType::Stamina, 24, 0));
+        EXPECT_TRUE(QARVO::Lobby::BuildLobbyScene());
+        driver_->AdvanceFrames(2);
+        lobby = LobbyMain::Instance();
+        if (!lobby) return;
+        QARVO::EventDisp::EventDispatcher::Instance().SendMessage(QARVO::EventDisp::EventDpType::ServiceReady);
+        lobby->RefreshIcon();
+        lobby->OnEnter(false);
+        Advance(0.5);
+    }
+
+    void Advance(double seconds) { driver_->AdvanceFrames(static_cast<int>(seconds * 60), platform::UiTestDriver::kFrameSeconds); }
+
+    platform::ScopedLogCapture log;
+    LobbyMain* lobby = nullptr;
+};
+
+TEST_F(LobbyScreens, TheLobby) {
+    ASSERT_NE(lobby, nullptr); ExpectScreen("lobby"); }
+
+TEST_F(LobbyScreens, TheTopBarAfterAReward) {
+    auto param = std::make_shared<QARVO::EventDisp::OnRewardEndParam>();
+    param->RewardInfo = std::make_shared<QARVO::StaticData::RewardInfo>();
+    param->RewardInfo->MergeMoney(MoneyType::Gold, 800);
+    param->RewardInfo->MergeMoney(MoneyType::Jewel_Paid, 100);
+    QARVO::EventDisp::EventDispatcher::Instance().SendMessage(QARVO::EventDisp::EventDpType::OnRewardEnd, param);
+    Advance(4.0);
+    ExpectScreen("lobby_after_reward");
+}
+
+TEST_F(LobbyScreens, TheSettings) {
+    ASSERT_NE(lobby, nullptr);
+    lobby->OnClick_Setting();
+    Advance(0.2);
+    ExpectScreen("settings");
+}
+
+TEST_F(LobbyScreens, TheNicknamePopupWithAValidName) {
+    ChangeNickNamePopup::Show();
+    ASSERT_TRUE(RunUntil([] { return dynamic_cast<ChangeNickNamePopup*>(UI::BasePopup::LastPopup()) != nullptr; }));
+    auto* popup = dynamic_cast<ChangeNickNamePopup*>(UI::BasePopup::LastPopup());
+    popup->InputField()->SetText("Merlin7");
+    Advance(0.5);
+    EXPECT_TRUE(popup->IsShownValid());
+    ExpectScreen("nickname_popup");
+}
+
+}  // namespace
