@@ -1,6 +1,9 @@
 #include "lobby/shell/lobby_component_types.h"
 
 #include "app/ui_component_types.h"
+#include "lobby/screens/mail/mail_component_types.h"
+#include "lobby/screens/modes/modes_component_types.h"
+#include "lobby/screens/social/social_component_types.h"
 #include "lobby/shell/common/battle_power_element.h"
 #include "lobby/shell/common/battle_power_view.h"
 #include "lobby/shell/common/equipment_slot_row_element.h"
@@ -29,6 +32,9 @@ void RegisterComponentTypes() {
     ComponentTypes::Register<Common::GradeOptionElement>("GradeOptionElement");
     ComponentTypes::Register<Common::LevelInfoElement>("LevelInfoElement");
     ComponentTypes::Register<Common::StatElement>("StatElement");
+    Modes::RegisterModesComponentTypes();
+    Social::RegisterSocialComponentTypes();
+    Mail::RegisterMailComponentTypes();
 }
 
 }  // namespace QARVO::Lobby
