@@ -10,6 +10,7 @@
 #include "lobby/screens/modes/stage_cells.h"
 #include "platform/tween/sequence.h"
 #include "platform/ui/button.h"
+#include "player/db/ranking_type.h"
 
 namespace QARVO::Lobby::Modes {
 

@@ -5,7 +5,8 @@
 
 #include "app/popup/base_ui.h"
 #include "platform/scene/frame_routine.h"
-#include "platform/tween/transform_tweens.h"
+#include "platform/tween/ui_tweens.h"
+#include "platform/ui/rect_transform.h"
 
 namespace QARVO::Lobby::Social {
 
@@ -76,8 +77,11 @@ protected:
                 continue;
             }
             tab->Select();
-            if (platform::SceneObject* focus = _tabFocus.Get()) {
-                platform::MoveTo(*focus, tab->Owner().GetTransform().Position(), kFocusSeconds);
+            // The focus image sits beside the tabs, under the same parent, and slides along their row.
+            auto* focus = _tabFocus.Get() ? _tabFocus.Get()->template GetComponent<platform::RectTransform>() : nullptr;
+            const auto* target = tab->Owner().template GetComponent<platform::RectTransform>();
+            if (focus && target) {
+                platform::AnchorPosTo(*focus, {target->AnchoredPosition().x, focus->AnchoredPosition().y}, kFocusSeconds);
             }
         }
     }

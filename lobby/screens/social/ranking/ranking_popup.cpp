@@ -6,7 +6,8 @@
 #include "foundation/event_disp/params/social_params.h"
 #include "lobby/shell/red_dot/red_dot_manager.h"
 #include "platform/async/fire_and_forget.h"
-#include "platform/tween/transform_tweens.h"
+#include "platform/tween/ui_tweens.h"
+#include "platform/ui/rect_transform.h"
 #include "player/my_info/my_info.h"
 
 namespace QARVO::Lobby::Ranking {
@@ -77,12 +78,10 @@ platform::FrameRoutine RankingPopup::HighlightTabs() {
         }
         tab->Select();
         co_yield platform::WaitNextFrame{};
-        platform::SceneObject* focus = _tabFocus.Get();
-        if (focus && ref.Get()) {
-            platform::Vector3 to = focus->GetTransform().Position();
-            to.y = ref.Get()->Owner().GetTransform().Position().y;
-            platform::MoveTo(*focus, to, kFocusSeconds);
-        }
+        // The focus image sits beside the board tabs, under the same parent, and slides along their column.
+        auto* focus = _tabFocus.Get() ? _tabFocus.Get()->GetComponent<platform::RectTransform>() : nullptr;
+        const auto* target = ref.Get() ? ref.Get()->Owner().GetComponent<platform::RectTransform>() : nullptr;
+        if (focus && target) platform::AnchorPosTo(*focus, {focus->AnchoredPosition().x, target->AnchoredPosition().y}, kFocusSeconds);
     }
 }
 

@@ -63,9 +63,13 @@ platform::Task<void> RankingView::Refresh(RankingType type) {
     NetworkLock::Show();
     platform::Task<bool> refresh = service->RefreshRanking(type);
     co_await platform::Settled(refresh);
-    if (refresh.IsCompletedSuccessfully() && refresh.Result()) {
+    OnRefreshed(type, refresh.IsCompletedSuccessfully() && refresh.Result());
+}
+
+void RankingView::OnRefreshed(RankingType type, bool refreshed) {
+    if (auto* service = refreshed ? Service() : nullptr) {
         platform::FireAndForget(service->GetRankingModels(type), "ranking list");
-        co_return;
+        return;
     }
     if (Common::SystemMessagePanel* toast = Common::SystemMessagePanel::Instance()) toast->PushMessage(CodeLocale::Service_UI_RankingRefresh);
     NetworkLock::Close();

@@ -19,6 +19,8 @@ public:
     void SetData(RankingType type) override;
     void RefreshData(const Entries& entries) override;
     void OnClick_Refresh();
+    // After a refresh: reloads the board, or tells that the last one is too recent.
+    static void OnRefreshed(RankingType type, bool refreshed);
 
     RankingListView* ListView() const { return _rankingListView.Get(); }
     RankingCharacterView* CharacterView() const { return _rankingCharacterView.Get(); }
