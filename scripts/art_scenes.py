@@ -23,6 +23,8 @@ def region_of(name):
     lower = name.lower().replace('mapgroup_bg_', '').replace('bg_map_', '')
     if lower.startswith('chapter_2') or lower.startswith('chapter2'):
         return 'chapter2'
+    if lower.startswith(('infinity', 'raid')):
+        return 'challenge'
     return next((region for region in ('dungeon', 'challenge', 'rift', 'sanctuary') if lower.startswith(region)), 'chapter')
 
 

@@ -4,13 +4,17 @@
 #include <memory>
 #include <string>
 
+#include "data/static_data/map_group_type.h"
 #include "data/static_data/shop_sub_category_type.h"
 #include "data/static_data/shop_vocabulary.h"
 #include "foundation/event_disp/params/character_slot_type.h"
 
 namespace QARVO::Model::DB {
 class Character;
-}
+class Equipment;
+class Relic;
+class Rune;
+}  // namespace QARVO::Model::DB
 namespace QARVO::StaticData {
 class MapDetailInfo;
 }
@@ -55,6 +59,14 @@ public:
     virtual void ShowSeasonPass() {}
     virtual void ShowCharacterRankUp(const std::shared_ptr<QARVO::Model::DB::Character>& /*character*/) {}
     virtual void ShowCharacterUnlock(const std::shared_ptr<QARVO::Model::DB::Character>& /*character*/) {}
+    // The chapter map of a chapter group (normal or hard).
+    virtual void ShowChapterMap(MapGroupType /*group*/) {}
+    // Enters the battle of the selected stage, as the lobby's Play does.
+    virtual void StartGamePlay() {}
+    // Read-only detail cards (no buttons, no costs) of another player's worn gear.
+    virtual void ShowPartsCard(const std::shared_ptr<QARVO::Model::DB::Equipment>& /*part*/, const std::string& /*characterId*/) {}
+    virtual void ShowRuneCard(const std::shared_ptr<QARVO::Model::DB::Rune>& /*rune*/) {}
+    virtual void ShowRelicCard(const std::shared_ptr<QARVO::Model::DB::Relic>& /*relic*/) {}
 
     // The installed screens; nullptr when none are.
     static IShortcutScreens* Installed() { return installed_.get(); }

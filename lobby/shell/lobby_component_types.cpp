@@ -3,6 +3,9 @@
 #include "app/ui_component_types.h"
 #include "lobby/characters/gear/gear_component_types.h"
 #include "lobby/screens/shop/shop_component_types.h"
+#include "lobby/screens/mail/mail_component_types.h"
+#include "lobby/screens/modes/modes_component_types.h"
+#include "lobby/screens/social/social_component_types.h"
 #include "lobby/shell/common/battle_power_element.h"
 #include "lobby/shell/common/battle_power_view.h"
 #include "lobby/shell/common/equipment_slot_row_element.h"
@@ -68,6 +71,9 @@ void RegisterComponentTypes() {
     Gear::RegisterGearComponentTypes();
     Shop::RegisterShopComponentTypes();
     RegisterShellComponentTypes();
+    Modes::RegisterModesComponentTypes();
+    Social::RegisterSocialComponentTypes();
+    Mail::RegisterMailComponentTypes();
 }
 
 }  // namespace QARVO::Lobby

@@ -16,6 +16,13 @@ public:
         (void)step;
         return true;
     }
+    // A sub tutorial starts only when its own condition holds; none runs yet.
+    static void StartSubTutorial(SubTutorialType) {}
+    // Tells the running sub tutorial that `step` is done.
+    static void ClearSubStep(std::string_view step, bool playNext) {
+        (void)step;
+        (void)playNext;
+    }
     // Whether the main tutorial still holds back what opens at `step`.
     static bool LockState(std::string_view step) {
         (void)step;

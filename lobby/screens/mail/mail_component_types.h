@@ -1,0 +1,8 @@
+#pragma once
+
+namespace QARVO::Lobby::Mail {
+
+// Registers the mailbox's components by their template names.
+void RegisterMailComponentTypes();
+
+}  // namespace QARVO::Lobby::Mail

@@ -1,0 +1,22 @@
+#include "lobby/screens/modes/modes_component_types.h"
+
+#include "lobby/screens/modes/challenge_map_info_popup.h"
+#include "lobby/screens/modes/challenge_select_popup.h"
+#include "lobby/screens/modes/map_select_popup.h"
+#include "platform/ui/templates/component_types.h"
+
+namespace QARVO::Lobby::Modes {
+
+void RegisterModesComponentTypes() {
+    using platform::ComponentTypes;
+    ComponentTypes::Register<MapSelectPopup>("MapSelectPopup");
+    ComponentTypes::Register<ChallengeSelectPopup>("ChallengeSelectPopup");
+    ComponentTypes::Register<ChallengeMapInfoPopup>("ChallengeMapInfoPopup");
+    ComponentTypes::Register<RaidQuestPanel>("RaidQuestPanel");
+    ComponentTypes::Register<RaidQuestListView>("RaidQuestListView");
+    ComponentTypes::Register<RaidQuestCellView>("RaidQuestCellView");
+    ComponentTypes::Register<MonsterElement>("MonsterElement");
+    ComponentTypes::Register<CharacterSlotElement>("CharacterSlotElement");
+}
+
+}  // namespace QARVO::Lobby::Modes

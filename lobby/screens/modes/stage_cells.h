@@ -1,0 +1,95 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "app/lobby_common/rank_element.h"
+#include "app/popup/base_ui.h"
+#include "app/widgets/qv_text.h"
+#include "battle/abilities/records/actors/monster_data.h"
+#include "battle/abilities/records/maps/wave_data.h"
+#include "foundation/event_disp/params/character_slot_type.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
+#include "player/db/character.h"
+
+namespace QARVO::Lobby::Modes {
+
+// A monster of a stage: icon, name, grade tint, and its hp and armour with the wave set's rates.
+class MonsterElement : public UI::BaseUI {
+public:
+    void SetData(const ::WaveData& waveData, const ::MonsterData& monster);
+    void SetEmpty(bool empty);
+    void OnClick_Monster();
+
+    const ::MonsterData* Monster() const { return _monsterData; }
+    QvText* HpText() const { return _hp.Get(); }
+    QvText* ArmorText() const { return _armor.Get(); }
+
+    template <class Self>
+    static void DeclareFields(platform::FieldDeclarations<Self>& fields) {
+        fields.Reference("_canvasGroup", &MonsterElement::_canvasGroup)
+            .Reference("_grMonster", &MonsterElement::_grMonster)
+            .Reference("_monsterIcon", &MonsterElement::_monsterIcon, platform::Need::Required)
+            .Reference("_name", &MonsterElement::_name, platform::Need::Required)
+            .Reference("_grade", &MonsterElement::_grade)
+            .Reference("_hp", &MonsterElement::_hp, platform::Need::Required)
+            .Reference("_armor", &MonsterElement::_armor, platform::Need::Required)
+            .Reference("_bt", &MonsterElement::_bt);
+    }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    platform::Ref<platform::CanvasGroup> _canvasGroup;
+    platform::Ref<platform::SceneObject> _grMonster;
+    platform::Ref<platform::Image> _monsterIcon;
+    platform::Ref<QvText> _name;
+    platform::Ref<platform::Image> _grade;
+    platform::Ref<QvText> _hp;
+    platform::Ref<QvText> _armor;
+    platform::Ref<platform::Button> _bt;
+    std::function<void(const ::MonsterData&)> _onClick;
+    const ::MonsterData* _monsterData = nullptr;
+};
+
+// A party slot of a stage popup: the character's portrait, name, stars and level, or the empty look.
+class CharacterSlotElement : public UI::BaseUI {
+public:
+    void SetData(const std::shared_ptr<Model::DB::Character>& character);
+
+    CharacterSlotType SlotType() const { return _slotType; }
+    const std::shared_ptr<Model::DB::Character>& ShownCharacter() const { return _character; }
+
+    template <class Self>
+    static void DeclareFields(platform::FieldDeclarations<Self>& fields) {
+        fields.Value("_slotType", &CharacterSlotElement::_slotType)
+            .Reference("_canvasGroup", &CharacterSlotElement::_canvasGroup)
+            .Reference("_rank6Glow", &CharacterSlotElement::_rank6Glow)
+            .Reference("_characterImage", &CharacterSlotElement::_characterImage)
+            .Reference("_nameText", &CharacterSlotElement::_nameText, platform::Need::Required)
+            .Reference("_bgImage", &CharacterSlotElement::_bgImage)
+            .Reference("_backGlowImage", &CharacterSlotElement::_backGlowImage)
+            .Reference("_rankElement", &CharacterSlotElement::_rankElement)
+            .Reference("_levelText", &CharacterSlotElement::_levelText, platform::Need::Required)
+            .Reference("_emptySlot", &CharacterSlotElement::_emptySlot);
+    }
+
+private:
+    CharacterSlotType _slotType = CharacterSlotType::Slot1;
+    platform::Ref<platform::CanvasGroup> _canvasGroup;
+    platform::Ref<platform::SceneObject> _rank6Glow;
+    platform::Ref<platform::Image> _characterImage;
+    platform::Ref<QvText> _nameText;
+    platform::Ref<platform::Image> _bgImage;
+    platform::Ref<platform::Image> _backGlowImage;
+    platform::Ref<Common::RankElement> _rankElement;
+    platform::Ref<QvText> _levelText;
+    platform::Ref<platform::SceneObject> _emptySlot;
+    std::shared_ptr<Model::DB::Character> _character;
+};
+
+}  // namespace QARVO::Lobby::Modes
