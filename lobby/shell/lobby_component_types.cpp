@@ -1,6 +1,7 @@
 #include "lobby/shell/lobby_component_types.h"
 
 #include "app/ui_component_types.h"
+#include "lobby/characters/characters_component_types.h"
 #include "lobby/shell/common/battle_power_element.h"
 #include "lobby/shell/common/battle_power_view.h"
 #include "lobby/shell/common/equipment_slot_row_element.h"
@@ -29,6 +30,7 @@ void RegisterComponentTypes() {
     ComponentTypes::Register<Common::GradeOptionElement>("GradeOptionElement");
     ComponentTypes::Register<Common::LevelInfoElement>("LevelInfoElement");
     ComponentTypes::Register<Common::StatElement>("StatElement");
+    CharacterPanel::RegisterCharacterComponentTypes();
 }
 
 }  // namespace QARVO::Lobby
