@@ -13,6 +13,7 @@
 #include "lobby/characters/party_change_notice.h"
 #include "lobby/characters/select/character_list_order.h"
 #include "lobby/shell/red_dot/red_dot_manager.h"
+#include "lobby/shell/red_dot/red_dot_type.h"
 #include "platform/async/fire_and_forget.h"
 #include "player/db/character.h"
 #include "player/helpers/top_info_helper.h"
@@ -134,7 +135,7 @@ void CharacterInfoPopup::RefreshData() {
     QARVO::EventDisp::EventDispatcher::Instance().SendMessage(EventDpType::OnRefreshCharacterSoul, soul);
     if (_currentCharacter->HasCharacter()) {
         if (auto& mark = CharacterRequests::Installed().MarkCharacter) mark(_currentCharacter->Id);
-        RedDot::RedDotManager::Instance().RefreshModel(RedDotType::PartyIcon);
+        RedDot::RedDotManager::Instance().RefreshModel(RedDot::RedDotType::PartyIcon);
     }
 }
 

@@ -89,7 +89,7 @@ void CharacterInfoView::SetData(CharacterRef character, CharacterSlotType select
 
     if (platform::Image* portrait = _characterImage.Get()) {
         UI::Constant::SetCharacterSprite(*portrait, shown.Id, shown.Rank);
-        portrait->SetColor(owned ? platform::Color::White() : ColorConstant::Gray);
+        portrait->SetColor(owned ? platform::Color::White() : UI::ColorConstant::Gray);
     }
     if (platform::Image* glow = _backGlowImage.Get()) {
         const bool lit = owned && record;

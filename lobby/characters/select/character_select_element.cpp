@@ -75,7 +75,7 @@ void CharacterSelectElement::SetData(CharacterSelectType selectType, const Chara
     if (QvText* name = _nameText.Get()) name->SetLocale(characterInfo->Name());
     if (platform::Image* portrait = _characterImage.Get()) {
         UI::Constant::SetCharacterSprite(*portrait, id, owned ? character_->Rank : 1);
-        portrait->SetColor(owned ? platform::Color::White() : ColorConstant::Gray);
+        portrait->SetColor(owned ? platform::Color::White() : UI::ColorConstant::Gray);
     }
     SetActive(_grBattlePower.Get(), owned && selectType == CharacterSelectType::CharacterInfo);
     SetActive(_characterEquipmentView, owned && selectType != CharacterSelectType::CharacterInfo);
