@@ -19,7 +19,6 @@
 namespace QARVO::Lobby::CharacterPanel::Select {
 namespace {
 
-using QARVO::Model::DB::Character;
 
 void SetActive(platform::SceneObject* object, bool active) {
     if (object) object->SetActive(active);
@@ -61,7 +60,7 @@ void CharacterSelectElement::SetData(CharacterSelectType selectType, const Chara
     character_ = MyInfo::Characters.Get(id);
     const bool owned = character_ != nullptr;
     if (!owned) {
-        character_ = std::make_shared<Character>(id);
+        character_ = std::make_shared<QARVO::Model::DB::Character>(id);
         character_->Level = -1;
     }
     SetActive(_grSelectedBG.Get(), isSelected);
@@ -84,7 +83,7 @@ void CharacterSelectElement::SetData(CharacterSelectType selectType, const Chara
 }
 
 void CharacterSelectElement::ShowOwned(CharacterSelectType selectType, const CharacterData& record) {
-    const Character& character = *character_;
+    const QARVO::Model::DB::Character& character = *character_;
     switch (selectType) {
         case CharacterSelectType::CharacterInfo:
             if (RedDot::RedDotView* mark = _redDotView.Get()) mark->Active(ShowsNewMark());
