@@ -98,7 +98,12 @@ void CharacterInfoView::SetData(CharacterRef character, CharacterSlotType select
                            : platform::Color::White().WithAlpha(0));
     }
     if (QvText* name = _nameText.Get(); name && record) name->SetLocale(record->Name());
-    if (platform::Image* icon = _pierceImage.Get()) icon->SetSprite(UI::Constant::GetCommonSprite("Icon_CharacterMoveType_" + MoveTypeName(shown)));
+    if (platform::Image* icon = _pierceImage.Get()) {
+        // Without the kind's icon in the atlas the tooltip button stays away rather than show a blank.
+        auto sprite = UI::Constant::GetCommonSprite("Icon_CharacterMoveType_" + MoveTypeName(shown));
+        icon->Owner().SetActive(sprite != nullptr);
+        icon->SetSprite(std::move(sprite));
+    }
 
     ActiveConfirmButton(false);
     ShowLevelLine(Extensions::ToLevelString(shown.Level), std::to_string(shown.MaxLevel()));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -26,12 +27,25 @@ protected:
             AddUiTemplate(source / "content/ui" / (std::string(popup) + ".prefab"));
         }
         std::filesystem::copy(source / "content/rawimage", content_.Path() / "rawimage", std::filesystem::copy_options::recursive);
+        for (const char* container : {"MonsterInfo", "MapInfo", "WaveInfo", "WavePatternInfo", "EffectInfo", "BuffDataInfo", "GeneratorDataInfo",
+                                      "AreaDataInfo", "ProjectileDataInfo", "ActionContainerDataInfo", "EventsDataInfo", "OptionDataInfo"}) {
+            Write("data/" + std::string(container) + ".asset", R"({"Datas": []})");
+        }
         std::filesystem::copy_file(source / "content/data/CharacterInfo.asset", content_.Path() / "data/CharacterInfo.asset");
+        Write("Resources/GameLogicInfo.asset", R"({"WaveStartCountDownTime": 3.0})");
+        Write("Resources/UISoundInfo.asset", "{}");
+        Write("Resources/banword.txt", "Darn\n");
         QARVO::Lobby::CharacterPanel::CharacterRequests::Installed() = {};
     }
     ~CharacterScreensFixture() override {
         QARVO::Lobby::CharacterPanel::CharacterRequests::Reset();
         StaticInfo::UnInit();
+    }
+
+    void Write(const std::string& relative, const std::string& text) const {
+        const auto file = content_.Path() / relative;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << text;
     }
 
     // Installs the templates and loads the characters; level L costs 100 x L gold, rank 0 caps at 10
