@@ -10,6 +10,7 @@
 #include "platform/async/fire_and_forget.h"
 #include "platform/tween/tweens.h"
 #include "platform/tween/ui_tweens.h"
+#include "platform/ui/layout_rebuilder.h"
 #include "platform/ui/rect_transform.h"
 #include "player/db/character.h"
 
@@ -57,12 +58,15 @@ void CharacterRankUpPopup::SetData(std::shared_ptr<QARVO::Model::DB::Character> 
     _nextRankCharacterImage->SetColor(platform::Color::White().WithAlpha(0));
     _characterImage->SetColor(platform::Color::White());
 
-    // The slam lands on the star that the new rank lights.
+    // The slam lands on the star that the new rank lights, where the row's layout puts it.
+    if (auto* row = _rankElement->Owner().GetComponent<platform::RectTransform>()) platform::LayoutRebuilder::ForceRebuildLayoutImmediate(*row);
     const auto& stars = _rankElement->EmptyImages();
     const size_t star = static_cast<size_t>((rank - 1 + 5) % 5);
     if (star < stars.size() && stars[star]) {
         platform::SceneObject& slam = _starSlamEffect->Owner();
-        slam.GetTransform().SetPosition(stars[star]->Owner().GetTransform().Position());
+        auto* slamRect = slam.GetComponent<platform::RectTransform>();
+        auto* starRect = stars[star]->Owner().GetComponent<platform::RectTransform>();
+        if (slamRect && starRect) slamRect->SetWorldPosition(starRect->WorldPosition());
         slam.SetActive(true);
     }
     const float dps = Common::CharacterStatManager::Instance().GetDps(character.get());
