@@ -5,6 +5,7 @@
 
 #include "character_screens_fixture.h"
 #include "lobby/characters/info/character_info_popup.h"
+#include "app/message_box/message_box.h"
 #include "lobby/characters/select/character_setup_popup.h"
 #include "platform/core/log.h"
 
@@ -88,6 +89,26 @@ TEST_F(CharacterScreensTest, ACharacterNotOwnedHasNoGrowthButtonsAndNextWalksThe
     EXPECT_EQ(popup->CurrentCharacter()->Id, "chara_warden");
     popup->OnClick_Left();
     EXPECT_EQ(popup->CurrentCharacter()->Id, "chara_thorn");
+}
+
+TEST_F(CharacterScreensTest, ResetAsksWithTheRefundOfTheLevelsBelowAndOkSendsTheReset) {
+    Own("chara_ember", 0, 3, 1);
+    std::vector<std::string> resets;
+    CharacterRequests::Installed().ResetLevel = [&](const CharacterRequests::CharacterRef& character) { resets.push_back(character->Id); };
+    CharacterInfoPopup::Show(CharacterSlotType::Slot1, "");
+    CharacterInfoPopup* popup = TopPopup<CharacterInfoPopup>();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->GetCharacterInfoView()->ResetButton()->Owner().ActiveSelf());
+    popup->GetCharacterInfoView()->OnClick_Reset();
+    auto* box = dynamic_cast<UI::MessageBox*>(UI::BasePopup::LastPopup());
+    ASSERT_NE(box, nullptr);
+    // Levels 1 and 2 cost 100 + 200.
+    platform::SceneObject* message = platform::FindNodeInScene("FullPopupCanvas/MessageBox/Panel/Message");
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->GetComponent<QvText>()->GetText(), "Reset this hero to level 1 and get 300 gold back?");
+    EXPECT_TRUE(resets.empty());
+    box->OnOkButtonDown();
+    EXPECT_EQ(resets, (std::vector<std::string>{"chara_ember"}));
 }
 
 }  // namespace
