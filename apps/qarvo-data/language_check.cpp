@@ -30,7 +30,10 @@ constexpr CodeLocale kGradeNames[] = {CodeLocale::Types_Grade_Common, CodeLocale
                                       CodeLocale::Types_Grade_Rare,   CodeLocale::Types_Grade_Epic,
                                       CodeLocale::Types_Grade_Unique, CodeLocale::Types_Grade_Legendary};
 
-constexpr FormattedCodeTexts kFormattedCodeTexts[] = {{kGradeNames, 1, "the grade name"}};
+constexpr CodeLocale kLevelResetRefund[] = {CodeLocale::Service_UI_ResetCharacterLevel};
+
+constexpr FormattedCodeTexts kFormattedCodeTexts[] = {{kGradeNames, 1, "the grade name"},
+                                                      {kLevelResetRefund, 1, "the level reset's gold refund"}};
 
 // Code texts shown as they are, right after a number the rule writes itself.
 constexpr std::array kUnitWords{CodeLocale::Extensions_TimeSpan_Day, CodeLocale::Extensions_TimeSpan_Hour,

@@ -6,6 +6,7 @@
 #include "lobby/screens/mail/mail_component_types.h"
 #include "lobby/screens/modes/modes_component_types.h"
 #include "lobby/screens/social/social_component_types.h"
+#include "lobby/characters/characters_component_types.h"
 #include "lobby/shell/common/battle_power_element.h"
 #include "lobby/shell/common/battle_power_view.h"
 #include "lobby/shell/common/equipment_slot_row_element.h"
@@ -74,6 +75,7 @@ void RegisterComponentTypes() {
     Modes::RegisterModesComponentTypes();
     Social::RegisterSocialComponentTypes();
     Mail::RegisterMailComponentTypes();
+    CharacterPanel::RegisterCharacterComponentTypes();
 }
 
 }  // namespace QARVO::Lobby

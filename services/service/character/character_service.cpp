@@ -215,7 +215,9 @@ platform::Task<void> CharacterService::ResetLevel(CharacterRef character) {
     gold->Add(refund, nullptr, false);
     auto reset = std::make_shared<Character>(*cached);
     reset->Level = 1;
-    reset->HighestLevel = cached->Level;
+    // Never lowered: a reset refunds every level's gold, so re-levelling must not earn the level-up
+    // progress and its rewards a second time.
+    reset->HighestLevel = std::max(cached->HighestLevel, cached->Level);
     ReplaceInCache(reset);
 
     const auto& tabulon = TabulonManager::Instance();

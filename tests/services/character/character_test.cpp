@@ -197,6 +197,42 @@ TEST_P(CharacterServiceTest, ResetFromFiveRefundsRowsOneToFourAndShowsThem) {
     EXPECT_EQ(Gold(), 1010);
 }
 
+TEST_P(CharacterServiceTest, ResetKeepsTheHighestLevelEverReached) {
+    struct Case {
+        const char* name;
+        int32_t level;
+        int32_t highest;
+        int32_t highestAfter;
+    };
+    const std::vector<Case> cases = {
+        {"first reset records the old level", 5, 5, 5},
+        {"an earlier peak survives a lower reset", 4, 8, 8},
+        {"a stored value below the level is raised", 6, 2, 6},
+    };
+    int serial = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string id = std::to_string(2 * serial++ + 1);
+        Own(id, 0, c.level, 0, c.highest);
+        SetGold(0);
+        Run(service.ResetLevel(Named(id)));
+        EXPECT_EQ(MyInfo::Characters.Get(id)->HighestLevel, c.highestAfter);
+        EXPECT_EQ(StoredField(id, "HighestLevel"), c.highestAfter);
+    }
+}
+
+TEST_P(CharacterServiceTest, RelevellingAfterAResetCountsNoLevelUpProgressAgain) {
+    Own("3", 0, 4, 0, 8);
+    SetGold(0);
+    Run(service.ResetLevel(Named("3")));
+    // Levels 1 to 7 cost 100 + 200 + ... + 700: back to the old peak of 8, no further.
+    SetGold(2800);
+    Run(service.LevelUpMax(Named("3")));
+    EXPECT_EQ(MyInfo::Characters.Get("3")->Level, 8);
+    EXPECT_EQ(MyInfo::Characters.Get("3")->HighestLevel, 8);
+    EXPECT_EQ(StoredValue("LevelUp_Char_3"), std::nullopt);
+}
+
 TEST_P(CharacterServiceTest, RankUpSpendsPiecesAndRaisesTheHighestRankCounts) {
     Own("1", 3);
     Own("5", 3);

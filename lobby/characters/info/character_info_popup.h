@@ -1,0 +1,119 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/popup/base_popup.h"
+#include "app/popup/character_top_info_popup.h"
+#include "app/widgets/qv_text.h"
+#include "foundation/event_disp/params/character_params.h"
+#include "foundation/event_disp/params/character_slot_type.h"
+#include "lobby/characters/info/character_equipment_view.h"
+#include "lobby/characters/info/character_info_view.h"
+#include "lobby/characters/info/character_stat_view.h"
+#include "platform/core/enum_reflection.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+
+namespace QARVO::Lobby::CharacterPanel::Info {
+
+QARVO_ENUM(EquipmentTabType, int32_t, Parts = 0, Rune = 1, Relic = 2)
+
+// One character, owned or not, and the hub of its growth: the header with the growth buttons, the
+// stat list, what it wears behind three gear tabs (a slot of an owned character opens its equip
+// screen), and the previous and next buttons that walk the design's characters.
+class CharacterInfoPopup : public UI::BasePopup, public UI::ICharacterTopInfoPopup {
+public:
+    static constexpr const char* Key = "CharacterInfoPopup";
+    using CharacterRef = std::shared_ptr<QARVO::Model::DB::Character>;
+
+    // Fire-and-forget.
+    static void Show(CharacterSlotType selectedSlot, std::string characterId);
+
+    void SetData(CharacterSlotType selectedSlot, const std::string& characterId);
+    void SetCharacter(const std::string& id);
+    void RefreshData();
+    void SetTab(EquipmentTabType tab);
+
+    void OnClick_Left();
+    void OnClick_Right();
+    void OnClick_LevelUp();
+    void OnClick_RankUp();
+    void OnClick_CancelEnhance();
+    void OnClick_SkillSlot();
+
+    void OnEquipCharacter(std::shared_ptr<QARVO::EventDisp::OnEquipCharacterParam> param);
+    void OnEnhanceCharacter(std::shared_ptr<QARVO::EventDisp::OnEnhanceCharacterParam> param);
+    void OnUnlockCharacter(std::shared_ptr<QARVO::EventDisp::OnUnlockCharacterParam> param);
+    const QARVO::EventDisp::EventHandlerList& Handlers() const override;
+    void Close() override;
+
+    const CharacterRef& CurrentCharacter() const { return _currentCharacter; }
+    CharacterSlotType SelectedSlot() const { return _selectedSlot; }
+    EquipmentTabType SelectedTab() const { return _selectedTab; }
+    CharacterInfoView* GetCharacterInfoView() const { return _characterInfoView.Get(); }
+    CharacterStatView* GetCharacterStatView() const { return _characterStatView.Get(); }
+    Common::ItemSlotElement* GetPartsSlot() const;
+    Common::ItemSlotElement* GetRuneSlot() const;
+    platform::Button* RuneTab() const { return _runeTab.Get(); }
+    platform::SceneObject* GrLeft() const { return _grLeft.Get(); }
+    bool IsSkillPanelShown() const;
+
+    template <class Self>
+    static void DeclareFields(platform::FieldDeclarations<Self>& fields) {
+        BasePopup::DeclareFields(fields);
+        fields.Reference("_characterInfoView", &CharacterInfoPopup::_characterInfoView, platform::Need::Required)
+            .Reference("_characterStatView", &CharacterInfoPopup::_characterStatView, platform::Need::Required)
+            .Reference("_characterEquipmentView", &CharacterInfoPopup::_characterEquipmentView, platform::Need::Required)
+            .Reference("_characterRuneView", &CharacterInfoPopup::_characterRuneView, platform::Need::Required)
+            .Reference("_characterRelicView", &CharacterInfoPopup::_characterRelicView, platform::Need::Required)
+            .Reference("_grLeft", &CharacterInfoPopup::_grLeft)
+            .Reference("_grRight", &CharacterInfoPopup::_grRight)
+            .Reference("_leftBt", &CharacterInfoPopup::_leftBt)
+            .Reference("_rightBt", &CharacterInfoPopup::_rightBt)
+            .Reference("_grSkillInfoView", &CharacterInfoPopup::_grSkillInfoView)
+            .Reference("_equipmentTab", &CharacterInfoPopup::_equipmentTab)
+            .Reference("_equipmentIcon", &CharacterInfoPopup::_equipmentIcon)
+            .Reference("_equipmentText", &CharacterInfoPopup::_equipmentText)
+            .Reference("_runeTab", &CharacterInfoPopup::_runeTab)
+            .Reference("_runeIcon", &CharacterInfoPopup::_runeIcon)
+            .Reference("_runeText", &CharacterInfoPopup::_runeText)
+            .Reference("_relicTab", &CharacterInfoPopup::_relicTab)
+            .Reference("_relicIcon", &CharacterInfoPopup::_relicIcon)
+            .Reference("_relicText", &CharacterInfoPopup::_relicText);
+    }
+
+protected:
+    void Start() override;
+
+private:
+    static platform::Task<void> Open(CharacterSlotType selectedSlot, std::string characterId);
+    // The design's character ids in load order.
+    static std::vector<std::string> DesignIds();
+    void ShowTab(platform::Image* icon, QvText* text, CharacterEquipmentView* view, bool selected);
+
+    platform::Ref<CharacterInfoView> _characterInfoView;
+    platform::Ref<CharacterStatView> _characterStatView;
+    platform::Ref<CharacterEquipmentView> _characterEquipmentView;
+    platform::Ref<CharacterEquipmentView> _characterRuneView;
+    platform::Ref<CharacterEquipmentView> _characterRelicView;
+    platform::Ref<platform::SceneObject> _grLeft;
+    platform::Ref<platform::SceneObject> _grRight;
+    platform::Ref<platform::Button> _leftBt;
+    platform::Ref<platform::Button> _rightBt;
+    platform::Ref<platform::SceneObject> _grSkillInfoView;
+    platform::Ref<platform::Button> _equipmentTab;
+    platform::Ref<platform::Image> _equipmentIcon;
+    platform::Ref<QvText> _equipmentText;
+    platform::Ref<platform::Button> _runeTab;
+    platform::Ref<platform::Image> _runeIcon;
+    platform::Ref<QvText> _runeText;
+    platform::Ref<platform::Button> _relicTab;
+    platform::Ref<platform::Image> _relicIcon;
+    platform::Ref<QvText> _relicText;
+    CharacterRef _currentCharacter;
+    CharacterSlotType _selectedSlot = CharacterSlotType::Slot1;
+    EquipmentTabType _selectedTab = EquipmentTabType::Parts;
+};
+
+}  // namespace QARVO::Lobby::CharacterPanel::Info
