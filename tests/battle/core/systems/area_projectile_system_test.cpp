@@ -18,6 +18,7 @@
 #include "battle/core/systems/move_system.h"
 #include "battle/core/systems/projectile_system.h"
 #include "battle/core/systems/registry_world_fixture.h"
+#include "battle/core/systems/ricochet_system.h"
 #include "battle/core/systems/serial_system.h"
 #include "battle/core/systems/status_system.h"
 #include "platform/physics/collider_2d.h"
@@ -199,6 +200,25 @@ TEST_F(AreaProjectileSystemTest, AProjectileTakesItsTemplateAndSetsOffAfterItsWa
     EXPECT_EQ(events.Count("ProjectileDestroy"), 1);
     EXPECT_FLOAT_EQ(shot.DamageRate, 2.5f);
     EXPECT_EQ(shot.MaxHitCount, 0);
+}
+
+TEST_F(AreaProjectileSystemTest, ARicochetTurnsTowardTheNearestEnemyNotReachedYet) {
+    ActorEntity* near = SpawnMonster("m_a", SpawnPosType::OneQuarter);
+    ActorEntity* far = SpawnMonster("m_a", SpawnPosType::TwoQuarter);
+    ProjectileEntity& shot = *CreateProjectile();
+    auto& ricochets = world->GetSystem<QARVO::Play::GSystem::RicochetSystem>();
+    LifeTimeComponent& life = *cache->LifeTimeSystem()->GetComponent(shot);
+    life.Update(4);
+
+    // From (1, 0): the first monster stands at (2, 0), the second at (4, 1).
+    ASSERT_TRUE(ricochets.TryRecochet(shot, nullptr));
+    EXPECT_EQ(cache->MoveSystem()->GetComponent(shot)->MoveDirection(), 180);
+    EXPECT_FLOAT_EQ(life.RemainTime(), 5);
+    EXPECT_TRUE(ricochets.TryRecochet(shot, near));
+    EXPECT_EQ(*ricochets.RicochettedActors(shot.Serial()), (std::vector<int32_t>{near->Serial(), far->Serial()}));
+    EXPECT_FALSE(ricochets.TryRecochet(shot, nullptr));
+    ricochets.OnProjectileRemove(shot);
+    EXPECT_EQ(ricochets.RicochettedActors(shot.Serial()), nullptr);
 }
 
 }  // namespace

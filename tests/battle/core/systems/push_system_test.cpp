@@ -74,7 +74,9 @@ TEST_F(PushSystemTest, KnockBacksTakeTheirDirectionFromTheirKind) {
         push->Push(area, *target, info);
         auto* knockBack = dynamic_cast<PushMove*>(TargetMove().CurrentMove());
         EXPECT_EQ(knockBack != nullptr, c.pushed);
-        if (knockBack != nullptr) EXPECT_EQ(knockBack->CurrentAngle(), c.angle);
+        if (knockBack != nullptr) {
+            EXPECT_EQ(knockBack->CurrentAngle(), c.angle);
+        }
         TargetMove().RemoveExceptForBaseMove();
     }
 }
