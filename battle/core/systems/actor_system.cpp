@@ -25,6 +25,9 @@
 #include "platform/scene/scene_object.h"
 
 namespace QARVO::Play::GSystem {
+
+ActorSystem::ActorSystem() = default;
+ActorSystem::~ActorSystem() = default;
 namespace {
 
 template <class TMap>

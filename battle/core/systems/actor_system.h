@@ -46,6 +46,9 @@ class GameSystem;
 // its spawn and kept until the world goes, so a pointer to any actor stays a valid object.
 class ActorSystem : public BaseSystem {
 public:
+    ActorSystem();
+    ~ActorSystem() override;
+
     const InsertionOrderedMap<int32_t, ActorEntity*>& AllActors() const { return _allActors; }
     const InsertionOrderedMap<int32_t, MonsterEntity*>& AllNormalMonsters() const { return _allNormalMonsters; }
     const InsertionOrderedMap<int32_t, MonsterEntity*>& AllMonsters() const { return _allMonsters; }

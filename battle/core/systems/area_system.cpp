@@ -26,6 +26,9 @@
 
 namespace QARVO::Play::GSystem {
 
+AreaSystem::AreaSystem() = default;
+AreaSystem::~AreaSystem() = default;
+
 void AreaSystem::OnCreate() {
     _cache = Group().FindSystem<ManagerCacheSystem>();
     _entitySystem = Group().FindSystem<EntitySystem>();

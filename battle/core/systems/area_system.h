@@ -34,6 +34,9 @@ class OwnerSystem;
 // Lifetime: areas and their scene objects are pooled and live as long as the world.
 class AreaSystem : public BaseSystem, public Action::Utility::IAreaSystem {
 public:
+    AreaSystem();
+    ~AreaSystem() override;
+
     static constexpr int32_t MaxAreaCount = 300;
 
     const InsertionOrderedMap<int32_t, AreaEntity*>& Areas() const { return _areas; }

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <memory>
-#include <type_traits>
 #include <vector>
 
 #include "foundation/pool/ipoolable.h"
@@ -17,9 +16,9 @@ class EntityPool {
 public:
     using Factory = std::function<std::unique_ptr<T>()>;
 
-    EntityPool()
-        requires(!std::is_abstract_v<T>)
-        : _factory([] { return std::make_unique<T>(); }) {}
+    // Needs T complete where it is used: systems that hold a pool define their constructor and
+    // destructor beside their entity types.
+    EntityPool() : _factory([] { return std::make_unique<T>(); }) {}
     explicit EntityPool(Factory factory) : _factory(std::move(factory)) {}
 
     // An idle entity (or a new one), prepared.

@@ -28,6 +28,9 @@
 
 namespace QARVO::Play::GSystem {
 
+ProjectileSystem::ProjectileSystem() = default;
+ProjectileSystem::~ProjectileSystem() = default;
+
 void ProjectileSystem::OnCreate() {
     _cache = Group().FindSystem<ManagerCacheSystem>();
     _entitySystem = Group().FindSystem<EntitySystem>();

@@ -34,6 +34,9 @@ class OwnerSystem;
 // Lifetime: projectiles and their scene objects are pooled and live as long as the world.
 class ProjectileSystem : public BaseSystem, public Action::Utility::IProjectileSystem {
 public:
+    ProjectileSystem();
+    ~ProjectileSystem() override;
+
     static constexpr int32_t MaxProjectileCount = 300;
 
     // A projectile of a side near a point: its serial, where it is and where it heads.

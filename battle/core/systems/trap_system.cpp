@@ -19,6 +19,9 @@
 
 namespace QARVO::Play::GSystem {
 
+TrapSystem::TrapSystem() = default;
+TrapSystem::~TrapSystem() = default;
+
 void TrapSystem::OnCreate() {
     _cache = Group().FindSystem<ManagerCacheSystem>();
     _actorSystem = Group().FindSystem<ActorSystem>();

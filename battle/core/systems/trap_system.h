@@ -32,6 +32,9 @@ class SerialSystem;
 // once the world has gone.
 class TrapSystem : public BaseSystem, public Action::IAreaSpawner {
 public:
+    TrapSystem();
+    ~TrapSystem() override;
+
     using TrapTable = InsertionOrderedMap<int32_t, TrapEntity*>;
 
     // Owner serial to that owner's traps by serial.
