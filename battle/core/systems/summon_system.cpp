@@ -216,13 +216,19 @@ platform::Task<std::shared_ptr<const IActorTemplate>> SummonSystem::PrepareActor
     if (!_prefabTable.contains(name)) {
         if (!_templateSource) throw std::logic_error("no actor template source is set for " + name);
         const Asset::LabelType label = actorType == ::ActorType::Character ? Asset::LabelType::character : Asset::LabelType::monster;
-        platform::Task<std::shared_ptr<const IActorTemplate>> load = _templateSource->Load(label, name);
+        // Spawns of one template that start while it loads wait for the same load.
+        auto pending = _loadingTemplates.find(name);
+        if (pending == _loadingTemplates.end()) pending = _loadingTemplates.emplace(name, _templateSource->Load(label, name)).first;
+        platform::Task<std::shared_ptr<const IActorTemplate>> load = pending->second;
         co_await platform::Settled(load);
         if (alive.expired()) co_return nullptr;
-        std::shared_ptr<const IActorTemplate> loaded = load.Result();
-        if (!loaded) throw std::runtime_error("there is no actor template " + name);
-        // Another spawn of the same template may have finished its load first.
-        _prefabTable.try_emplace(name, std::move(loaded));
+        _loadingTemplates.erase(name);
+        // The first spawn back from a shared load keeps the template.
+        if (!_prefabTable.contains(name)) {
+            std::shared_ptr<const IActorTemplate> loaded = load.Result();
+            if (!loaded) throw std::runtime_error("there is no actor template " + name);
+            _prefabTable.emplace(name, std::move(loaded));
+        }
     }
     const std::shared_ptr<const IActorTemplate> actorTemplate = _prefabTable.at(name);
     auto& pool = _gameObjectPool[actorTemplate.get()];

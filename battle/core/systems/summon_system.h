@@ -78,6 +78,7 @@ private:
     void Announce(ActorEntity& actor);
 
     std::map<std::string, std::shared_ptr<const IActorTemplate>> _prefabTable;
+    std::map<std::string, platform::Task<std::shared_ptr<const IActorTemplate>>> _loadingTemplates;
     std::map<const IActorTemplate*, std::unique_ptr<Pool<platform::SceneObject*>>> _gameObjectPool;
     platform::SceneObject* _root = nullptr;
     std::set<int32_t> _summonReservedSerials;

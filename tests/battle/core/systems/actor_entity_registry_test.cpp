@@ -25,7 +25,7 @@ TEST_F(ActorEntityRegistryTest, MonsterCountAddsSpawnsInProgressOfAnyKindToTheLi
     platform::Task<int32_t> pending =
         cache->SummonSystem()->ReserveSpawn("c_a", TeamType::Gorix, SpawnPosType::Zero, SummonReasonType::Stage, 1, 1, -1);
     EXPECT_EQ(cache->ActorSystem()->MonsterCount(), 1);
-    Frames(FrameCountedTemplates::kLoadFrames + 2);
+    Frames(kSpawnFrames);
     EXPECT_EQ(cache->ActorSystem()->MonsterCount(), 0);
 
     SpawnMonster("m_a");

@@ -173,6 +173,7 @@ TEST_F(AreaProjectileSystemTest, TheOwnersDeathDestroysTheAreasAndProjectilesBou
 
 TEST_F(AreaProjectileSystemTest, AProjectileTakesItsTemplateAndSetsOffAfterItsWait) {
     ApplyingSpawner spawner;
+    spawner.projectileTemplate = &projectileTemplate;
     EntityEventLog events;
     ProjectileEntity& plain = *CreateProjectile(&spawner);
     EXPECT_FLOAT_EQ(cache->LifeTimeSystem()->GetComponent(plain)->RemainTime(), 5);
@@ -188,7 +189,6 @@ TEST_F(AreaProjectileSystemTest, AProjectileTakesItsTemplateAndSetsOffAfterItsWa
     projectileTemplate.MoveInfo = linear;
     projectileTemplate.DamageRate = 2.5f;
     projectileTemplate.HitCount = 3;
-    spawner.projectileTemplate = &projectileTemplate;
     ProjectileEntity& shot = *CreateProjectile(&spawner);
     EXPECT_EQ(shot.GetMoveInfo()->MoveType(), MoveType::LinearMove);
     EXPECT_FLOAT_EQ(cache->StatusSystem()->GetComponent(shot)->GetFloat(StatusType::MoveSpeed), 7);

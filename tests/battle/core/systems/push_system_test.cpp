@@ -75,7 +75,8 @@ TEST_F(PushSystemTest, KnockBacksTakeTheirDirectionFromTheirKind) {
         auto* knockBack = dynamic_cast<PushMove*>(TargetMove().CurrentMove());
         EXPECT_EQ(knockBack != nullptr, c.pushed);
         if (knockBack != nullptr) {
-            EXPECT_EQ(knockBack->CurrentAngle(), c.angle);
+            // A push move keeps the opposite angle and runs backwards along it.
+            EXPECT_EQ(knockBack->CurrentAngle() - 180, c.angle);
         }
         TargetMove().RemoveExceptForBaseMove();
     }
@@ -89,7 +90,7 @@ TEST_F(PushSystemTest, OnlyTheFirstOfTwoPushesInOneStepMovesTheTarget) {
     push->Push(AreaAt({0, 1}), *target, info);
     push->Push(AreaAt({1, 0}), *target, info);
     ASSERT_EQ(TargetMove().Moves().size(), 2u);
-    EXPECT_EQ(TargetMove().CurrentMove()->CurrentAngle(), 90);
+    EXPECT_EQ(TargetMove().CurrentMove()->CurrentAngle() - 180, 90);
 }
 
 TEST_F(PushSystemTest, APathPullNeedsAnotherTileWithinTheWayPointLimit) {

@@ -108,6 +108,10 @@ public:
 // frames.
 class RegistryWorldTest : public BattleRecordsTest {
 protected:
+    // Frames from a spawn request to its announcement: the template's load, then one frame for each
+    // step of the spawn that waited on it.
+    static constexpr int kSpawnFrames = FrameCountedTemplates::kLoadFrames + 6;
+
     void SetUp() override {
         BattleRecordsTest::SetUp();
         for (const char* id : {"c_a", "c_b", "c_c"}) {
@@ -152,13 +156,13 @@ protected:
     // Spawns a party character at a spawn position and waits for the load; its serial.
     int32_t SpawnCharacter(const std::string& id, SpawnPosType position) {
         platform::Task<int32_t> spawn = cache->SummonSystem()->ReserveSpawn(id, TeamType::Gorix, position, SummonReasonType::Stage, 1, 1, -1);
-        Frames(FrameCountedTemplates::kLoadFrames + 2);
+        Frames(kSpawnFrames);
         EXPECT_TRUE(spawn.IsCompletedSuccessfully());
         return spawn.IsCompletedSuccessfully() ? spawn.Result() : 0;
     }
     ActorEntity* SpawnMonster(const std::string& id, SpawnPosType position = SpawnPosType::Zero) {
         cache->SummonSystem()->ReserveSpawnWave(id, TeamType::Monster, position, SummonReasonType::Wave, 1, 1, 1, 1, 1, false, -1);
-        Frames(FrameCountedTemplates::kLoadFrames + 2);
+        Frames(kSpawnFrames);
         const auto& monsters = cache->ActorSystem()->AllMonsters();
         return monsters.Empty() ? nullptr : (monsters.end() - 1)->second;
     }

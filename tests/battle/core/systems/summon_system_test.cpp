@@ -57,7 +57,7 @@ TEST_F(SummonSystemTest, ThePartySpawnsOnSpawnPointsZeroToTwoFacingAlongThePath)
         EXPECT_FLOAT_EQ(move.Position().x, cases[i].at.x);
         EXPECT_FLOAT_EQ(move.Position().y, cases[i].at.y);
         EXPECT_FLOAT_EQ(ModelTurn(*character), cases[i].modelTurn);
-        EXPECT_FLOAT_EQ(character->ScaleMultiplier, 1.1f);
+        EXPECT_FLOAT_EQ(character->ModelTrans()->LocalScale().x, 1.1f);
         // Spawned by the system itself, a character is its own owner.
         EXPECT_EQ(cache->OwnerSystem()->GetComponent(*character)->Owner(), character);
     }
@@ -75,16 +75,16 @@ TEST_F(SummonSystemTest, WaveSpawnsCountAsMonstersWhileTheirTemplatesLoad) {
     EXPECT_EQ(cache->SummonSystem()->SummonReservedCount(), 3);
     EXPECT_TRUE(cache->ActorSystem()->AllMonsters().Empty());
 
-    Frames(FrameCountedTemplates::kLoadFrames + 2);
+    Frames(kSpawnFrames);
     EXPECT_EQ(cache->ActorSystem()->MonsterCount(), 3);
     EXPECT_EQ(cache->ActorSystem()->AllNormalMonsters().Size(), 3u);
     EXPECT_EQ(cache->SummonSystem()->SummonReservedCount(), 0);
     EXPECT_EQ(events.Count("ActorSpawn"), 3);
-    // One template, loaded once.
+    // One template, loaded once for the three spawns that waited on it.
     EXPECT_EQ(templates->requests, std::vector<std::string>{"Monster_m_a"});
 
     MonsterEntity& monster = *cache->ActorSystem()->AllMonsters().begin()->second;
-    EXPECT_FLOAT_EQ(monster.ScaleMultiplier, 2 * 1.5f);
+    EXPECT_FLOAT_EQ(monster.ModelTrans()->LocalScale().x, 2 * 1.5f);
     EXPECT_FLOAT_EQ(cache->StatusSystem()->GetComponent(monster)->GetFloat(StatusType::MaxHp), 30);
     // A wave monster is not made invincible.
     EXPECT_FALSE(cache->InvincibleSystem()->GetComponent(monster)->IsInvincible(world->TurnCount()));
@@ -99,7 +99,7 @@ TEST_F(SummonSystemTest, AFailedTemplateLoadLeavesTheMonsterCountAtTheTrueCount)
                                             -1);
     EXPECT_EQ(cache->ActorSystem()->MonsterCount(), 3);
 
-    Frames(FrameCountedTemplates::kLoadFrames + 2);
+    Frames(kSpawnFrames);
     EXPECT_EQ(cache->ActorSystem()->MonsterCount(), 1);
     EXPECT_EQ(cache->ActorSystem()->ReserveActorCount, 0);
     EXPECT_EQ(cache->SummonSystem()->SummonReservedCount(), 0);
@@ -144,7 +144,7 @@ TEST_F(SummonSystemTest, PlacementFollowsTheMapKindTheSpawnTileAndTheMonsterKind
         cache->MapSystem()->SetData(&map);
         platform::Task<void> spawn = cache->SummonSystem()->ReserveSpawnMonster(c.id, TeamType::Monster, c.tile, map.Tiles[c.tile],
                                                                                 SummonReasonType::Wave, 1, 1, 1, 1, 1, c.isReverse, -1);
-        Frames(FrameCountedTemplates::kLoadFrames + 2);
+        Frames(kSpawnFrames);
         ASSERT_TRUE(spawn.IsCompletedSuccessfully());
         const ActorEntity& monster = *(cache->ActorSystem()->AllMonsters().end() - 1)->second;
         const MoveComponent& move = *cache->MoveSystem()->GetComponent(monster);
@@ -166,7 +166,7 @@ TEST_F(SummonSystemTest, ABossIsAnnouncedAfterItsSpawnAndAnEventSummonIsInvincib
 
     platform::Task<void> summon = cache->SummonSystem()->ReserveSpawnMonster("m_a", TeamType::Monster, 0, map.Tiles[0],
                                                                              SummonReasonType::EventAction, 1, 1, 1, 1, 1, false, -1);
-    Frames(FrameCountedTemplates::kLoadFrames + 2);
+    Frames(kSpawnFrames);
     ASSERT_TRUE(summon.IsCompletedSuccessfully());
     const ActorEntity& summoned = *(cache->ActorSystem()->AllMonsters().end() - 1)->second;
     EXPECT_TRUE(cache->InvincibleSystem()->GetComponent(summoned)->IsInvincible(world->TurnCount()));
@@ -175,7 +175,7 @@ TEST_F(SummonSystemTest, ABossIsAnnouncedAfterItsSpawnAndAnEventSummonIsInvincib
 TEST_F(SummonSystemTest, ASpawnThatResumesAfterTheWorldHasGoneDoesNothing) {
     cache->SummonSystem()->ReserveSpawnWave("m_a", TeamType::Monster, SpawnPosType::Zero, SummonReasonType::Wave, 1, 1, 1, 1, 1, false, -1);
     world.reset();
-    Frames(FrameCountedTemplates::kLoadFrames + 2);
+    Frames(kSpawnFrames);
     SUCCEED();
 }
 
