@@ -63,7 +63,12 @@ void SummonSystem::OnCreate() {
     _serialSystem = Group().FindSystem<SerialSystem>();
     _mapSystem = Group().FindSystem<MapSystem>();
     _managerCacheSystem = Group().FindSystem<ManagerCacheSystem>();
-    _gameLogicInfo = StaticInfo::Instance().GameLogicInfo;
+}
+
+const ::GameLogicInfo* SummonSystem::GameLogic() {
+    // Read on first use: the design store lives on the game loop, which a world may be built without.
+    if (!_gameLogicInfo) _gameLogicInfo = StaticInfo::Instance().GameLogicInfo;
+    return _gameLogicInfo.get();
 }
 
 platform::SceneObject& SummonSystem::Root() {
@@ -158,10 +163,10 @@ platform::Task<ActorEntity*> SummonSystem::SpawnInternal(int32_t serial, std::st
 
     _actorSystem->Add(serial, *actor);
     PlaceOnPath(*actor, tileIdx, spawnPos, isReverse, monsterType == MonsterType::Raid);
-    if (reason == SummonReasonType::EventAction && _gameLogicInfo) {
+    if (reason == SummonReasonType::EventAction && GameLogic() != nullptr) {
         if (auto* invincibles = Group().FindSystem<InvincibleSystem>()) {
             if (InvincibleComponent* invincible = invincibles->GetComponent(*actor)) {
-                invincible->Start(Group().TurnCount(), _gameLogicInfo->EventActionSummonMonsterInvincibleSeconds);
+                invincible->Start(Group().TurnCount(), GameLogic()->EventActionSummonMonsterInvincibleSeconds);
             }
         }
     }

@@ -76,6 +76,7 @@ private:
     platform::SceneObject& Root();
     void PlaceOnPath(ActorEntity& actor, int32_t tileIdx, platform::Vector3 spawnPos, bool isReverse, bool isRaid);
     void Announce(ActorEntity& actor);
+    const ::GameLogicInfo* GameLogic();
 
     std::map<std::string, std::shared_ptr<const IActorTemplate>> _prefabTable;
     std::map<std::string, platform::Task<std::shared_ptr<const IActorTemplate>>> _loadingTemplates;
