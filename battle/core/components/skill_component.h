@@ -3,4 +3,8 @@
 #include "battle/core/components/icomponent.h"
 
 // The component of skill charging and use; held by its component manager.
-class SkillComponent : public QARVO::Play::GSystem::IComponent {};
+class SkillComponent : public QARVO::Play::GSystem::IComponent {
+public:
+    // The actor has joined the battle. Skill charging fills this in; until then it does nothing.
+    virtual void ActorInit() {}
+};

@@ -8,6 +8,7 @@
 #include "battle/core/presentation/actor_direction_controller.h"
 #include "battle/core/presentation/animation_controller.h"
 #include "platform/core/enum_reflection.h"
+#include "platform/physics/collider_2d.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
 
@@ -67,4 +68,9 @@ int32_t ActorEntity::Angle() const {
     float degrees = std::fmod(model->LocalRotation(), 360.0f);
     if (degrees < 0) degrees += 360.0f;
     return static_cast<int32_t>(degrees);
+}
+
+void ActorEntity::EnableCollider(bool enabled) {
+    if (Collider != nullptr) Collider->SetEnabled(enabled);
+    if (CenterCollider != nullptr) CenterCollider->SetEnabled(enabled);
 }

@@ -83,6 +83,8 @@ public:
     const ::ActorData* GetActorInfo() const;
     // The model's turn about z in whole degrees, 0 up to 360.
     int32_t Angle() const;
+    // Switches the body and centre colliders on or off; an actor without them is left as it is.
+    void EnableCollider(bool enabled);
 
 private:
     int32_t _serial = 0;

@@ -3,6 +3,9 @@
 #include "battle/core/component_managers/pooling_component_system.h"
 #include "battle/core/components/action_component.h"
 #include "battle/core/components/component_markers.h"
+#include "battle/core/entities/actor_type.h"
+
+class ActorEntity;
 
 namespace QARVO::Play::GSystem {
 
@@ -10,6 +13,9 @@ namespace QARVO::Play::GSystem {
 class ActionSystem : public PoolingComponentSystem<ActionComponent, Components::HasActionComponent> {
 public:
     bool FixedUpdate() const override { return true; }
+    // Prepares the actions of an actor that has just joined the battle. The skill actions fill this
+    // in; until then it prepares nothing.
+    virtual void Init(ActorEntity& /*actor*/, ::ActorType /*actorType*/) {}
 };
 
 }  // namespace QARVO::Play::GSystem

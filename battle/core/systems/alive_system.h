@@ -3,6 +3,9 @@
 #include "battle/core/component_managers/component_system.h"
 #include "battle/core/components/alive_component.h"
 #include "battle/core/components/component_markers.h"
+#include "foundation/event_disp/params/finish_reason_type.h"
+
+class ActorEntity;
 
 namespace QARVO::Play::GSystem {
 
@@ -15,6 +18,10 @@ public:
     void InitComponent(Entities::IEntity& entity) override;
     using ComponentSystem::SetContext;
     void SetContext(Components::HasAliveComponent& entity, AliveComponent& component) override;
+    // The actor dies (with no attacker for a forced end). The death rules fill this in; until then
+    // it marks nothing.
+    virtual void OnAliveDead(ActorEntity& /*actor*/, ActorEntity* /*attacker*/, ActorEntity* /*attackOwner*/,
+                             FinishReasonType /*reason*/) {}
 
 protected:
     void OnCreate() override;

@@ -3,18 +3,19 @@
 #include <array>
 #include <cstdint>
 
+#include "battle/abilities/spawn/spawn_systems.h"
 #include "battle/core/world/base_system.h"
 
 namespace QARVO::Play::GSystem {
 
 // Issues the serials that name every battle entity, counting up from 1 (0 names none), and keeps per
 // core (a range of 100000000 serials) the last serial registered with the entity registry.
-class SerialSystem : public BaseSystem {
+class SerialSystem : public BaseSystem, public Action::Utility::ISerialSystem {
 public:
     static constexpr int32_t MaxIssueableSerialCount = 100000000;
     static constexpr int32_t kCoreCount = 7;
 
-    int32_t Issue() { return ++_lastIssuedSerial; }
+    int32_t Issue() override { return ++_lastIssuedSerial; }
     // Throws std::out_of_range for a serial outside the seven cores.
     void MarkUsed(int32_t serial);
     // The next serial issued is startSerial + 1.
