@@ -1,5 +1,22 @@
 #include "lobby/shell/lobby_screens.h"
 
+#include "battle/core/scene/game_mode_type.h"
+#include "lobby/characters/gear/equipment_desc_tooltip.h"
+#include "lobby/characters/gear/gear_equip_popup.h"
+#include "lobby/characters/info/character_info_popup.h"
+#include "lobby/characters/info/character_rank_up_popup.h"
+#include "lobby/characters/info/character_unlock_popup.h"
+#include "lobby/characters/select/character_select_popup.h"
+#include "lobby/characters/select/character_setup_popup.h"
+#include "lobby/screens/modes/challenge_select_popup.h"
+#include "lobby/screens/modes/map_select_popup.h"
+#include "lobby/screens/pass/growth_found_popup.h"
+#include "lobby/screens/pass/monthly_fee_popup.h"
+#include "lobby/screens/pass/season_pass_popup.h"
+#include "lobby/screens/shop/summon_popup.h"
+#include "lobby/screens/social/friend/friend_popup.h"
+#include "lobby/screens/social/ranking/ranking_popup.h"
+#include "lobby/shell/main/lobby_main.h"
 #include "lobby/shell/patrol/patrol_popup.h"
 #include "platform/core/log.h"
 
@@ -8,19 +25,37 @@ namespace {
 
 void NotBuilt(const char* screen) { platform::Log::Info(std::string("The ") + screen + " is not in this build"); }
 
+CharacterPanel::Select::CharacterSelectType SelectTypeOf(IShortcutScreens::Gear gear) {
+    using CharacterPanel::Select::CharacterSelectType;
+    switch (gear) {
+        case IShortcutScreens::Gear::Parts: return CharacterSelectType::Parts;
+        case IShortcutScreens::Gear::Rune: return CharacterSelectType::Rune;
+        case IShortcutScreens::Gear::Relic: return CharacterSelectType::Relic;
+    }
+    return CharacterSelectType::CharacterInfo;
+}
+
 }  // namespace
 
 void LobbyScreens::ShowShop(ShopCategoryType /*category*/, bool /*isFade*/) { NotBuilt("shop popup"); }
-void LobbyScreens::ShowCharacterInfo(CharacterSlotType /*selectedSlot*/, const std::string& /*characterId*/) {
-    NotBuilt("character info popup");
+void LobbyScreens::ShowCharacterInfo(CharacterSlotType selectedSlot, const std::string& characterId) {
+    CharacterPanel::Info::CharacterInfoPopup::Show(selectedSlot, characterId);
 }
-void LobbyScreens::ShowEquip(Gear /*gear*/, const std::shared_ptr<QARVO::Model::DB::Character>& /*character*/) { NotBuilt("equip popup"); }
+void LobbyScreens::ShowEquip(Gear gear, const std::shared_ptr<QARVO::Model::DB::Character>& character) {
+    ::QARVO::Lobby::Gear::ShowEquipPopup(gear, character);
+}
 void LobbyScreens::ShowMapInfo(const QARVO::StaticData::MapDetailInfo& /*mapDetailInfo*/, bool /*isShowLobby*/) {
     NotBuilt("stage popup");
 }
-void LobbyScreens::ShowModeSelect(ModeSelect /*mode*/) { NotBuilt("mode select popup"); }
-void LobbyScreens::ShowSummon(ShopSubCategoryType /*summonType*/) { NotBuilt("summon popup"); }
-void LobbyScreens::ShowPartySetup() { NotBuilt("party setup popup"); }
+void LobbyScreens::ShowModeSelect(ModeSelect mode) {
+    if (mode == ModeSelect::Challenge) {
+        Modes::ChallengeSelectPopup::Show();
+        return;
+    }
+    NotBuilt("dungeon, rift and sanctuary selection");
+}
+void LobbyScreens::ShowSummon(ShopSubCategoryType summonType) { Summon::SummonPopup::Show(summonType); }
+void LobbyScreens::ShowPartySetup() { CharacterPanel::Select::CharacterSetupPopup::Show(); }
 void LobbyScreens::ShowDailyQuest() { NotBuilt("quest popup"); }
 void LobbyScreens::ShowPatrol() { Shop::PatrolPopup::Show(); }
 void LobbyScreens::ShowRankUp(Gear /*gear*/) { NotBuilt("enhance popup"); }
@@ -29,17 +64,35 @@ void LobbyScreens::ShowBag() { NotBuilt("bag panel"); }
 void LobbyScreens::ShowEvent(const std::string& /*eventId*/, bool /*openAnimation*/, std::function<void()> /*onClose*/) {
     NotBuilt("event popup");
 }
-void LobbyScreens::ShowMapSelect() { NotBuilt("map select popup"); }
-void LobbyScreens::ShowBattlePowerRanking() { NotBuilt("ranking popup"); }
-void LobbyScreens::ShowMonthlyFee() { NotBuilt("monthly pass popup"); }
-void LobbyScreens::ShowGrowthFound() { NotBuilt("growth fund popup"); }
-void LobbyScreens::ShowBattlePowerFriends() { NotBuilt("friend popup"); }
-void LobbyScreens::ShowSeasonPass() { NotBuilt("season pass popup"); }
-void LobbyScreens::ShowCharacterRankUp(const std::shared_ptr<QARVO::Model::DB::Character>& /*character*/) {
-    NotBuilt("character rank-up popup");
+void LobbyScreens::ShowMapSelect() { Modes::MapSelectPopup::Show(); }
+void LobbyScreens::ShowBattlePowerRanking() { Ranking::RankingPopup::Show(RankingType::BattlePower); }
+void LobbyScreens::ShowMonthlyFee() { Shop::MonthlyFeePopup::Show(); }
+void LobbyScreens::ShowGrowthFound() { Shop::GrowthFoundPopup::Show(1); }
+void LobbyScreens::ShowBattlePowerFriends() { Friend::FriendPopup::Show(Friend::FriendType::BattlePower); }
+void LobbyScreens::ShowSeasonPass() { Shop::SeasonPassPopup::Show(); }
+void LobbyScreens::ShowCharacterRankUp(const std::shared_ptr<QARVO::Model::DB::Character>& character) {
+    CharacterPanel::Info::CharacterRankUpPopup::Show(character);
 }
-void LobbyScreens::ShowCharacterUnlock(const std::shared_ptr<QARVO::Model::DB::Character>& /*character*/) {
-    NotBuilt("character unlock popup");
+void LobbyScreens::ShowCharacterUnlock(const std::shared_ptr<QARVO::Model::DB::Character>& character) {
+    CharacterPanel::Info::CharacterUnlockPopup::Show(character);
+}
+void LobbyScreens::ShowCharacterSelect(Gear gear, const std::string& characterId,
+                                       std::function<void(const std::shared_ptr<QARVO::Model::DB::Character>&)> onSelect) {
+    CharacterPanel::Select::CharacterSelectPopup::Show(SelectTypeOf(gear), characterId, std::move(onSelect));
+}
+void LobbyScreens::ShowChapterMap(MapGroupType /*group*/) { NotBuilt("chapter map"); }
+void LobbyScreens::StartGamePlay() {
+    if (LobbyMain* lobby = LobbyMain::Instance()) lobby->StartGamePlay(GameModeType::Play);
+}
+// Another player's gear opens its detail card with no buttons, kept inside the screen.
+void LobbyScreens::ShowPartsCard(const std::shared_ptr<QARVO::Model::DB::Equipment>& part, const std::string& /*characterId*/) {
+    Equipments::EquipmentDescTooltip::Show(part, nullptr, true, false);
+}
+void LobbyScreens::ShowRuneCard(const std::shared_ptr<QARVO::Model::DB::Rune>& rune) {
+    Equipments::EquipmentDescTooltip::Show(rune, nullptr, true, false);
+}
+void LobbyScreens::ShowRelicCard(const std::shared_ptr<QARVO::Model::DB::Relic>& relic) {
+    Equipments::EquipmentDescTooltip::Show(relic, nullptr, true, false);
 }
 
 }  // namespace QARVO::Lobby

@@ -8,8 +8,8 @@
 
 namespace QARVO::Lobby {
 
-// The screens the lobby opens. The patrol popup is the lobby's own; every other entry only logs that
-// its screen is not in this build until that screen's Show is wired here.
+// The screens the lobby opens, each through its popup's static Show. An entry whose screen is not in
+// this build only logs that.
 class LobbyScreens : public IShortcutScreens {
 public:
     void ShowShop(ShopCategoryType category, bool isFade) override;
@@ -33,6 +33,13 @@ public:
     void ShowSeasonPass() override;
     void ShowCharacterRankUp(const std::shared_ptr<QARVO::Model::DB::Character>& character) override;
     void ShowCharacterUnlock(const std::shared_ptr<QARVO::Model::DB::Character>& character) override;
+    void ShowCharacterSelect(Gear gear, const std::string& characterId,
+                             std::function<void(const std::shared_ptr<QARVO::Model::DB::Character>&)> onSelect) override;
+    void ShowChapterMap(MapGroupType group) override;
+    void StartGamePlay() override;
+    void ShowPartsCard(const std::shared_ptr<QARVO::Model::DB::Equipment>& part, const std::string& characterId) override;
+    void ShowRuneCard(const std::shared_ptr<QARVO::Model::DB::Rune>& rune) override;
+    void ShowRelicCard(const std::shared_ptr<QARVO::Model::DB::Relic>& relic) override;
 };
 
 }  // namespace QARVO::Lobby

@@ -4,9 +4,12 @@
 #include <string>
 
 #include "app/scene_manager.h"
+#include "lobby/characters/gear/gear_component_types.h"
+#include "lobby/characters/lobby_main_hooks.h"
 #include "lobby/shell/loading/loading_page.h"
 #include "lobby/shell/lobby_component_types.h"
 #include "lobby/shell/lobby_screens.h"
+#include "lobby/shell/main/lobby_main.h"
 #include "lobby/shell/main/lobby_manager.h"
 #include "platform/assets/resources.h"
 #include "platform/assets/text_assets.h"
@@ -18,6 +21,17 @@ namespace QARVO::Lobby {
 namespace {
 
 constexpr const char* kLobbyTemplate = "Prefabs/Lobby";
+
+// The character screens tell the lobby main screen of party changes and automatic result popups.
+void InstallLobbyMainHooks() {
+    auto& hooks = CharacterPanel::LobbyMainHooks::Installed();
+    hooks.OnEquipCharacter = [](const EventDisp::OnEquipCharacterParam& /*param*/) {
+        if (LobbyMain* lobby = LobbyMain::Instance()) lobby->OnEquipCharacter();
+    };
+    hooks.SetCharacterEnahncePopupOpen = [](bool started) {
+        if (LobbyMain* lobby = LobbyMain::Instance()) lobby->CharacterEnahncePopupOpen = started;
+    };
+}
 
 }  // namespace
 
@@ -35,6 +49,8 @@ void InstallLobbyShell(platform::SceneManager& scenes) {
     RegisterComponentTypes();
     LoadingPage::InstallAsGamePage();
     IShortcutScreens::Install(std::make_unique<LobbyScreens>());
+    InstallLobbyMainHooks();
+    Gear::InstallGearTooltip();
     scenes.RegisterScene(SceneManager::kLobbyScene, [](platform::SceneManager&) { BuildLobbyScene(); });
 }
 

@@ -11,6 +11,7 @@
 #include "battle/core/scene/game_play_data.h"
 #include "data/static_data/store_tables.h"
 #include "foundation/extensions/number_text.h"
+#include "foundation/event_disp/params/character_params.h"
 #include "foundation/event_disp/params/lobby_params.h"
 #include "foundation/time/reset_time_helper.h"
 #include "lobby/shell/common/character_stat_manager.h"
@@ -100,7 +101,9 @@ const EventDisp::EventHandlerList& LobbyMain::Handlers() const {
                                                             .On(EventDpType::OnProgressChanged, &LobbyMain::OnProgressChanged)
                                                             .On(EventDpType::OnCompleteMission, &LobbyMain::OnProgressChanged)
                                                             .On(EventDpType::OnPatrolReward, &LobbyMain::OnPatrolReward)
-                                                            .On(EventDpType::OnChangeNickName, &LobbyMain::OnChangeNickName);
+                                                            .On(EventDpType::OnChangeNickName, &LobbyMain::OnChangeNickName)
+                                                            .On(EventDpType::OnEnhanceCharacter, &LobbyMain::OnEnhanceCharacter)
+                                                            .On(EventDpType::OnUnlockCharacter, &LobbyMain::OnUnlockCharacter);
     return handlers;
 }
 
@@ -376,6 +379,22 @@ void LobbyMain::SetPlayButton() {
 void LobbyMain::OnEquipCharacter() {
     if (MainView::CharacterLobbySlotPanel* slots = _characterSlotPanel.Get()) slots->SetData();
     SetBattlePower();
+}
+
+// A rank-up plays its result presentation; every growth redraws the party slots and battle power.
+void LobbyMain::OnEnhanceCharacter(std::shared_ptr<EventDisp::EventParamType> param) {
+    const auto* enhanced = dynamic_cast<const EventDisp::OnEnhanceCharacterParam*>(param.get());
+    if (enhanced == nullptr || !enhanced->NewCharacter) return;
+    if (enhanced->isRankUp) {
+        if (IShortcutScreens* screens = Screens()) screens->ShowCharacterRankUp(enhanced->NewCharacter);
+    }
+    OnEquipCharacter();
+}
+
+void LobbyMain::OnUnlockCharacter(std::shared_ptr<EventDisp::EventParamType> param) {
+    const auto* unlocked = dynamic_cast<const EventDisp::OnUnlockCharacterParam*>(param.get());
+    if (unlocked == nullptr || !unlocked->NewCharacter) return;
+    if (IShortcutScreens* screens = Screens()) screens->ShowCharacterUnlock(unlocked->NewCharacter);
 }
 
 void LobbyMain::OnClick_Setting() {

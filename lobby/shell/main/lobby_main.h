@@ -130,6 +130,8 @@ private:
     void OnChangeMapId(std::shared_ptr<EventDisp::EventParamType> param);
     void OnProgressChanged(std::shared_ptr<EventDisp::EventParamType> param);
     void OnPatrolReward(std::shared_ptr<EventDisp::EventParamType> param);
+    void OnEnhanceCharacter(std::shared_ptr<EventDisp::EventParamType> param);
+    void OnUnlockCharacter(std::shared_ptr<EventDisp::EventParamType> param);
     void OnChangeNickName(std::optional<std::string> nickName);
     platform::Task<void> ChangeNickName(std::string nickName);
     platform::Task<void> RefreshLobby();

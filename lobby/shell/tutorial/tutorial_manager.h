@@ -34,7 +34,6 @@ public:
     static void StartStep() {}
     // Starts the lobby main screen's sub tutorial that is due, if any.
     static void StartLobbyMainSubTutorial() {}
-    static void StartSubTutorial(SubTutorialType type) { (void)type; }
 };
 
 }  // namespace QARVO::Lobby
