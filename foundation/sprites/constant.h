@@ -92,8 +92,9 @@ public:
 
     // The raw image of the lower-case path; nullptr when there is none.
     static platform::Task<SpritePtr> GetRawBG(std::string path);
-    // Sets the image to the character's full portrait of its rank, with the rank's material; the
-    // image is left alone when it is destroyed before the picture arrives.
+    // Sets the image to the character's full portrait of its rank, with the rank's material; a character
+    // without a portrait switches the image off. The image is left alone when it is destroyed before the
+    // picture arrives.
     static void SetCharacterSprite(platform::Image& characterImage, std::string id, int32_t rank);
     // Sets the image to the character's lobby picture for a party slot.
     static void SetRawLobbyCharacterSprite(platform::Image& characterImage, std::string id, CharacterSlotType characterSlotType);

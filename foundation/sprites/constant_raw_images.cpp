@@ -32,6 +32,8 @@ platform::Task<void> SetPortrait(platform::Ref<platform::Image> image, std::stri
     }
     if (!portrait) portrait = co_await LoadRawImage(plain);
     if (!image) co_return;
+    // A character without a portrait shows none, rather than the blank quad of an image without a sprite.
+    image->SetEnabled(portrait != nullptr);
     image->SetSprite(std::move(portrait));
     image->SetMaterial(material);
 }

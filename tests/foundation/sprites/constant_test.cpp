@@ -1,18 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "data/static_data/test_store.h"
+#include "foundation/asset/addressable_asset_service.h"
+#include "foundation/asset/asset_manager.h"
 #include "foundation/sprites/constant.h"
 #include "platform/render/atlas.h"
 #include "platform/render/bitmap.h"
+#include "platform/scene/game_loop.h"
+#include "platform/scene/scene_object.h"
+#include "platform/ui/image.h"
 #include "support/temporary_folder.h"
 
 namespace {
@@ -148,6 +155,35 @@ TEST_F(SpriteCatalogue, AnAtlasMissingAtStartUpFindsNothing) {
     EXPECT_EQ(Constant::GetMaterialSprite("mat_sc_Rune"), nullptr);
     EXPECT_EQ(Constant::GetCharacterSprite("chara_a", 6), nullptr);
     EXPECT_EQ(Constant::GetMapBgSprite(MapGroupType::Sanctuary_12), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Portraits come from the shipped raw images; a character without one draws no blank quad.
+TEST(CharacterPortrait, ShowsTheShippedPortraitAndSwitchesOffWithoutOne) {
+    platform::GameLoop loop;
+    auto& host = platform::SceneObject::Create("asset service host").AddComponent<platform::Component>();
+    host.StartRoutine(QARVO::Asset::AssetManager::InitService(std::make_shared<QARVO::Asset::AddressableAssetService>()));
+    platform::SceneObject& holder = platform::SceneObject::Create("Portrait");
+    auto& portrait = holder.AddComponent<platform::Image>();
+    // The store reads on its own thread: frames go on until the picture is in, for a few seconds at most.
+    auto runUntil = [&loop](auto done) {
+        for (int frame = 0; frame < 3000 && !done(); ++frame) {
+            loop.RunFrames(1, 0.02);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    };
+    Constant::SetCharacterSprite(portrait, "chara_ember", 1);
+    runUntil([&] { return portrait.Sprite() != nullptr; });
+    EXPECT_NE(portrait.Sprite(), nullptr);
+    EXPECT_TRUE(portrait.Enabled());
+
+    Constant::SetCharacterSprite(portrait, "no_such_character", 1);
+    runUntil([&] { return !portrait.Enabled(); });
+    EXPECT_EQ(portrait.Sprite(), nullptr);
+    EXPECT_FALSE(portrait.Enabled());
 }
 
 }  // namespace
