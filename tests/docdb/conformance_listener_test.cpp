@@ -18,12 +18,6 @@ struct DocumentDeliveries {
     }
 };
 
-std::vector<std::string> Ids(const std::vector<Document>& documents) {
-    std::vector<std::string> ids;
-    for (const auto& document : documents) ids.push_back(document.Id());
-    return ids;
-}
-
 TEST_P(StoreConformance, DocumentListenerDeliversTheCurrentStateFirst) {
     const auto present = players_.Document("present");
     Await(Client().Set(present, {{"Level", 3}}));

@@ -6,12 +6,6 @@
 namespace platform {
 namespace {
 
-std::vector<std::string> Ids(const std::vector<Document>& documents) {
-    std::vector<std::string> ids;
-    for (const auto& document : documents) ids.push_back(document.Id());
-    return ids;
-}
-
 // Five players whose scores mix integers and doubles; "e" has no score at all.
 void WritePlayers(DocDbClient& client, const CollectionPath& players) {
     auto batch = client.Batch();

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/async/main_thread.h"
 #include "platform/async/task.h"
@@ -57,5 +58,12 @@ private:
     std::shared_ptr<DocumentStore> store_;
     std::unique_ptr<DocDbClient> client_;
 };
+
+// The ids of the documents, in the order given.
+inline std::vector<std::string> Ids(const std::vector<Document>& documents) {
+    std::vector<std::string> ids;
+    for (const auto& document : documents) ids.push_back(document.Id());
+    return ids;
+}
 
 }  // namespace platform

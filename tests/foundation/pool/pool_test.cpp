@@ -166,18 +166,18 @@ TEST(UntypedPool, IgnoresAReturnOfAnotherClass) {
     EXPECT_EQ(returned, 1);
 }
 
-class Spark : public Chip {};
+class ChipSpark : public Chip {};
 
 TEST(PoolingUtilityPools, HandOutObjectsOfTheRegisteredClassInSafeMode) {
-    PoolingUtility::Register<Spark>();
-    std::unique_ptr<IPoolManager> pool = PoolingUtility::CreatePoolManagerDefault(typeid(Spark));
+    PoolingUtility::Register<ChipSpark>();
+    std::unique_ptr<IPoolManager> pool = PoolingUtility::CreatePoolManagerDefault(typeid(ChipSpark));
     auto out = std::any_cast<std::shared_ptr<IPoolable>>(pool->GetObject());
 
-    ASSERT_NE(std::dynamic_pointer_cast<Spark>(out), nullptr);
-    pool->ReturnObject(std::shared_ptr<IPoolable>(std::make_shared<Spark>()));
-    EXPECT_EQ(std::dynamic_pointer_cast<Spark>(out)->hooks, (std::vector<std::string>{"return", "prepare"}));
+    ASSERT_NE(std::dynamic_pointer_cast<ChipSpark>(out), nullptr);
+    pool->ReturnObject(std::shared_ptr<IPoolable>(std::make_shared<ChipSpark>()));
+    EXPECT_EQ(std::dynamic_pointer_cast<ChipSpark>(out)->hooks, (std::vector<std::string>{"return", "prepare"}));
     pool->ReturnObject(out);
-    EXPECT_EQ(std::dynamic_pointer_cast<Spark>(out)->hooks.back(), "return");
+    EXPECT_EQ(std::dynamic_pointer_cast<ChipSpark>(out)->hooks.back(), "return");
 }
 
 TEST(PoolingUtilityPools, RefuseAClassThatWasNeverRegistered) {

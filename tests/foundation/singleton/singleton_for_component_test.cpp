@@ -5,12 +5,12 @@
 #include "foundation/singleton_for_component.h"
 #include "platform/core/log.h"
 #include "platform/scene/game_loop.h"
+#include "support/frames.h"
 
 namespace singleton_test {
 
 using platform::SceneObject;
 
-constexpr double kFrame = 1.0 / 60;
 
 // Counts its set-ups and notes its object's name at the time.
 class Registry : public SingletonForComponent<Registry> {

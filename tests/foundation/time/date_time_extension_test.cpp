@@ -1,4 +1,5 @@
 #include "foundation/time/date_time_extension.h"
+#include "date_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +12,6 @@ using platform::DateTime;
 using platform::DateTimeKind;
 using platform::TimeSpan;
 
-DateTime At(const std::string& text) { return DateTime::Parse(text); }
-DateTime Utc(const std::string& text) { return DateTime::SpecifyKind(At(text), DateTimeKind::Utc); }
 
 TEST(DateTimeExtensionTest, TextFormatsOfOneMoment) {
     const DateTime moment = At("2024-03-05T07:08:09.123");

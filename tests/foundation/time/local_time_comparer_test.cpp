@@ -1,4 +1,5 @@
 #include "foundation/time/local_time_comparer.h"
+#include "date_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +14,6 @@ using platform::DayOfWeek;
 using platform::TimeSpan;
 using Type = LocalTimeComparer::ComparerType;
 
-DateTime Utc(const std::string& text) { return DateTime::SpecifyKind(DateTime::Parse(text), DateTimeKind::Utc); }
-DateTime At(const std::string& text) { return DateTime::Parse(text); }
 TimeSpan Hours(int hours) { return TimeSpan(hours, 0, 0); }
 
 struct RuleSpec {

@@ -1,4 +1,5 @@
 #include "foundation/time/reset_time_helper.h"
+#include "date_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,6 @@ using platform::DateTimeKind;
 using platform::TimeSpan;
 using QARVO::Lobby::ResetTimeHelper;
 
-DateTime Utc(const std::string& text) { return DateTime::SpecifyKind(DateTime::Parse(text), DateTimeKind::Utc); }
 
 ServerTime ClockAt(const std::string& utc, int offsetHours) {
     ServerTime clock;

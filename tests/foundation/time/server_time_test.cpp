@@ -1,4 +1,5 @@
 #include "foundation/time/server_time.h"
+#include "date_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,6 @@ using platform::DateTime;
 using platform::DateTimeKind;
 using platform::TimeSpan;
 
-DateTime Utc(const char* text) { return DateTime::SpecifyKind(DateTime::Parse(text), DateTimeKind::Utc); }
 
 TEST(ServerTimeTest, BeforeSignInTheClockStandsAtTheMinimumWithNoOffset) {
     const ServerTime clock;

@@ -22,12 +22,12 @@ struct FromCase {
     int64_t ticks;
 };
 
-struct ComponentsCase {
+struct SpanComponentsCase {
     TimeSpan span;
     int32_t days, hours, minutes, seconds, milliseconds;
 };
 
-struct FailureCase {
+struct SpanFailureCase {
     std::string what;
     std::function<void()> run;
 };
@@ -67,7 +67,7 @@ TEST(TimeSpan, FloatingFactoriesRoundToTheNearestMillisecond) {
 }
 
 TEST(TimeSpan, ComponentsCarryTheSignOfTheSpan) {
-    const ComponentsCase cases[] = {
+    const SpanComponentsCase cases[] = {
         {TimeSpan(1, 2, 3, 4, 5), 1, 2, 3, 4, 5},
         {TimeSpan(-1, -2, -3, -4, -5), -1, -2, -3, -4, -5},
         {TimeSpan::FromHours(-1.5), 0, -1, -30, 0, 0},
@@ -115,7 +115,7 @@ TEST(TimeSpan, ArithmeticAndComparison) {
 }
 
 TEST(TimeSpan, ResultsOutsideTheTickRangeAreOverflowErrors) {
-    const FailureCase overflows[] = {
+    const SpanFailureCase overflows[] = {
         {"MaxValue + 1 tick", [] { (void)(TimeSpan::MaxValue + TimeSpan(1)); }},
         {"MinValue - 1 tick", [] { (void)(TimeSpan::MinValue - TimeSpan(1)); }},
         {"-MinValue", [] { (void)(-TimeSpan::MinValue); }},

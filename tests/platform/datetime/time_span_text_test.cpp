@@ -11,7 +11,7 @@ using namespace platform;
 
 namespace {
 
-struct FormatCase {
+struct SpanFormatCase {
     TimeSpan span;
     std::string format;
     std::string text;
@@ -28,7 +28,7 @@ const TimeSpan kSample = TimeSpan(1, 2, 3, 4, 56) + TimeSpan(7890);
 }  // namespace
 
 TEST(TimeSpanText, ConstantFormat) {
-    const FormatCase cases[] = {
+    const SpanFormatCase cases[] = {
         {TimeSpan::Zero, "", "00:00:00"},
         {TimeSpan(1), "", "00:00:00.0000001"},
         {kSample, "", "1.02:03:04.0567890"},
@@ -47,7 +47,7 @@ TEST(TimeSpanText, ConstantFormat) {
 
 TEST(TimeSpanText, GeneralAndCustomFormats) {
     const TimeSpan twoMinutes = TimeSpan(0, 2, 5);
-    const FormatCase cases[] = {
+    const SpanFormatCase cases[] = {
         {kSample, "hh\\:mm\\:ss", "02:03:04"},
         {twoMinutes, "mm\\:ss", "02:05"},
         {twoMinutes, "%m", "2"},

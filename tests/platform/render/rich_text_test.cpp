@@ -18,7 +18,7 @@ struct RichTextCase {
     std::vector<TextRun> runs;
 };
 
-const RichTextCase kCases[] = {
+const RichTextCase kRichTextCases[] = {
     {"PlainTextIsOneRun", "hello", {{"hello", std::nullopt}}},
     {"TagColoursItsPart", "a <color=#FF0000>b</color> c", {{"a ", std::nullopt}, {"b", kRed}, {" c", std::nullopt}}},
     {"TagsNest", "<color=#FF0000>r<color=#0000FF>b</color>r</color>", {{"r", kRed}, {"b", kBlue}, {"r", kRed}}},
@@ -34,7 +34,7 @@ class ParseRichTextCases : public testing::TestWithParam<RichTextCase> {};
 
 TEST_P(ParseRichTextCases, SplitsAtColourTags) { EXPECT_EQ(ParseRichText(GetParam().text), GetParam().runs); }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ParseRichTextCases, testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Cases, ParseRichTextCases, testing::ValuesIn(kRichTextCases),
                          [](const testing::TestParamInfo<RichTextCase>& info) { return std::string(info.param.name); });
 
 TEST(PlainTextRuns, KeepTagsAsWritten) {

@@ -31,7 +31,7 @@ struct LayoutCase {
     std::vector<std::string> lines;
 };
 
-const LayoutCase kCases[] = {
+const LayoutCase kLayoutCases[] = {
     {"NoWrapKeepsOneLine", "one two three", std::nullopt, {"one two three"}},
     {"LineFeedsBreak", "one\ntwo", std::nullopt, {"one", "two"}},
     {"TrailingLineFeedOpensAnEmptyLine", "one\n", std::nullopt, {"one", ""}},
@@ -49,7 +49,7 @@ TEST_P(LayOutLinesCases, BreakAsExpected) {
     EXPECT_EQ(LineTexts(LayOutLines(runs, TenPerCharacter, GetParam().wrapWidth)), GetParam().lines);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LayOutLinesCases, testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Cases, LayOutLinesCases, testing::ValuesIn(kLayoutCases),
                          [](const testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
 
 TEST(LayOutLines, SegmentsKeepTheirRunsAndPositions) {

@@ -17,7 +17,7 @@ struct FixedStepCase {
     std::vector<int> stepsPerFrame;
 };
 
-const FixedStepCase kCases[] = {
+const FixedStepCase kFixedStepCases[] = {
     {"OneStepPerFrameAtTheStepLength", 0.02, {1, 1, 1}},
     {"ShortFramesAccumulate", 0.01, {0, 1, 0, 1}},
     {"LeftoverTimeCarriesOver", 0.05, {2, 3, 2, 3}},
@@ -34,7 +34,7 @@ TEST_P(FixedSteps, FollowTheAccumulator) {
     EXPECT_EQ(steps, GetParam().stepsPerFrame);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FixedSteps, testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Cases, FixedSteps, testing::ValuesIn(kFixedStepCases),
                          [](const testing::TestParamInfo<FixedStepCase>& info) { return std::string(info.param.name); });
 
 TEST(Clock, TimeScaleZeroFreezesScaledTimeAndFixedStepsButNotUnscaledTime) {

@@ -4,13 +4,13 @@
 
 #include "platform/scene/game_loop.h"
 #include "tests/platform/scene/recorder.h"
+#include "support/frames.h"
 
 using namespace platform;
 using namespace scene_test;
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60;
 
 // Each frame, destroys the object it made last frame and makes a new one with a component.
 class Spawner : public Component {
@@ -42,7 +42,7 @@ TEST(Destruction, ObjectWorksUntilTheEndOfTheFrameThenEveryRefReadsAsNone) {
         if (hook == "Update") Destroy(parent);
         if (hook == "LateUpdate") journal.push_back(self.Owner().Name() + " still there");
     };
-    loop.RunFrames(1, kFrameSeconds);
+    loop.RunFrames(1, kFrame);
     EXPECT_EQ(journal.back(), "child:OnDestroy");
     EXPECT_NE(std::find(journal.begin(), journal.end(), "child still there"), journal.end());
     EXPECT_FALSE(parentRef);
@@ -61,7 +61,7 @@ TEST(Destruction, DestroyBetweenFramesHappensAtTheStartOfTheNextFrame) {
     Destroy(object);
     EXPECT_TRUE(ref);
     EXPECT_TRUE(object.IsDestroyRequested());
-    loop.RunFrames(1, kFrameSeconds);
+    loop.RunFrames(1, kFrame);
     EXPECT_FALSE(ref);
     EXPECT_EQ(journal, (Journal{"a:Awake", "a:OnEnable", "a:OnDisable", "a:OnDestroy"}));
 }
@@ -69,7 +69,7 @@ TEST(Destruction, DestroyBetweenFramesHappensAtTheStartOfTheNextFrame) {
 TEST(Destruction, ObjectsMadeAndDestroyedWhileTheLoopWalksThemAreSafe) {
     GameLoop loop;
     auto& spawner = SceneObject::Create("spawner").AddComponent<Spawner>();
-    loop.RunFrames(5, kFrameSeconds);
+    loop.RunFrames(5, kFrame);
     EXPECT_EQ(spawner.spawned, 5);
     EXPECT_EQ(loop.GetSceneManager().FindAll<Plain>().size(), 1u);
     EXPECT_EQ(loop.GetSceneManager().RootObjects().size(), 2u);
@@ -85,7 +85,7 @@ TEST(Destruction, RefsCompareByWhatTheyReadAsNow) {
     EXPECT_EQ(a, Ref<SceneObject>(first));
     Destroy(first);
     Destroy(second);
-    loop.RunFrames(1, kFrameSeconds);
+    loop.RunFrames(1, kFrame);
     EXPECT_EQ(a, b);
     EXPECT_EQ(a, Ref<SceneObject>());
     EXPECT_EQ(a.Get(), nullptr);
@@ -95,7 +95,7 @@ TEST(Destruction, NullIsIgnored) {
     GameLoop loop;
     Destroy(static_cast<SceneObject*>(nullptr));
     Destroy(static_cast<Component*>(nullptr));
-    EXPECT_EQ(loop.RunFrames(1, kFrameSeconds), 1);
+    EXPECT_EQ(loop.RunFrames(1, kFrame), 1);
 }
 
 }  // namespace

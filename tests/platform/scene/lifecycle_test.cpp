@@ -25,7 +25,7 @@ struct LifecycleCase {
     Journal expected;
 };
 
-const LifecycleCase kCases[] = {
+const LifecycleCase kLifecycleCases[] = {
     {"AddedToActiveObjectWakesAtOnceAndStartsBeforeTheFirstFixedUpdate",
      [](GameLoop& loop, Journal& journal) {
          SceneObject::Create("a").AddComponent<Recorder>(journal);
@@ -117,7 +117,7 @@ TEST_P(Lifecycle, RunsTheHooksInOrder) {
     EXPECT_EQ(journal, GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Lifecycle, testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Cases, Lifecycle, testing::ValuesIn(kLifecycleCases),
                          [](const testing::TestParamInfo<LifecycleCase>& info) { return std::string(info.param.name); });
 
 TEST(Lifecycle, AHookThatThrowsIsLoggedAndTheFrameGoesOn) {

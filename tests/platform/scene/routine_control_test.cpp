@@ -7,13 +7,13 @@
 #include "platform/core/log.h"
 #include "platform/scene/game_loop.h"
 #include "tests/platform/scene/recorder.h"
+#include "support/frames.h"
 
 using namespace platform;
 using namespace scene_test;
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60;
 
 // Notes a step for every frame it runs, and "dropped" when its frame is destroyed.
 FrameRoutine CountFrames(Journal& journal, std::string label) {
@@ -71,21 +71,21 @@ protected:
 };
 
 TEST_F(RoutineControl, FirstStepRunsInsideTheStartCall) {
-    loop.RunFrames(2, kFrameSeconds);
+    loop.RunFrames(2, kFrame);
     host.StartRoutine(CountFrames(journal, "r"));
     EXPECT_EQ(journal, (Journal{"r@2"}));
 }
 
 TEST_F(RoutineControl, NestedRoutineRunsToItsEndBeforeTheOuterGoesOn) {
-    loop.RunFrames(1, kFrameSeconds);
+    loop.RunFrames(1, kFrame);
     host.StartRoutine(Outer(journal));
-    loop.RunFrames(2, kFrameSeconds);
+    loop.RunFrames(2, kFrame);
     EXPECT_EQ(journal, (Journal{"outer begins@1", "inner begins@1", "inner ends@2", "outer goes on@2", "outer ends@2"}));
 }
 
 TEST_F(RoutineControl, NestedFailureIsRethrownAtTheYield) {
     host.StartRoutine(CatchNestedFailure(journal));
-    loop.RunFrames(3, kFrameSeconds);
+    loop.RunFrames(3, kFrame);
     EXPECT_EQ(journal, (Journal{"caught inner broke", "went on"}));
     EXPECT_EQ(log.Count(LogLevel::Error), 0u);
 }
@@ -93,7 +93,7 @@ TEST_F(RoutineControl, NestedFailureIsRethrownAtTheYield) {
 TEST_F(RoutineControl, ThrowingRoutineIsLoggedAndEndsAlone) {
     const RoutineHandle failing = host.StartRoutine(FailAfterAFrame("bad wave data"));
     host.StartRoutine(CountFrames(journal, "other"));
-    loop.RunFrames(3, kFrameSeconds);
+    loop.RunFrames(3, kFrame);
     EXPECT_TRUE(log.Contains("Frame routine on 'host' failed: bad wave data"));
     EXPECT_EQ(log.Count(LogLevel::Error), 1u);
     EXPECT_FALSE(loop.GetRoutines().IsRunning(failing));
@@ -102,9 +102,9 @@ TEST_F(RoutineControl, ThrowingRoutineIsLoggedAndEndsAlone) {
 
 TEST_F(RoutineControl, RoutinesEndWithoutFurtherStepsWhenTheHostIsDestroyed) {
     host.StartRoutine(CountFrames(journal, "r"));
-    loop.RunFrames(1, kFrameSeconds);
+    loop.RunFrames(1, kFrame);
     Destroy(host.Owner());
-    loop.RunFrames(2, kFrameSeconds);
+    loop.RunFrames(2, kFrame);
     EXPECT_EQ(journal, (Journal{"r@0", "r@1", "r dropped"}));
     EXPECT_EQ(loop.GetRoutines().RunningCount(), 0u);
 }
@@ -115,7 +115,7 @@ TEST_F(RoutineControl, DeactivatingTheHostObjectEndsItsRoutinesButDisablingTheCo
     other.StartRoutine(CountFrames(journal, "disabled"));
     host.Owner().SetActive(false);
     other.SetEnabled(false);
-    loop.RunFrames(1, kFrameSeconds);
+    loop.RunFrames(1, kFrame);
     EXPECT_EQ(journal, (Journal{"deactivated@0", "disabled@0", "deactivated dropped", "disabled@1"}));
 }
 
@@ -132,9 +132,9 @@ TEST_F(RoutineControl, StopByHandleEndsOnlyThatRoutineOfThatHost) {
     const RoutineHandle first = host.StartRoutine(CountFrames(journal, "first"));
     host.StartRoutine(CountFrames(journal, "second"));
     stranger.StopRoutine(first);
-    loop.RunFrames(1, kFrameSeconds);
+    loop.RunFrames(1, kFrame);
     host.StopRoutine(first);
-    loop.RunFrames(1, kFrameSeconds);
+    loop.RunFrames(1, kFrame);
     EXPECT_EQ(journal, (Journal{"first@0", "second@0", "first@1", "second@1", "first dropped", "second@2"}));
 }
 
@@ -147,7 +147,7 @@ TEST_F(RoutineControl, ARoutineCanStopItsOwnHostsRoutinesWhileItRuns) {
         journal.push_back("never");
     });
     host.StartRoutine(CountFrames(journal, "sibling"));
-    loop.RunFrames(3, kFrameSeconds);
+    loop.RunFrames(3, kFrame);
     EXPECT_EQ(journal, (Journal{"sibling@0", "stopping", "sibling dropped"}));
     EXPECT_EQ(loop.GetRoutines().RunningCount(), 0u);
 }
@@ -159,7 +159,7 @@ TEST_F(RoutineControl, AStartedLambdaKeepsItsCapturesUntilItEnds) {
         journal.push_back(copy);
     });
     label.reset();
-    loop.RunFrames(1, kFrameSeconds);
+    loop.RunFrames(1, kFrame);
     EXPECT_EQ(journal, (Journal{"kept"}));
 }
 

@@ -18,7 +18,7 @@ using namespace scene_test;
 
 namespace {
 
-constexpr double kFrameSeconds = 0.1;
+constexpr double kWaitStepSeconds = 0.1;
 constexpr int64_t kStartFrame = 3;
 constexpr int64_t kFramesRun = 12;
 // Frames of no length run no fixed steps, which keeps a journal short.
@@ -56,7 +56,7 @@ MakeRoutine WaitingForFrame(int64_t frame) {
 }
 
 // Started during Update of frame 3, at a scaled time of 0.3 s with the time scale 1 (frames last 0.1 s).
-const WaitCase kCases[] = {
+const WaitCase kWaitCases[] = {
     {"NextFrameLandsInTheFollowingFrame", 1, Waiting(WaitNextFrame{}), 4},
     {"EndOfFrameLandsInTheSameFrame", 1, Waiting(WaitEndOfFrame{}), 3},
     {"ZeroSecondsStillWaitsForALaterFrame", 1, Waiting(WaitSeconds{0}), 4},
@@ -84,11 +84,11 @@ TEST_P(RoutineWaits, ResumeInTheExpectedFrame) {
         loop.GetClock().SetTimeScale(testCase.timeScale);
         self.StartRoutine(testCase.make(loop.GetClock(), resumedIn));
     };
-    loop.RunFrames(kFramesRun, kFrameSeconds);
+    loop.RunFrames(kFramesRun, kWaitStepSeconds);
     EXPECT_EQ(resumedIn, testCase.resumedIn);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RoutineWaits, testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Cases, RoutineWaits, testing::ValuesIn(kWaitCases),
                          [](const testing::TestParamInfo<WaitCase>& info) { return std::string(info.param.name); });
 
 TEST(RoutineWaits, ATaskCompletedBetweenFramesIsSeenInTheNextFrame) {
@@ -96,11 +96,11 @@ TEST(RoutineWaits, ATaskCompletedBetweenFramesIsSeenInTheNextFrame) {
     std::optional<int64_t> resumedIn;
     GameLoop loop;
     auto& host = SceneObject::Create("host").AddComponent<Plain>();
-    loop.RunFrames(1, kFrameSeconds);
+    loop.RunFrames(1, kWaitStepSeconds);
     host.StartRoutine(ResumeAfter(source.GetTask(), loop.GetClock(), resumedIn));
-    loop.RunFrames(2, kFrameSeconds);
+    loop.RunFrames(2, kWaitStepSeconds);
     source.SetResult(7);
-    loop.RunFrames(2, kFrameSeconds);
+    loop.RunFrames(2, kWaitStepSeconds);
     EXPECT_EQ(resumedIn, 4);
 }
 

@@ -28,7 +28,7 @@ struct PlacementCase {
     Vector3 childWorld;
 };
 
-const PlacementCase kCases[] = {
+const PlacementCase kPlacementCases[] = {
     {"Translated", {10, 5, 0}, 0, {1, 1, 1}, {1, 2, 3}, {11, 7, 3}},
     {"RotatedAQuarterTurn", {0, 0, 0}, 90, {1, 1, 1}, {1, 0, 0}, {0, 1, 0}},
     {"Scaled", {0, 0, 0}, 0, {2, 3, 4}, {1, 1, 1}, {2, 3, 4}},
@@ -52,7 +52,7 @@ TEST_P(Placement, WorldPositionComposesThroughTheParent) {
     ExpectNear(child.Position(), {0, 0, 0});
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Placement, testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Cases, Placement, testing::ValuesIn(kPlacementCases),
                          [](const testing::TestParamInfo<PlacementCase>& info) { return std::string(info.param.name); });
 
 TEST(Transform, ReparentingKeepsTheWorldPoseUnlessAskedNotTo) {

@@ -26,7 +26,7 @@ struct GridCase {
 };
 
 // A 500 x 500 group of 100 x 100 cells, 10 apart.
-const GridCase kCases[] = {
+const GridCase kGridCases[] = {
     {"flexible fits four columns into the width", GridConstraint::Flexible, 0, {}, TextAnchor::UpperLeft, 7, 4,
      {0, 110, 100, 100}, 6, {220, 110, 100, 100}},
     {"three fixed columns", GridConstraint::FixedColumnCount, 3, {}, TextAnchor::UpperLeft, 7, 4, {110, 110, 100, 100},
@@ -64,7 +64,7 @@ TEST_P(GridLayoutTest, PlacesCells) {
     EXPECT_EQ(placement(row.secondProbe), row.secondExpected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, GridLayoutTest, testing::ValuesIn(kCases), [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(Cases, GridLayoutTest, testing::ValuesIn(kGridCases), [](const auto& info) {
     std::string name = info.param.name;
     for (char& c : name) {
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';

@@ -33,7 +33,7 @@ struct LinearCase {
     std::vector<Placement> expected;
 };
 
-const LinearCase kCases[] = {
+const LinearCase kLinearCases[] = {
     {"padding and spacing place kept sizes from the left", false, {500, 100}, {10, 20, 5, 0}, 15, TextAnchor::UpperLeft,
      false, false, {{{100, 40}}, {{50, 60}}}, {{10, 5, 100, 40}, {125, 5, 50, 60}}},
     {"middle-centre alignment centres the row both ways", false, {500, 100}, {}, 10, TextAnchor::MiddleCenter, false,
@@ -104,7 +104,7 @@ TEST_P(LinearLayoutTest, PlacesChildren) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LinearLayoutTest, testing::ValuesIn(kCases), [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(Cases, LinearLayoutTest, testing::ValuesIn(kLinearCases), [](const auto& info) {
     std::string name = info.param.name;
     for (char& c : name) {
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';

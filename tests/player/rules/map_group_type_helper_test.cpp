@@ -7,11 +7,12 @@
 #include "player/helpers/map_group_type_helper.h"
 #include "player/my_info/my_info.h"
 
+namespace map_group_type_test {
 namespace {
 
 using enum MapGroupType;
 
-struct FamilyCase {
+struct GroupFamilyCase {
     MapGroupType group;
     MapGroupType main;
     bool challenge;
@@ -19,7 +20,7 @@ struct FamilyCase {
     RankingType ranking;
 };
 
-class MapGroupFamilies : public ::testing::TestWithParam<FamilyCase> {};
+class MapGroupFamilies : public ::testing::TestWithParam<GroupFamilyCase> {};
 
 TEST_P(MapGroupFamilies, FollowTheValueRanges) {
     const auto& c = GetParam();
@@ -30,14 +31,14 @@ TEST_P(MapGroupFamilies, FollowTheValueRanges) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Groups, MapGroupFamilies,
-                         ::testing::Values(FamilyCase{Chapter_2, Chapter, false, false, RankingType::ChallengeRaidScore},
-                                           FamilyCase{Chapter_End, Undefined, false, false, RankingType::ChallengeRaidScore},
-                                           FamilyCase{Dungeon, Dungeon, false, true, RankingType::ChallengeRaidScore},
-                                           FamilyCase{Rift_End, Undefined, false, false, RankingType::ChallengeRaidScore},
-                                           FamilyCase{Raid_3, Raid, true, false, RankingType::ChallengeRaidScore},
-                                           FamilyCase{Infinity_1, Infinity, true, false, RankingType::ChallengeInfinityScore},
-                                           FamilyCase{Sanctuary_30, Sanctuary, false, true, RankingType::ChallengeRaidScore},
-                                           FamilyCase{static_cast<MapGroupType>(8021), Undefined, false, false, RankingType::ChallengeRaidScore}));
+                         ::testing::Values(GroupFamilyCase{Chapter_2, Chapter, false, false, RankingType::ChallengeRaidScore},
+                                           GroupFamilyCase{Chapter_End, Undefined, false, false, RankingType::ChallengeRaidScore},
+                                           GroupFamilyCase{Dungeon, Dungeon, false, true, RankingType::ChallengeRaidScore},
+                                           GroupFamilyCase{Rift_End, Undefined, false, false, RankingType::ChallengeRaidScore},
+                                           GroupFamilyCase{Raid_3, Raid, true, false, RankingType::ChallengeRaidScore},
+                                           GroupFamilyCase{Infinity_1, Infinity, true, false, RankingType::ChallengeInfinityScore},
+                                           GroupFamilyCase{Sanctuary_30, Sanctuary, false, true, RankingType::ChallengeRaidScore},
+                                           GroupFamilyCase{static_cast<MapGroupType>(8021), Undefined, false, false, RankingType::ChallengeRaidScore}));
 
 struct UnlockCase {
     MapGroupType group;
@@ -105,3 +106,4 @@ TEST(MapGroupTexts, TheTypeKeyFoldsChallengeFamiliesWhileNameKeysDoNot) {
 }
 
 }  // namespace
+}  // namespace map_group_type_test

@@ -11,6 +11,7 @@
 #include "player/db/map_clear.h"
 #include "services/service/ingame/in_game_service.h"
 #include "services/support/claims_fixture.h"
+#include "stage_lookup.h"
 
 namespace {
 
@@ -18,7 +19,6 @@ using QARVO::EventDisp::EventDpType;
 using QARVO::EventDisp::GameResultParam;
 using QARVO::Server::Service::InGameService;
 
-const QARVO::StaticData::MapDetailInfo* Stage(const std::string& id) { return (*StaticInfo::Instance().MapDetailInfo)[id]; }
 
 // A finished battle of three characters on the stage.
 struct Battle {

@@ -7,13 +7,13 @@
 #include "player/map_entry/map_helper.h"
 #include "services/service/ingame/in_game_service.h"
 #include "services/support/claims_fixture.h"
+#include "stage_lookup.h"
 
 namespace {
 
 using QARVO::EventDisp::EventDpType;
 using QARVO::Server::Service::InGameService;
 
-const QARVO::StaticData::MapDetailInfo* Stage(const std::string& id) { return (*StaticInfo::Instance().MapDetailInfo)[id]; }
 
 class SweepTest : public ClaimsTest {
 protected:

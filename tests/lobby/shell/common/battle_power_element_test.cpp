@@ -12,6 +12,7 @@
 #include "player/db/character.h"
 #include "player/my_info/my_info.h"
 #include "player/support/my_info_reset.h"
+#include "support/frames.h"
 
 namespace {
 
@@ -19,7 +20,6 @@ using QARVO::Lobby::Common::BattlePowerElement;
 using QARVO::Lobby::Common::CharacterStatManager;
 using QARVO::Model::DB::Character;
 
-constexpr double kFrame = 1.0 / 60;
 
 // One owned character whose battle power the test sets.
 class BattlePowerRoll : public ::testing::Test {

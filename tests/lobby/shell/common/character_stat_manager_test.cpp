@@ -14,13 +14,13 @@
 #include "player/db/character.h"
 #include "player/my_info/my_info.h"
 #include "player/support/my_info_reset.h"
+#include "support/frames.h"
 
 namespace {
 
 using QARVO::Lobby::Common::CharacterStatManager;
 using QARVO::Model::DB::Character;
 
-constexpr double kFrame = 1.0 / 60;
 
 // Battle power comes from a table the test edits, and every build is counted per character.
 class StatCache : public ::testing::Test {

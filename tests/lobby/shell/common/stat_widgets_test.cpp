@@ -20,13 +20,13 @@
 #include "player/helpers/status_type_helper.h"
 #include "player/my_info/my_info.h"
 #include "player/support/my_info_reset.h"
+#include "support/frames.h"
 
 namespace {
 
 using namespace QARVO::Lobby::Common;
 using QARVO::Model::DB::Character;
 
-constexpr double kFrame = 1.0 / 60;
 
 class StatWidgets : public ::testing::Test {
 protected:
@@ -150,15 +150,15 @@ TEST_F(StatWidgets, AGradeOptionIsBrightOnceOpenAndGreyBefore) {
     EXPECT_NE(text.GetText().find('<'), std::string::npos) << "the value in the plus colour once open";
 }
 
-struct LevelCase {
+struct StatLevelCase {
     int32_t level;
     bool maxPanel;
     float alpha;
 };
 
 TEST_F(StatWidgets, TheLevelBarSlidesToTheLevelAndShowsTheMaxPanelAtTheCap) {
-    const LevelCase cases[] = {{37, false, 1}, {99, false, 1}, {100, true, 0}};
-    for (const LevelCase& c : cases) {
+    const StatLevelCase cases[] = {{37, false, 1}, {99, false, 1}, {100, true, 0}};
+    for (const StatLevelCase& c : cases) {
         platform::SceneObject& root = platform::SceneObject::Create("Level");
         QvText& level = NewText(root, "Level");
         QvText& levelOf = NewText(root, "LevelOf");

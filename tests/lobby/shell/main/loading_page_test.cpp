@@ -11,12 +11,12 @@
 #include "lobby/shell/lobby_component_types.h"
 #include "platform/scene/game_loop.h"
 #include "platform/scene/scene_object.h"
+#include "support/frames.h"
 
 namespace {
 
 using QARVO::Lobby::LoadingPage;
 
-constexpr double kFrame = 1.0 / 60;
 
 // Counts the LoadingComplete messages the page sends.
 class CompletionCount : public QARVO::EventDisp::EventSubscriber {

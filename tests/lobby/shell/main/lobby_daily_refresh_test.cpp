@@ -23,6 +23,7 @@
 #include "player/rules_support/design_tables.h"
 #include "player/support/my_info_reset.h"
 #include "services/service/neighbours/service_neighbours.h"
+#include "support/frames.h"
 
 namespace {
 
@@ -30,7 +31,6 @@ using QARVO::Lobby::LobbyDailySteps;
 using QARVO::Lobby::LobbyMain;
 using QARVO::Server::Service::ServiceNeighbours;
 
-constexpr double kFrame = 1.0 / 60;
 
 // Writes down the event popups the lobby asks for.
 class RecordingScreens : public IShortcutScreens {

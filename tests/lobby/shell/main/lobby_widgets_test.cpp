@@ -17,6 +17,7 @@
 #include "player/my_info/my_info.h"
 #include "player/support/my_info_reset.h"
 #include "services/service/neighbours/service_neighbours.h"
+#include "support/frames.h"
 
 namespace {
 
@@ -24,7 +25,6 @@ using QARVO::Lobby::MainView::CharacterLobbySlotElement;
 using QARVO::Lobby::MainView::UIContentIcon;
 using QARVO::Server::Service::ServiceNeighbours;
 
-constexpr double kFrame = 1.0 / 60;
 
 // Content icons and party slots made from small templates, with the toasts written down.
 class LobbyWidgets : public ::testing::Test {
