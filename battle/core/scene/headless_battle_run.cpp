@@ -34,47 +34,59 @@ public:
 
 }  // namespace
 
-HeadlessBattleOutcome PlayHeadlessBattle(const HeadlessBattleOptions& options) {
+HeadlessBattle::HeadlessBattle(const HeadlessBattleOptions& options)
+    : options_(options), log_(std::make_unique<BattleEventLog>()), results_(std::make_shared<RecordingBattleResultService>()) {
     platform::GameLoop& loop = platform::GameLoop::Current();
-    BattleEventLog log;
-    auto results = std::make_shared<RecordingBattleResultService>();
-    std::unique_ptr<GSystem::ManualSystemGroup> world =
-        GSystem::Bootstrap().SetRandomSeed(options.Request.RandomSeed).SetScene(loop.GetSceneManager().ActiveSceneName()).Create();
-    GSystem::SystemCache::SetInstance(world.get());
-    world->GetSystem<GSystem::SummonSystem>().SetTemplateSource(std::make_shared<HeadlessActorTemplates>());
-    world->GetSystem<GSystem::PlayResultSystem>().SetRewardSimulator(options.RewardSimulator);
-    auto& game = world->GetSystem<GSystem::GameSystem>();
-    game.SetResultService(results);
-    auto& loading = world->GetSystem<GSystem::LoadingSystem>();
+    world_ = GSystem::Bootstrap().SetRandomSeed(options.Request.RandomSeed).SetScene(loop.GetSceneManager().ActiveSceneName()).Create();
+    GSystem::SystemCache::SetInstance(world_.get());
+    world_->GetSystem<GSystem::SummonSystem>().SetTemplateSource(std::make_shared<HeadlessActorTemplates>());
+    world_->GetSystem<GSystem::PlayResultSystem>().SetRewardSimulator(options.RewardSimulator);
+    world_->GetSystem<GSystem::GameSystem>().SetResultService(results_);
+    world_->GetSystem<GSystem::MapSystem>().SetMapPrefabBuilder(options.MapPrefabBuilder);
+    auto& loading = world_->GetSystem<GSystem::LoadingSystem>();
+    loading.SetAssetLoader(options.AssetLoader);
     loading.SetStageEffectPreloader([](GSystem::LoadingSystem& system) { system.OnLoadingEnd(); });
-    loading.SetStepObserver([&log](LobbyToInGameStep step) {
-        log.Add("Loading " + platform::EnumToString(step));
+    loading.SetStepObserver([log = log_.get()](LobbyToInGameStep step) {
+        log->Add("Loading " + platform::EnumToString(step));
         if (step == LobbyToInGameStep::Finish) PlayTimeInfo::Play();
     });
-    platform::SceneObject& tickerObject = platform::SceneObject::Create("headless battle");
-    auto& ticker = tickerObject.AddComponent<WorldTicker>();
-    ticker.world = world.get();
+    ticker_ = &platform::SceneObject::Create("headless battle");
+    ticker_->AddComponent<WorldTicker>().world = world_.get();
 
-    log.Add("Battle " + options.Request.MapDetailId + " seed " +
-            (options.Request.RandomSeed ? std::to_string(*options.Request.RandomSeed) : std::string("none")));
+    log_->Add("Battle " + options.Request.MapDetailId + " seed " +
+              (options.Request.RandomSeed ? std::to_string(*options.Request.RandomSeed) : std::string("none")));
     PlayTimeInfo::Stop();
     loading.LoadAsset(options.Request.MapDetailId);
-    HeadlessBattleOutcome outcome;
-    while (results->Results().empty() && outcome.PlaySeconds < options.MaxPlaySeconds) {
-        loop.RunFrames(1, options.FrameDeltaSeconds);
-        ++outcome.Frames;
-        outcome.PlaySeconds += PlayTimeInfo::DeltaTime();
-    }
-    outcome.Ended = !results->Results().empty();
-    outcome.Result = outcome.Ended ? results->Results().front() : game.BuildGameResult(false);
-    outcome.Log = log.Lines();
+}
 
-    ticker.world = nullptr;
-    platform::Destroy(tickerObject);
-    GSystem::SystemCache::SetInstance(nullptr);
-    world.reset();
+HeadlessBattle::~HeadlessBattle() {
+    ticker_->GetComponent<WorldTicker>()->world = nullptr;
+    platform::Destroy(*ticker_);
+    if (GSystem::SystemCache::Group() == world_.get()) GSystem::SystemCache::SetInstance(nullptr);
+    world_.reset();
     PlayTimeInfo::Play();
+}
+
+void HeadlessBattle::RunFrame() {
+    platform::GameLoop::Current().RunFrames(1, options_.FrameDeltaSeconds);
+    ++frames_;
+    playSeconds_ += PlayTimeInfo::DeltaTime();
+}
+
+HeadlessBattleOutcome HeadlessBattle::RunToEnd() {
+    while (results_->Results().empty() && playSeconds_ < options_.MaxPlaySeconds) RunFrame();
+    HeadlessBattleOutcome outcome;
+    outcome.Ended = !results_->Results().empty();
+    outcome.Result = outcome.Ended ? results_->Results().front() : world_->GetSystem<GSystem::GameSystem>().BuildGameResult(false);
+    outcome.Log = log_->Lines();
+    outcome.Frames = frames_;
+    outcome.PlaySeconds = playSeconds_;
     return outcome;
+}
+
+HeadlessBattleOutcome PlayHeadlessBattle(const HeadlessBattleOptions& options) {
+    HeadlessBattle battle(options);
+    return battle.RunToEnd();
 }
 
 }  // namespace QARVO::Play
