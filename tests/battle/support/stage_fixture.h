@@ -46,6 +46,8 @@ protected:
 
     void Add(const std::string& container, nlohmann::ordered_json row) { rows_[container].push_back(std::move(row)); }
     void AddStage(nlohmann::ordered_json row) { stages_.push_back(std::move(row)); }
+    // Rows of a design table other than the stages.
+    void AddExcel(const std::string& table, nlohmann::ordered_json rows) { tables_[table] = std::move(rows); }
     void AddMonster(const std::string& id, int type = 0) {
         Add("MonsterInfo", {{"Id", id}, {"Type", type}, {"MaxHp", 10}, {"MoveInfo", {{"MoveSpeed", 1}, {"EndRaceCount", 0}, {"CanPush", false}}}});
     }
@@ -66,6 +68,7 @@ protected:
             content_.Data(container, set.dump());
         }
         content_.Excel("MapDetailInfo", stages_.dump());
+        for (const auto& [table, rows] : tables_) content_.Excel(table, rows.dump());
         ASSERT_TRUE(content_.LoadStore(loop_));
         MyInfo::Docs<QARVO::Model::DB::Character> party;
         for (const char* id : {"c_a", "c_b", "c_c"}) {
@@ -110,6 +113,7 @@ private:
 
     std::map<std::string, nlohmann::ordered_json> rows_;
     nlohmann::ordered_json stages_ = nlohmann::ordered_json::array();
+    std::map<std::string, nlohmann::ordered_json> tables_;
     platform::GameLoop loop_;
     DesignContent content_;
     platform::Log::Sink previousSink_;
