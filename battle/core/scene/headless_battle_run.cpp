@@ -32,11 +32,50 @@ public:
     GSystem::ManualSystemGroup* world = nullptr;
 };
 
+// Counts the fixed steps that run.
+class FixedStepCounter : public platform::Component {
+public:
+    void FixedUpdate() override { ++steps; }
+    int64_t steps = 0;
+};
+
+// Runs the clock on to a fixed step's boundary, so that the battle's fixed steps fall on the same
+// frames whatever ran before it (loading the design data takes a number of frames that varies). The
+// time already gathered towards the next step is found by halving: a frame of F - mid runs a step
+// exactly when at least mid was gathered; then one frame completes the step.
+void AlignToFixedStep(platform::GameLoop& loop) {
+    PlayTimeInfo::ResetEngineTimeScale();
+    constexpr int64_t kStep = platform::Clock::kFixedStep.count();
+    platform::SceneObject& probe = platform::SceneObject::Create("fixed step probe");
+    auto& counter = probe.AddComponent<FixedStepCounter>();
+    auto runFrame = [&loop, &counter](int64_t nanoseconds) {
+        const int64_t before = counter.steps;
+        loop.RunFrames(1, static_cast<double>(nanoseconds) / 1e9);
+        return counter.steps > before;
+    };
+    runFrame(kStep);  // the probe's first frame starts it
+    int64_t low = 0;
+    int64_t high = kStep - 1;
+    while (low < high) {
+        const int64_t mid = (low + high + 1) / 2;
+        if (runFrame(kStep - mid)) {
+            high -= mid;
+            low = 0;
+        } else {
+            low += kStep - mid;
+            high = kStep - 1;
+        }
+    }
+    if (low > 0) runFrame(kStep - low);
+    platform::Destroy(probe);
+}
+
 }  // namespace
 
 HeadlessBattle::HeadlessBattle(const HeadlessBattleOptions& options)
     : options_(options), log_(std::make_unique<BattleEventLog>()), results_(std::make_shared<RecordingBattleResultService>()) {
     platform::GameLoop& loop = platform::GameLoop::Current();
+    AlignToFixedStep(loop);
     world_ = GSystem::Bootstrap().SetRandomSeed(options.Request.RandomSeed).SetScene(loop.GetSceneManager().ActiveSceneName()).Create();
     GSystem::SystemCache::SetInstance(world_.get());
     world_->GetSystem<GSystem::SummonSystem>().SetTemplateSource(std::make_shared<HeadlessActorTemplates>());
