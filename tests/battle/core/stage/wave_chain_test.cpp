@@ -150,4 +150,37 @@ TEST_F(WaveChainTest, AnEndlessStageCountsItsLoops) {
     EXPECT_EQ(battle.World().GetSystem<QARVO::Play::GSystem::GameSystem>().BuildGameResult(false)->WaveLoopCount, waves.WaveLoopCount());
 }
 
+// Beside a normal stage's waves the endless lists with the BossExist rule spawn only while a boss
+// lives; stopping the waves freezes both chains.
+TEST_F(WaveChainTest, EndlessListsBesideNormalWavesRunWhileABossLivesUntilTheWavesStop) {
+    AddMonster("m_a");
+    AddMonster("m_boss", 3);
+    AddPattern("pat_one", 1, 0, 0);
+    nlohmann::ordered_json lists{{{"BigWaveInfos", {{{"MonsterId", "m_a"}, {"WavePatternId", "pat_one"}}}}}};
+    AddWaves("wave_t", {{{"WaveType", "Normal"}, {"CountDown", 100}, {"BigWaveInfos", {{{"MonsterId", "m_boss"}, {"WavePatternId", "pat_one"}}}}}},
+             {{"InfinityInfo", {{"StartTrigger", "BossExist"}, {"BigWaveInfoLists", lists}, {"CountDown", 1}}}});
+    Load();
+
+    HeadlessBattle battle(Options());
+    auto& actors = battle.World().GetSystem<ActorSystem>();
+    auto minions = [&actors] { return actors.GetMonsterCount("m_a"); };
+    RunPlaySeconds(battle, 0.9);
+    EXPECT_EQ(minions(), 0) << "no boss yet";
+    RunPlaySeconds(battle, 5);
+    ASSERT_EQ(actors.AllBossMonsters().Size(), 1u);
+    EXPECT_GE(minions(), 2);
+    actors.TryRemove(actors.AllBossMonsters().begin()->first);
+    const int32_t withoutBoss = minions();
+    RunPlaySeconds(battle, 5);
+    EXPECT_EQ(minions(), withoutBoss);
+
+    auto& waves = battle.World().GetSystem<WaveSystem>();
+    waves.StopWave();
+    const int32_t monsters = actors.MonsterCount();
+    RunPlaySeconds(battle, 110);
+    EXPECT_EQ(actors.MonsterCount(), monsters);
+    EXPECT_FALSE(waves.IsWaveEnd());
+    EXPECT_EQ(waves.WaveCondition(), nullptr);
+}
+
 }  // namespace
