@@ -15,7 +15,6 @@ namespace QARVO::Play {
 namespace {
 
 using EventDisp::EventDpType;
-using EventDisp::EventParamType;
 
 std::string Fixed(float value) {
     char text[32];
@@ -28,7 +27,7 @@ std::string Actor(const ::ActorEntity* actor) {
 }
 
 // The values worth a line of the events that carry some.
-std::string Details(const EventParamType* param) {
+std::string Details(const EventDisp::EventRecord* param) {
     if (const auto* countDown = dynamic_cast<const EventDisp::OnUpdateWaveCountDownParam*>(param)) {
         return Fixed(countDown->Time) + " " + Fixed(countDown->RemainTime);
     }
@@ -50,6 +49,16 @@ std::string Details(const EventParamType* param) {
     return {};
 }
 
+// The battle's own events: its course (StartGame to ShowCutScene) and its entities (AreaCreated to
+// GotDamage), not the stage preload. Fever and presentation events, some of which carry plain values,
+// are left out.
+bool Logged(EventDpType type) {
+    const auto value = static_cast<int32_t>(type);
+    const bool course = value >= static_cast<int32_t>(EventDpType::StartGame) && value <= static_cast<int32_t>(EventDpType::ShowCutScene);
+    const bool entities = value >= static_cast<int32_t>(EventDpType::AreaCreated) && value <= static_cast<int32_t>(EventDpType::GotDamage);
+    return (course || entities) && type != EventDpType::PreloadStageEffect;
+}
+
 }  // namespace
 
 BattleEventLog::BattleEventLog() { EventDisp::EventDispatcher::Instance().Register(*this); }
@@ -61,8 +70,8 @@ const EventDisp::EventHandlerList& BattleEventLog::Handlers() const {
         EventDisp::EventHandlerList list;
         for (const auto& member : platform::EnumMembers<EventDpType>()) {
             const EventDpType type = member.value;
-            if (static_cast<int32_t>(type) < static_cast<int32_t>(EventDpType::StartGame) || type == EventDpType::PreloadStageEffect) continue;
-            list.On(type, [type](BattleEventLog& self, std::shared_ptr<EventParamType> param) { self.OnEvent(type, param.get()); });
+            if (!Logged(type)) continue;
+            list.On(type, [type](BattleEventLog& self, std::shared_ptr<EventDisp::EventRecord> param) { self.OnEvent(type, param.get()); });
         }
         return list;
     }();
@@ -74,7 +83,7 @@ void BattleEventLog::Add(const std::string& text) {
     lines_.push_back(std::to_string(world == nullptr ? 0 : world->TurnCount()) + " " + text);
 }
 
-void BattleEventLog::OnEvent(EventDpType type, const EventParamType* param) {
+void BattleEventLog::OnEvent(EventDpType type, const EventDisp::EventRecord* param) {
     const std::string details = Details(param);
     Add(platform::EnumToString(type) + (details.empty() ? "" : " " + details));
 }

@@ -21,7 +21,7 @@ public:
     const std::vector<std::string>& Lines() const { return lines_; }
 
 private:
-    void OnEvent(EventDisp::EventDpType type, const EventDisp::EventParamType* param);
+    void OnEvent(EventDisp::EventDpType type, const EventDisp::EventRecord* param);
 
     std::vector<std::string> lines_;
 };
