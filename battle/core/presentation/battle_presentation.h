@@ -8,6 +8,10 @@
 
 namespace QARVO::Play {
 
+namespace GSystem {
+class LoadingSystem;
+}
+
 // What the battle asks of its presentation. The battle never includes the presentation itself: it
 // calls this port, which the window fills with effects, cameras and popups, and which a headless
 // run fills with fixed, drawing-free answers.
@@ -25,6 +29,9 @@ public:
     // that draws nothing has no map.
     virtual void BuildMap(const std::string& /*mapKey*/, const std::string& /*mapObjectKey*/, platform::Color /*mapColor*/,
                           const std::string& /*effectKey*/) {}
+    // Preloads the stage's effects and then calls the loading system's OnLoadingEnd once. By default
+    // the stage is announced (PreloadStageEffect) to the effect preloader that listens for it.
+    virtual void PreloadStageEffect(GSystem::LoadingSystem& loadingSystem);
     // Opens the result popup, which leads back to the lobby.
     virtual void ShowGameResult(std::shared_ptr<EventDisp::GameResultParam> param) = 0;
 };

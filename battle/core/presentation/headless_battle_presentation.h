@@ -12,6 +12,8 @@ public:
     void PrepareEffects() override {}
     void AttachCameras() override {}
     void StopBgm() override {}
+    // Nothing to preload: loading ends at once.
+    void PreloadStageEffect(GSystem::LoadingSystem& loadingSystem) override;
     void ShowGameResult(std::shared_ptr<EventDisp::GameResultParam> /*param*/) override {}
 };
 

@@ -8,8 +8,12 @@
 #include "app/game_play_manager.h"
 #include "battle/core/bootstrap/bootstrap.h"
 #include "battle/core/play_time/play_time_info.h"
+#include "battle/core/presentation/headless_actor_templates.h"
 #include "battle/core/presentation/headless_battle_presentation.h"
+#include "battle/core/systems/game_system.h"
 #include "battle/core/systems/loading_system.h"
+#include "battle/core/systems/map_system.h"
+#include "battle/core/systems/summon_system.h"
 #include "battle/core/world/system_cache.h"
 #include "platform/core/log.h"
 #include "platform/scene/game_loop.h"
@@ -54,6 +58,7 @@ void GamePlaySceneContext::EnterContext() {
     GSystem::SystemCache::SetInstance(_manualSystemGroup.get());
     PlayTimeInfo::Stop();
     _presentation->AttachCameras();
+    ConnectWorld();
     _manualSystemGroup->GetSystem<GSystem::LoadingSystem>().LoadAsset(_gamePlayData.MapDetailId);
 }
 
@@ -72,6 +77,22 @@ void GamePlaySceneContext::Update() {
 
 void GamePlaySceneContext::FixedUpdate() {
     if (UpdateGame && _manualSystemGroup) _manualSystemGroup->FixedUpdate(PlayTimeInfo::FixedDeltaTime(), 1);
+}
+
+// The world reaches its presentation, the result service and this context through hooks. The context
+// lives for the whole run, so the hooks may hold it.
+void GamePlaySceneContext::ConnectWorld() {
+    _manualSystemGroup->GetSystem<GSystem::MapSystem>().SetMapPrefabBuilder(
+        [this](const std::string& mapKey, const std::string& mapObjectKey, platform::Color mapColor, const std::string& effectKey) {
+            _presentation->BuildMap(mapKey, mapObjectKey, mapColor, effectKey);
+        });
+    _manualSystemGroup->GetSystem<GSystem::LoadingSystem>().SetStageEffectPreloader(
+        [this](GSystem::LoadingSystem& loading) { _presentation->PreloadStageEffect(loading); });
+    // No actor templates of the view exist yet: actors are made on headless templates.
+    _manualSystemGroup->GetSystem<GSystem::SummonSystem>().SetTemplateSource(std::make_shared<HeadlessActorTemplates>());
+    auto& game = _manualSystemGroup->GetSystem<GSystem::GameSystem>();
+    game.SetResultService(_resultService);
+    game.SetResumeHandler([this] { ResumeGame(); });
 }
 
 void GamePlaySceneContext::CleanUpAndGoToLobby() {

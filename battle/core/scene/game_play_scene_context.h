@@ -4,6 +4,7 @@
 
 #include "app/abstract_scene_context.h"
 #include "battle/core/presentation/battle_presentation.h"
+#include "battle/core/result/battle_result_service.h"
 #include "battle/core/scene/game_play_data.h"
 #include "battle/core/world/manual_system_group.h"
 
@@ -43,14 +44,18 @@ public:
     // The presentation of the battles to come: a headless one until the view installs its own.
     void SetPresentation(std::unique_ptr<IBattlePresentation> presentation);
     IBattlePresentation& Presentation() const { return *_presentation; }
+    // Where the battles to come hand their results; none until the game services install theirs.
+    void SetResultService(std::shared_ptr<IBattleResultService> service) { _resultService = std::move(service); }
 
 private:
     void ForgetSceneCanvases();
     void ForgetWorld();
+    void ConnectWorld();
 
     std::unique_ptr<GSystem::ManualSystemGroup> _manualSystemGroup;
     GamePlayData _gamePlayData;
     std::unique_ptr<IBattlePresentation> _presentation;
+    std::shared_ptr<IBattleResultService> _resultService;
 };
 
 }  // namespace QARVO::Play

@@ -4,7 +4,18 @@
 
 namespace QARVO::Play::GSystem {
 
-// Watches for the end of the battle.
-class GameOverSystem : public BaseSystem {};
+class GameSystem;
+
+// The entry point of a loss.
+class GameOverSystem : public BaseSystem {
+public:
+    void GameOverImmediate();
+
+protected:
+    void OnCreate() override;
+
+private:
+    GameSystem* _gameSystem = nullptr;
+};
 
 }  // namespace QARVO::Play::GSystem

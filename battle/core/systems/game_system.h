@@ -1,15 +1,86 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <string>
+
 #include "battle/core/world/base_system.h"
+#include "platform/async/task.h"
+
+namespace QARVO::StaticData {
+class MapDetailInfo;
+}
+namespace QARVO::EventDisp {
+class GameResultParam;
+}
+
+namespace QARVO::Play {
+class IBattleResultService;
+}
 
 namespace QARVO::Play::GSystem {
 
-// Starts the battle and declares its clear or loss.
+class ActorSystem;
+class GameOverSystem;
+class PlayResultSystem;
+class SummonSystem;
+class WaveSystem;
+
+// Runs one battle from its start to its end: when loading is done it sets up the stage's waves and
+// spawns the party, each frame it checks for the clear, and at the end it hands one result to the
+// battle-result service: a loss at once, a clear one second of engine time later.
+//
+// A clear's result is built when the clear is declared, so the wait holds only the finished record
+// and the service, never the world.
 class GameSystem : public BaseSystem {
 public:
-    // Declares the loss once no party character is left. The game lifecycle fills this in; until
-    // then it declares nothing.
-    virtual void CheckGameOver() {}
+    GameSystem();
+    ~GameSystem() override;
+
+    const StaticData::MapDetailInfo* MapDetailInfo() const { return _mapDetailInfo; }
+
+    // Waves, then the party one character after another, then StartGame. A stage id without a record
+    // starts nothing.
+    platform::Task<void> OnStartGame(std::string mapDetailId);
+    // True on the second frame (not necessarily consecutive) on which the waves are over and no
+    // monster is alive or on its way.
+    bool CheckGameClear();
+    // Declares the loss when no party character is left.
+    bool CheckGameOver();
+    // Decides the end once: later calls are ignored.
+    void OnGameEnd(bool isClear);
+    void OnGameResult(bool isClear);
+    // Removes every monster (ForceDone); with `force` the game resumes.
+    void OnKillAllMonster(bool force);
+    void ResumeGame();
+    bool IsEnded() const { return _isEnded; }
+    // A whole copy of the result as it stands: it points into no world.
+    std::shared_ptr<EventDisp::GameResultParam> BuildGameResult(bool isClear) const;
+
+    // The result's recipient; without one a result is only logged.
+    void SetResultService(std::shared_ptr<IBattleResultService> service) { _resultService = std::move(service); }
+    // How the battle context resumes its updates; none outside a battle scene.
+    void SetResumeHandler(std::function<void()> handler) { _resumeHandler = std::move(handler); }
+
+protected:
+    void OnCreate() override;
+    void OnUpdate(float dt) override;
+
+private:
+
+    WaveSystem* _waveSystem = nullptr;
+    ActorSystem* _actorSystem = nullptr;
+    GameOverSystem* _gameOverSystem = nullptr;
+    PlayResultSystem* _playResultSystem = nullptr;
+    SummonSystem* _summonSystem = nullptr;
+    const StaticData::MapDetailInfo* _mapDetailInfo = nullptr;
+    bool _isEnded = false;
+    bool _startEnd = false;
+    std::string _mapDetailId;
+    std::shared_ptr<IBattleResultService> _resultService;
+    std::function<void()> _resumeHandler;
+    // Watched by the party spawns in flight: once the world (and this system) has gone they stop.
+    std::shared_ptr<int32_t> _alive = std::make_shared<int32_t>(0);
 };
 
 }  // namespace QARVO::Play::GSystem
