@@ -8,6 +8,7 @@
 #include "battle/core/entities/actor_entity.h"
 #include "battle/core/systems/buff_system.h"
 #include "battle/core/systems/entity_system.h"
+#include "battle/core/systems/event_system.h"
 #include "battle/core/systems/manager_cache_system.h"
 #include "battle/core/systems/status_system.h"
 
@@ -83,7 +84,7 @@ std::shared_ptr<IBuff> ActiveEventWhenMaxStackBuffInfo::CreateBuff(const BuffCon
         caster = context.Cache->EntitySystem()->Get(generator->OwnerSerial());
         if (!caster) return nullptr;
     }
-    if (!dynamic_cast<QARVO::Play::Components::HasEventComponent*>(caster)) return nullptr;
+    if (!context.Cache->EventSystem()->GetComponent(caster->Serial())) return nullptr;
     std::shared_ptr<::EventData> event = context.Cache->BuffSystem()->HandOff().CreateEventDefault(*caster, EventId);
     if (!event) return nullptr;
     auto buff = std::make_shared<QARVO::Play::Entities::ActiveEventWhenMaxStackBuff>();

@@ -13,7 +13,6 @@
 #include "battle/core/systems/actor_system.h"
 #include "battle/core/systems/attack_system.h"
 #include "battle/core/systems/entity_system.h"
-#include "battle/core/systems/generator_system.h"
 #include "battle/core/systems/manager_cache_system.h"
 #include "battle/core/systems/owner_system.h"
 #include "battle/core/systems/serial_system.h"
@@ -64,7 +63,6 @@ void BuffSystem::OnCreate() {
     _entitySystem = Group().FindSystem<EntitySystem>();
     _actorSystem = Group().FindSystem<ActorSystem>();
     _ownerSystem = Group().FindSystem<OwnerSystem>();
-    _generatorSystem = Group().FindSystem<GeneratorSystem>();
     _serialSystem = Group().FindSystem<SerialSystem>();
     if (!_handOff) _handOff = std::make_shared<WorldBuffHandOff>(Group());
 }

@@ -17,7 +17,6 @@ namespace QARVO::Play::GSystem {
 
 class ActorSystem;
 class EntitySystem;
-class GeneratorSystem;
 class ManagerCacheSystem;
 class OwnerSystem;
 class SerialSystem;
@@ -78,7 +77,6 @@ private:
     EntitySystem* _entitySystem = nullptr;
     ActorSystem* _actorSystem = nullptr;
     OwnerSystem* _ownerSystem = nullptr;
-    GeneratorSystem* _generatorSystem = nullptr;
     SerialSystem* _serialSystem = nullptr;
     std::vector<std::shared_ptr<IBuff>> _tempList;
     InsertionOrderedMap<std::string, std::vector<int32_t>> _buffActorSerials;
