@@ -7,6 +7,11 @@
 // takes it and resets it when it comes back.
 class EventComponent : public QARVO::Play::GSystem::IComponent, public IPoolable {
 public:
+    // While set, a crowd-control buff holds the entity's event triggers back.
+    bool CrowdControl_CancelEvent = false;
+
+    void SetCrowdControl_CancelEvent(bool value) { CrowdControl_CancelEvent = value; }
+
     void OnPrepare() override {}
-    void OnReturn() override {}
+    void OnReturn() override { CrowdControl_CancelEvent = false; }
 };

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+
 #include "battle/core/component_managers/component_system.h"
 #include "battle/core/components/alive_component.h"
 #include "battle/core/components/component_markers.h"
+#include "data/collections/insertion_ordered_map.h"
 #include "foundation/event_disp/params/finish_reason_type.h"
 
 class ActorEntity;
@@ -15,6 +19,12 @@ class ManagerCacheSystem;
 // the entity's alive component to the entity, its stats and the world.
 class AliveSystem : public ComponentSystem<AliveComponent, Components::HasAliveComponent> {
 public:
+    using AliveDeadCallback = std::function<void(Entities::IEntity& deadEntity)>;
+
+    // Told of every death with the dead entity, in the order the listeners joined; each listener is
+    // kept under a key of its own (a buff under its serial) so that it can leave again.
+    InsertionOrderedMap<int32_t, AliveDeadCallback> AliveDeadEvent;
+
     void InitComponent(Entities::IEntity& entity) override;
     using ComponentSystem::SetContext;
     void SetContext(Components::HasAliveComponent& entity, AliveComponent& component) override;

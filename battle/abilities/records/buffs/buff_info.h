@@ -14,6 +14,15 @@
 #include "platform/core/enum_reflection.h"
 #include "data/static_data/status_delta.h"
 
+class IBuff;
+
+namespace QARVO::Play::Entities {
+class IEntity;
+}
+namespace QARVO::Play::GSystem {
+struct BuffContext;
+}
+
 // The rule for an attach while the same buff of the same caster is held.
 QARVO_ENUM(BuffStackType, int32_t, Undefined = 0, Stack = 1, Reset = 2, ResetAndStack = 3, Remove = 4)
 QARVO_ENUM(CrowdControlType, int32_t, EventCancel = 0)
@@ -39,6 +48,11 @@ public:
     std::string DetachBuffId;
 
     virtual ~BuffInfo() = 0;
+
+    // A new buff of the record's kind for an attach in `context` by `caster` (may be null); nullptr
+    // when the kind cannot act for that caster.
+    virtual std::shared_ptr<IBuff> CreateBuff(const QARVO::Play::GSystem::BuffContext& context,
+                                              QARVO::Play::Entities::IEntity* caster) const = 0;
 
     std::vector<int32_t> GetStatusIconIds() const override { return {BuffIconId}; }
     // Whether a held buff (by buff id, in any order) blocks this one: the first conflict id, in list
@@ -84,6 +98,7 @@ protected:
 // Damage over time: the caster's attack damage times DamageRate, fixed at attach time.
 class DotDamageBuffInfo : public IntervalTimingBuffInfo {
 public:
+    std::shared_ptr<IBuff> CreateBuff(const QARVO::Play::GSystem::BuffContext& context, QARVO::Play::Entities::IEntity* caster) const override;
     float DamageRate = 0;
     ::AttackAttribute AttackAttribute = AttackAttribute::Undefined;
 
@@ -111,6 +126,7 @@ protected:
 // One delayed hit of the caster's attack damage times DamageRate.
 class DamageBuffInfo : public OnceIntervalTimingBuffInfo {
 public:
+    std::shared_ptr<IBuff> CreateBuff(const QARVO::Play::GSystem::BuffContext& context, QARVO::Play::Entities::IEntity* caster) const override;
     float DamageRate = 1;
     ::AttackAttribute AttackAttribute = AttackAttribute::Undefined;
 
@@ -124,6 +140,7 @@ public:
 // A stat modifier while held; with SyncLifeTime it lasts as long as its caster.
 class StatusBuffInfo : public BuffInfo {
 public:
+    std::shared_ptr<IBuff> CreateBuff(const QARVO::Play::GSystem::BuffContext& context, QARVO::Play::Entities::IEntity* caster) const override;
     ::StatusDelta StatusDelta;
     bool SyncLifeTime = false;
 
@@ -133,14 +150,21 @@ public:
     }
 };
 
-class InvincibleBuffInfo : public BuffInfo {};
+class InvincibleBuffInfo : public BuffInfo {
+public:
+    std::shared_ptr<IBuff> CreateBuff(const QARVO::Play::GSystem::BuffContext& context, QARVO::Play::Entities::IEntity* caster) const override;
+};
 
 // The holder's death offers its death triggers again ("Whean" is the name the data carries).
-class InvokeEventTriggerWheanDeadBuffInfo : public BuffInfo {};
+class InvokeEventTriggerWheanDeadBuffInfo : public BuffInfo {
+public:
+    std::shared_ptr<IBuff> CreateBuff(const QARVO::Play::GSystem::BuffContext& context, QARVO::Play::Entities::IEntity* caster) const override;
+};
 
 // At the most stacks, attaches AttachBuffId.
 class AttachBuffWhenMaxStackBuffInfo : public BuffInfo {
 public:
+    std::shared_ptr<IBuff> CreateBuff(const QARVO::Play::GSystem::BuffContext& context, QARVO::Play::Entities::IEntity* caster) const override;
     std::string AttachBuffId;
 
     static constexpr auto JsonMembers() {
@@ -151,6 +175,7 @@ public:
 // At the most stacks, runs the event EventId built for the caster.
 class ActiveEventWhenMaxStackBuffInfo : public BuffInfo {
 public:
+    std::shared_ptr<IBuff> CreateBuff(const QARVO::Play::GSystem::BuffContext& context, QARVO::Play::Entities::IEntity* caster) const override;
     std::string EventId;
 
     static constexpr auto JsonMembers() {
@@ -161,6 +186,7 @@ public:
 // Reserves template TemplateIndex for the next start of action ActionIndex of container ActionType.
 class ChangeVariableTemplateIndexBuffInfo : public BuffInfo {
 public:
+    std::shared_ptr<IBuff> CreateBuff(const QARVO::Play::GSystem::BuffContext& context, QARVO::Play::Entities::IEntity* caster) const override;
     ::ActionType ActionType = ActionType::Attack;
     int32_t ActionIndex = 0;
     int32_t TemplateIndex = 0;
@@ -176,6 +202,7 @@ public:
 // Scales the holder's hit collider.
 class ChangeAttackColliderBuffInfo : public BuffInfo {
 public:
+    std::shared_ptr<IBuff> CreateBuff(const QARVO::Play::GSystem::BuffContext& context, QARVO::Play::Entities::IEntity* caster) const override;
     float SizeRate = 1;
 
     static constexpr auto JsonMembers() {
@@ -185,6 +212,7 @@ public:
 
 class CrowdControlBuffInfo : public BuffInfo {
 public:
+    std::shared_ptr<IBuff> CreateBuff(const QARVO::Play::GSystem::BuffContext& context, QARVO::Play::Entities::IEntity* caster) const override;
     CrowdControlType CCType = CrowdControlType::EventCancel;
 
     static constexpr auto JsonMembers() {
@@ -195,6 +223,7 @@ public:
 // Pauses the holder's skill charging for StopTime seconds.
 class StopCoolTimeBuffInfo : public BuffInfo {
 public:
+    std::shared_ptr<IBuff> CreateBuff(const QARVO::Play::GSystem::BuffContext& context, QARVO::Play::Entities::IEntity* caster) const override;
     float StopTime = 0;
 
     static constexpr auto JsonMembers() {
