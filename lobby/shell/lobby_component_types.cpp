@@ -1,6 +1,7 @@
 #include "lobby/shell/lobby_component_types.h"
 
 #include "app/ui_component_types.h"
+#include "lobby/characters/bag/bag_component_types.h"
 #include "lobby/characters/gear/gear_component_types.h"
 #include "lobby/screens/shop/shop_component_types.h"
 #include "lobby/screens/mail/mail_component_types.h"
@@ -70,6 +71,7 @@ void RegisterComponentTypes() {
     ComponentTypes::Register<Common::LevelInfoElement>("LevelInfoElement");
     ComponentTypes::Register<Common::StatElement>("StatElement");
     Gear::RegisterGearComponentTypes();
+    Bag::RegisterBagComponentTypes();
     Shop::RegisterShopComponentTypes();
     RegisterShellComponentTypes();
     Modes::RegisterModesComponentTypes();

@@ -1,7 +1,9 @@
 #include "lobby/shell/lobby_screens.h"
 
 #include "battle/core/scene/game_mode_type.h"
+#include "lobby/characters/bag/bag_panel.h"
 #include "lobby/characters/gear/equipment_desc_tooltip.h"
+#include "lobby/characters/gear/gear_enhance_popup.h"
 #include "lobby/characters/gear/gear_equip_popup.h"
 #include "lobby/characters/info/character_info_popup.h"
 #include "lobby/characters/info/character_rank_up_popup.h"
@@ -58,9 +60,9 @@ void LobbyScreens::ShowSummon(ShopSubCategoryType summonType) { Summon::SummonPo
 void LobbyScreens::ShowPartySetup() { CharacterPanel::Select::CharacterSetupPopup::Show(); }
 void LobbyScreens::ShowDailyQuest() { NotBuilt("quest popup"); }
 void LobbyScreens::ShowPatrol() { Shop::PatrolPopup::Show(); }
-void LobbyScreens::ShowRankUp(Gear /*gear*/) { NotBuilt("enhance popup"); }
+void LobbyScreens::ShowRankUp(Gear gear) { ::QARVO::Lobby::Gear::ShowEnhancePopup(gear); }
 void LobbyScreens::ShowMail() { NotBuilt("mail panel"); }
-void LobbyScreens::ShowBag() { NotBuilt("bag panel"); }
+void LobbyScreens::ShowBag() { Bag::BagPanel::Open(LobbyMain::Instance() ? &LobbyMain::Instance()->Owner() : nullptr); }
 void LobbyScreens::ShowEvent(const std::string& /*eventId*/, bool /*openAnimation*/, std::function<void()> /*onClose*/) {
     NotBuilt("event popup");
 }

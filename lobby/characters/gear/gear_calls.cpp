@@ -49,6 +49,15 @@ GearCalls<PartsKind> GearCalls<PartsKind>::OfServices() {
     calls.LevelUp = [](Item item, std::function<void()> done) {
         if (Parts()) Forget(Parts()->LevelUpEquipment(std::move(item), std::move(done)));
     };
+    calls.Combine = [](std::vector<Item> materials) {
+        if (Parts()) Forget(Parts()->CombineEquipment(std::move(materials)));
+    };
+    calls.CombineAll = [](bool includeSRank) {
+        if (Parts()) Forget(Parts()->CombineEquipmentAll(includeSRank));
+    };
+    calls.Amplify = [](Item item) {
+        if (Parts()) Forget(Parts()->AmplifyEquipment(std::move(item), nullptr));
+    };
     calls.PushToast = PushCodeToast;
     return calls;
 }
@@ -71,6 +80,18 @@ GearCalls<RuneKind> GearCalls<RuneKind>::OfServices() {
     calls.LevelUp = [](Item item, std::function<void()> done) {
         if (Runes()) Forget(Runes()->LevelUpRune(std::move(item), std::move(done)));
     };
+    calls.Combine = [](std::vector<Item> materials) {
+        if (Runes()) Forget(Runes()->CombineRune(std::move(materials)));
+    };
+    calls.CombineAll = [](bool includeSRank) {
+        if (Runes()) Forget(Runes()->CombineRuneAll(includeSRank));
+    };
+    calls.Amplify = [](Item item) {
+        if (Runes()) Forget(Runes()->AmplifyRune(std::move(item), nullptr));
+    };
+    calls.Carve = [](Item item) {
+        if (Runes()) Forget(Runes()->CarvingRune(std::move(item)));
+    };
     calls.PushToast = PushCodeToast;
     return calls;
 }
@@ -92,6 +113,15 @@ GearCalls<RelicKind> GearCalls<RelicKind>::OfServices() {
     };
     calls.LevelUp = [](Item item, std::function<void()> done) {
         if (Relics()) Forget(Relics()->LevelUpRelic(std::move(item), std::move(done)));
+    };
+    calls.Combine = [](std::vector<Item> materials) {
+        if (Relics()) Forget(Relics()->CombineRelic(std::move(materials)));
+    };
+    calls.CombineAll = [](bool) {
+        if (Relics()) Forget(Relics()->CombineRelicAll());
+    };
+    calls.Amplify = [](Item item) {
+        if (Relics()) Forget(Relics()->AmplifyRelic(std::move(item), nullptr));
     };
     calls.PushToast = PushCodeToast;
     return calls;

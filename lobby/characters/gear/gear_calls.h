@@ -27,6 +27,13 @@ struct GearCalls {
     std::function<void(CharacterRef character, ::StatusType filter)> AutoEquip;
     // `done` runs after the level-up has committed; never when it was refused.
     std::function<void(Item item, std::function<void()> done)> LevelUp;
+    // Combines the first three materials into one piece of the next grade.
+    std::function<void(std::vector<Item> materials)> Combine;
+    // Combines every ready group; relics ignore the S-rank choice.
+    std::function<void(bool includeSRank)> CombineAll;
+    std::function<void(Item item)> Amplify;
+    // Runes only: draws the sub-stats anew.
+    std::function<void(Item item)> Carve;
     // An immediate toast of a code text.
     std::function<void(CodeLocale code, std::vector<std::string> args)> PushToast;
 

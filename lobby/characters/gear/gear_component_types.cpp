@@ -3,8 +3,11 @@
 #include "app/rewards/reward_neighbours.h"
 #include "lobby/characters/gear/equipment_desc_panel.h"
 #include "lobby/characters/gear/equipment_desc_tooltip.h"
+#include "lobby/characters/gear/gear_enhance_popups.h"
 #include "lobby/characters/gear/gear_equip_popups.h"
 #include "lobby/characters/gear/gear_list_view.h"
+#include "lobby/characters/gear/gear_rank_up_list_view.h"
+#include "lobby/characters/gear/gear_rank_up_panel.h"
 #include "lobby/characters/gear/gear_slot_choice_panel.h"
 #include "lobby/characters/gear/rune_sorting_button.h"
 #include "platform/ui/templates/component_types.h"
@@ -24,6 +27,18 @@ void RegisterGearComponentTypes() {
     ComponentTypes::Register<Runes::RuneEquipPopup>("RuneEquipPopup");
     ComponentTypes::Register<Relics::RelicEquipPopup>("RelicEquipPopup");
     ComponentTypes::Register<Equipments::EquipmentDescTooltip>("EquipmentDescTooltip");
+    ComponentTypes::Register<Equipments::EquipmentRankUpListView>("EquipmentRankUpListView");
+    ComponentTypes::Register<Equipments::RuneRankUpListView>("RuneRankUpListView");
+    ComponentTypes::Register<Equipments::RelicRankUpListView>("RelicRankUpListView");
+    ComponentTypes::Register<Equipments::EquipmentRankUpElement>("EquipmentRankUpElement");
+    ComponentTypes::Register<Equipments::RuneRankUpElement>("RuneRankUpElement");
+    ComponentTypes::Register<Equipments::RelicRankUpElement>("RelicRankUpElement");
+    ComponentTypes::Register<Equipments::EquipmentRankUpPnael>("EquipmentRankUpPnael");
+    ComponentTypes::Register<Equipments::RuneRankUpPnael>("RuneRankUpPnael");
+    ComponentTypes::Register<Equipments::RelicRankUpPnael>("RelicRankUpPnael");
+    ComponentTypes::Register<Equipments::EquipmentEnhancePopup>("EquipmentEnhancePopup");
+    ComponentTypes::Register<Runes::RuneEnhancePopup>("RuneEnhancePopup");
+    ComponentTypes::Register<Relics::RelicEnhancePopup>("RelicEnhancePopup");
 }
 
 void InstallGearTooltip() {

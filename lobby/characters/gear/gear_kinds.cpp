@@ -21,6 +21,8 @@ void PartsKind::ShowItem(Common::ItemSlotElement& slot, const std::shared_ptr<It
 
 bool PartsKind::CanCombineAll() { return EnhanceHelper::CombineHelper::CanPartsCombineAll(); }
 
+bool PartsKind::CanCombine(const Item& piece) { return EnhanceHelper::CombineHelper::CanPartsCombine(FilterOf(piece), piece.Grade()); }
+
 ::StatusType RuneKind::FilterOf(const Item& item) {
     const auto* info = item.Info();
     return info ? info->StatusType : ::StatusType::Undefined;
@@ -36,6 +38,8 @@ void RuneKind::ShowItem(Common::ItemSlotElement& slot, const std::shared_ptr<Ite
 
 bool RuneKind::CanCombineAll() { return EnhanceHelper::CombineHelper::CanRuneCombineAll(); }
 
+bool RuneKind::CanCombine(const Item& piece) { return EnhanceHelper::CombineHelper::CanRuneCombine(piece.Grade()); }
+
 ::StatusType RelicKind::FilterOf(const Item& item) {
     const auto* info = item.Info();
     return info ? info->StatusType : ::StatusType::Undefined;
@@ -50,5 +54,18 @@ void RelicKind::ShowWorn(Common::ItemSlotElement& slot, uint8_t slotNo, const Mo
 void RelicKind::ShowItem(Common::ItemSlotElement& slot, const std::shared_ptr<Item>& item) {
     slot.SetRelicData(item, nullptr, true, false);
 }
+
+namespace {
+std::string CommonIdOf(const Model::DB::Relic& relic) {
+    const auto* info = relic.Info();
+    return info ? info->CommonId : std::string();
+}
+}  // namespace
+
+bool RelicKind::SameRankUpGroup(const Item& piece, const Item& base) { return CommonIdOf(piece) == CommonIdOf(base); }
+
+bool RelicKind::CanCombine(const Item& piece) { return EnhanceHelper::CombineHelper::CanRelicCombine(CommonIdOf(piece), piece.Grade()); }
+
+bool RelicKind::CombineAllReady() { return EnhanceHelper::CombineHelper::CanRelicCombineAll(); }
 
 }  // namespace QARVO::Lobby::Gear

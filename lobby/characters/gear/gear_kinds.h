@@ -43,6 +43,11 @@ struct PartsKind {
     static void ShowWorn(Common::ItemSlotElement& slot, uint8_t slotNo, const Model::DB::Character& character, SlotAction onClick);
     static void ShowItem(Common::ItemSlotElement& slot, const std::shared_ptr<Item>& item);
     static bool CanCombineAll();
+    // Rank-up: the pieces that may join a first material, and whether the piece's group combines.
+    static bool SameRankUpGroup(const Item& piece, const Item& base) { return FilterOf(piece) == FilterOf(base); }
+    static bool CanCombine(const Item& piece);
+    static bool CombineAllReady() { return CanCombineAll(); }
+    static constexpr bool kCombineAllTicksSRank = true;
 };
 
 // A rune goes into one of six slots and is filtered by its main stat.
@@ -64,6 +69,11 @@ struct RuneKind {
     static void ShowWorn(Common::ItemSlotElement& slot, uint8_t slotNo, const Model::DB::Character& character, SlotAction onClick);
     static void ShowItem(Common::ItemSlotElement& slot, const std::shared_ptr<Item>& item);
     static bool CanCombineAll();
+    // Runes of one grade combine whatever their stat.
+    static bool SameRankUpGroup(const Item&, const Item&) { return true; }
+    static bool CanCombine(const Item& piece);
+    static bool CombineAllReady() { return CanCombineAll(); }
+    static constexpr bool kCombineAllTicksSRank = true;
 };
 
 // A relic goes into one of six slots; a character holds one relic of a kind (CommonId) at most.
@@ -86,7 +96,16 @@ struct RelicKind {
     static void ShowItem(Common::ItemSlotElement& slot, const std::shared_ptr<Item>& item);
     // The relic popup leaves its combine badge dark.
     static bool CanCombineAll() { return false; }
+    // Relics combine with relics of their kind (CommonId) only.
+    static bool SameRankUpGroup(const Item& piece, const Item& base);
+    static bool CanCombine(const Item& piece);
+    static bool CombineAllReady();
+    // Relic combine-all never takes S-rank relics into account, so it asks no tick box.
+    static constexpr bool kCombineAllTicksSRank = false;
 };
+
+// The grade no piece ranks up from.
+inline constexpr uint8_t kTopGradeNo = 26;
 
 // The number of the player's pieces of the kind that nobody wears, whatever a list filters.
 template <class Kind>

@@ -41,7 +41,7 @@ protected:
     public:
         explicit Screens(GearFixture& owner) : owner_(owner) {}
         void ShowShop(ShopCategoryType, bool) override {}
-        void ShowCharacterInfo(CharacterSlotType, const std::string&) override {}
+        void ShowCharacterInfo(CharacterSlotType, const std::string& id) override { owner_.calls_.push_back("CharacterInfo " + id); }
         void ShowEquip(Gear, const std::shared_ptr<Character>&) override {}
         void ShowMapInfo(const QARVO::StaticData::MapDetailInfo&, bool) override {}
         void ShowModeSelect(ModeSelect) override {}
@@ -62,7 +62,8 @@ protected:
 
     GearFixture() {
         QARVO::Lobby::RegisterComponentTypes();
-        for (const char* name : {"EquipmentEquipPopup", "RuneEquipPopup", "RelicEquipPopup", "EquipmentDescTooltip"}) {
+        for (const char* name : {"EquipmentEquipPopup", "RuneEquipPopup", "RelicEquipPopup", "EquipmentDescTooltip", "EquipmentEnhancePopup",
+                                 "RuneEnhancePopup", "RelicEnhancePopup", "ItemTooltip"}) {
             AddUiTemplate(std::filesystem::path(QARVO_SOURCE_DIR) / "content/ui" / (std::string(name) + ".prefab"));
         }
         InstallTemplates();
@@ -126,6 +127,14 @@ protected:
             calls_.push_back(kind + " LevelUp " + std::to_string(item->Serial));
             levelUpDone_ = std::move(done);
         };
+        calls.Combine = [this, kind](std::vector<std::shared_ptr<typename Kind::Item>> materials) {
+            std::string serials;
+            for (const auto& material : materials) serials += " " + std::to_string(material->Serial);
+            calls_.push_back(kind + " Combine" + serials);
+        };
+        calls.CombineAll = [this, kind](bool includeSRank) { calls_.push_back(kind + " CombineAll " + (includeSRank ? "with S" : "without S")); };
+        calls.Amplify = [this, kind](std::shared_ptr<typename Kind::Item> item) { calls_.push_back(kind + " Amplify " + std::to_string(item->Serial)); };
+        calls.Carve = [this, kind](std::shared_ptr<typename Kind::Item> item) { calls_.push_back(kind + " Carve " + std::to_string(item->Serial)); };
         calls.PushToast = [this](CodeLocale code, std::vector<std::string> args) {
             calls_.push_back("Toast " + platform::EnumToString(code) + (args.empty() ? "" : " " + args.front()));
         };

@@ -1,0 +1,54 @@
+#include "lobby/characters/gear/gear_enhance_popups.h"
+
+#include <type_traits>
+
+#include "lobby/shell/tutorial/tutorial_manager.h"
+#include "platform/async/fire_and_forget.h"
+
+namespace QARVO::Lobby::Gear {
+namespace {
+
+template <class TPopup>
+platform::Task<void> Open(EnhanceType enhanceType) {
+    platform::Task<platform::Ref<TPopup>> creating = ::UI::BasePopup::CreateAsync<TPopup>(TPopup::Key);
+    const platform::Ref<TPopup> popup = co_await creating;
+    if (!popup) co_return;
+    // The parts popup shows before it fills, so that its rank-up tutorial finds the list shown.
+    if constexpr (std::is_same_v<TPopup, Equipments::EquipmentEnhancePopup>) {
+        popup->OnShow(-1, false, TopInfoType::Undefined);
+        popup->SetData(enhanceType);
+        TutorialManager::StartSubTutorial(SubTutorialType::PartsRankUp);
+    } else {
+        popup->SetPanel(enhanceType, true);
+        popup->OnShow(-1, false, TopInfoType::Undefined);
+    }
+}
+
+template <class TPopup>
+void ShowPopup(EnhanceType enhanceType) {
+    platform::FireAndForget(Open<TPopup>(enhanceType), TPopup::Key);
+}
+
+}  // namespace
+
+void ShowEnhancePopup(IShortcutScreens::Gear gear) {
+    switch (gear) {
+        case IShortcutScreens::Gear::Parts: Equipments::EquipmentEnhancePopup::Show(EnhanceType::RankUp); return;
+        case IShortcutScreens::Gear::Rune: Runes::RuneEnhancePopup::Show(EnhanceType::RankUp); return;
+        case IShortcutScreens::Gear::Relic: Relics::RelicEnhancePopup::Show(EnhanceType::RankUp); return;
+    }
+}
+
+}  // namespace QARVO::Lobby::Gear
+
+namespace QARVO::Lobby::Equipments {
+void EquipmentEnhancePopup::Show(EnhanceType enhanceType) { Gear::ShowPopup<EquipmentEnhancePopup>(enhanceType); }
+}  // namespace QARVO::Lobby::Equipments
+
+namespace QARVO::Lobby::Runes {
+void RuneEnhancePopup::Show(EnhanceType enhanceType) { Gear::ShowPopup<RuneEnhancePopup>(enhanceType); }
+}  // namespace QARVO::Lobby::Runes
+
+namespace QARVO::Lobby::Relics {
+void RelicEnhancePopup::Show(EnhanceType enhanceType) { Gear::ShowPopup<RelicEnhancePopup>(enhanceType); }
+}  // namespace QARVO::Lobby::Relics
