@@ -39,6 +39,18 @@ protected:
         auto buff = std::make_shared<BuffActionInfo>();
         AddActions<SequentialActionContainerInfo>("s_mixed", {buff, TimingAction(0, 0, 0, {0})});
         AddCharacter("c_mixed", "s_mixed");
+        auto volley = std::make_shared<CreateMultiAreaTimingActionInfo>();
+        volley->Type = MultiAreaActionType::AllCharacter;
+        volley->ActionActiveTime = 0.09f;
+        volley->AreaTemplate->AreaId = "area_c";
+        volley->AreaTimingAttributes.resize(2);
+        volley->AreaTimingAttributes[1].Timing = 1;
+        auto held = std::make_shared<CreateNormalAttackActionInfo>();
+        held->ActionActiveTime = 1;
+        held->Departure = DepartureType::Owner;
+        held->AreaTemplate->AreaId = "area_c";
+        AddActions<SequentialActionContainerInfo>("s_party", {volley, held});
+        AddCharacter("c_party", "s_party");
         Build();
     }
 
@@ -87,6 +99,24 @@ TEST_F(AreaActionTest, AnAllAtOnceActionPlacesItsProceduresTogether) {
     EXPECT_EQ(empty.InvokeCount(), 1);
     Step();
     EXPECT_EQ(empty.State(), State::End) << "no procedures: the first active update ends the phase";
+}
+
+TEST_F(AreaActionTest, AVolleyPlacesAnAreaOnEveryCharacterAtEachTiming) {
+    const auto& list = Actions(Join("c_party")).Actions().at(1);
+    Join("c_timing");
+    IAction& volley = *list[0];
+    volley.Start(true);
+    // Timing 0 in the first active update, timing 1 on entering End: two characters each time.
+    EXPECT_EQ(AreasUntil(volley, State::Finish), (std::vector<size_t>{0, 0, 2, 2, 2, 2, 4, 4}));
+
+    // The held attack of a character that no monster overlaps lasts one active update.
+    IAction& held = *list[1];
+    held.Start(true);
+    Step();
+    Step();
+    EXPECT_EQ(held.State(), State::Active);
+    Step();
+    EXPECT_EQ(held.State(), State::End);
 }
 
 TEST_F(AreaActionTest, ARecordThatMakesNoActionAddsNothing) {
