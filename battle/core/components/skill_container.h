@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+
+#include "battle/abilities/actions/cool_time_calculator.h"
+#include "platform/core/enum_reflection.h"
+
+namespace QARVO::Play::Components {
+class HasSkillComponent;
+}
+namespace QARVO::Play::GSystem {
+class ManagerCacheSystem;
+}
+
+// How a change of a slot's charge reads its value: a fraction of the cool time, the remaining seconds,
+// or seconds taken off the charge.
+QARVO_ENUM(SkillModifyType, int32_t, Undefined = 0, Percent = 1, Fixed = 2, PlusMinus = 3)
+
+struct SkillComponentContext {
+    QARVO::Play::Components::HasSkillComponent* Entity = nullptr;
+    QARVO::Play::GSystem::ManagerCacheSystem* Cache = nullptr;
+};
+
+// One skill slot: it starts charged, is emptied when its skill starts and charges again over time.
+class SkillContainer {
+public:
+    SkillContainer(float coolTime, SkillComponentContext context);
+
+    QARVO::Play::Action::Property::ChargeRatio Charge() const { return _coolTimeCalculator.ChargeRatioPair(); }
+    float CoolTime() const { return _coolTime; }
+    const QARVO::Play::Action::Property::CoolTimeCalculator& Calculator() const { return _coolTimeCalculator; }
+
+    // Shortens the cool time by `rate` times the designed time, within its floor; changes add up.
+    void ChangeCoolTime(float rate);
+    void ChangePassedTime(SkillModifyType type, float value);
+    void AddPassedTime(float delta) { _coolTimeCalculator.AddPassedTime(delta); }
+    void Flush() { _coolTimeCalculator.Clear(); }
+    void ClearCoolTime() { _coolTimeCalculator.Clear(); }
+    void Simulation(float dt) { _coolTimeCalculator.Simulation(dt); }
+
+private:
+    QARVO::Play::Action::Property::CoolTimeCalculator _coolTimeCalculator;
+    float _coolTime = 0;
+    SkillComponentContext _context;
+};
