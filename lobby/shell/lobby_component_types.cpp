@@ -4,6 +4,7 @@
 #include "lobby/characters/gear/gear_component_types.h"
 #include "lobby/screens/shop/shop_component_types.h"
 #include "lobby/screens/mail/mail_component_types.h"
+#include "lobby/screens/quest/quest_component_types.h"
 #include "lobby/screens/modes/modes_component_types.h"
 #include "lobby/screens/social/social_component_types.h"
 #include "lobby/characters/characters_component_types.h"
@@ -75,6 +76,7 @@ void RegisterComponentTypes() {
     Modes::RegisterModesComponentTypes();
     Social::RegisterSocialComponentTypes();
     Mail::RegisterMailComponentTypes();
+    Quest::RegisterQuestComponentTypes();
     CharacterPanel::RegisterCharacterComponentTypes();
 }
 

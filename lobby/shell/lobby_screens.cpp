@@ -13,6 +13,7 @@
 #include "lobby/screens/pass/growth_found_popup.h"
 #include "lobby/screens/pass/monthly_fee_popup.h"
 #include "lobby/screens/pass/season_pass_popup.h"
+#include "lobby/screens/quest/quest_popup.h"
 #include "lobby/screens/shop/summon_popup.h"
 #include "lobby/screens/social/friend/friend_popup.h"
 #include "lobby/screens/social/ranking/ranking_popup.h"
@@ -56,7 +57,7 @@ void LobbyScreens::ShowModeSelect(ModeSelect mode) {
 }
 void LobbyScreens::ShowSummon(ShopSubCategoryType summonType) { Summon::SummonPopup::Show(summonType); }
 void LobbyScreens::ShowPartySetup() { CharacterPanel::Select::CharacterSetupPopup::Show(); }
-void LobbyScreens::ShowDailyQuest() { NotBuilt("quest popup"); }
+void LobbyScreens::ShowDailyQuest() { Quest::QuestPopup::Show(QuestCategoryType::Daily); }
 void LobbyScreens::ShowPatrol() { Shop::PatrolPopup::Show(); }
 void LobbyScreens::ShowRankUp(Gear /*gear*/) { NotBuilt("enhance popup"); }
 void LobbyScreens::ShowMail() { NotBuilt("mail panel"); }

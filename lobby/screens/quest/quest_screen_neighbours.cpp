@@ -1,0 +1,55 @@
+#include "lobby/screens/quest/quest_screen_neighbours.h"
+
+#include "app/services/service_manager.h"
+#include "platform/async/fire_and_forget.h"
+
+namespace QARVO::Lobby::Quest {
+
+QuestScreenNeighbours& QuestScreenNeighbours::Installed() {
+    static QuestScreenNeighbours hooks;
+    return hooks;
+}
+
+void QuestScreenNeighbours::RequestCompleteMission(const std::string& missionId) {
+    if (const auto& hook = Installed().CompleteMission) return hook(missionId);
+    if (PlayerServices* services = ServiceManager::Instance().Player.get()) {
+        platform::FireAndForget(services->Missions.CompleteMission(missionId), "mission claim");
+    }
+}
+
+void QuestScreenNeighbours::RequestCompleteAllMission(const std::vector<std::string>& missionIds) {
+    if (const auto& hook = Installed().CompleteAllMission) return hook(missionIds);
+    if (PlayerServices* services = ServiceManager::Instance().Player.get()) {
+        platform::FireAndForget(services->Missions.CompleteAllMission(missionIds), "mission claims");
+    }
+}
+
+void QuestScreenNeighbours::RequestCompleteGuideMission(const ::GuideQuestInfo* info) {
+    if (const auto& hook = Installed().CompleteGuideMission) return hook(info);
+    if (PlayerServices* services = ServiceManager::Instance().Player.get()) {
+        platform::FireAndForget(services->Missions.CompleteGuideMission(info), "guide claim");
+    }
+}
+
+void QuestScreenNeighbours::RequestCompleteEventMission(const StaticData::QuestEventInfo* info) {
+    if (const auto& hook = Installed().CompleteEventMission) return hook(info);
+    if (PlayerServices* services = ServiceManager::Instance().Player.get()) {
+        platform::FireAndForget(services->Missions.CompleteEventMission(info), "event mission claim");
+    }
+}
+
+void QuestScreenNeighbours::RequestCompleteEventReward(const StaticData::EventRewardInfo* info) {
+    if (const auto& hook = Installed().CompleteEventReward) return hook(info);
+    if (PlayerServices* services = ServiceManager::Instance().Player.get()) {
+        platform::FireAndForget(services->Missions.CompleteEventReward(info), "event milestone claim");
+    }
+}
+
+void QuestScreenNeighbours::RequestRewardAttend(const StaticData::AttendanceInfo& info, bool addProgress) {
+    if (const auto& hook = Installed().RewardAttend) return hook(info, addProgress);
+    if (PlayerServices* services = ServiceManager::Instance().Player.get()) {
+        platform::FireAndForget(services->Account.RewardAttend(info, addProgress), "attendance claim");
+    }
+}
+
+}  // namespace QARVO::Lobby::Quest

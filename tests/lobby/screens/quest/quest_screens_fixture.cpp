@@ -1,0 +1,3 @@
+#include "quest_screens_fixture.h"
+
+void QuestScreensFixture::FillEventTables(StaticInfo&) {}
