@@ -3,6 +3,7 @@
 #include "app/ui_component_types.h"
 #include "lobby/characters/gear/gear_component_types.h"
 #include "lobby/screens/shop/shop_component_types.h"
+#include "lobby/screens/event/event_component_types.h"
 #include "lobby/screens/mail/mail_component_types.h"
 #include "lobby/screens/quest/quest_component_types.h"
 #include "lobby/screens/modes/modes_component_types.h"
@@ -77,6 +78,7 @@ void RegisterComponentTypes() {
     Social::RegisterSocialComponentTypes();
     Mail::RegisterMailComponentTypes();
     Quest::RegisterQuestComponentTypes();
+    Event::RegisterEventComponentTypes();
     CharacterPanel::RegisterCharacterComponentTypes();
 }
 

@@ -8,6 +8,7 @@
 #include "lobby/characters/info/character_unlock_popup.h"
 #include "lobby/characters/select/character_select_popup.h"
 #include "lobby/characters/select/character_setup_popup.h"
+#include "lobby/screens/event/event_popup.h"
 #include "lobby/screens/modes/challenge_select_popup.h"
 #include "lobby/screens/modes/map_select_popup.h"
 #include "lobby/screens/pass/growth_found_popup.h"
@@ -62,8 +63,8 @@ void LobbyScreens::ShowPatrol() { Shop::PatrolPopup::Show(); }
 void LobbyScreens::ShowRankUp(Gear /*gear*/) { NotBuilt("enhance popup"); }
 void LobbyScreens::ShowMail() { NotBuilt("mail panel"); }
 void LobbyScreens::ShowBag() { NotBuilt("bag panel"); }
-void LobbyScreens::ShowEvent(const std::string& /*eventId*/, bool /*openAnimation*/, std::function<void()> /*onClose*/) {
-    NotBuilt("event popup");
+void LobbyScreens::ShowEvent(const std::string& eventId, bool openAnimation, std::function<void()> onClose) {
+    Event::EventPopup::Show(eventId, openAnimation, std::move(onClose));
 }
 void LobbyScreens::ShowMapSelect() { Modes::MapSelectPopup::Show(); }
 void LobbyScreens::ShowBattlePowerRanking() { Ranking::RankingPopup::Show(RankingType::BattlePower); }

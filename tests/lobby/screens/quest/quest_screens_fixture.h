@@ -8,6 +8,7 @@
 #include "app/support/app_ui_fixture.h"
 #include "app/ui_helpers/shortcut_screens.h"
 #include "data/static_data/test_store.h"
+#include "data/static_data/attendance_tables.h"
 #include "data/store/static_info.h"
 #include "foundation/event_disp/event_dispatcher.h"
 #include "foundation/event_disp/params/reward_params.h"
@@ -50,11 +51,16 @@ protected:
             const std::filesystem::path file = std::filesystem::path(QARVO_SOURCE_DIR) / "content/ui" / (std::string(name) + ".prefab");
             if (std::filesystem::exists(file)) AddUiTemplate(file);
         }
+        CopyContent("ui/Event/EventViewTab.prefab");
+        CopyContent("anim/AttendanceDay.controller");
         InstallTemplates();
         FillDesignTables();
         GameManager::Instance().SetServerUtcTime(kNow, 0);
         auto& hooks = QARVO::Lobby::Quest::QuestScreenNeighbours::Installed();
         hooks.CompleteMission = [this](const std::string& id) { requests_.push_back("Complete " + id); };
+        hooks.RewardAttend = [this](const QARVO::StaticData::AttendanceInfo& info, bool addProgress) {
+            requests_.push_back("Attend " + info.Key() + (addProgress ? " +LogIn" : ""));
+        };
         hooks.CompleteAllMission = [this](const std::vector<std::string>& ids) {
             std::string line = "CompleteAll";
             for (const std::string& id : ids) line += " " + id;
@@ -111,6 +117,14 @@ protected:
     }
 
     static void FillEventTables(StaticInfo& store);
+
+    // A shipped content file copied to the same place under the test's content folder.
+    void CopyContent(const std::string& relative) {
+        const std::filesystem::path target = content_.Path() / relative;
+        std::filesystem::create_directories(target.parent_path());
+        std::filesystem::copy_file(std::filesystem::path(QARVO_SOURCE_DIR) / "content" / relative, target,
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
 
     static void SetProgress(const std::string& key, uint64_t value, uint64_t rewarded = 0) {
         auto progress = std::make_shared<QARVO::Model::DB::Progress>(key, value);
