@@ -1,6 +1,8 @@
 #include "lobby/screens/quest/quest_screen_neighbours.h"
 
 #include "app/services/service_manager.h"
+#include "lobby/shell/main/lobby_manager.h"
+#include "lobby/shell/top/ui_move_icons.h"
 #include "platform/async/fire_and_forget.h"
 
 namespace QARVO::Lobby::Quest {
@@ -50,6 +52,12 @@ void QuestScreenNeighbours::RequestRewardAttend(const StaticData::AttendanceInfo
     if (PlayerServices* services = ServiceManager::Instance().Player.get()) {
         platform::FireAndForget(services->Account.RewardAttend(info, addProgress), "attendance claim");
     }
+}
+
+void QuestScreenNeighbours::RequestFlyIcons(std::shared_ptr<const platform::SpriteFrame> icon, int64_t amount, platform::Vector2 to) {
+    if (const auto& hook = Installed().FlyIcons) return hook(std::move(icon), amount, to);
+    LobbyManager* lobby = LobbyManager::Instance();
+    if (MainView::Top::UIMoveIcons* icons = lobby ? lobby->MoveIcons() : nullptr) icons->Show(std::move(icon), amount, to, {}, {});
 }
 
 }  // namespace QARVO::Lobby::Quest

@@ -9,6 +9,7 @@
 #include "app/ui_helpers/shortcut_screens.h"
 #include "data/static_data/test_store.h"
 #include "data/static_data/attendance_tables.h"
+#include "data/static_data/event_mission_tables.h"
 #include "data/store/static_info.h"
 #include "foundation/event_disp/event_dispatcher.h"
 #include "foundation/event_disp/params/reward_params.h"
@@ -47,7 +48,7 @@ protected:
 
     QuestScreensFixture() {
         QARVO::Lobby::RegisterComponentTypes();
-        for (const char* name : {"QuestPopup", "EventPopup", "Attendance_7", "Attendance_21", "AchievementQuest", "RewardPopup"}) {
+        for (const char* name : {"QuestPopup", "EventPopup", "Attendance_7", "Attendance_21", "AchievementQuest", "AchievementStack"}) {
             const std::filesystem::path file = std::filesystem::path(QARVO_SOURCE_DIR) / "content/ui" / (std::string(name) + ".prefab");
             if (std::filesystem::exists(file)) AddUiTemplate(file);
         }
@@ -60,6 +61,11 @@ protected:
         hooks.CompleteMission = [this](const std::string& id) { requests_.push_back("Complete " + id); };
         hooks.RewardAttend = [this](const QARVO::StaticData::AttendanceInfo& info, bool addProgress) {
             requests_.push_back("Attend " + info.Key() + (addProgress ? " +LogIn" : ""));
+        };
+        hooks.CompleteEventMission = [this](const QARVO::StaticData::QuestEventInfo* info) { requests_.push_back("CompleteEvent " + info->Key()); };
+        hooks.CompleteEventReward = [this](const QARVO::StaticData::EventRewardInfo* info) { requests_.push_back("Milestone " + info->Key()); };
+        hooks.FlyIcons = [this](std::shared_ptr<const platform::SpriteFrame>, int64_t amount, platform::Vector2) {
+            requests_.push_back("Fly " + std::to_string(amount));
         };
         hooks.CompleteAllMission = [this](const std::vector<std::string>& ids) {
             std::string line = "CompleteAll";
