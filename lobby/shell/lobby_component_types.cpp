@@ -5,6 +5,7 @@
 #include "lobby/screens/shop/shop_component_types.h"
 #include "lobby/screens/event/event_component_types.h"
 #include "lobby/screens/mail/mail_component_types.h"
+#include "lobby/screens/quest/guide_quest_panel.h"
 #include "lobby/screens/quest/quest_component_types.h"
 #include "lobby/screens/modes/modes_component_types.h"
 #include "lobby/screens/social/social_component_types.h"
