@@ -59,7 +59,7 @@ protected:
 TEST_F(EventPopupTest, ListsRunningAndUpcomingEventsByDisplayOrder) {
     EventPopup* popup = Open("", false);
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(TabIds(*popup), (std::vector<std::string>{"Event_Month", "Event_Attendance_Week", "Event_Attendance_Newbie"}));
+    EXPECT_EQ(TabIds(*popup), (std::vector<std::string>{"Event_Month", "Event_Attendance_Week", "Event_Attendance_Newbie", "Event_Festival"}));
     EXPECT_EQ(popup->SelectedEventId(), "Event_Month");
     EXPECT_EQ(popup->SelectedView()->EventId(), "Event_Month");
 }
@@ -143,6 +143,7 @@ TEST_F(EventPopupTest, TabsSwitchBetweenCachedViews) {
 
 TEST_F(EventPopupTest, GoldenAttendanceBoard) {
     HideEvent("Event_Month");
+    HideEvent("Event_Festival");
     SetDay("Event_Attendance_Week", 3);
     MakeBackdrop();
     ASSERT_NE(Open("Event_Attendance_Week", false), nullptr);
