@@ -148,6 +148,10 @@ def _common(p, name, design):
         slot = icons.SLOTS.get(name[len('IconParts_'):], icons.sword)
         p.add(box(2, 2, 62, 62, 10), with_alpha(rgb('#2A3040'), 0.55))
         slot(Inset(p, 0.8, 6.4, 6.4))
+    elif name.startswith('icon_event_'):
+        # The medal an achievement event counts its points in.
+        icons.coin_at(p, 32, 33, 26, rgb('#F5C242'))
+        icons.lantern(Inset(p, 0.62, 12.2, 11.5))
     elif name.startswith('icon_grade_'):
         _grade_mark(p, name[len('icon_grade_'):])
     elif name.startswith('grade_bg_'):

@@ -83,6 +83,7 @@ public:
     Table<std::string, QARVO::StaticData::DailyPointEventInfo> DailyPointEventInfo;
     Table<KeyType<int32_t, int32_t>, QARVO::StaticData::ExchangeEventInfo> ExchangeEventInfo;
     Table<KeyType<int32_t, int32_t>, QARVO::StaticData::StackPointEventInfo> StackPointEventInfo;
+    // Registered and loaded, unlike the three above.
     Table<std::string, QARVO::StaticData::GachaEventInfo> GachaEventInfo;
 
     // Out of line, so that only one source compiles the tables' code (each table type brings its

@@ -25,6 +25,24 @@ void EpisodeClearEventInfo::PostProcess() {
     MapInfo = ::StaticInfo::Instance().Maps().Get(MapId);
 }
 
+bool GachaEventInfo::Verify(std::string& log) const {
+    log.clear();
+    if (FindRow(StoreTables().EventInfo, Key()) == nullptr) {
+        log = "There is no Id in EventInfo";
+        return false;
+    }
+    if (FindRow(StoreTables().RandomRewardInfo, RandomRewardId) == nullptr) {
+        log = "There is no RandomRewardId in RandomRewardInfo";
+        return false;
+    }
+    return true;
+}
+
+void GachaEventInfo::PostProcess() {
+    EventInfo = FindRow(StoreTables().EventInfo, Key());
+    RandomRewardInfo = FindRow(StoreTables().RandomRewardInfo, RandomRewardId);
+}
+
 std::string StackPointEventInfo::GetReceivedIdProgressKey(const StaticData::EventInfo& eventInfo) {
     return "StackPoint_" + eventInfo.Key();
 }

@@ -20,7 +20,7 @@ class MapData;
 QARVO_ENUM(GachaEventType, int32_t, RareBox = 0, Capsule = 1)
 
 // The row shapes of the event kinds the store loads no table for: daily points, episode clears,
-// exchanges, gacha, lottery boards and stack points. Their tables stay empty, so none of these rows
+// exchanges, lottery boards and stack points. Their tables stay empty, so none of these rows
 // exists at run time; the shapes keep the ids and keys of those events fixed.
 namespace QARVO::StaticData {
 
@@ -93,16 +93,21 @@ public:
     }
 };
 
-class GachaEventInfo : public StringKeyData, public UncheckedRow {
+// A gacha event: the item one draw costs and the random reward a draw takes from, under the id of
+// its event row. Unlike the other rows here the store loads this table.
+class GachaEventInfo : public StringKeyData, public IVerifiable, public IPostProcessable {
 public:
     ::GachaEventType GachaEventType = ::GachaEventType::RareBox;
     int32_t LimitCount = 0;
     ItemModel ExchangeItem;
-    int32_t RandomRewardId = 0;
+    std::string RandomRewardId;
     const StaticData::EventInfo* EventInfo = nullptr;
     const StaticData::RandomRewardInfo* RandomRewardInfo = nullptr;
 
     std::string ProgressKey() const { return "GachaEvent_" + Key(); }
+    // Its event row and its random reward exist.
+    bool Verify(std::string& log) const override;
+    void PostProcess() override;
 
     static constexpr auto JsonMembers() {
         return std::tuple_cat(StringKeyData::JsonMembers(),

@@ -13,4 +13,5 @@ void StaticInfo::RegisterShopCharacterAndEventTables() {
     Register(AttendanceInfo);
     Register(AttendanceRewardSetInfo);
     Register(AchievementEventInfo);
+    Register(GachaEventInfo);
 }

@@ -4,7 +4,10 @@
 #include "lobby/characters/bag/bag_component_types.h"
 #include "lobby/characters/gear/gear_component_types.h"
 #include "lobby/screens/shop/shop_component_types.h"
+#include "lobby/screens/event/event_component_types.h"
 #include "lobby/screens/mail/mail_component_types.h"
+#include "lobby/screens/quest/guide_quest_panel.h"
+#include "lobby/screens/quest/quest_component_types.h"
 #include "lobby/screens/modes/modes_component_types.h"
 #include "lobby/screens/social/social_component_types.h"
 #include "lobby/characters/characters_component_types.h"
@@ -77,6 +80,8 @@ void RegisterComponentTypes() {
     Modes::RegisterModesComponentTypes();
     Social::RegisterSocialComponentTypes();
     Mail::RegisterMailComponentTypes();
+    Quest::RegisterQuestComponentTypes();
+    Event::RegisterEventComponentTypes();
     CharacterPanel::RegisterCharacterComponentTypes();
 }
 

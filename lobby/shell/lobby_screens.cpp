@@ -10,11 +10,13 @@
 #include "lobby/characters/info/character_unlock_popup.h"
 #include "lobby/characters/select/character_select_popup.h"
 #include "lobby/characters/select/character_setup_popup.h"
+#include "lobby/screens/event/event_popup.h"
 #include "lobby/screens/modes/challenge_select_popup.h"
 #include "lobby/screens/modes/map_select_popup.h"
 #include "lobby/screens/pass/growth_found_popup.h"
 #include "lobby/screens/pass/monthly_fee_popup.h"
 #include "lobby/screens/pass/season_pass_popup.h"
+#include "lobby/screens/quest/quest_popup.h"
 #include "lobby/screens/shop/summon_popup.h"
 #include "lobby/screens/social/friend/friend_popup.h"
 #include "lobby/screens/social/ranking/ranking_popup.h"
@@ -58,13 +60,13 @@ void LobbyScreens::ShowModeSelect(ModeSelect mode) {
 }
 void LobbyScreens::ShowSummon(ShopSubCategoryType summonType) { Summon::SummonPopup::Show(summonType); }
 void LobbyScreens::ShowPartySetup() { CharacterPanel::Select::CharacterSetupPopup::Show(); }
-void LobbyScreens::ShowDailyQuest() { NotBuilt("quest popup"); }
+void LobbyScreens::ShowDailyQuest() { Quest::QuestPopup::Show(QuestCategoryType::Daily); }
 void LobbyScreens::ShowPatrol() { Shop::PatrolPopup::Show(); }
 void LobbyScreens::ShowRankUp(Gear gear) { ::QARVO::Lobby::Gear::ShowEnhancePopup(gear); }
 void LobbyScreens::ShowMail() { NotBuilt("mail panel"); }
 void LobbyScreens::ShowBag() { Bag::BagPanel::Open(LobbyMain::Instance() ? &LobbyMain::Instance()->Owner() : nullptr); }
-void LobbyScreens::ShowEvent(const std::string& /*eventId*/, bool /*openAnimation*/, std::function<void()> /*onClose*/) {
-    NotBuilt("event popup");
+void LobbyScreens::ShowEvent(const std::string& eventId, bool openAnimation, std::function<void()> onClose) {
+    Event::EventPopup::Show(eventId, openAnimation, std::move(onClose));
 }
 void LobbyScreens::ShowMapSelect() { Modes::MapSelectPopup::Show(); }
 void LobbyScreens::ShowBattlePowerRanking() { Ranking::RankingPopup::Show(RankingType::BattlePower); }

@@ -14,6 +14,7 @@
 #include "foundation/event_disp/params/character_params.h"
 #include "foundation/event_disp/params/lobby_params.h"
 #include "foundation/time/reset_time_helper.h"
+#include "lobby/screens/quest/guide_quest_panel.h"
 #include "lobby/shell/common/character_stat_manager.h"
 #include "lobby/shell/main/content_icon.h"
 #include "lobby/shell/main/lobby_daily_steps.h"
@@ -298,6 +299,7 @@ void LobbyMain::OnServiceReady(std::shared_ptr<EventDisp::EventParamType> /*para
     if (MainView::Top::AccountElement* account = _accountElement.Get()) account->SetData();
     if (MainView::CharacterLobbySlotPanel* slots = _characterSlotPanel.Get()) slots->SetData();
     SetBattlePower();
+    RefreshGuideQuest();
 }
 
 void LobbyMain::OnLoadingComplete(std::shared_ptr<EventDisp::EventParamType> /*param*/) {
@@ -334,8 +336,12 @@ void LobbyMain::StartGamePlay(GameModeType modeType) {
 }
 
 void LobbyMain::OnChangeMapId(std::shared_ptr<EventDisp::EventParamType> /*param*/) { SetPlayButton(); }
-void LobbyMain::OnProgressChanged(std::shared_ptr<EventDisp::EventParamType> /*param*/) {}
-void LobbyMain::OnPatrolReward(std::shared_ptr<EventDisp::EventParamType> /*param*/) {}
+void LobbyMain::OnProgressChanged(std::shared_ptr<EventDisp::EventParamType> /*param*/) { RefreshGuideQuest(); }
+void LobbyMain::OnPatrolReward(std::shared_ptr<EventDisp::EventParamType> /*param*/) { RefreshGuideQuest(); }
+
+void LobbyMain::RefreshGuideQuest() {
+    if (MainView::GuideQuestPanel* guide = _guideQuestPanel.Get()) guide->SetData();
+}
 
 std::array<MainView::UIContentIcon*, 12> LobbyMain::Icons() const {
     return {_BtSetting.Get(), _BtMail.Get(), _BtQuest.Get(),   _BtBag.Get(),   _BtEvent.Get(),           _BtMap.Get(),
@@ -383,6 +389,7 @@ void LobbyMain::OnEquipCharacter() {
 
 // A rank-up plays its result presentation; every growth redraws the party slots and battle power.
 void LobbyMain::OnEnhanceCharacter(std::shared_ptr<EventDisp::EventParamType> param) {
+    RefreshGuideQuest();
     const auto* enhanced = dynamic_cast<const EventDisp::OnEnhanceCharacterParam*>(param.get());
     if (enhanced == nullptr || !enhanced->NewCharacter) return;
     if (enhanced->isRankUp) {

@@ -22,6 +22,7 @@
 namespace QARVO::Lobby::MainView {
 class UIContentIcon;
 class CharacterLobbySlotPanel;
+class GuideQuestPanel;
 }  // namespace QARVO::Lobby::MainView
 namespace QARVO::Lobby::MainView::Top {
 class AccountElement;
@@ -100,6 +101,7 @@ public:
         fields.Reference("_canvasGroup", &LobbyMain::_canvasGroup, platform::Need::Required)
             .Reference("_accountElement", &LobbyMain::_accountElement)
             .Reference("_characterSlotPanel", &LobbyMain::_characterSlotPanel)
+            .Reference("_guideQuestPanel", &LobbyMain::_guideQuestPanel)
             .Reference("_settingPanel", &LobbyMain::_settingPanel)
             .Reference("_BtSetting", &LobbyMain::_BtSetting)
             .Reference("_BtMail", &LobbyMain::_BtMail)
@@ -139,6 +141,8 @@ private:
     void RefreshAttendance();
     platform::Task<void> AttendThenShowPopups();
     std::array<MainView::UIContentIcon*, 12> Icons() const;
+    // The guide quest strip redrawn after anything that can move a counter or the chain.
+    void RefreshGuideQuest();
 
     inline static platform::Ref<LobbyMain> _instance;
 
@@ -146,6 +150,7 @@ private:
     platform::Ref<platform::CanvasGroup> _canvasGroup;
     platform::Ref<MainView::Top::AccountElement> _accountElement;
     platform::Ref<MainView::CharacterLobbySlotPanel> _characterSlotPanel;
+    platform::Ref<MainView::GuideQuestPanel> _guideQuestPanel;
     platform::Ref<Setting::SettingPanel> _settingPanel;
     platform::Ref<MainView::UIContentIcon> _BtSetting, _BtMail, _BtQuest, _BtBag, _BtEvent, _BtMap, _BtShop, _BtRanking, _BtPatrol,
         _BtParty, _BtCharacterInfo, _BtSummon;

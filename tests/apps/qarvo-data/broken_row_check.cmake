@@ -9,7 +9,7 @@ set(tables AccountLevelUpInfo DailyQuestInfo WeeklyQuestInfo AchievementInfo Gui
     RuneInfo SubStatInfo MainStatInfo PartsInfo RelicInfo EquipmentLevelUpInfo EquipmentMaxLevelInfo
     EquipmentAmplifyingInfo ProductInfo GrowthFoundInfo GrowthFoundRewardInfo MonthlyFeeInfo CharacterRankUpInfo
     CharacterLevelUpInfo CharacterMaxLevelInfo EventInfo EventRewardInfo AttendanceInfo AttendanceRewardSetInfo
-    AchievementEventInfo MapDetailInfo MapDropInfo CharacterBookInfo CharacterAchievementInfo TotemInfo PatrolInfo)
+    AchievementEventInfo GachaEventInfo MapDetailInfo MapDropInfo CharacterBookInfo CharacterAchievementInfo TotemInfo PatrolInfo)
 set(containers CharacterInfo MonsterInfo MapInfo WaveInfo WavePatternInfo EffectInfo BuffDataInfo GeneratorDataInfo
     AreaDataInfo ProjectileDataInfo ActionContainerDataInfo EventsDataInfo OptionDataInfo)
 

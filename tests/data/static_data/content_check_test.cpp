@@ -10,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/static_data/event_info.h"
+#include "data/static_data/random_reward_info.h"
 #include "data/store/static_info.h"
 #include "data/support/design_content.h"
 #include "platform/core/log.h"
@@ -86,6 +88,21 @@ TEST_F(ContentCheck, TheShippedContentLoadsAndVerifies) {
     EXPECT_GE(store.Characters().Size(), 6u);
     EXPECT_EQ(store.SortedMapsByGroupType().Find(MapGroupType::Chapter_1)->Size(), 20u);
     EXPECT_EQ(store.SortedMapsByGroupType().Find(MapGroupType::Chapter_2)->Size(), 20u);
+}
+
+// The gacha table is loaded with the others, its rows linked to their event and draw table.
+TEST_F(ContentCheck, TheGachaEventFindsItsEventAndDrawTable) {
+    EXPECT_EQ(Load(), "");
+    const StaticInfo& store = StaticInfo::Instance();
+    ASSERT_TRUE(store.GachaEventInfo);
+    const QARVO::StaticData::GachaEventInfo* gacha = (*store.GachaEventInfo)["Event_Gacha"];
+    ASSERT_NE(gacha, nullptr);
+    EXPECT_EQ(gacha->GachaEventType, GachaEventType::Capsule);
+    ASSERT_NE(gacha->EventInfo, nullptr);
+    EXPECT_EQ(gacha->EventInfo->Key(), "Event_Gacha");
+    ASSERT_NE(gacha->RandomRewardInfo, nullptr);
+    EXPECT_EQ(gacha->RandomRewardInfo->Key(), "gacha_random_parts");
+    EXPECT_EQ(gacha->ExchangeItem.Count, 1);
 }
 
 struct BrokenReward {

@@ -1,0 +1,156 @@
+#include "lobby/screens/event/event_popup.h"
+
+#include <algorithm>
+
+#include "app/game_manager.h"
+#include "data/static_data/event_info.h"
+#include "data/store/static_info.h"
+#include "foundation/asset/asset_manager.h"
+#include "foundation/extensions/scene_object_extensions.h"
+#include "foundation/sprites/constant.h"
+#include "platform/async/fire_and_forget.h"
+#include "platform/async/settled.h"
+#include "platform/core/log.h"
+#include "platform/tween/tweens.h"
+#include "platform/ui/layout_rebuilder.h"
+#include "platform/ui/templates/ui_template.h"
+
+namespace QARVO::Lobby::Event {
+namespace {
+
+std::string Lowered(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+}  // namespace
+
+void EventPopup::Show(const std::string& eventId, bool playAni, std::function<void()> onClose) {
+    platform::FireAndForget(Open(eventId, playAni, std::move(onClose)), "event popup");
+}
+
+platform::Task<void> EventPopup::Open(std::string eventId, bool playAni, std::function<void()> onClose) {
+    const platform::Ref<EventPopup> popup = co_await CreateAsync<EventPopup>(Key);
+    if (!popup) co_return;
+    popup->OnCloseEvent = std::move(onClose);
+    popup->OnShow(-1, false, TopInfoType::Undefined);
+    popup->RefreshEventList(eventId, playAni);
+}
+
+void EventPopup::Close() {
+    if (EVENT_REWARDING) return;
+    BasePopup::Close();
+}
+
+void EventPopup::OnDestroy() {
+    // A claim pending in one of this popup's views ends with it; the flag must not hold later popups.
+    EVENT_REWARDING = false;
+    BasePopup::OnDestroy();
+}
+
+AbstractEventView* EventPopup::CachedView(const std::string& eventId) const {
+    const auto found = _eventViews.find(eventId);
+    return found == _eventViews.end() ? nullptr : found->second;
+}
+
+void EventPopup::RefreshEventList(const std::string& eventId, bool playAni) {
+    Extensions::RemoveChild(_viewRoot->Owner());
+    Extensions::RemoveChild(_tabRoot->Owner());
+    _tabButtons.clear();
+    _eventViews.clear();
+    std::vector<const StaticData::EventInfo*> events;
+    const ServerTime& now = GameManager::Instance().ServerTime();
+    if (const auto& table = StaticInfo::Instance().EventInfo) {
+        for (const StaticData::EventInfo& row : table->GetList()) {
+            if ((row.IsEnable(now) || row.IsLocked(now)) && row.ShowUI) events.push_back(&row);
+        }
+    }
+    std::stable_sort(events.begin(), events.end(), [](const auto* a, const auto* b) { return a->DisplayOreder < b->DisplayOreder; });
+    _selectedEventId = eventId;
+    for (const StaticData::EventInfo* row : events) {
+        auto* tab = _tabTemplate.Instantiate<EventViewTab>(&_tabRoot->Owner());
+        if (!tab) continue;
+        tab->Init(row->Key(), row->Name(), [this](const std::string& id) { OnClick_ViewTab(id); });
+        tab->Deselect();
+        tab->Owner().SetActive(true);
+        _tabButtons.push_back(tab);
+        if (_selectedEventId.empty()) _selectedEventId = row->Key();
+    }
+    platform::LayoutRebuilder::ForceRebuildLayoutImmediate(*_tabRoot);
+    platform::LayoutRebuilder::ForceRebuildLayoutImmediate(*_viewRoot);
+    _playAni = playAni;
+    platform::FireAndForget(SetData(_selectedEventId), "event view");
+}
+
+platform::Task<void> EventPopup::SetData(std::string eventId) {
+    const platform::Ref<EventPopup> alive(this);
+    _selectedEventId = eventId;
+    StartRoutine([this]() -> platform::FrameRoutine { return HighlightTabs(); });
+    platform::Task<void> background = LoadBackground(eventId);
+    co_await platform::Settled(background);
+    if (!alive) co_return;
+    platform::Task<AbstractEventView*> load = GetEventView(eventId);
+    co_await platform::Settled(load);
+    if (!alive || load.IsFaulted() || load.IsCanceled()) co_return;
+    AbstractEventView* view = load.Result();
+    if (!view) co_return;
+    _selectedView = view;
+    view->Select();
+    view->Refresh();
+}
+
+platform::Task<void> EventPopup::LoadBackground(std::string eventId) {
+    platform::Task<UI::Constant::SpritePtr> load = UI::Constant::GetRawBG("bg_event_" + Lowered(eventId));
+    co_await platform::Settled(load);
+    if (load.IsFaulted() || load.IsCanceled()) co_return;
+    UI::Constant::SpritePtr sprite = load.Result();
+    if (platform::Image* image = _bgImage.Get(); image && sprite) image->SetSprite(std::move(sprite));
+}
+
+platform::Task<AbstractEventView*> EventPopup::GetEventView(std::string eventId) {
+    if (AbstractEventView* cached = CachedView(eventId)) co_return cached;
+    const StaticData::EventInfo* row = StaticInfo::Instance().EventInfo ? (*StaticInfo::Instance().EventInfo)[eventId] : nullptr;
+    if (!row) co_return nullptr;
+    const std::string key = platform::EnumToString(row->Type);
+    platform::Task<std::shared_ptr<platform::ObjectTemplate>> load =
+        QARVO::Asset::AssetManager::LoadAsync<platform::ObjectTemplate>(QARVO::Asset::LabelType::ui, key);
+    co_await platform::Settled(load);
+    if (load.IsFaulted() || load.IsCanceled() || !load.Result()) co_return nullptr;
+    // Another load of the same event may have finished meanwhile.
+    if (AbstractEventView* cached = CachedView(eventId)) co_return cached;
+    const auto parsed = platform::UiTemplate::Parse(key, load.Result()->Text());
+    auto* view = parsed ? parsed->Instantiate<AbstractEventView>(&_viewRoot->Owner()) : nullptr;
+    if (!view) co_return nullptr;
+    view->Init(eventId, _playAni);
+    _eventViews[eventId] = view;
+    co_return view;
+}
+
+platform::FrameRoutine EventPopup::HighlightTabs() {
+    const std::vector<EventViewTab*> tabs = _tabButtons;
+    for (EventViewTab* tab : tabs) {
+        if (tab->EventId() != _selectedEventId) {
+            tab->Deselect();
+            continue;
+        }
+        tab->Select();
+        co_yield platform::WaitNextFrame{};
+        // The tabs sit in a layout group that the focus is not part of, so it slides in world space.
+        platform::RectTransform* focus = _tabFocus.Get();
+        const auto* target = tab->Owner().GetComponent<platform::RectTransform>();
+        if (!focus || !target) continue;
+        platform::TweenFloat(focus->WorldPosition().y, target->WorldPosition().y, kFocusSeconds,
+                             [focusRef = _tabFocus](float y) {
+                                 if (platform::RectTransform* moved = focusRef.Get()) moved->SetWorldPosition({moved->WorldPosition().x, y});
+                             });
+    }
+}
+
+void EventPopup::OnClick_ViewTab(const std::string& eventId) {
+    _playAni = false;
+    if (eventId == _selectedEventId) return;
+    if (_selectedView) _selectedView->Deselect();
+    platform::FireAndForget(SetData(eventId), "event view");
+}
+
+}  // namespace QARVO::Lobby::Event

@@ -1,0 +1,153 @@
+#include "lobby/screens/quest/reset_quest_view.h"
+
+#include <algorithm>
+
+#include "app/game_manager.h"
+#include "app/rewards/reward_element_helper.h"
+#include "app/ui_helpers/shortcut_helper.h"
+#include "data/static_data/quest_tables.h"
+#include "data/store/static_info.h"
+#include "foundation/time/local_time_comparer.h"
+#include "lobby/screens/quest/quest_screen_neighbours.h"
+#include "lobby/shell/red_dot/red_dot_manager.h"
+#include "platform/ui/layout_rebuilder.h"
+#include "player/db/time_reward.h"
+#include "player/my_info/my_info.h"
+
+namespace QARVO::Lobby::Quest {
+namespace {
+
+// Claimable first, then open, locked and claimed; within a state by display order.
+void SortByStateAndOrder(std::vector<QuestData<::QuestInfo>>& rows) {
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+        if (a.QuestCondition != b.QuestCondition) return a.QuestCondition < b.QuestCondition;
+        return a.DisplayOrder < b.DisplayOrder;
+    });
+}
+
+}  // namespace
+
+void ResetQuestCellView::Start() {
+    WireButtons([this] { OnClick_CompleteMission(); }, [this] { OnClick_Shortcut(); });
+}
+
+std::optional<platform::Sequence> ResetQuestCellView::SetData(const QuestData<::QuestInfo>& data, bool fadeIn, float fadeTime) {
+    _data = data;
+    const ::QuestInfo& info = *data.Info;
+    if (QvText* name = _missionName.Get()) name->SetLocale(info.GetName());
+    const bool active = data.IsActive();
+    const bool completable = data.IsCompletable();
+    const bool completed = data.IsCompleted();
+    ShowProgress(active, completable, completed, data.ProgressValue, info.Count, CountText::Plain);
+    ShowButtons(active, completable, completed, info.ShortcutInfo.Type != ShortcutType::Undefined);
+    QARVO::Common::UI::RewardElementHelper::SetRewardElements(info.FixedRewardInfo, _rewardElements, true, false, true);
+    for (const auto& cell : _rewardElements) {
+        if (auto* element = cell.Get()) element->SetReceived(completed);
+    }
+    if (platform::RectTransform* content = _contentRect.Get()) platform::LayoutRebuilder::ForceRebuildLayoutImmediate(*content);
+    return AbstractQuestCellView::SetData(data, fadeIn, fadeTime);
+}
+
+void ResetQuestCellView::OnClick_CompleteMission() {
+    if (_data.Info && _data.IsCompletable()) QuestScreenNeighbours::RequestCompleteMission(_data.Info->Key());
+}
+
+void ResetQuestCellView::OnClick_Shortcut() {
+    if (_data.Info) ShortcutHelper::Play(&_data.Info->ShortcutInfo);
+}
+
+void QuestListView::Start() {
+    if (UI::QvButton* button = _confirmAll.Get()) button->onClick.AddListener([this] { OnClick_CompleteAll(); });
+}
+
+void QuestListView::Init(const std::vector<std::string>& questIds) {
+    _listViewDatas.clear();
+    const auto& quests = StaticInfo::Instance().ResetQuestInfos();
+    for (const std::string& id : questIds) {
+        const ::QuestInfo* const* quest = quests.Find(id);
+        if (!quest || !*quest) continue;
+        _listViewDatas.push_back(QuestData<::QuestInfo>::Of(**quest, (*quest)->DisplayOrder));
+    }
+    SortAndShow();
+}
+
+void QuestListView::Refresh() {
+    SetFadeIn(false);
+    for (auto& row : _listViewDatas) row.QuestCondition = MissionHelper::GetCondition(*row.Info, ProgressValueOf(row.ProgressKey()));
+    SortAndShow();
+}
+
+void QuestListView::SortAndShow() {
+    SortByStateAndOrder(_listViewDatas);
+    Reload();
+    const bool anyCompletable = std::any_of(_listViewDatas.begin(), _listViewDatas.end(), [](const auto& row) { return row.IsCompletable(); });
+    if (UI::QvButton* button = _confirmAll.Get()) button->SetEnable(anyCompletable);
+}
+
+void QuestListView::OnClick_CompleteAll() {
+    std::vector<std::string> ids;
+    for (const auto& row : _listViewDatas) {
+        if (row.IsCompletable()) ids.push_back(row.Info->Key());
+    }
+    QuestScreenNeighbours::RequestCompleteAllMission(ids);
+}
+
+const QARVO::EventDisp::EventHandlerList& ResetQuestView::Handlers() const {
+    using namespace QARVO::EventDisp;
+    static const EventHandlerList handlers =
+        EventHandlerList()
+            .On(EventDpType::OnResetQuest, [](ResetQuestView& self, std::shared_ptr<EventParamType>) { self.Refresh(); })
+            .On(EventDpType::OnCompleteMission,
+                [](ResetQuestView& self, std::optional<std::string> id) { self.OnCompleteQuest(id.value_or(std::string())); });
+    return handlers;
+}
+
+void ResetQuestView::Init() {
+    _timeRewardKey = _questCategory == ::QuestCategoryType::Weekly ? "WeeklyQuest" : "DailyQuest";
+    const auto record = MyInfo::GetTimeReward(_timeRewardKey);
+    _rewardTime = record ? record->RewardTime : GameManager::Instance().ServerTime().Utc;
+    StartCountdown();
+    _questInfos.clear();
+    StaticInfo& store = StaticInfo::Instance();
+    if (_questCategory == ::QuestCategoryType::Weekly) {
+        if (store.WeeklyQuestInfo) {
+            for (const ::WeeklyQuestInfo& row : store.WeeklyQuestInfo->GetList()) _questInfos.push_back(&row);
+        }
+    } else if (store.DailyQuestInfo) {
+        for (const ::DailyQuestInfo& row : store.DailyQuestInfo->GetList()) _questInfos.push_back(&row);
+    }
+    if (QuestListView* list = _questListView.Get()) list->Init(QuestIds());
+    if (platform::RectTransform* rect = _timerRect.Get()) platform::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
+}
+
+void ResetQuestView::StartCountdown() {
+    const platform::TimeSpan offset = GameManager::Instance().ServerTime().Offset;
+    const LocalTimeComparer rule = _questCategory == ::QuestCategoryType::Weekly ? LocalTimeComparer(offset, platform::DayOfWeek::Monday, 0)
+                                                                                 : LocalTimeComparer(offset, 0);
+    _nextResetTime = rule.GetNextResetUTCTime(_rewardTime).AddSeconds(1);
+    if (UI::RemainTimer* timer = _remainTimer.Get()) timer->SetData(_nextResetTime, {}, {}, true);
+}
+
+std::vector<std::string> ResetQuestView::QuestIds() const {
+    std::vector<std::string> ids;
+    for (const ::QuestInfo* quest : _questInfos) ids.push_back(quest->Key());
+    return ids;
+}
+
+void ResetQuestView::Refresh() {
+    const auto record = MyInfo::GetTimeReward(_timeRewardKey);
+    if (!record || record->RewardTime == _rewardTime) return;
+    _rewardTime = record->RewardTime;
+    StartCountdown();
+    if (QuestListView* list = _questListView.Get()) list->Init(QuestIds());
+    if (platform::RectTransform* rect = _timerRect.Get()) platform::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
+}
+
+void ResetQuestView::OnCompleteQuest(const std::string& missionId) {
+    if (QuestListView* list = _questListView.Get()) list->Refresh();
+    const auto quest = std::find_if(_questInfos.begin(), _questInfos.end(), [&](const ::QuestInfo* q) { return q->Key() == missionId; });
+    if (quest == _questInfos.end()) return;
+    if ((*quest)->Type == ::MissionType::DailyQuest) RedDot::RedDotManager::Instance().RefreshModel(RedDot::RedDotType::SeasonPassIcon);
+}
+
+}  // namespace QARVO::Lobby::Quest
