@@ -9,6 +9,7 @@
 #include "battle/core/bootstrap/bootstrap.h"
 #include "battle/core/play_time/play_time_info.h"
 #include "battle/core/presentation/headless_battle_presentation.h"
+#include "battle/core/systems/alive_system.h"
 #include "battle/core/systems/loading_system.h"
 #include "battle/core/world/system_cache.h"
 #include "platform/core/log.h"
@@ -30,6 +31,7 @@ GamePlaySceneContext::~GamePlaySceneContext() { ForgetWorld(); }
 
 void GamePlaySceneContext::SetPresentation(std::unique_ptr<IBattlePresentation> presentation) {
     _presentation = presentation ? std::move(presentation) : std::make_unique<HeadlessBattlePresentation>();
+    if (_manualSystemGroup) _manualSystemGroup->GetSystem<GSystem::AliveSystem>().SetPresentation(_presentation.get());
 }
 
 void GamePlaySceneContext::EnterContext() {
@@ -51,6 +53,7 @@ void GamePlaySceneContext::EnterContext() {
                              .SetRandomSeed(_gamePlayData.RandomSeed)
                              .SetScene(platform::GameLoop::Current().GetSceneManager().ActiveSceneName())
                              .Create();
+    _manualSystemGroup->GetSystem<GSystem::AliveSystem>().SetPresentation(_presentation.get());
     GSystem::SystemCache::SetInstance(_manualSystemGroup.get());
     PlayTimeInfo::Stop();
     _presentation->AttachCameras();

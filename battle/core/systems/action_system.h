@@ -16,6 +16,8 @@ public:
     // Prepares the actions of an actor that has just joined the battle. The skill actions fill this
     // in; until then it prepares nothing.
     virtual void Init(ActorEntity& /*actor*/, ::ActorType /*actorType*/) {}
+    // Stops every action of the actor (a dying actor).
+    virtual void StopAllActions(ActorEntity& /*actor*/) {}
 };
 
 }  // namespace QARVO::Play::GSystem
