@@ -10,6 +10,7 @@
 #include "battle/core/systems/monster_trigger_system.h"
 #include "battle/core/systems/projectile_trigger_system.h"
 #include "battle/core/world/manual_system_group.h"
+#include "platform/scene/scene_object.h"
 
 namespace QARVO::Play::GSystem {
 
@@ -23,7 +24,10 @@ void TriggerSystem::OnCreate() {
 TriggerComponent& TriggerSystem::AddComponent(Components::HasTriggerComponent& entity) {
     TriggerComponent& component = ComponentSystem::AddComponent(entity);
     component.SetCanCanTrigger(dynamic_cast<MonsterEntity*>(&entity) == nullptr);
-    if (::TriggerDelegate* bridge = entity.TriggerDelegate()) {
+    // Hit shapes come without a bridge; every entity's object reports its contacts through one.
+    ::TriggerDelegate* bridge = entity.TriggerDelegate();
+    if (bridge == nullptr && entity.RuntixObject() != nullptr) bridge = &entity.RuntixObject()->AddComponent<::TriggerDelegate>();
+    if (bridge != nullptr) {
         // The bridge's object may outlive the world; its contacts then reach nobody.
         const std::weak_ptr<int32_t> alive = _alive;
         bridge->Init(
