@@ -184,6 +184,7 @@ protected:
         AreaInfo area;
         area.Id = "zone";
         area.LifeTime = 30;
+        area.ShapeType = ColliderShapeType::Circle;
         area.ColliderRadius = 1;
         AddObject<AreaInfo>("AreaDataInfo", "zone", "AreaJson", area);
         ProjectileInfo projectile;
