@@ -84,6 +84,7 @@ TEST_F(OptionCardTest, EachCardKindChangesWhatItNamesAndIsRecordedEither) {
     CharacterEntity& character = *party.front();
     // The picked cards are held by their records, which live as long as the battle.
     std::vector<OptionData> cards;
+    cards.reserve(4);
     cards.push_back(Card("areas", areas));
     cards.push_back(Card("areas", areas));
     cards.push_back(Card("projectiles", projectiles));
