@@ -83,12 +83,7 @@ TEST_F(OptionCardTest, EachCardKindChangesWhatItNamesAndIsRecordedEither) {
     AppliedCards applied;
     CharacterEntity& character = *party.front();
     // The picked cards are held by their records, which live as long as the battle.
-    std::vector<OptionData> cards;
-    cards.reserve(4);
-    cards.push_back(Card("areas", areas));
-    cards.push_back(Card("areas", areas));
-    cards.push_back(Card("projectiles", projectiles));
-    cards.push_back(Card("cool", idleCoolTime));
+    const OptionData cards[] = {Card("areas", areas), Card("areas", areas), Card("projectiles", projectiles), Card("cool", idleCoolTime)};
     for (const OptionData& card : cards) Options().AddOption(*card.OptionInfo, character);
     EXPECT_FLOAT_EQ(character.AreaScaleMultiplier, 1.4f);
     EXPECT_FLOAT_EQ(character.ProjectileScaleMultiplier, 1);
