@@ -187,6 +187,9 @@ protected:
         area.ShapeType = ColliderShapeType::Circle;
         area.ColliderRadius = 1;
         AddObject<AreaInfo>("AreaDataInfo", "zone", "AreaJson", area);
+        area.Id = "flash";
+        area.LifeTime = 0.5f;
+        AddObject<AreaInfo>("AreaDataInfo", "flash", "AreaJson", area);
         ProjectileInfo projectile;
         projectile.Id = "shot";
         projectile.ColliderRadius = 0.25f;
@@ -225,9 +228,11 @@ protected:
         return monsters.Size() > before ? (monsters.end() - 1)->second : nullptr;
     }
 
-    // An area of record "zone" made by `owner` at `position`, shaped by `areaTemplate`.
-    AreaEntity* CreateArea(const ActorEntity& owner, QARVO::Play::Action::Property::AreaTemplate areaTemplate, Vector2 position) {
-        areaTemplate.AreaId = "zone";
+    // An area of record "zone" (30 s) or "flash" (0.5 s) made by `owner` at `position`, shaped by
+    // `areaTemplate`.
+    AreaEntity* CreateArea(const ActorEntity& owner, QARVO::Play::Action::Property::AreaTemplate areaTemplate, Vector2 position,
+                           const std::string& id = "zone") {
+        areaTemplate.AreaId = id;
         return cache->AreaSystem()->InternalCreate(cache->SerialSystem()->Issue(), owner.Serial(), areaTemplate, position, 0, &applier,
                                                    DamageType::Skill);
     }

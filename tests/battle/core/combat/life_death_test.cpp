@@ -84,4 +84,13 @@ TEST_F(LifeDeathTest, ABossDeathEndsEveryNormalMonsterAndPlaysOutAFifthOfASecond
     PlayTimeInfo::ResetEngineTimeScale();
 }
 
+TEST_F(LifeDeathTest, AnAreaEndsWithItsLifeTime) {
+    AreaEntity* area = CreateArea(*character, {}, {9, 0}, "flash");
+    ASSERT_NE(area, nullptr);
+    Frames(25);
+    EXPECT_FALSE(area->DestroyProcessed);
+    Frames(10);
+    EXPECT_TRUE(area->DestroyProcessed);
+}
+
 }  // namespace
