@@ -24,9 +24,10 @@ void TriggerSystem::OnCreate() {
 TriggerComponent& TriggerSystem::AddComponent(Components::HasTriggerComponent& entity) {
     TriggerComponent& component = ComponentSystem::AddComponent(entity);
     component.SetCanCanTrigger(dynamic_cast<MonsterEntity*>(&entity) == nullptr);
-    // Hit shapes come without a bridge; every entity's object reports its contacts through one.
+    // The hit shapes of areas and projectiles come without a bridge; actors bring their own.
     ::TriggerDelegate* bridge = entity.TriggerDelegate();
-    if (bridge == nullptr && entity.RuntixObject() != nullptr) bridge = &entity.RuntixObject()->AddComponent<::TriggerDelegate>();
+    const bool hitShape = dynamic_cast<AreaEntity*>(&entity) != nullptr || dynamic_cast<ProjectileEntity*>(&entity) != nullptr;
+    if (bridge == nullptr && hitShape && entity.RuntixObject() != nullptr) bridge = &entity.RuntixObject()->AddComponent<::TriggerDelegate>();
     if (bridge != nullptr) {
         // The bridge's object may outlive the world; its contacts then reach nobody.
         const std::weak_ptr<int32_t> alive = _alive;
