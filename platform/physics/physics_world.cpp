@@ -249,6 +249,8 @@ int PhysicsWorld::Overlap(const Collider2D& collider, uint32_t layerMask, std::v
     const void* ownBody = AttachedBody(collider);
     for (b2Fixture* candidate : query.found) {
         Collider2D* other = ColliderOf(candidate);
+        // A collider being switched off ends its contacts before its body goes; it no longer counts.
+        if (!other->Simulated()) continue;
         if ((PhysicsLayers::Category(other->Owner().Layer()) & layerMask) == 0) continue;
         if (AttachedBody(*other) == ownBody) continue;
         if (!b2TestOverlap(fixture->GetShape(), 0, candidate->GetShape(), 0, collider.body_->GetTransform(), candidate->GetBody()->GetTransform())) continue;

@@ -22,4 +22,6 @@ public:
     virtual platform::Collider2D* BodyCollider() const = 0;
     // nullptr when the monster has none.
     virtual platform::Collider2D* CenterCollider() const = 0;
+    // The monster has started its suicide run and takes the suicide colour.
+    virtual void ChangeSuicideColor() {}
 };

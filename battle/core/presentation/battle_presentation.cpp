@@ -1,12 +1,24 @@
 #include "battle/core/presentation/battle_presentation.h"
 
+#include <utility>
+
 #include "battle/core/presentation/headless_battle_presentation.h"
 #include "battle/core/systems/loading_system.h"
+#include "foundation/coroutine_manager.h"
 
 namespace QARVO::Play {
 
 void IBattlePresentation::PreloadStageEffect(GSystem::LoadingSystem& loadingSystem) { loadingSystem.AnnounceStageEffects(); }
 
 void HeadlessBattlePresentation::PreloadStageEffect(GSystem::LoadingSystem& loadingSystem) { loadingSystem.OnLoadingEnd(); }
+
+void IBattlePresentation::TryActorDead(ActorEntity& /*actor*/, FinishReasonType /*reason*/, std::function<void()> finished) {
+    auto frames = std::make_shared<int32_t>(0);
+    CoroutineManager::StartWaitNullAction(
+        [frames, finished = std::move(finished)] {
+            if (++*frames == kDeathFrames && finished) finished();
+        },
+        kDeathFrames);
+}
 
 }  // namespace QARVO::Play

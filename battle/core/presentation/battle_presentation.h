@@ -1,10 +1,15 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "foundation/event_disp/params/battle_flow_params.h"
+#include "foundation/event_disp/params/finish_reason_type.h"
 #include "platform/render/color.h"
+
+class ActorEntity;
 
 namespace QARVO::Play {
 
@@ -17,6 +22,9 @@ class LoadingSystem;
 // run fills with fixed, drawing-free answers.
 class IBattlePresentation {
 public:
+    // Frames from a death to the actor's removal when nothing is shown.
+    static constexpr int32_t kDeathFrames = 30;
+
     virtual ~IBattlePresentation() = default;
 
     // Drops the effects of the previous scene and prepares the effect pools and sound sources.
@@ -32,6 +40,10 @@ public:
     // Preloads the stage's effects and then calls the loading system's OnLoadingEnd once. By default
     // the stage is announced (PreloadStageEffect) to the effect preloader that listens for it.
     virtual void PreloadStageEffect(GSystem::LoadingSystem& loadingSystem);
+    // An actor has died: the presentation takes back its hp bar, plays its death and then calls
+    // `finished`, which returns the actor's object, announces the death and removes the actor. A
+    // presentation that shows nothing calls it kDeathFrames frames later.
+    virtual void TryActorDead(ActorEntity& actor, FinishReasonType reason, std::function<void()> finished);
     // Opens the result popup, which leads back to the lobby.
     virtual void ShowGameResult(std::shared_ptr<EventDisp::GameResultParam> param) = 0;
 };

@@ -10,6 +10,7 @@
 #include "battle/core/play_time/play_time_info.h"
 #include "battle/core/presentation/headless_actor_templates.h"
 #include "battle/core/presentation/headless_battle_presentation.h"
+#include "battle/core/systems/alive_system.h"
 #include "battle/core/systems/game_system.h"
 #include "battle/core/systems/loading_system.h"
 #include "battle/core/systems/map_system.h"
@@ -34,6 +35,7 @@ GamePlaySceneContext::~GamePlaySceneContext() { ForgetWorld(); }
 
 void GamePlaySceneContext::SetPresentation(std::unique_ptr<IBattlePresentation> presentation) {
     _presentation = presentation ? std::move(presentation) : std::make_unique<HeadlessBattlePresentation>();
+    if (_manualSystemGroup) _manualSystemGroup->GetSystem<GSystem::AliveSystem>().SetPresentation(_presentation.get());
 }
 
 void GamePlaySceneContext::EnterContext() {
@@ -55,6 +57,7 @@ void GamePlaySceneContext::EnterContext() {
                              .SetRandomSeed(_gamePlayData.RandomSeed)
                              .SetScene(platform::GameLoop::Current().GetSceneManager().ActiveSceneName())
                              .Create();
+    _manualSystemGroup->GetSystem<GSystem::AliveSystem>().SetPresentation(_presentation.get());
     GSystem::SystemCache::SetInstance(_manualSystemGroup.get());
     PlayTimeInfo::Stop();
     _presentation->AttachCameras();

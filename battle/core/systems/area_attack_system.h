@@ -2,9 +2,23 @@
 
 #include "battle/core/world/base_system.h"
 
+class ActorEntity;
+class AreaEntity;
+
 namespace QARVO::Play::GSystem {
 
-// Deals the damage of area hits.
-class AreaAttackSystem : public BaseSystem {};
+class AttackSystem;
+
+// Deals the damage of area hits, for the area's owner, times the area's damage rate.
+class AreaAttackSystem : public BaseSystem {
+public:
+    void TryAttack(AreaEntity& attacker, ActorEntity& defender);
+
+protected:
+    void OnCreate() override;
+
+private:
+    AttackSystem* _attackSystem = nullptr;
+};
 
 }  // namespace QARVO::Play::GSystem

@@ -87,6 +87,10 @@ void BuffSystem::ReleaseComponent(Components::HasBuffComponent& entity) {
     PoolingComponentSystem::ReleaseComponent(entity);
 }
 
+void BuffSystem::TryAttachBuff(Entities::IEntity& invoker, ActorEntity& target, const std::string& buffId) {
+    TryAttachBuff(&invoker, dynamic_cast<Components::HasBuffComponent*>(&target), buffId);
+}
+
 void BuffSystem::TryAttachBuff(Entities::IEntity* invoker, Components::HasBuffComponent* target, const std::string& buffId) {
     if (!invoker || !target || buffId.empty()) return;
     if (BuffComponent* component = GetComponent(*target); component && !component->CanAttachBuff(buffId)) return;

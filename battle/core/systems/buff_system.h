@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,9 @@ public:
     // Every buff of the actor with that id, or every buff for an empty id, in table order.
     void DetachBuff(ActorEntity* actor, const std::string& buffId);
     void AliveDeadCommand(ActorEntity& actor) { DetachBuff(&actor, {}); }
+    // The same two for the combat rules, which hold the target as an actor; no id detaches every buff.
+    void TryAttachBuff(Entities::IEntity& invoker, ActorEntity& target, const std::string& buffId);
+    void DetachBuff(ActorEntity& actor, const std::optional<std::string>& buffId) { DetachBuff(&actor, buffId.value_or(std::string())); }
     // In order; a serial that no longer names a held buff is skipped.
     void OnDetachBuffMultipleCommand(const std::vector<int32_t>& buffSerials);
 

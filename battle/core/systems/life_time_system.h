@@ -6,7 +6,9 @@
 
 namespace QARVO::Play::GSystem {
 
-// Holds the life times of short-lived entities; each starts from its entity's life time.
+// Holds the life times of short-lived entities (areas, projectiles, traps); each starts from its
+// entity's life time and counts down on play time. An entity whose time is up ends once its move has
+// ended too, and a projectile left without any move ends at once.
 class LifeTimeSystem : public ComponentSystem<LifeTimeComponent, Components::HasLifeTimeComponent> {
 public:
     void InitComponent(Entities::IEntity& entity) override {
@@ -14,6 +16,12 @@ public:
         if (LifeTimeComponent* component = GetComponent(typed)) component->Init(typed.GetLifeTime());
         ComponentSystem::InitComponent(entity);
     }
+    // Runs the destroy timing of a projectile, area or trap that has not had it; any other kind is a
+    // programming error (std::logic_error).
+    void DestructEntity(Components::HasLifeTimeComponent& entity);
+
+protected:
+    void OnUpdate(float dt) override;
 };
 
 }  // namespace QARVO::Play::GSystem

@@ -1,0 +1,101 @@
+#include "battle/core/systems/trigger_system.h"
+
+#include "battle/core/entities/area_entity.h"
+#include "battle/core/entities/character_entity.h"
+#include "battle/core/entities/monster_entity.h"
+#include "battle/core/entities/projectile_entity.h"
+#include "battle/core/entities/trigger_delegate.h"
+#include "battle/core/systems/area_trigger_system.h"
+#include "battle/core/systems/character_trigger_system.h"
+#include "battle/core/systems/monster_trigger_system.h"
+#include "battle/core/systems/projectile_trigger_system.h"
+#include "battle/core/world/manual_system_group.h"
+#include "platform/scene/scene_object.h"
+
+namespace QARVO::Play::GSystem {
+
+void TriggerSystem::OnCreate() {
+    _projectileTriggerSystem = Group().FindSystem<ProjectileTriggerSystem>();
+    _areaTriggerSystem = Group().FindSystem<AreaTriggerSystem>();
+    _characterTriggerSystem = Group().FindSystem<CharacterTriggerSystem>();
+    _monsterTriggerSystem = Group().FindSystem<MonsterTriggerSystem>();
+}
+
+TriggerComponent& TriggerSystem::AddComponent(Components::HasTriggerComponent& entity) {
+    TriggerComponent& component = ComponentSystem::AddComponent(entity);
+    component.SetCanCanTrigger(dynamic_cast<MonsterEntity*>(&entity) == nullptr);
+    // The hit shapes of areas and projectiles come without a bridge; actors bring their own.
+    ::TriggerDelegate* bridge = entity.TriggerDelegate();
+    const bool hitShape = dynamic_cast<AreaEntity*>(&entity) != nullptr || dynamic_cast<ProjectileEntity*>(&entity) != nullptr;
+    if (bridge == nullptr && hitShape && entity.RuntixObject() != nullptr) bridge = &entity.RuntixObject()->AddComponent<::TriggerDelegate>();
+    if (bridge != nullptr) {
+        // The bridge's object may outlive the world; its contacts then reach nobody.
+        const std::weak_ptr<int32_t> alive = _alive;
+        bridge->Init(
+            &entity,
+            [this, alive](Owner* owner, Owner* other) {
+                if (!alive.expired()) OnContactBegin(owner, other);
+            },
+            [this, alive](Owner* owner, Owner* other) {
+                if (!alive.expired()) OnContactStay(owner, other);
+            },
+            [this, alive](Owner* owner, Owner* other) {
+                if (!alive.expired()) OnContactEnd(owner, other);
+            });
+    }
+    return component;
+}
+
+bool TriggerSystem::IsArmedMonster(Owner& entity) const {
+    if (dynamic_cast<MonsterEntity*>(&entity) == nullptr) return false;
+    const TriggerComponent* component = GetComponent(entity);
+    return component == nullptr || component->CanTrigger();
+}
+
+void TriggerSystem::OnContactBegin(Owner* owner, Owner* other) {
+    if (owner != nullptr && other != nullptr) Route(*owner, *other, true);
+}
+
+void TriggerSystem::OnContactStay(Owner* owner, Owner* other) {
+    if (owner != nullptr && other != nullptr) Route(*owner, *other, false);
+}
+
+void TriggerSystem::Route(Owner& owner, Owner& other, bool begin) {
+    // A monster on a suicide run cannot be touched; it only ends on the characters it reaches.
+    if (IsArmedMonster(other)) return;
+    auto* actor = dynamic_cast<ActorEntity*>(&other);
+    if (actor == nullptr) return;
+    if (auto* projectile = dynamic_cast<ProjectileEntity*>(&owner)) {
+        if (begin && _projectileTriggerSystem != nullptr) _projectileTriggerSystem->Process(*projectile, *actor);
+    } else if (auto* character = dynamic_cast<CharacterEntity*>(&owner)) {
+        if (_characterTriggerSystem != nullptr) _characterTriggerSystem->ProcessActorEntity(*character, *actor);
+    } else if (auto* area = dynamic_cast<AreaEntity*>(&owner)) {
+        if (_areaTriggerSystem != nullptr) _areaTriggerSystem->ProcessActorEntity(*area, *actor);
+    } else if (auto* monster = dynamic_cast<MonsterEntity*>(&owner)) {
+        auto* touched = actor->AsCharacterEntity();
+        if (touched == nullptr || _monsterTriggerSystem == nullptr) return;
+        if (!IsArmedMonster(owner)) {
+            _monsterTriggerSystem->ProcessActorEntity(*monster, *touched, false);
+        } else if (begin) {
+            _monsterTriggerSystem->ProcessSuicide(*monster, *touched);
+        }
+    }
+}
+
+void TriggerSystem::OnContactEnd(Owner* owner, Owner* other) {
+    if (owner == nullptr || other == nullptr) return;
+    auto* actor = dynamic_cast<ActorEntity*>(other);
+    if (actor == nullptr) return;
+    if (auto* character = dynamic_cast<CharacterEntity*>(owner)) {
+        if (_characterTriggerSystem != nullptr) _characterTriggerSystem->ReleaseTarget(*character, *actor);
+    } else if (auto* area = dynamic_cast<AreaEntity*>(owner)) {
+        if (_areaTriggerSystem != nullptr) _areaTriggerSystem->ProcessActorExit(*area, *actor);
+    } else if (auto* monster = dynamic_cast<MonsterEntity*>(owner)) {
+        auto* touched = actor->AsCharacterEntity();
+        const TriggerComponent* component = GetComponent(*owner);
+        const bool walking = component == nullptr || !component->CanTrigger();
+        if (touched != nullptr && _monsterTriggerSystem != nullptr && walking) _monsterTriggerSystem->ReleaseTarget(*monster, *touched);
+    }
+}
+
+}  // namespace QARVO::Play::GSystem
