@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "battle/core/components/component_markers.h"
 #include "platform/physics/trigger_receiver_2d.h"
@@ -15,14 +16,17 @@ class SceneObject;
 // bridge). Contacts that begin or stay are held back while play time is stopped; ends never are.
 //
 // Lifetime: the owner is borrowed; the trigger system binds it when the entity gets its trigger
-// component and the entity outlives its scene object's contacts.
+// component, with a token of the world the entity lives in. A scene object can outlive its world (and
+// its entity): once the token has expired the bridge answers no owner, so a contact with such an
+// object reaches nobody.
 class TriggerDelegate : public platform::Component, public platform::TriggerReceiver2D {
 public:
     using Owner = QARVO::Play::Components::HasTriggerComponent;
     using ContactEvent = std::function<void(Owner* owner, Owner* other)>;
 
-    void Init(Owner* owner, ContactEvent enterEvent, ContactEvent stayEvent, ContactEvent exitEvent);
-    Owner* GetOwner() const { return _owner; }
+    void Init(Owner* owner, ContactEvent enterEvent, ContactEvent stayEvent, ContactEvent exitEvent,
+              std::weak_ptr<const void> world = {});
+    Owner* GetOwner() const { return _bound && _world.expired() ? nullptr : _owner; }
 
     // The contact calls of the physics layer, with the other collider's scene object; delivered whether
     // or not the bridge is enabled.
@@ -34,6 +38,8 @@ private:
     Owner* OtherOwner(const platform::SceneObject* other) const;
 
     Owner* _owner = nullptr;
+    std::weak_ptr<const void> _world;
+    bool _bound = false;
     ContactEvent _enterEvent;
     ContactEvent _stayEvent;
     ContactEvent _exitEvent;

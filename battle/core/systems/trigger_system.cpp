@@ -41,7 +41,8 @@ TriggerComponent& TriggerSystem::AddComponent(Components::HasTriggerComponent& e
             },
             [this, alive](Owner* owner, Owner* other) {
                 if (!alive.expired()) OnContactEnd(owner, other);
-            });
+            },
+            std::weak_ptr<const void>(_alive));
     }
     return component;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,15 @@ TEST_F(TriggerDelegateTest, WhilePlayTimeIsStoppedOnlyEndsArePassedOn) {
     mine.OnTriggerStay2D(&otherObject);
     mine.OnTriggerExit2D(&otherObject);
     EXPECT_EQ(heard, (std::vector<std::string>{"exit 1 2"}));
+}
+
+TEST_F(TriggerDelegateTest, AnObjectWhoseWorldHasGoneNamesNoEntity) {
+    auto world = std::make_shared<int32_t>(0);
+    theirs.Init(&other, nullptr, nullptr, nullptr, world);
+    mine.OnTriggerEnter2D(&otherObject);
+    world.reset();  // the entity went with its world; its scene object is still touched
+    mine.OnTriggerStay2D(&otherObject);
+    EXPECT_EQ(heard, (std::vector<std::string>{"enter 1 2", "stay 1 none"}));
 }
 
 TEST_F(TriggerDelegateTest, ABridgeWithoutCallbacksPassesNothingOn) {
