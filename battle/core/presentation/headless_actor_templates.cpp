@@ -30,7 +30,8 @@ public:
         platform::SceneObject& object = parent.CreateChild("actor");
         object.AddComponent<platform::Rigidbody2D>();
         platform::SceneObject& model = object.CreateChild("model");
-        auto& collider = object.CreateChild("body").AddComponent<platform::Collider2D>();
+        // The body collider sits on the root, beside the contact relay the summon system gives a monster there.
+        auto& collider = object.AddComponent<platform::Collider2D>();
         collider.SetCircle(kBodyRadius);
         auto& controller = object.AddComponent<HeadlessController<TController>>();
         controller.model = &model.GetTransform();
