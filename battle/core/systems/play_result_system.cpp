@@ -109,7 +109,8 @@ void PlayResultSystem::OnCharacterDead(const std::string& characterId) {
 
 void PlayResultSystem::OnUseBoosterDamage(CharacterEntity& character) {
     if (::PlayerResult* result = _playerResults.Find(character.Id)) {
-        result->PlayerStatisticsInfo.UseBoosterDamage += result->PlayerStatisticsInfo.Damage;
+        // The damage so far at this use, so that the damage since the last booster is the difference.
+        result->PlayerStatisticsInfo.UseBoosterDamage = result->PlayerStatisticsInfo.Damage;
     }
 }
 

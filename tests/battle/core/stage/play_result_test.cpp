@@ -82,9 +82,12 @@ TEST_F(PlayResultTest, DamageToABossCountsForTheCharacterAndTheRaidScore) {
     EXPECT_EQ(Count(*battle, "UpdateRaidScore"), 1);
     EXPECT_EQ(Statistics("c_a").Kill, 2);
     EXPECT_EQ(Statistics("c_a").BossKill, 1);
+    // Each booster use records the damage so far (not a running sum), from the second use on too.
     Results().OnUseBoosterDamage(*characters[0]);
+    EXPECT_EQ(Statistics("c_a").UseBoosterDamage, 15);
+    Results().OnGiveDamage(characters[0], monsters[0], 5.0f);
     Results().OnUseBoosterDamage(*characters[0]);
-    EXPECT_EQ(Statistics("c_a").UseBoosterDamage, 30);
+    EXPECT_EQ(Statistics("c_a").UseBoosterDamage, 20);
 }
 
 TEST_F(PlayResultTest, EveryTwentySecondsTheLivingTopDamageCharacterIsNamed) {
