@@ -23,7 +23,9 @@ protected:
         EventPopup::Show(id, playAni, [this] { requests_.push_back("Closed"); });
         EXPECT_TRUE(RunUntil([] { return dynamic_cast<EventPopup*>(UI::BasePopup::LastPopup()) != nullptr; }, 600));
         auto* popup = dynamic_cast<EventPopup*>(UI::BasePopup::LastPopup());
-        if (popup) EXPECT_TRUE(RunUntil([popup] { return popup->SelectedView() != nullptr; }, 600));
+        if (popup) {
+            EXPECT_TRUE(RunUntil([popup] { return popup->SelectedView() != nullptr; }, 600));
+        }
         return popup;
     }
     static void SetDay(const std::string& board, int8_t day) {
@@ -92,7 +94,9 @@ TEST_F(EventPopupTest, AnAttendanceBoardClaimsTheDayAfterItsDelay) {
     for (const Case& c : withoutPresentation) {
         EventPopup* popup = Open(c.board, false);
         ASSERT_NE(popup, nullptr);
-        if (c.board == "Event_Attendance_Week") EXPECT_EQ(Days(*popup, 4), "r r rt - ");
+        if (c.board == "Event_Attendance_Week") {
+            EXPECT_EQ(Days(*popup, 4), "r r rt - ");
+        }
         EXPECT_FALSE(EventPopup::EVENT_REWARDING);
         driver_->AdvanceSeconds(0.8);
         EXPECT_EQ(TakeRequests(), (std::vector<std::string>{c.claim})) << c.board;
