@@ -10,22 +10,9 @@
 
 #include "battle/core/presentation/battle_presentation.h"
 #include "battle/support/combat_fixture.h"
+#include "support/golden_log.h"
 
 namespace {
-
-void ExpectGolden(const std::string& log, const std::string& name) {
-    const std::filesystem::path golden = std::filesystem::path(QARVO_TEST_DIR) / "golden" / name;
-    if (const char* update = std::getenv("QARVO_UPDATE_GOLDEN"); update && std::string(update) == "1") {
-        std::filesystem::create_directories(golden.parent_path());
-        std::ofstream(golden) << log;
-        GTEST_SKIP() << "golden log written to " << golden;
-    }
-    std::ifstream in(golden);
-    ASSERT_TRUE(in) << "no golden log at " << golden;
-    std::stringstream expected;
-    expected << in.rdbuf();
-    EXPECT_EQ(log, expected.str());
-}
 
 class DuelTest : public CombatWorldTest {
 protected:
@@ -76,7 +63,7 @@ TEST_F(DuelTest, TheCharacterStrikesOncePerAttackPeriodAndTheMonsterDiesAFrameLa
     EXPECT_NE(log.find("GotDamage grunt damage=10.000 superArmor=0 attribute=1 hp=0.000"), std::string::npos);
     EXPECT_NE(log.find("ActorRemove grunt"), std::string::npos);
     EXPECT_TRUE(cache->ActorSystem()->AllMonsters().Empty());
-    ExpectGolden(log, "duel.txt");
+    test_support::ExpectGoldenLog(log, std::filesystem::path(QARVO_TEST_DIR) / "golden" / "duel.txt");
 }
 
 }  // namespace

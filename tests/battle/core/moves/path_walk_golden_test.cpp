@@ -9,6 +9,7 @@
 
 #include "battle/support/map_fixtures.h"
 #include "battle/support/walker_fixture.h"
+#include "support/golden_log.h"
 
 namespace {
 
@@ -28,20 +29,6 @@ bool WalkerLogs(const std::string& log, const std::string& who, const std::strin
         if (line.find(" " + who + " ") != std::string::npos && line.find(text) != std::string::npos) return true;
     }
     return false;
-}
-
-void ExpectGolden(const std::string& log, const std::string& name) {
-    const std::filesystem::path golden = std::filesystem::path(QARVO_TEST_DIR) / "golden" / name;
-    if (const char* update = std::getenv("QARVO_UPDATE_GOLDEN"); update && std::string(update) == "1") {
-        std::filesystem::create_directories(golden.parent_path());
-        std::ofstream(golden) << log;
-        GTEST_SKIP() << "golden log written to " << golden;
-    }
-    std::ifstream in(golden);
-    ASSERT_TRUE(in) << "no golden log at " << golden;
-    std::stringstream expected;
-    expected << in.rdbuf();
-    EXPECT_EQ(log, expected.str());
 }
 
 class PathWalkGolden : public WalkerWorldTest {
@@ -70,7 +57,7 @@ TEST_F(PathWalkGolden, OnALoopBothWalkersGoRoundAndCountTheirLaps) {
     // The character ends its walk on its first lap (EndRaceCount 1); the monster needs two.
     EXPECT_TRUE(WalkerLogs(log, "character", "cur=0 next=1 rev=0 laps=1 end=1"));
     EXPECT_TRUE(WalkerLogs(log, "monster", "cur=5 next=4 rev=1 laps=1 end=0"));
-    ExpectGolden(log, "walk_loop.txt");
+    test_support::ExpectGoldenLog(log, std::filesystem::path(QARVO_TEST_DIR) / "golden" / "walk_loop.txt");
 }
 
 // The monster starts backwards on tile 5 and turns at tile 0; the character turns at tile 9.
@@ -80,7 +67,7 @@ TEST_F(PathWalkGolden, OnABackAndForthMapBothWalkersTurnAtTheEnds) {
     EXPECT_TRUE(WalkerLogs(log, "monster", "cur=0 next=1 rev=0"));
     EXPECT_TRUE(WalkerLogs(log, "character", "cur=9 next=8 rev=1"));
     EXPECT_FALSE(WalkerLogs(log, "character", "x=9.1")) << "never past the end";
-    ExpectGolden(log, "walk_back_and_forth.txt");
+    test_support::ExpectGoldenLog(log, std::filesystem::path(QARVO_TEST_DIR) / "golden" / "walk_back_and_forth.txt");
 }
 
 }  // namespace

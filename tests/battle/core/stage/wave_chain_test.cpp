@@ -16,6 +16,7 @@
 #include "battle/core/world/manual_system_group.h"
 #include "foundation/event_disp/params/battle_flow_params.h"
 #include "battle/support/stage_fixture.h"
+#include "support/golden_log.h"
 
 namespace {
 
@@ -71,17 +72,7 @@ TEST_F(WaveChainTest, AStageOfTwoWavesPlaysItsEventsOnThePlayTimeClock) {
     EXPECT_TRUE(outcome.Result->IsClear);
     EXPECT_EQ(CountLogs("no wave pattern pat_missing"), 1);
     const std::string log = WaveLines(outcome.Log);
-    const std::filesystem::path golden = std::filesystem::path(QARVO_TEST_DIR) / "golden" / "two_waves.log";
-    if (const char* update = std::getenv("QARVO_UPDATE_GOLDEN"); update && std::string(update) == "1") {
-        std::filesystem::create_directories(golden.parent_path());
-        std::ofstream(golden) << log;
-        GTEST_SKIP() << "golden log written to " << golden;
-    }
-    std::ifstream in(golden);
-    ASSERT_TRUE(in) << "no golden log at " << golden;
-    std::stringstream expected;
-    expected << in.rdbuf();
-    EXPECT_EQ(log, expected.str());
+    test_support::ExpectGoldenLog(log, std::filesystem::path(QARVO_TEST_DIR) / "golden" / "two_waves.log");
 }
 
 // The schedule's counting rules, each on a stage of one monster wave: how many monsters a pattern
