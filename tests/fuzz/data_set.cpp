@@ -4,6 +4,9 @@
 // Seeds: content/data/*.asset {name}
 // Seeds: tests/player/fixture/design/data/*.asset {name}
 // Seeds: content/Resources/*.asset {name}
+// Every run reads the whole design store again (tens of milliseconds under the sanitizers), so the smoke run
+// takes a quarter of the usual budget here; scripts/fuzz-run has no such limit.
+// Smoke runs: 5000
 #include <string>
 #include <vector>
 
