@@ -62,7 +62,7 @@ float ShopView::GetScrollPositionForCellViewIndex(int index) const {
     if (index >= count - 1) return _cellViewOffsets[static_cast<size_t>(count - 1)] - half;
     const platform::HorizontalLayoutGroup* layout = _layoutGroup.Get();
     const float spacing = layout ? layout->Spacing() : 0;
-    const float padding = layout ? static_cast<float>(layout->PaddingLeft()) : 0;
+    const float padding = layout ? static_cast<float>(layout->Padding().left) : 0;
     return _cellViewOffsets[static_cast<size_t>(index)] - half + spacing + padding;
 }
 
@@ -83,7 +83,6 @@ void ShopView::MoveCategoryTab(ShopCategoryType categoryType) {
         _scrollMoving = true;
         _tabTween = platform::HorizontalNormalizedPosTo(*scroll, target->second, kScrollSeconds).SetId(kTabTweenId).OnComplete([this] {
             _scrollMoving = false;
-            _tabTween = {};
         });
     }
     PlayClickSound();

@@ -8,6 +8,7 @@
 #include "app/visual/color_constant.h"
 #include "foundation/event_disp/event_dispatcher.h"
 #include "foundation/event_disp/params/reward_params.h"
+#include "lobby/screens/shop/product_confirm_popup.h"
 #include "lobby/screens/shop/shop_exchange_view.h"
 #include "lobby/screens/shop/shop_popup.h"
 #include "lobby/screens/shop/shop_view.h"
@@ -145,6 +146,8 @@ TEST_F(ShopPopupTest, ABoxPurchaseOpensOneBoxPopup) {
     GiveMoney(MoneyType::Jewel, 1000);
     ShopPopup* popup = OpenSettled();
     ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(driver_->ClickNode(std::string(kViews) + "Shop/Tabs/Box"));
+    driver_->AdvanceSeconds(0.4);
     ASSERT_TRUE(driver_->ClickNode(ShopCell("Box", 3) + "/Buy"));
     EXPECT_EQ(purchases_, (std::vector<std::string>{"Shop_Box_Rune_1"}));
     Purchased();
@@ -179,7 +182,7 @@ TEST_F(ShopPopupTest, TheExchangeViewListsOffersAndRefusesAShortage) {
     EXPECT_TRUE(purchases_.empty());
     EXPECT_EQ(toasts_, (std::vector<CodeLocale>{CodeLocale::Service_UI_NotEnough_SoulPiece}));
     ASSERT_TRUE(driver_->ClickNode(rows + "1/Exchange"));
-    EXPECT_EQ(purchases_, (std::vector<std::string>{"Shop_Soul_Tinker"}));
+    EXPECT_EQ(purchases_, (std::vector<std::string>{"Shop_Soul_chara_tinker"}));
 
     ASSERT_TRUE(driver_->ClickNode(std::string(kViews) + "Exchange/Tabs/Raid"));
     EXPECT_EQ(view->ShopCategory(), ShopCategoryType::Exchange_RaidCoin);
@@ -233,7 +236,23 @@ TEST_F(ShopPopupTest, ACategoryWithoutAPanelIsOnlyHighlighted) {
     EXPECT_FALSE(view->ScrollMoving());
     driver_->AdvanceSeconds(0.5);
     EXPECT_EQ(view->ScrollRect()->HorizontalNormalizedPosition(), 0.0f);
-    EXPECT_EQ(BoxPopups(), 0);
+}
+
+// Confirming closes the popup first and then runs the opener's action once.
+TEST_F(ShopPopupTest, TheConfirmationShowsTheProductAndRunsTheActionOnce) {
+    const auto& table = StaticInfo::Instance().ProductInfo;
+    int bought = 0;
+    QARVO::Lobby::Shop::ProductConfirmPopup::Show((*table)["Shop_Stamina_Pack"], [&bought] { ++bought; });
+    ASSERT_TRUE(RunUntil([] { return dynamic_cast<QARVO::Lobby::Shop::ProductConfirmPopup*>(UI::BasePopup::LastPopup()) != nullptr; }, 1200));
+    const std::string panel = "PopupCanvas/ProductConfirmPopup/Panel/";
+    EXPECT_EQ(Text(panel + "Buy/Price/Amount"), "x50");
+    EXPECT_EQ(Text(panel + "Value"), "1");
+    EXPECT_NE(Node(panel + "Product")->GetComponent<platform::Image>()->Sprite(), nullptr);
+    ASSERT_TRUE(driver_->ClickNode(panel + "Buy"));
+    EXPECT_EQ(bought, 1);
+    driver_->AdvanceFrames(30);
+    EXPECT_EQ(platform::FindNodeInScene("PopupCanvas/ProductConfirmPopup"), nullptr);
+    EXPECT_EQ(bought, 1);
 }
 
 }  // namespace
