@@ -17,6 +17,7 @@
 #include "lobby/screens/pass/monthly_fee_popup.h"
 #include "lobby/screens/pass/season_pass_popup.h"
 #include "lobby/screens/quest/quest_popup.h"
+#include "lobby/screens/shop/shop_popup.h"
 #include "lobby/screens/shop/summon_popup.h"
 #include "lobby/screens/social/friend/friend_popup.h"
 #include "lobby/screens/social/ranking/ranking_popup.h"
@@ -41,7 +42,7 @@ CharacterPanel::Select::CharacterSelectType SelectTypeOf(IShortcutScreens::Gear 
 
 }  // namespace
 
-void LobbyScreens::ShowShop(ShopCategoryType /*category*/, bool /*isFade*/) { NotBuilt("shop popup"); }
+void LobbyScreens::ShowShop(ShopCategoryType category, bool isFade) { Shop::ShopPopup::Show(ShopViewType::Shop, category, isFade); }
 void LobbyScreens::ShowCharacterInfo(CharacterSlotType selectedSlot, const std::string& characterId) {
     CharacterPanel::Info::CharacterInfoPopup::Show(selectedSlot, characterId);
 }

@@ -12,7 +12,17 @@
 #include "lobby/screens/pass/season_pass_reward_element.h"
 #include "lobby/screens/pass/season_pass_reward_view.h"
 #include "lobby/screens/shop/one_product_element.h"
+#include "lobby/screens/shop/exchange_cell_view.h"
 #include "lobby/screens/shop/package_element.h"
+#include "lobby/screens/shop/product_confirm_popup.h"
+#include "lobby/screens/shop/shop_category_tab.h"
+#include "lobby/screens/shop/shop_exchange_view.h"
+#include "lobby/screens/shop/shop_luxury_view.h"
+#include "lobby/screens/shop/shop_package_view.h"
+#include "lobby/screens/shop/shop_panel.h"
+#include "lobby/screens/shop/shop_popup.h"
+#include "lobby/screens/shop/shop_view.h"
+#include "lobby/screens/shop/shop_view_tab.h"
 #include "lobby/screens/shop/summon_popup.h"
 #include "lobby/screens/shop/summon_view.h"
 #include "lobby/screens/shop/summon_view_tab.h"
@@ -26,6 +36,22 @@ void RegisterShopComponentTypes() {
     ComponentTypes::Register<OneProductElement>("OneProductElement");
     ComponentTypes::Register<PackageElement>("PackageElement");
     ComponentTypes::Register<TwoProductElement>("TwoProductElement");
+    ComponentTypes::Register<ProductConfirmPopup>("ProductConfirmPopup");
+    ComponentTypes::Register<ShopPopup>("ShopPopup");
+    ComponentTypes::Register<ShopViweTab>("ShopViweTab");
+    ComponentTypes::Register<ShopCategoryTab>("ShopCategoryTab");
+    ComponentTypes::Register<ShopView>("ShopView");
+    ComponentTypes::Register<ShopExchangeView>("ShopExchangeView");
+    ComponentTypes::Register<ShopLuxuryView>("ShopLuxuryView");
+    ComponentTypes::Register<ShopPackageView>("ShopPackageView");
+    ComponentTypes::Register<ExchangeCellView>("ExchangeCellView");
+    ComponentTypes::Register<ShopPanel>("ShopPanel");
+    ComponentTypes::Register<BoxPanel>("BoxPanel");
+    ComponentTypes::Register<FreePanel>("FreePanel");
+    ComponentTypes::Register<MoneyPanel>("MoneyPanel");
+    ComponentTypes::Register<WeeklyPackagePanel>("WeeklyPackagePanel");
+    ComponentTypes::Register<MonthlyPackagePanel>("MonthlyPackagePanel");
+    ComponentTypes::Register<FreePackagePanel>("FreePackagePanel");
     ComponentTypes::Register<Summon::SummonView>("SummonView");
     ComponentTypes::Register<Summon::SummonViewTab>("SummonViewTab");
     ComponentTypes::Register<Summon::SummonPopup>("SummonPopup");

@@ -2,6 +2,7 @@
 
 #include "app/lobby_common/system_message_panel.h"
 #include "app/services/service_manager.h"
+#include "lobby/shell/setting/setting_panel.h"
 #include "platform/async/fire_and_forget.h"
 
 namespace QARVO::Lobby::Shop {
@@ -48,7 +49,8 @@ void ShopScreenNeighbours::RequestMonthlyFeeReward(const StaticData::MonthlyFeeI
 }
 
 void ShopScreenNeighbours::TermsOfService() {
-    if (const auto& hook = Installed().OpenTermsOfService) hook();
+    if (const auto& hook = Installed().OpenTermsOfService) return hook();
+    Setting::SettingPanel::OpenTermsOfService();
 }
 
 void ShopScreenNeighbours::Toast(CodeLocale code) {

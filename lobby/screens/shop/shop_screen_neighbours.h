@@ -32,7 +32,7 @@ struct ShopScreenNeighbours {
     // RewardService::RewardGrowthFoundReward and RewardService::RewardMonthyFeeReward.
     std::function<void(const StaticData::GrowthFoundRewardInfo*, ::Grade grade)> RewardGrowthFoundReward;
     std::function<void(const StaticData::MonthlyFeeInfo*)> RewardMonthyFeeReward;
-    // SettingPanel::OnClick_TermsOfService: the terms page in the system browser; nothing when empty.
+    // SettingPanel::OnClick_TermsOfService: the terms page in the system browser.
     std::function<void()> OpenTermsOfService;
     // SystemMessagePanel::PushMessage of a code text.
     std::function<void(CodeLocale code)> PushToast;

@@ -109,7 +109,8 @@ void SettingPanel::Show() {
 }
 
 void SettingPanel::OnClick_PrivatePolicy() { OpenAddress(PrivacyPolicyAddress); }
-void SettingPanel::OnClick_TermsOfService() { OpenAddress(TermsOfServiceAddress); }
+void SettingPanel::OnClick_TermsOfService() { OpenTermsOfService(); }
+void SettingPanel::OpenTermsOfService() { OpenAddress(TermsOfServiceAddress); }
 
 std::string SettingPanel::CopiedOid(const std::string& authOidAccount) {
     if (authOidAccount.size() < 2 || authOidAccount.compare(authOidAccount.size() - 2, 2, "==") != 0) return std::string();

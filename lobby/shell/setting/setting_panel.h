@@ -50,6 +50,8 @@ public:
     void Show();
     void OnClick_PrivatePolicy();
     void OnClick_TermsOfService();
+    // The terms page in the system browser, for every screen that offers the terms.
+    static void OpenTermsOfService();
     void OnClick_CopyOid();
     void OnClick_SelectLanguage();
     void OnClick_Korean() { ChangeLanguage(platform::SystemLanguage::Korean); }

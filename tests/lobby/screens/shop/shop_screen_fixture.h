@@ -41,7 +41,8 @@ protected:
 
     ShopScreenFixture() {
         QARVO::Lobby::RegisterComponentTypes();
-        for (const char* name : {"SummonPopup", "SeasonPassPopup", "GrowthFoundPopup", "BoxRewardPopup", "RandomRewardProbabilityPopup"}) {
+        for (const char* name : {"SummonPopup", "SeasonPassPopup", "GrowthFoundPopup", "BoxRewardPopup", "RandomRewardProbabilityPopup", "ShopPopup",
+                                 "ProductConfirmPopup"}) {
             AddUiTemplate(std::filesystem::path(QARVO_SOURCE_DIR) / "content/ui" / (std::string(name) + ".prefab"));
         }
         for (const char* widget : {"Shop/OneProductElement", "Lobby/PassPackagePanel"}) {
@@ -71,7 +72,8 @@ protected:
         TestStore::AddRows(store.FixedRewardInfo, R"([{"Id": "Reward_Box", "RewardInfo": {"Monies": [{"Type": "Gold", "Value": 10}]},
                                                       "RandomBoxes": [{"Key": "gacha_rune", "Level": 1, "Count": 1}]}])");
         TestStore::AddRows(store.RandomRewardInfo, R"([{"Id": "gacha_rune", "IconName": "box_icon_rune", "Grade": "Rare"}])");
-        TestStore::AddRows(store.MaterialInfo, R"([{"Id": "mat_coin_exchange", "MaterialType": "Coin", "Grade": "Rare"}])");
+        TestStore::AddRows(store.MaterialInfo, R"([{"Id": "mat_coin_exchange", "MaterialType": "Coin", "Grade": "Rare"},
+                                                   {"Id": "mat_coin_soul", "MaterialType": "Coin", "Grade": "Epic"}])");
         TestStore::AddRows(store.RuneInfo, R"([{"Id": "Eq_Rune_Attack_Std", "CommonId": "Eq_Rune_Attack", "StatusType": "AttackDamage", "MainStatId": "Rune_Attack"}])");
         const std::vector<std::string> rows = {
             ProductRow("Jewel_100", "Jewel", 100, "Daily", 3), ProductRow("Gold_500", "Gold", 500), ProductRow("Gold_Weekly", "Gold", 500, "Weekly", 2),
@@ -82,7 +84,20 @@ protected:
             ProductRow("420121", "Ads", 0, "Daily", 3, "Box", "CharacterBox"), ProductRow("410101", "Jewel", 300, "Unlimited", 0, "Box", "RuneBox"),
             ProductRow("410111", "Jewel", 2700, "Unlimited", 0, "Box", "RuneBox"), ProductRow("410121", "Ads", 0, "Daily", 3, "Box", "RuneBox"),
             ProductRow("400301", "Jewel", 300, "Unlimited", 0, "Box", "PartsBox"), ProductRow("400311", "Jewel", 2700, "Unlimited", 0, "Box", "PartsBox"),
-            ProductRow("400321", "Ads", 0, "Daily", 3, "Box", "PartsBox"), ProductRow("430101", "Gold", 100, "Daily", 3, "Box", "GrowthBox")};
+            ProductRow("400321", "Ads", 0, "Daily", 3, "Box", "PartsBox"), ProductRow("430101", "Gold", 100, "Daily", 3, "Box", "GrowthBox"),
+            // The products of the shop popup's cells and exchange lists.
+            ProductRow("Shop_Box_Parts_1", "Jewel", 300, "Unlimited", 0, "Box", "PartsBox"),
+            ProductRow("Shop_Box_Parts_10", "Jewel", 2700, "Unlimited", 0, "Box", "PartsBox"),
+            ProductRow("Shop_Box_Rune_1", "Jewel", 300, "Unlimited", 0, "Box", "RuneBox"),
+            ProductRow("Shop_Box_Character_1", "Jewel", 500, "Unlimited", 0, "Box", "CharacterBox"),
+            ProductRow("Shop_Box_Growth", "Gold", 2000, "Daily", 3, "Box", "GrowthBox"), ProductRow("Shop_Free_Daily", "Free", 0, "Daily", 1, "Free"),
+            ProductRow("Shop_Ads_Jewel", "Ads", 0, "Daily", 3, "Free"), ProductRow("Shop_Gold_Pack", "Gold", 500, "Daily", 5, "Money"),
+            ProductRow("Shop_Stamina_Pack", "Jewel", 50, "Daily", 3, "Money"),
+            ProductRow("Shop_Soul_chara_warden", "Material", 5, "Daily", 2, "Exchange_CharacterSoul", "Undefined", "mat_coin_soul"),
+            ProductRow("Shop_Soul_chara_tinker", "Material", 2, "Daily", 2, "Exchange_CharacterSoul", "Undefined", "mat_coin_soul"),
+            ProductRow("Shop_Raid_Relic", "Material", 100, "Monthly", 1, "Exchange_RaidCoin", "Undefined", "mat_coin_exchange"),
+            ProductRow("Shop_Package_Weekly", "Jewel", 500, "Weekly", 1, "WeeklyPackage"),
+            ProductRow("Shop_Package_Monthly", "Jewel", 1500, "Monthly", 1, "MonthlyPackage")};
         std::string table;
         for (const std::string& row : rows) table += (table.empty() ? "[" : ",") + row;
         TestStore::AddRows(store.ProductInfo, table + "]");
