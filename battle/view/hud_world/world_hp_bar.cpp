@@ -110,7 +110,7 @@ void WorldHpBar::ShowDamageFont(View::DamageFont& damageFont, int64_t value, Dam
 
 void WorldHpBar::Return() {
     _target = nullptr;
-    LastDamageFontTime = 0;
+    LastDamageFontTime = kNoDamageFont;
     Owner().SetActive(false);
 }
 

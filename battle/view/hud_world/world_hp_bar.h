@@ -31,8 +31,9 @@ public:
     static constexpr platform::Color kMonsterFill{52 / 255.0f, 163 / 255.0f, 1, 1};
 
     int32_t BaseRemainTime = 3;
-    // Engine time of the last damage number shown on this bar.
-    double LastDamageFontTime = 0;
+    // Engine time of the last damage number shown on this bar; below any engine time while none was.
+    static constexpr double kNoDamageFont = -1;
+    double LastDamageFontTime = kNoDamageFont;
 
     // Makes the bar's parts under its object: the group, the hp and super-armour gauges.
     void Build();

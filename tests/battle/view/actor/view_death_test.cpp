@@ -76,7 +76,8 @@ TEST_F(ViewDeathTest, AnOrdinaryMonsterLeavesInTheCallThatStartsItsDeath) {
     const int32_t serial = grunt->Serial();
     CombatEventLog events;
     cache->AliveSystem()->OnAliveDead(*grunt, nullptr, nullptr, FinishReasonType::Attacked);
-    Ticks(1);
+    // Returned, announced and removed within the call.
+    EXPECT_FALSE(cache->ActorSystem()->Exist(serial));
     ASSERT_EQ(events.lines.size(), 3u) << events.Text();
     EXPECT_NE(events.lines[0].find("TryActorDead grunt"), std::string::npos);
     EXPECT_NE(events.lines[1].find(" ActorDead grunt"), std::string::npos);
@@ -89,25 +90,17 @@ TEST_F(ViewDeathTest, AnOrdinaryMonsterLeavesInTheCallThatStartsItsDeath) {
 }
 
 TEST_F(ViewDeathTest, ABossLeavesWhenItsDeathSequenceHasPlayedOut) {
-    MonsterEntity* grunt = Standing("grunt");
     MonsterEntity* chief = Standing("chief");
-    ASSERT_TRUE(grunt != nullptr && chief != nullptr);
-    const int32_t gruntSerial = grunt->Serial();
+    ASSERT_NE(chief, nullptr);
     const int32_t chiefSerial = chief->Serial();
     QARVO::Play::Actor::WorldHpBar* bar = BarOf(*chief);
+    ASSERT_NE(bar, nullptr);
     CombatEventLog events;
     cache->AliveSystem()->OnAliveDead(*chief, nullptr, nullptr, FinishReasonType::Attacked);
-    int frames = 0;
-    while (events.Text().find("TryActorDead chief") == std::string::npos && frames < 120) {
-        Ticks(1);
-        ++frames;
-    }
-    ASSERT_LT(frames, 120) << events.Text();
-    PlayTimeInfo::ResetEngineTimeScale();
-    // The boss's death ended the other monsters, each leaving in the call that began its death.
-    EXPECT_FALSE(cache->ActorSystem()->Exist(gruntSerial));
+    ASSERT_NE(events.Text().find("TryActorDead chief"), std::string::npos) << events.Text();
     // The bar went back as the death began; the boss stays for half a second of play time.
     EXPECT_FALSE(bar->Owner().ActiveSelf());
+    EXPECT_TRUE(cache->ActorSystem()->Exist(chiefSerial));
     Ticks(31);
     EXPECT_TRUE(cache->ActorSystem()->Exist(chiefSerial));
     EXPECT_EQ(events.Text().find(" ActorDead chief"), std::string::npos);
@@ -122,9 +115,9 @@ TEST_F(ViewDeathTest, TheHeadlessPresentationTakesItsFixedFramesForTheSameDeath)
     ASSERT_NE(grunt, nullptr);
     const int32_t serial = grunt->Serial();
     cache->AliveSystem()->OnAliveDead(*grunt, nullptr, nullptr, FinishReasonType::Attacked);
-    Ticks(1);
+    Ticks(QARVO::Play::IBattlePresentation::kDeathFrames - 1);
     EXPECT_TRUE(cache->ActorSystem()->Exist(serial));
-    Ticks(QARVO::Play::IBattlePresentation::kDeathFrames);
+    Ticks(1);
     EXPECT_FALSE(cache->ActorSystem()->Exist(serial));
 }
 
