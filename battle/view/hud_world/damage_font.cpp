@@ -19,7 +19,7 @@ namespace {
 using QARVO::Utill::RandomLib::ThreadLocalRandom;
 
 constexpr int kFontSize = 30;
-constexpr float kTextPixelsPerUnit = 80;
+constexpr float kTextPixelsPerUnit = 120;
 constexpr int32_t kSortingOrder = 950;
 
 struct FontLook {
