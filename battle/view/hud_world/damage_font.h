@@ -31,7 +31,7 @@ public:
     // The rise over time in seconds; the text sits `AddPos` above the bar.
     platform::AnimationCurve CurveX;
     platform::AnimationCurve CurveY;
-    platform::Vector2 AddPos{0, 0.35f};
+    platform::Vector2 AddPos{0, 0.5f};
 
     void Init(float endTime);
     void Show(Actor::WorldHpBar& hpBar, int64_t value, DamageFontType type);

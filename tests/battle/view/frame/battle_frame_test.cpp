@@ -51,12 +51,13 @@ TEST_F(BattleFrameTest, ActorsStandOnTheirRigsUnderTheirBarsAndNumbers) {
     loop.RunFrames(2, 1.0 / 60);
     ember.SetHp(0.8f, true);
     warden.SetHp(0.45f, true);
-    panel->Show(warden, 120, DamageFontType::CharacterHitDamage);
     wolf.SetHp(0.3f, true);
-    panel->Show(wolf, 1234, DamageFontType::CriticalDamage);
     titan.SetSuperArmor(0.6f);
-    panel->Show(titan, 0, DamageFontType::Defend);
     loop.RunFrames(12, 1.0 / 60);
+    // Numbers start at their bar: their random rise has not begun.
+    panel->Show(warden, 120, DamageFontType::CharacterHitDamage);
+    panel->Show(wolf, 1234, DamageFontType::CriticalDamage);
+    panel->Show(titan, 0, DamageFontType::Defend);
 
     auto target = platform::RenderTarget::CreateOffscreen({480, 320});
     ASSERT_NE(target, nullptr);
