@@ -67,7 +67,7 @@ void DirectionControllerManager::ActorSpawn(const std::shared_ptr<EventDisp::OnA
     if (!param || param->ActorEntity == nullptr) return;
     Actor::IViewActorController* controller = ControllerOf(param->ActorEntity);
     if (controller == nullptr) return;
-    controller->Init(*param->ActorEntity, param->Cache, _hpBarPool->Get());
+    controller->Init(*param->ActorEntity, param->Cache, TakeHpBar());
     controller->Direction().Summon();
     controller->Direction().Alive();
     _actorRemoved[param->ActorEntity->Serial()] = false;

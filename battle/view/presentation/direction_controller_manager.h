@@ -33,6 +33,8 @@ public:
     const EventDisp::EventHandlerList& Handlers() const override;
 
     Actor::WorldHpBar* CreateHpBar();
+    // A bar from the pool for a spawning actor.
+    Actor::WorldHpBar* TakeHpBar() { return _hpBarPool->Get(); }
     void ReturnHpBar(Actor::WorldHpBar* hpBar);
     bool IsActorRemoved(int32_t serial) const;
     int32_t BarsMade() const { return _count; }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "battle/support/combat_fixture.h"
 #include "battle/view/actor/view_actor_controllers.h"
@@ -93,6 +94,16 @@ TEST_F(ViewHitTest, AHealForARemovedActorShowsNothing) {
     const size_t before = DamageFontPanel::Instance()->Showing().size();
     router->Heal(heal);
     EXPECT_EQ(DamageFontPanel::Instance()->Showing().size(), before);
+}
+
+TEST_F(ViewHitTest, TheBarPoolGrowsByFiveOnceItsReservedBarsAreInUse) {
+    auto* router = QARVO::Play::Manager::DirectionControllerManager::Instance();
+    ASSERT_NE(router, nullptr);
+    router->ReturnHpBar(nullptr);
+    std::vector<QARVO::Play::Actor::WorldHpBar*> taken;
+    while (router->BarsMade() == QARVO::Play::Manager::DirectionControllerManager::kReservedBars) taken.push_back(router->TakeHpBar());
+    EXPECT_EQ(router->BarsMade(), 35);
+    EXPECT_EQ(taken.back()->Owner().Name(), "31");
 }
 
 }  // namespace
