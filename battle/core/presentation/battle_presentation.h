@@ -14,6 +14,7 @@ class ActorEntity;
 namespace QARVO::Play {
 
 namespace GSystem {
+class IActorTemplateSource;
 class LoadingSystem;
 }
 
@@ -44,6 +45,8 @@ public:
     // `finished`, which returns the actor's object, announces the death and removes the actor. A
     // presentation that shows nothing calls it kDeathFrames frames later.
     virtual void TryActorDead(ActorEntity& actor, FinishReasonType reason, std::function<void()> finished);
+    // Where the summon system gets its actors' scene objects; by default objects that show nothing.
+    virtual std::shared_ptr<GSystem::IActorTemplateSource> ActorTemplates();
     // Opens the result popup, which leads back to the lobby.
     virtual void ShowGameResult(std::shared_ptr<EventDisp::GameResultParam> param) = 0;
 };

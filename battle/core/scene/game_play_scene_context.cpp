@@ -8,7 +8,6 @@
 #include "app/game_play_manager.h"
 #include "battle/core/bootstrap/bootstrap.h"
 #include "battle/core/play_time/play_time_info.h"
-#include "battle/core/presentation/headless_actor_templates.h"
 #include "battle/core/presentation/headless_battle_presentation.h"
 #include "battle/core/systems/alive_system.h"
 #include "battle/core/systems/game_system.h"
@@ -91,8 +90,7 @@ void GamePlaySceneContext::ConnectWorld() {
         });
     _manualSystemGroup->GetSystem<GSystem::LoadingSystem>().SetStageEffectPreloader(
         [this](GSystem::LoadingSystem& loading) { _presentation->PreloadStageEffect(loading); });
-    // No actor templates of the view exist yet: actors are made on headless templates.
-    _manualSystemGroup->GetSystem<GSystem::SummonSystem>().SetTemplateSource(std::make_shared<HeadlessActorTemplates>());
+    _manualSystemGroup->GetSystem<GSystem::SummonSystem>().SetTemplateSource(_presentation->ActorTemplates());
     auto& game = _manualSystemGroup->GetSystem<GSystem::GameSystem>();
     game.SetResultService(_resultService);
     game.SetResumeHandler([this] { ResumeGame(); });
