@@ -82,7 +82,7 @@ TEST(EventRecordDefaults, NewRecordsHoldTheirDefaults) {
 }
 
 // A clone writes the same text as its source, and shares its lists.
-TEST_F(EventRecordsTest, AClonesEqualsItsSource) {
+TEST_F(EventRecordsTest, ACloneEqualsItsSource) {
     for (const std::string& id : ids) {
         const EventInfo& event = *BattleRecords::Event(id)->EventInfo;
         const auto trigger = event.EventTriggerInfo->Clone();
