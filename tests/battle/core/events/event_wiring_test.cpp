@@ -85,4 +85,35 @@ TEST_F(EventWiringTest, AHitIsOfferedToTheDefendersHitTriggers) {
     EXPECT_EQ(watcher->calls.size(), 1u);
 }
 
+// Gives the actor a trigger of the record with a recording action.
+template <class TRecord>
+std::shared_ptr<RecordingEventAction> Watch(QARVO::Play::GSystem::EventSystem& events, ActorEntity& actor, const std::string& id, TRecord record) {
+    auto watcher = std::make_shared<RecordingEventAction>();
+    events.AddEvent(actor, EventData(id, QARVO::Play::EventAction::EventFactory::CreateTrigger(actor, &record), watcher));
+    return watcher;
+}
+
+TEST_F(EventWiringTest, AHealIsOfferedToTheHealerAndThenToTheHealed) {
+    CharacterEntity* healer = SpawnCharacter("duelist", SpawnPosType::Zero);
+    CharacterEntity* healed = SpawnCharacter("ranked", SpawnPosType::Zero);
+    ASSERT_TRUE(healer && healed);
+    auto give = Watch(*cache->EventSystem(), *healer, "give", GiveHealEventTriggerInfo{});
+    auto got = Watch(*cache->EventSystem(), *healed, "got", GotHealEventTriggerInfo{});
+    cache->AliveSystem()->SetHp(*healed, Alive(*healed), 40);
+    cache->AliveSystem()->Heal(healer, *healed, 10, HealReasonType::Undefined);
+    EXPECT_EQ(give->calls, std::vector<int32_t>{healed->Serial()});
+    EXPECT_EQ(got->calls, std::vector<int32_t>{healer->Serial()});
+}
+
+TEST_F(EventWiringTest, ADeathIsOfferedToTheKillerAndTheDeathrattleOfTheDead) {
+    CharacterEntity* killer = SpawnCharacter("duelist", SpawnPosType::Zero);
+    MonsterEntity* monster = SpawnMonster("eventful", SpawnPosType::OneQuarter, false);
+    ASSERT_TRUE(killer && monster);
+    auto kill = Watch(*cache->EventSystem(), *killer, "kill", KillEventTriggerInfo{});
+    auto rattle = Watch(*cache->EventSystem(), *monster, "rattle", DeathrattleEventTriggerInfo{});
+    cache->AliveSystem()->OnAliveDead(*monster, killer, killer, FinishReasonType::Attacked);
+    EXPECT_EQ(kill->calls, std::vector<int32_t>{monster->Serial()});
+    EXPECT_EQ(rattle->calls, std::vector<int32_t>{killer->Serial()});
+}
+
 }  // namespace
