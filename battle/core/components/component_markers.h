@@ -1,10 +1,14 @@
 #pragma once
 
+#include <vector>
+
+#include "battle/abilities/events/event_data.h"
 #include "battle/core/entities/actor_type.h"
 #include "battle/core/entities/entity.h"
 #include "foundation/event_disp/params/action_type.h"
 
 class ActionContainerInfo;
+class EventInfo;
 class MoveInfo;
 class StatusComponent;
 class TriggerDelegate;
@@ -24,8 +28,14 @@ public:
     virtual TeamType Team() const = 0;
 };
 class HasBuffComponent : public virtual Entities::IEntity {};
-// The event operations join this marker with the battle's event runtime.
-class HasEventComponent : public virtual Entities::IEntity {};
+class HasEventComponent : public virtual Entities::IEntity {
+public:
+    // The entity's event records, in order; none by default. Lifetime: the records belong to the design
+    // data store (or the option card that adds them) and outlive the battle.
+    virtual std::vector<const ::EventInfo*> GetEventInfos() const { return {}; }
+    // The event built for this entity by the event factory; empty when either half cannot be built.
+    virtual ::EventData CreateEvent(const ::EventInfo& eventInfo);
+};
 class HasInvincibleComponent : public virtual Entities::IEntity {
 public:
     // The scene object's transform; nullptr while the entity has none.

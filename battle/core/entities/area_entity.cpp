@@ -1,5 +1,7 @@
 #include "battle/core/entities/area_entity.h"
 
+#include "battle/abilities/events/event_factory.h"
+
 #include "battle/abilities/records/areas/area_data.h"
 #include "battle/abilities/records/common/record_lookup.h"
 #include "battle/abilities/records/moves/move_info.h"
@@ -110,9 +112,19 @@ float AreaEntity::GetLifeTime() const {
     return info != nullptr ? info->LifeTime : 0;
 }
 
-const std::vector<std::shared_ptr<EventInfo>>* AreaEntity::GetEventInfos() const {
+std::vector<const ::EventInfo*> AreaEntity::GetEventInfos() const {
     const ::AreaInfo* info = Info();
-    return info != nullptr ? &info->Events : nullptr;
+    std::vector<const ::EventInfo*> events;
+    if (info == nullptr) return events;
+    for (const auto& event : info->Events) {
+        if (event) events.push_back(event.get());
+    }
+    return events;
+}
+
+::EventData AreaEntity::CreateEvent(const ::EventInfo& eventInfo) {
+    if (_owner != nullptr && _owner->IsValid) return QARVO::Play::EventAction::EventFactory::CreateEventDefault(*_owner, eventInfo);
+    return QARVO::Play::EventAction::EventFactory::CreateEventDefault(*this, eventInfo);
 }
 
 void AreaEntity::OnReturn() {

@@ -90,7 +90,9 @@ public:
     void InitStatusComponent(StatusComponent& component) override;
     float GetLifeTime() const override;
     // The record's events; none without a record.
-    const std::vector<std::shared_ptr<EventInfo>>* GetEventInfos() const;
+    std::vector<const ::EventInfo*> GetEventInfos() const override;
+    // Built for the owner actor while it is in the battle, else for the area itself.
+    ::EventData CreateEvent(const ::EventInfo& eventInfo) override;
     bool AttackTriggerCheckOnwer() const override { return _attackTriggerCheckOnwer; }
 
     void OnPrepare() override {}

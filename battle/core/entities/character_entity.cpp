@@ -1,5 +1,7 @@
 #include "battle/core/entities/character_entity.h"
 
+#include <stdexcept>
+
 #include "battle/abilities/records/actions/action_container_data.h"
 #include "battle/abilities/records/actors/character_data.h"
 #include "battle/core/components/status_component.h"
@@ -43,6 +45,14 @@ void CharacterEntity::SetScale(float scale) {
 const ActionContainerInfo* CharacterEntity::GetActionContainerInfo(ActionType actionType) const {
     const ActionContainerData* data = CharacterInfo != nullptr ? CharacterInfo->GetActionContainerData(Rank, actionType) : nullptr;
     return data != nullptr ? data->ActionContainerInfo.get() : nullptr;
+}
+
+const ActionContainerInfo* CharacterEntity::FindActionContainerInfo(ActionType actionType) const {
+    try {
+        return GetActionContainerInfo(actionType);
+    } catch (const std::out_of_range&) {
+        return nullptr;
+    }
 }
 
 void CharacterEntity::InitStatusComponent(StatusComponent& component) {

@@ -45,7 +45,12 @@ public:
     void SetScale(float scale);
     ::TriggerDelegate* TriggerDelegate() const override { return _triggerDelegate; }
     const ActionContainerInfo* GetActionContainerInfo(ActionType actionType) const override;
+    // The same, with none also when the record has no skill entry for the character's rank.
+    const ActionContainerInfo* FindActionContainerInfo(ActionType actionType) const;
     void InitStatusComponent(StatusComponent& component) override;
+    // The events of its rank and skills (only when its rank lists events), of its worn parts and relics,
+    // and of every legendary relic the party wears.
+    std::vector<const ::EventInfo*> GetEventInfos() const override;
     void OnReturn() override;
 
 private:

@@ -34,5 +34,7 @@ public:
     // A monster never expires by itself.
     float GetLifeTime() const;
     bool IsDeathrattleSummon() const { return false; }
+    // The events its record names; none when it names none.
+    std::vector<const ::EventInfo*> GetEventInfos() const override;
     void OnReturn() override;
 };

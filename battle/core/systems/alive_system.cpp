@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "battle/core/components/owner_component.h"
 #include "battle/core/components/status_component.h"
 #include "battle/core/entities/boss_monster_entity.h"
 #include "battle/core/entities/character_entity.h"
@@ -12,6 +13,8 @@
 #include "battle/core/systems/buff_system.h"
 #include "battle/core/systems/entity_system.h"
 #include "battle/core/systems/event_system.h"
+#include "battle/core/systems/hp_ratio_system.h"
+#include "battle/core/systems/owner_system.h"
 #include "battle/core/systems/manager_cache_system.h"
 #include "battle/core/systems/play_result_system.h"
 #include "battle/core/systems/status_system.h"
@@ -33,6 +36,7 @@ void AliveSystem::OnCreate() {
     _buffSystem = Group().FindSystem<BuffSystem>();
     _playResultSystem = Group().FindSystem<PlayResultSystem>();
     _summonSystem = Group().FindSystem<SummonSystem>();
+    _hpRatioSystem = Group().FindSystem<HpRatioSystem>();
 }
 
 void AliveSystem::InitComponent(Entities::IEntity& entity) {
@@ -50,15 +54,33 @@ void AliveSystem::SetPresentation(IBattlePresentation* presentation) {
     _presentation = presentation != nullptr ? presentation : _headless.get();
 }
 
-void AliveSystem::SetHp(Components::HasAliveComponent& /*entity*/, AliveComponent& component, float value) {
+void AliveSystem::SetHp(Components::HasAliveComponent& entity, AliveComponent& component, float value) {
     if (value < 0) value = 0;
-    if (value != component.Hp) component.SetHp(value);
+    if (value == component.Hp) return;
+    const float previous = component.Hp;
+    component.SetHp(value);
+    if (_hpRatioSystem != nullptr) _hpRatioSystem->OnHpChanged(entity, component.Hp, previous, component.MaxHp);
 }
 
-void AliveSystem::Heal(Entities::IEntity* /*healer*/, ActorEntity& entity, float value, HealReasonType /*reason*/) {
+void AliveSystem::OfferHealTriggers(Entities::IEntity* healer, ActorEntity& entity) {
+    EventSystem* events = _cache->EventSystem();
+    if (events == nullptr) return;
+    Entities::IEntity* healed = &entity;
+    if (healer != nullptr) {
+        const OwnerComponent* own = _cache->OwnerSystem() != nullptr ? _cache->OwnerSystem()->GetComponent(healer->Serial()) : nullptr;
+        Entities::IEntity* acting = own != nullptr && own->Owner() != nullptr ? own->Owner() : healer;
+        events->TryTrigger(healed, healer, EventTriggerType::GiveHealEventTrigger);
+        if (acting->Serial() != healer->Serial()) events->TryTrigger(healed, acting, EventTriggerType::GiveHealEventTrigger);
+    }
+    events->TryTrigger(healer, &entity, EventTriggerType::GotHealEventTrigger);
+}
+
+void AliveSystem::Heal(Entities::IEntity* healer, ActorEntity& entity, float value, HealReasonType /*reason*/) {
     AliveComponent* component = GetComponent(entity);
     if (component == nullptr || component->IsDead) return;
     if (_actorSystem == nullptr || _actorSystem->Get(entity.Serial()) != &entity) return;
+    Entities::IEntity* healing = healer != nullptr && _entitySystem != nullptr ? _entitySystem->Get(healer->Serial()) : nullptr;
+    OfferHealTriggers(healing, entity);
     const float missing = component->MaxHp - component->Hp;
     const float amount = std::isnan(missing) ? value : std::min(value, missing);
     SetHp(entity, *component, component->Hp + amount);
@@ -80,7 +102,7 @@ void AliveSystem::OnAliveDead(ActorEntity& defender, ActorEntity* attackOwner, E
     AliveComponent* component = GetComponent(defender);
     if (!defender.IsValid || component == nullptr || component->IsDead) return;
     MarkDead(defender, *component);
-    AliveDeadCommand(defender, attacker, attackOwner, reason);
+    AliveDeadCommand(defender, CarryingEvents(attacker), attackOwner, reason);
 }
 
 platform::FrameRoutine AliveSystem::OnReserveAliveDead(ActorEntity& defender, ActorEntity* attackOwner, Entities::IEntity* attacker,
@@ -111,7 +133,11 @@ platform::FrameRoutine AliveSystem::OnReserveAliveDead(ActorEntity& defender, Ac
     }
     ActorEntity* owner = ownerSerial != 0 ? _actorSystem->Get(ownerSerial) : nullptr;
     Entities::IEntity* striker = attackerSerial != 0 && _entitySystem != nullptr ? _entitySystem->Get(attackerSerial) : nullptr;
-    AliveDeadCommand(*target, striker, owner, reason);
+    AliveDeadCommand(*target, CarryingEvents(striker), owner, reason);
+}
+
+Entities::IEntity* AliveSystem::CarryingEvents(Entities::IEntity* attacker) {
+    return dynamic_cast<Components::HasEventComponent*>(attacker) != nullptr ? attacker : nullptr;
 }
 
 void AliveSystem::BossDeathEndsMonsters() {
@@ -128,11 +154,19 @@ void AliveSystem::AliveDeadCommand(ActorEntity& defender, Entities::IEntity* att
             _playResultSystem->OnMonsterDead(static_cast<MonsterEntity&>(defender));
         }
     }
-    if (attacker != nullptr && attackOwner != nullptr && _playResultSystem != nullptr) _playResultSystem->OnAddKillCount(attackOwner, &defender);
-    ProcessDead(defender, reason);
+    EventSystem* events = _cache->EventSystem();
+    Entities::IEntity* killed = &defender;
+    if (attacker != nullptr) {
+        if (events != nullptr) events->TryTrigger(killed, attacker, EventTriggerType::KillEventTrigger);
+        if (attackOwner != nullptr && _playResultSystem != nullptr) _playResultSystem->OnAddKillCount(attackOwner, &defender);
+        if (events != nullptr && attackOwner != nullptr && attackOwner->Serial() != attacker->Serial()) {
+            events->TryTrigger(killed, attackOwner, EventTriggerType::KillEventTrigger);
+        }
+    }
+    ProcessDead(defender, attacker, reason);
 }
 
-void AliveSystem::ProcessDead(ActorEntity& dead, FinishReasonType reason) {
+void AliveSystem::ProcessDead(ActorEntity& dead, Entities::IEntity* attacker, FinishReasonType reason) {
     AliveComponent* component = GetComponent(dead);
     if (component == nullptr) return;
     if (component->Hp != 0) SetHp(dead, *component, 0);
@@ -142,6 +176,7 @@ void AliveSystem::ProcessDead(ActorEntity& dead, FinishReasonType reason) {
     for (const auto& [key, listener] : AliveDeadEvent) listeners.push_back(listener);
     for (const AliveDeadCallback& listener : listeners) listener(dead);
     if (_actionSystem != nullptr && _actionSystem->GetComponent(dead.Serial()) != nullptr) _actionSystem->StopAllActions(dead);
+    OfferDeathrattle(dead, attacker);
 
     auto param = std::make_shared<EventDisp::OnActorDeadParam>();
     param->ActorEntity = &dead;
@@ -155,6 +190,21 @@ void AliveSystem::ProcessDead(ActorEntity& dead, FinishReasonType reason) {
     });
 }
 
+void AliveSystem::OfferDeathrattle(ActorEntity& dead, Entities::IEntity* attacker) {
+    EventSystem* events = _cache->EventSystem();
+    if (events == nullptr) return;
+    Entities::IEntity* killer = dynamic_cast<ActorEntity*>(attacker);
+    if (killer == nullptr && attacker != nullptr && _cache->OwnerSystem() != nullptr) {
+        const OwnerComponent* own = _cache->OwnerSystem()->GetComponent(attacker->Serial());
+        killer = own != nullptr ? own->Owner() : nullptr;
+    }
+    if (killer != nullptr) {
+        events->TryTrigger(killer, &dead, EventTriggerType::DeathrattleEventTrigger);
+    } else {
+        events->TryTrigger(&dead, EventTriggerType::DeathrattleEventTrigger);
+    }
+}
+
 void AliveSystem::FinishActorDead(ActorEntity& dead, int32_t serial, FinishReasonType reason) {
     if (_actorSystem == nullptr || _actorSystem->Get(serial) != &dead) return;
     if (_summonSystem != nullptr) _summonSystem->ReturnObject(dead);
@@ -162,6 +212,7 @@ void AliveSystem::FinishActorDead(ActorEntity& dead, int32_t serial, FinishReaso
     param->ActorEntity = &dead;
     param->Reason = reason;
     EventDisp::EventDispatcher::Instance().SendMessage(EventDisp::EventDpType::ActorDead, param);
+    if (EventSystem* events = _cache->EventSystem()) events->RemoveAllEvent(dead);
     _actorSystem->TryRemove(serial);
 }
 

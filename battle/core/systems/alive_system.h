@@ -26,6 +26,7 @@ class ActorSystem;
 class ActionSystem;
 class BuffSystem;
 class EntitySystem;
+class HpRatioSystem;
 class ManagerCacheSystem;
 class PlayResultSystem;
 class SummonSystem;
@@ -76,10 +77,16 @@ private:
     // Marks the actor dead, detaches its buffs and destroys what is bound to its life.
     void MarkDead(ActorEntity& defender, AliveComponent& component);
     void AliveDeadCommand(ActorEntity& defender, Entities::IEntity* attacker, ActorEntity* attackOwner, FinishReasonType reason);
-    void ProcessDead(ActorEntity& dead, FinishReasonType reason);
+    void ProcessDead(ActorEntity& dead, Entities::IEntity* attacker, FinishReasonType reason);
+    // The healer's (and its acting owner's) give-heal triggers, then the healed actor's got-heal triggers.
+    void OfferHealTriggers(Entities::IEntity* healer, ActorEntity& entity);
+    // With the killer when it is an actor, else its valid owner actor, else without a parameter.
+    void OfferDeathrattle(ActorEntity& dead, Entities::IEntity* attacker);
     // After the death presentation: the object goes back, ActorDead is sent and the actor leaves.
     void FinishActorDead(ActorEntity& dead, int32_t serial, FinishReasonType reason);
     void BossDeathEndsMonsters();
+    // The death bookkeeping hears only of attackers that carry events.
+    static Entities::IEntity* CarryingEvents(Entities::IEntity* attacker);
 
     ManagerCacheSystem* _cache = nullptr;
     ActorSystem* _actorSystem = nullptr;
@@ -88,6 +95,7 @@ private:
     BuffSystem* _buffSystem = nullptr;
     PlayResultSystem* _playResultSystem = nullptr;
     SummonSystem* _summonSystem = nullptr;
+    HpRatioSystem* _hpRatioSystem = nullptr;
     InsertionOrderedMap<std::string, int32_t> _monsterDeadCount;
     std::unique_ptr<IBattlePresentation> _headless;
     IBattlePresentation* _presentation = nullptr;

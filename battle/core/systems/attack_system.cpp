@@ -5,12 +5,14 @@
 #include "battle/core/components/alive_component.h"
 #include "battle/core/components/owner_component.h"
 #include "battle/core/components/status_component.h"
+#include "battle/core/entities/boss_monster_entity.h"
 #include "battle/core/entities/character_entity.h"
 #include "battle/core/systems/actor_system.h"
 #include "battle/core/systems/alive_system.h"
 #include "battle/core/systems/animation_system.h"
 #include "battle/core/systems/damage_system.h"
 #include "battle/core/systems/entity_system.h"
+#include "battle/core/systems/event_system.h"
 #include "battle/core/systems/invincible_system.h"
 #include "battle/core/systems/owner_system.h"
 #include "battle/core/systems/play_result_system.h"
@@ -32,6 +34,7 @@ void AttackSystem::OnCreate() {
     _animationSystem = Group().FindSystem<AnimationSystem>();
     _statusSystem = Group().FindSystem<StatusSystem>();
     _damageSystem = Group().FindSystem<DamageSystem>();
+    _eventSystem = Group().FindSystem<EventSystem>();
 }
 
 bool AttackSystem::TryAttack(const Entities::IEntity* /*attacker*/, const ActorEntity& defender) const {
@@ -97,6 +100,7 @@ void AttackSystem::ApplyDamage(ActorEntity& defender, Entities::IEntity* attacke
     } else {
         _aliveSystem->SetHp(defender, defenderComponent, defenderComponent.Hp - damage);
     }
+    OfferHitTriggers(defender, attacker, attackOwner, attackAttribute);
 
     if (CharacterEntity* character = defender.AsCharacterEntity();
         character != nullptr && _actorSystem != nullptr && _actorSystem->GetPlayerCharacter(character->Id) != nullptr) {
@@ -112,6 +116,30 @@ void AttackSystem::ApplyDamage(ActorEntity& defender, Entities::IEntity* attacke
         CoroutineManager::Instance().StartRoutine(
             _aliveSystem->OnReserveAliveDead(defender, attackOwner, attacker, FinishReasonType::Attacked));
     }
+}
+
+void AttackSystem::OfferHitTriggers(ActorEntity& defender, Entities::IEntity* attacker, ActorEntity* attackOwner,
+                                    AttackAttribute attackAttribute) {
+    if (_eventSystem == nullptr) return;
+    Entities::IEntity* attacked = &defender;
+    const bool critical = HasFlag(attackAttribute, AttackAttribute::Critical);
+    const auto offerAttack = [&](Entities::IEntity* carrier, bool withBoss) {
+        _eventSystem->TryTrigger(attacked, carrier, EventTriggerType::AttackEventTrigger);
+        _eventSystem->TryTrigger(attacked, carrier, EventTriggerType::AttackBuffEventTrigger);
+        _eventSystem->TryTrigger(attacked, carrier, EventTriggerType::AttackHpRatioEventTrigger);
+        if (withBoss && dynamic_cast<BossMonsterEntity*>(&defender) != nullptr) {
+            _eventSystem->TryTrigger(attacked, carrier, EventTriggerType::AttackBossEventTrigger);
+        }
+        if (critical) _eventSystem->TryTrigger(attacked, carrier, EventTriggerType::CriticalAttackEventTrigger);
+    };
+    const bool ownStrike = attackOwner == nullptr || (attacker != nullptr && attacker->Serial() == attackOwner->Serial());
+    if (ownStrike && dynamic_cast<Components::HasEventComponent*>(attacker) != nullptr) {
+        offerAttack(attacker, true);
+    } else if (const auto* checking = dynamic_cast<const Entities::ICheckTriggerOwnerEntity*>(attacker);
+               attackOwner != nullptr && checking != nullptr && checking->AttackTriggerCheckOnwer()) {
+        offerAttack(attackOwner, false);
+    }
+    if (attacker != nullptr) _eventSystem->TryTrigger(&defender, EventTriggerType::GotHitEventTrigger);
 }
 
 void AttackSystem::DispatchGotDamageEvent(ActorEntity& defender, AttackAttribute attackAttribute, float damage, float superArmorDamage,

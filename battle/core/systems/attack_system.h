@@ -17,6 +17,7 @@ class AliveSystem;
 class AnimationSystem;
 class DamageSystem;
 class EntitySystem;
+class EventSystem;
 class InvincibleSystem;
 class OwnerSystem;
 class PlayResultSystem;
@@ -54,6 +55,9 @@ private:
     void ApplyDamage(ActorEntity& defender, Entities::IEntity* attacker, ActorEntity* attackOwner, AliveComponent& defenderComponent,
                      AttackAttribute attackAttribute, float damage);
     int32_t SuperArmorCrashOf(ActorEntity& attackOwner) const;
+    // The striker's (or, for an area that checks its owner, the owner's) attack triggers, then the
+    // defender's hit trigger.
+    void OfferHitTriggers(ActorEntity& defender, Entities::IEntity* attacker, ActorEntity* attackOwner, AttackAttribute attackAttribute);
 
     EntitySystem* _entitySystem = nullptr;
     AliveSystem* _aliveSystem = nullptr;
@@ -64,6 +68,7 @@ private:
     AnimationSystem* _animationSystem = nullptr;
     StatusSystem* _statusSystem = nullptr;
     DamageSystem* _damageSystem = nullptr;
+    EventSystem* _eventSystem = nullptr;
 };
 
 }  // namespace QARVO::Play::GSystem

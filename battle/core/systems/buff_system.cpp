@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "battle/abilities/buffs/buff_context.h"
+#include "battle/abilities/events/event_triggers.h"
+#include "battle/abilities/records/events/events_data.h"
 #include "battle/abilities/records/buffs/buff_data.h"
 #include "battle/abilities/records/common/record_lookup.h"
 #include "battle/core/components/owner_component.h"
@@ -13,6 +15,7 @@
 #include "battle/core/systems/actor_system.h"
 #include "battle/core/systems/attack_system.h"
 #include "battle/core/systems/entity_system.h"
+#include "battle/core/systems/event_system.h"
 #include "battle/core/systems/manager_cache_system.h"
 #include "battle/core/systems/owner_system.h"
 #include "battle/core/systems/serial_system.h"
@@ -22,9 +25,8 @@
 namespace QARVO::Play::GSystem {
 namespace {
 
-// The world's own rules: buff damage goes to the attack system. Offering buff event triggers, running
-// events and reserving action templates need the event and action runtimes, which this world does not
-// answer for buffs, so those ask nothing.
+// The world's own rules: buff damage goes to the attack system, buff events to the event system.
+// Reserving action templates needs the action runtime, which this world does not answer for buffs.
 class WorldBuffHandOff : public IBuffHandOff {
 public:
     explicit WorldBuffHandOff(const ManualSystemGroup& world) : world_(world) {}
@@ -35,11 +37,34 @@ public:
             attack->OnAttackByBuff(attackerSerial, attackerOwner, defenderSerial, attackAttribute, damage);
         }
     }
-    void OfferBuffEventTrigger(ActorEntity&, Entities::IEntity&, const std::string&) override {}
+    void OfferBuffEventTrigger(ActorEntity& caster, Entities::IEntity& deadHolder, const std::string& buffId) override {
+        if (EventSystem* events = world_.FindSystem<EventSystem>()) {
+            events->TryTrigger(EventAction::BuffEventTriggerParam{&deadHolder, buffId}, &caster, EventTriggerType::BuffEventTrigger);
+        }
+    }
     void ReserveTemplateIndex(Entities::IEntity&, ActionType, int32_t, int32_t) override {}
-    std::shared_ptr<EventData> CreateEventDefault(Entities::IEntity&, const std::string&) override { return nullptr; }
-    void AddAndRunEvent(ActorEntity*, const std::shared_ptr<EventData>&, Entities::IEntity&) override {}
-    void RemoveEvent(ActorEntity&, const std::shared_ptr<EventData>&) override {}
+    std::shared_ptr<EventData> CreateEventDefault(Entities::IEntity& caster, const std::string& eventId) override {
+        auto* carrier = dynamic_cast<Components::HasEventComponent*>(&caster);
+        const EventsData* record = BattleRecords::Event(eventId);
+        if (carrier == nullptr || record == nullptr || !record->EventInfo) return nullptr;
+        auto event = std::make_shared<EventData>(carrier->CreateEvent(*record->EventInfo));
+        return event->IsComplete() ? event : nullptr;
+    }
+    void AddAndRunEvent(ActorEntity* casterOwner, const std::shared_ptr<EventData>& event, Entities::IEntity& holder) override {
+        EventSystem* events = world_.FindSystem<EventSystem>();
+        if (!event || !event->IsComplete()) return;
+        if (casterOwner != nullptr && events != nullptr) events->AddEvent(*casterOwner, *event);
+        Entities::IEntity* target = &holder;
+        if (auto* taking = dynamic_cast<EventAction::IParamEventAction<Entities::IEntity*>*>(event->EventAction.get())) {
+            taking->Invoke(target);
+        } else {
+            event->EventAction->Invoke();
+        }
+    }
+    void RemoveEvent(ActorEntity& casterOwner, const std::shared_ptr<EventData>& event) override {
+        EventSystem* events = world_.FindSystem<EventSystem>();
+        if (events != nullptr && event) events->RemoveEvent(casterOwner, *event);
+    }
 
 private:
     const ManualSystemGroup& world_;

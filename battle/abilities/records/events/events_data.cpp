@@ -1,15 +1,29 @@
 #include "battle/abilities/records/events/events_data.h"
 
 #include "battle/abilities/records/common/record_lookup.h"
+#include "battle/abilities/records/events/event_action_kinds.h"
 #include "data/json/make_poly_family_table.h"
 
 const PolyFamilyTable<EventTriggerInfo>& PolyFamily<EventTriggerInfo>::Table() {
-    static const auto table = MakePolyFamilyTable<EventTriggerInfo, NullEventTriggerInfo>();
+    static const auto table = MakePolyFamilyTable<
+        EventTriggerInfo, NullEventTriggerInfo, IntervalEventTriggerInfo, DeathrattleEventTriggerInfo, HpBelowPercentEventTriggerInfo,
+        HpAbovePercentEventTriggerInfo, HpBelowPercentIntervalEventTriggerInfo, HpAbovePercentIntervalEventTriggerInfo,
+        AttackEventTriggerInfo, AttackBuffEventTriggerInfo, AttackHpRatioEventTriggerInfo, AttackBossEventTriggerInfo,
+        CriticalAttackEventTriggerInfo, KillEventTriggerInfo, GotHealEventTriggerInfo, GiveHealEventTriggerInfo,
+        CreateAfterNSecondsTriggerInfo, BuffEventTriggerInfo, GotHitEventTriggerInfo, InvokeActionEventTriggerInfo,
+        InvokeStatusActionEventTriggerInfo, MonsterIntervalEventTriggerInfo, MonsterGotHitEventTriggerInfo,
+        MonsterHpBelowPercentIntervalEventTriggerInfo>();
     return table;
 }
 
 const PolyFamilyTable<EventActionInfo>& PolyFamily<EventActionInfo>::Table() {
-    static const auto table = MakePolyFamilyTable<EventActionInfo, NullEventActionInfo, ActiveEventEventActionInfo>();
+    static const auto table = MakePolyFamilyTable<
+        EventActionInfo, NullEventActionInfo, SummonActorEventActionInfo, CreateAreaEventActionInfo, CreateMultiAreaEventActionInfo,
+        CreateAreaAndSelfBuffEventActionInfo, CreateGeneratorEventActionInfo, CreateGeneratorsEventActionInfo, HealMySelfEventActionInfo,
+        CreateTrapEventActionInfo, PassedCoolTimeControlEventActionInfo, CoolTimeControlEventActionInfo,
+        AttachBuffToTargetEventActionInfo, AttachBuffToSelfEventActionInfo, AttachBuffsToSelfEventActionInfo,
+        AttachBuffsToCharacterEventActionInfo, ActiveEventEventActionInfo, DeadEntityEventActionInfo, SuicideEntityEventActionInfo,
+        StopCoolTimeEventActionInfo>();
     return table;
 }
 

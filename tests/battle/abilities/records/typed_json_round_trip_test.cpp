@@ -59,8 +59,9 @@ std::vector<KindCase> AllKinds() {
 
 TEST(BattleRecordFamilies, EveryKindRoundTripsToTheSameClass) {
     const auto cases = AllKinds();
-    // 4 containers, 12 actions, 11 buffs, 6 generators, 5 moves, 4 colliders, 5 options, and the event roots.
-    EXPECT_EQ(cases.size(), 4u + 12u + 11u + 6u + 5u + 4u + 5u + 1u + 2u);
+    // 4 containers, 12 actions, 11 buffs, 6 generators, 5 moves, 4 colliders, 5 options, 23 event triggers and
+    // 19 event actions.
+    EXPECT_EQ(cases.size(), 4u + 12u + 11u + 6u + 5u + 4u + 5u + 23u + 19u);
     for (const auto& kind : cases) {
         std::string why;
         EXPECT_TRUE(kind.roundTrip(kind.typeReference, why)) << kind.family << " " << kind.typeReference << ": " << why;
