@@ -13,7 +13,11 @@ void CharacterSkillSlot::OnDestroy() {
 }
 
 void CharacterSkillSlot::Show(std::shared_ptr<const platform::SpriteFrame> icon, std::string name, std::string desc, bool ultMark) {
-    if (platform::Image* image = _icon.Get()) image->SetSprite(std::move(icon));
+    if (platform::Image* image = _icon.Get()) {
+        // An ability the design has no stage for shows an empty frame, not a blank square.
+        image->Owner().SetActive(icon != nullptr);
+        image->SetSprite(std::move(icon));
+    }
     _name = std::move(name);
     _desc = std::move(desc);
     if (platform::SceneObject* mark = _ultSkill.Get()) mark->SetActive(ultMark);

@@ -40,12 +40,24 @@ TEST_F(SkillListTest, ARankZeroCharacterHasItsThreeBaseStagesOpenAndEveryRankSta
     driver_->AdvanceFrames(30);
     CharacterSkillInfoView& list = *popup->GetCharacterSkillInfoView();
     EXPECT_EQ(list.Entries(), (std::vector<int32_t>{-2, -1, 0, 1, 2, 3, 4, 5, 6}));
-    list.Scroller()->SetScrollPosition(0);
-    driver_->AdvanceFrames(1);
-    for (int index = 0; index < 4; ++index) {
-        const auto* entry = EntryOf(list, index);
-        ASSERT_NE(entry, nullptr) << index;
-        EXPECT_EQ(entry->IsLocked(), index >= 3) << "entry of rank " << list.Entries()[static_cast<size_t>(index)];
+    EXPECT_NE(EntryOf(list, 2), nullptr) << "the list opens on the entry of rank 0";
+    EXPECT_GT(list.Scroller()->ScrollPosition(), 0);
+    struct Look {
+        float normalizedPosition;
+        std::vector<int> unlocked;
+        std::vector<int> locked;
+    };
+    for (const Look& look : std::vector<Look>{{0, {0, 1, 2}, {}}, {1, {}, {6, 7, 8}}}) {
+        list.Scroller()->SetNormalizedScrollPosition(look.normalizedPosition);
+        driver_->AdvanceFrames(1);
+        for (const int index : look.unlocked) {
+            ASSERT_NE(EntryOf(list, index), nullptr) << index;
+            EXPECT_FALSE(EntryOf(list, index)->IsLocked()) << index;
+        }
+        for (const int index : look.locked) {
+            ASSERT_NE(EntryOf(list, index), nullptr) << index;
+            EXPECT_TRUE(EntryOf(list, index)->IsLocked()) << index;
+        }
     }
 }
 

@@ -119,4 +119,25 @@ TEST_F(BookPopupTest, ATapOnAGridSlotFliesTheCharacterIntoItsPage) {
     EXPECT_EQ(panel->TabType(), BookInfoType::Info);
 }
 
+TEST_F(BookPopupTest, TheGridAndACharacterPageAsTheyLook) {
+    MakeBackdrop();
+    LoadBook(6);
+    Own("chara_warden", 4, 12);
+    Own("chara_gale", 1, 20);
+    BookPopup* popup = OpenBook();
+    ASSERT_NE(popup, nullptr);
+    driver_->AdvanceFrames(120);
+    ExpectScreen("book_characters");
+    auto* grid = CharacterGrid(*popup);
+    grid->OnSelectSlot(*grid->Entries().front());
+    driver_->AdvanceFrames(60);
+    ExpectScreen("book_character_page");
+    grid->InfoPanel()->OnClick_BookCategoryTab(BookInfoType::Option);
+    driver_->AdvanceFrames(30);
+    ExpectScreen("book_character_options");
+    popup->OnClick_BookCategoryTab(BookCategoryType::Monster);
+    driver_->AdvanceFrames(30);
+    ExpectScreen("book_monsters");
+}
+
 }  // namespace

@@ -72,19 +72,23 @@ TEST_F(CharacterBookDetailTest, OnlyTheLastCollectionRowReachedIsOpen) {
                                      {"rank 1 at its cap", true, 1, 20, 0},
                                      {"rank 4 at level 10", true, 4, 10, 1},
                                      {"rank 6", true, 6, 20, 2}};
+    BookPopup* book = OpenBook();
+    ASSERT_NE(book, nullptr);
+    auto* grid = CharacterGrid(*book);
+    const CharacterData* gale = StaticInfo::Instance().Characters().Get("chara_gale");
+    ASSERT_NE(gale, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        UI::BasePopup::CloseAllPopup();
-        driver_->AdvanceFrames(2);
         MyInfo::Characters.Remove("chara_gale");
         if (c.owned) Own("chara_gale", c.rank, c.level);
-        CharacterBookInfoPanel* page = OpenPage("chara_gale");
-        ASSERT_NE(page, nullptr);
+        grid->OnSelectSlot(*gale);
+        CharacterBookInfoPanel* page = grid->InfoPanel();
         EXPECT_EQ(page->ShownCharacter()->Rank, c.rank);
         EXPECT_EQ(page->ShownCharacter()->Level, c.level);
         const auto& elements = page->OptionView()->OptionElements();
         ASSERT_EQ(elements.size(), 3u);
         for (size_t i = 0; i < elements.size(); ++i) EXPECT_EQ(elements[i]->IsOpen(), static_cast<int>(i) == c.openIndex) << i;
+        grid->Close();
     }
 }
 
