@@ -1,5 +1,5 @@
 """The lobby's menu icons and its play button, drawn from simple shapes in a 96 x 96 square: a
-coloured tile with a white emblem (gear, envelope, scroll, bag, star, map, coin, cup, flag, party,
+coloured tile with a white emblem (gear, envelope, scroll, bag, book, star, map, coin, cup, flag, party,
 hero, crystal)."""
 import math
 
@@ -85,6 +85,14 @@ def _flag(x, y):
     return pole or cloth
 
 
+def _book(x, y):
+    # Two pages opened from a spine in the middle, with a line of text on each.
+    left = polygon_inside([(18, 26), (46, 30), (46, 76), (18, 70)], x, y)
+    right = polygon_inside([(50, 30), (78, 26), (78, 70), (50, 76)], x, y)
+    lines = any(abs(y - (row + abs(x - 48) * 0.12)) <= 1.6 and 24 <= x <= 72 and abs(x - 48) >= 8 for row in (40, 50, 60))
+    return (left or right) and not lines
+
+
 def _person(cx, cy, scale):
     def inside(x, y):
         head = _inside_circle(x, y, cx, cy - 14 * scale, 9 * scale)
@@ -129,6 +137,7 @@ LOBBY_SPRITES = {
     "lobby_icon_mail": (SIZE, SIZE, None, _icon("#F2B45A", "#C9782A", _envelope)),
     "lobby_icon_quest": (SIZE, SIZE, None, _icon("#7FC8F0", "#3A7FC0", _scroll)),
     "lobby_icon_bag": (SIZE, SIZE, None, _icon("#C99A6A", "#8A5A32", _bag)),
+    "lobby_icon_book": (SIZE, SIZE, None, _icon("#6EC0A8", "#2E7A68", _book)),
     "lobby_icon_event": (SIZE, SIZE, None, _icon("#F57FA8", "#C0406E", _star)),
     "lobby_icon_map": (SIZE, SIZE, None, _icon("#8FD67F", "#3F9A45", _map)),
     "lobby_icon_shop": (SIZE, SIZE, None, _icon("#FFD66E", "#E09A20", _coin)),

@@ -46,6 +46,7 @@ public:
     // A sprite of the common atlas.
     void SetIcon(const std::string& iconPath);
     void SetReceived(bool received);
+    bool IsReceived() const { return _received && _received->ActiveSelf(); }
     void SetButtonInteractable(bool interactable);
     void ActiveRedDot(bool active);
     // Replaces every listener of the cell's button.

@@ -48,6 +48,8 @@ public:
     // Entries added later open nothing unless an implementation overrides them.
     virtual void ShowMail() {}
     virtual void ShowBag() {}
+    // The collection book on its character grid.
+    virtual void ShowBook() {}
     // The event popup of the event id (all events for an empty one); `onClose` runs when it closes.
     virtual void ShowEvent(const std::string& /*eventId*/, bool /*openAnimation*/, std::function<void()> /*onClose*/) {}
     virtual void ShowMapSelect() {}

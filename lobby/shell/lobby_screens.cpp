@@ -2,6 +2,7 @@
 
 #include "battle/core/scene/game_mode_type.h"
 #include "lobby/characters/bag/bag_panel.h"
+#include "lobby/characters/book/book_popup.h"
 #include "lobby/characters/gear/equipment_desc_tooltip.h"
 #include "lobby/characters/gear/gear_enhance_popup.h"
 #include "lobby/characters/gear/gear_equip_popup.h"
@@ -65,6 +66,7 @@ void LobbyScreens::ShowDailyQuest() { Quest::QuestPopup::Show(QuestCategoryType:
 void LobbyScreens::ShowPatrol() { Shop::PatrolPopup::Show(); }
 void LobbyScreens::ShowRankUp(Gear gear) { ::QARVO::Lobby::Gear::ShowEnhancePopup(gear); }
 void LobbyScreens::ShowMail() { NotBuilt("mail panel"); }
+void LobbyScreens::ShowBook() { Book::BookPopup::Show(); }
 void LobbyScreens::ShowBag() { Bag::BagPanel::Open(LobbyMain::Instance() ? &LobbyMain::Instance()->Owner() : nullptr); }
 void LobbyScreens::ShowEvent(const std::string& eventId, bool openAnimation, std::function<void()> onClose) {
     Event::EventPopup::Show(eventId, openAnimation, std::move(onClose));

@@ -24,6 +24,7 @@ public:
     void ShowRankUp(Gear gear) override;
     void ShowMail() override;
     void ShowBag() override;
+    void ShowBook() override;
     void ShowEvent(const std::string& eventId, bool openAnimation, std::function<void()> onClose) override;
     void ShowMapSelect() override;
     void ShowBattlePowerRanking() override;

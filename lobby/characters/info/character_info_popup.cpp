@@ -129,10 +129,13 @@ void CharacterInfoPopup::RefreshData() {
     _characterEquipmentView->SetEquipmentData(*shown, [shown](const auto&) { OpenEquip(IShortcutScreens::Gear::Parts, shown); }, false, true);
     _characterRuneView->SetRuneData(*shown, [shown](const auto&) { OpenEquip(IShortcutScreens::Gear::Rune, shown); }, false, true);
     _characterRelicView->SetRelicData(*shown, [shown](const auto&) { OpenEquip(IShortcutScreens::Gear::Relic, shown); }, false, true);
+    if (CharacterSkillInfoView* skills = _characterSkillInfoView.Get()) skills->SetData(_currentCharacter, false);
 
     auto soul = std::make_shared<QARVO::EventDisp::RefreshTopCharacterSoulParam>();
     soul->Character = _currentCharacter;
     QARVO::EventDisp::EventDispatcher::Instance().SendMessage(EventDpType::OnRefreshCharacterSoul, soul);
+    if (Book::CharacterBookOptionView* options = _characterBookOptionView.Get()) options->SetData(*_currentCharacter);
+    if (Book::CharacterBookInfoView* info = _characterBookInfoView.Get()) info->SetData(*_currentCharacter);
     if (_currentCharacter->HasCharacter()) {
         if (auto& mark = CharacterRequests::Installed().MarkCharacter) mark(_currentCharacter->Id);
         RedDot::RedDotManager::Instance().RefreshModel(RedDot::RedDotType::PartyIcon);
@@ -169,7 +172,14 @@ void CharacterInfoPopup::OnClick_Right() {
 }
 
 void CharacterInfoPopup::OnClick_SkillSlot() {
-    if (platform::SceneObject* panel = _grSkillInfoView.Get()) panel->SetActive(!panel->ActiveSelf());
+    platform::SceneObject* panel = _grSkillInfoView.Get();
+    if (!panel) return;
+    if (panel->ActiveSelf()) {
+        panel->SetActive(false);
+        return;
+    }
+    panel->SetActive(true);
+    if (CharacterSkillInfoView* skills = _characterSkillInfoView.Get()) skills->SetData(_currentCharacter, false);
 }
 
 void CharacterInfoPopup::OnClick_LevelUp() {
@@ -180,6 +190,7 @@ void CharacterInfoPopup::OnClick_RankUp() {
     if (!_characterInfoView->SetRankUp()) return;
     if (platform::SceneObject* panel = _grSkillInfoView.Get()) panel->SetActive(true);
     _characterStatView->SetRankUp();
+    if (CharacterSkillInfoView* skills = _characterSkillInfoView.Get()) skills->SetData(_currentCharacter, true);
 }
 
 void CharacterInfoPopup::OnClick_CancelEnhance() {

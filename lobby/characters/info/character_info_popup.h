@@ -9,7 +9,10 @@
 #include "foundation/event_disp/params/character_params.h"
 #include "foundation/event_disp/params/character_slot_type.h"
 #include "lobby/characters/info/character_equipment_view.h"
+#include "lobby/characters/book/character_book_info_view.h"
+#include "lobby/characters/book/character_book_option_view.h"
 #include "lobby/characters/info/character_info_view.h"
+#include "lobby/characters/info/character_skill_info_view.h"
 #include "lobby/characters/info/character_stat_view.h"
 #include "platform/core/enum_reflection.h"
 #include "platform/ui/button.h"
@@ -58,6 +61,9 @@ public:
     platform::Button* RuneTab() const { return _runeTab.Get(); }
     platform::SceneObject* GrLeft() const { return _grLeft.Get(); }
     bool IsSkillPanelShown() const;
+    CharacterSkillInfoView* GetCharacterSkillInfoView() const { return _characterSkillInfoView.Get(); }
+    Book::CharacterBookInfoView* GetCharacterBookInfoView() const { return _characterBookInfoView.Get(); }
+    Book::CharacterBookOptionView* GetCharacterBookOptionView() const { return _characterBookOptionView.Get(); }
 
     template <class Self>
     static void DeclareFields(platform::FieldDeclarations<Self>& fields) {
@@ -72,6 +78,9 @@ public:
             .Reference("_leftBt", &CharacterInfoPopup::_leftBt)
             .Reference("_rightBt", &CharacterInfoPopup::_rightBt)
             .Reference("_grSkillInfoView", &CharacterInfoPopup::_grSkillInfoView)
+            .Reference("_characterSkillInfoView", &CharacterInfoPopup::_characterSkillInfoView)
+            .Reference("_characterBookOptionView", &CharacterInfoPopup::_characterBookOptionView)
+            .Reference("_characterBookInfoView", &CharacterInfoPopup::_characterBookInfoView)
             .Reference("_equipmentTab", &CharacterInfoPopup::_equipmentTab)
             .Reference("_equipmentIcon", &CharacterInfoPopup::_equipmentIcon)
             .Reference("_equipmentText", &CharacterInfoPopup::_equipmentText)
@@ -102,6 +111,9 @@ private:
     platform::Ref<platform::Button> _leftBt;
     platform::Ref<platform::Button> _rightBt;
     platform::Ref<platform::SceneObject> _grSkillInfoView;
+    platform::Ref<CharacterSkillInfoView> _characterSkillInfoView;
+    platform::Ref<Book::CharacterBookOptionView> _characterBookOptionView;
+    platform::Ref<Book::CharacterBookInfoView> _characterBookInfoView;
     platform::Ref<platform::Button> _equipmentTab;
     platform::Ref<platform::Image> _equipmentIcon;
     platform::Ref<QvText> _equipmentText;

@@ -18,6 +18,7 @@
 #include "foundation/locale/locale_manager.h"
 #include "foundation/sprites/constant.h"
 #include "lobby/characters/character_requests.h"
+#include "lobby/characters/info/character_skill_slots.h"
 #include "platform/core/enum_reflection.h"
 #include "player/db/character.h"
 
@@ -112,6 +113,9 @@ void CharacterInfoView::SetData(CharacterRef character, CharacterSlotType select
     ShowPrices(owned);
     SetActive(_levelUpButton, owned);
     SetActive(_rankUpButton, owned);
+    ShowCharacterSkillSlots(_passiveSkill.Get(), _skill.Get(), _ultSkill.Get(), shown, [this] {
+        if (_onClickSkillSlot) _onClickSkillSlot();
+    });
 }
 
 void CharacterInfoView::ShowPrices(bool owned) {

@@ -7,6 +7,7 @@
 #include "app/widgets/qv_button.h"
 #include "app/widgets/qv_text.h"
 #include "foundation/event_disp/params/character_slot_type.h"
+#include "lobby/characters/info/character_skill_slot.h"
 #include "platform/anim/animator.h"
 #include "platform/scene/component.h"
 #include "platform/scene/ref.h"
@@ -54,6 +55,9 @@ public:
     QvText* ConfirmMaxLevel() const { return _confirmMaxLevel.Get(); }
     bool IsConfirming() const;
 
+    // The skill slot (not the passive or the ultimate).
+    CharacterSkillSlot* SkillSlot() const { return _skill.Get(); }
+
     template <class Self>
     static void DeclareFields(platform::FieldDeclarations<Self>& fields) {
         fields.Reference("_animator", &CharacterInfoView::_animator)
@@ -76,7 +80,10 @@ public:
             .Reference("_confirmLevelUpCanvasGroup", &CharacterInfoView::_confirmLevelUpCanvasGroup)
             .Reference("_confirmRankUpCanvasGroup", &CharacterInfoView::_confirmRankUpCanvasGroup)
             .Reference("_confirmRankUpBt", &CharacterInfoView::_confirmRankUpBt, platform::Need::Required)
-            .Reference("_cancelBt", &CharacterInfoView::_cancelBt, platform::Need::Required);
+            .Reference("_cancelBt", &CharacterInfoView::_cancelBt, platform::Need::Required)
+            .Reference("_passiveSkill", &CharacterInfoView::_passiveSkill)
+            .Reference("_skill", &CharacterInfoView::_skill)
+            .Reference("_ultSkill", &CharacterInfoView::_ultSkill);
     }
 
 protected:
@@ -110,6 +117,9 @@ private:
     platform::Ref<platform::CanvasGroup> _confirmRankUpCanvasGroup;
     platform::Ref<UI::QvButton> _confirmRankUpBt;
     platform::Ref<platform::Button> _cancelBt;
+    platform::Ref<CharacterSkillSlot> _passiveSkill;
+    platform::Ref<CharacterSkillSlot> _skill;
+    platform::Ref<CharacterSkillSlot> _ultSkill;
     CharacterRef _character;
     CharacterSlotType _selectedSlot = CharacterSlotType::Slot1;
     Action _onClickSkillSlot;

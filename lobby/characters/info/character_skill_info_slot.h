@@ -10,6 +10,7 @@
 #include "platform/scene/ref.h"
 #include "platform/ui/image.h"
 #include "platform/ui/templates/field_declarations.h"
+#include "platform/ui/virtual_list_cell.h"
 
 namespace QARVO::Model::DB {
 class Character;
@@ -19,8 +20,8 @@ namespace QARVO::Lobby::CharacterPanel::Info {
 
 // One stage of a character's passive, skill or ultimate: icon, name, cool time, description, the
 // stage's stars and the character rank that unlocks it; greyed while locked, green when it is the
-// stage the next rank-up brings.
-class CharacterSkillInfoSlot : public platform::Component {
+// stage the next rank-up brings. It is the entry of the skill list and also stands alone.
+class CharacterSkillInfoSlot : public platform::VirtualListCell {
 public:
     void SetData(const QARVO::Model::DB::Character& character, int32_t rank, SkillType skillType, bool showNextRank);
     // The stage that the character's current rank improved.

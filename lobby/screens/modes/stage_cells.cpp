@@ -1,5 +1,7 @@
 #include "lobby/screens/modes/stage_cells.h"
 
+#include <utility>
+
 #include "battle/abilities/records/actors/character_data.h"
 #include "foundation/extensions/number_text.h"
 #include "foundation/sprites/constant.h"
@@ -22,6 +24,22 @@ void MonsterElement::SetData(const ::WaveData& waveData, const ::MonsterData& mo
     if (QvText* hp = _hp.Get()) hp->SetText(Extensions::ConvertNumberUnit(monster.MaxHp * waveData.HpRate));
     if (QvText* armor = _armor.Get()) armor->SetText(Extensions::ConvertNumberUnit(waveData.ArmorRate * static_cast<float>(monster.Armor)));
     if (platform::Image* grade = _grade.Get()) grade->SetColor(ItemTypeHelper::ToGradeColor(monster.Grade));
+}
+
+void MonsterElement::SetData(const ::MonsterData* monster, OnClick onClick) {
+    if (!monster) {
+        _monsterData = nullptr;
+        _onClick = nullptr;
+        SetEmpty(true);
+        return;
+    }
+    SetEmpty(false);
+    _onClick = std::move(onClick);
+    _monsterData = monster;
+    if (platform::Image* icon = _monsterIcon.Get()) icon->SetSprite(UI::Constant::GetMonsterSprite(monster->GetId()));
+    if (QvText* name = _name.Get()) name->SetLocale(monster->Name());
+    if (QvText* hp = _hp.Get()) hp->SetText(Extensions::ToMoneyString(monster->MaxHp));
+    if (platform::Image* grade = _grade.Get()) grade->SetColor(ItemTypeHelper::ToGradeColor(monster->Grade));
 }
 
 void MonsterElement::SetEmpty(bool empty) {

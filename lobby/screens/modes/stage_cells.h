@@ -17,13 +17,18 @@
 namespace QARVO::Lobby::Modes {
 
 // A monster of a stage: icon, name, grade tint, and its hp and armour with the wave set's rates.
+// The monster book shows it too, with the bare hp and a tap action; no monster gives the empty look.
 class MonsterElement : public UI::BaseUI {
 public:
+    using OnClick = std::function<void(const ::MonsterData&)>;
+
     void SetData(const ::WaveData& waveData, const ::MonsterData& monster);
+    void SetData(const ::MonsterData* monster, OnClick onClick);
     void SetEmpty(bool empty);
     void OnClick_Monster();
 
     const ::MonsterData* Monster() const { return _monsterData; }
+    platform::CanvasGroup* CanvasGroup() const { return _canvasGroup.Get(); }
     QvText* HpText() const { return _hp.Get(); }
     QvText* ArmorText() const { return _armor.Get(); }
 
@@ -52,7 +57,7 @@ private:
     platform::Ref<QvText> _hp;
     platform::Ref<QvText> _armor;
     platform::Ref<platform::Button> _bt;
-    std::function<void(const ::MonsterData&)> _onClick;
+    OnClick _onClick;
     const ::MonsterData* _monsterData = nullptr;
 };
 

@@ -122,6 +122,7 @@ void LobbyMain::Start() {
     bind(_BtMail, &LobbyMain::OnClick_Mail);
     bind(_BtQuest, &LobbyMain::OnClick_Quest);
     bind(_BtBag, &LobbyMain::OnClick_Bag);
+    bind(_BtBook, &LobbyMain::OnClick_Book);
     bind(_BtEvent, &LobbyMain::OnClick_Event);
     bind(_BtMap, &LobbyMain::OnClick_MapPopup);
     bind(_BtShop, &LobbyMain::OnClick_Shop);
@@ -343,9 +344,9 @@ void LobbyMain::RefreshGuideQuest() {
     if (MainView::GuideQuestPanel* guide = _guideQuestPanel.Get()) guide->SetData();
 }
 
-std::array<MainView::UIContentIcon*, 12> LobbyMain::Icons() const {
+std::array<MainView::UIContentIcon*, 13> LobbyMain::Icons() const {
     return {_BtSetting.Get(), _BtMail.Get(), _BtQuest.Get(),   _BtBag.Get(),   _BtEvent.Get(),           _BtMap.Get(),
-            _BtShop.Get(),    _BtRanking.Get(), _BtPatrol.Get(), _BtParty.Get(), _BtCharacterInfo.Get(), _BtSummon.Get()};
+            _BtShop.Get(),    _BtRanking.Get(), _BtPatrol.Get(), _BtParty.Get(), _BtCharacterInfo.Get(), _BtSummon.Get(), _BtBook.Get()};
 }
 
 void LobbyMain::RefreshIcon() {
@@ -418,6 +419,9 @@ void LobbyMain::OnClick_Quest() {
 }
 void LobbyMain::OnClick_Bag() {
     if (IShortcutScreens* screens = Screens()) screens->ShowBag();
+}
+void LobbyMain::OnClick_Book() {
+    if (IShortcutScreens* screens = Screens()) screens->ShowBook();
 }
 void LobbyMain::OnClick_Event() {
     if (IShortcutScreens* screens = Screens()) screens->ShowEvent(std::string(), false, {});

@@ -66,6 +66,7 @@ public:
     void OnClick_Mail();
     void OnClick_Quest();
     void OnClick_Bag();
+    void OnClick_Book();
     void OnClick_Event();
     void OnClick_MapPopup();
     void OnClick_Shop();
@@ -107,6 +108,7 @@ public:
             .Reference("_BtMail", &LobbyMain::_BtMail)
             .Reference("_BtQuest", &LobbyMain::_BtQuest)
             .Reference("_BtBag", &LobbyMain::_BtBag)
+            .Reference("_BtBook", &LobbyMain::_BtBook)
             .Reference("_BtEvent", &LobbyMain::_BtEvent)
             .Reference("_BtMap", &LobbyMain::_BtMap)
             .Reference("_BtShop", &LobbyMain::_BtShop)
@@ -140,7 +142,7 @@ private:
     platform::Task<void> EnterAfterLoading();
     void RefreshAttendance();
     platform::Task<void> AttendThenShowPopups();
-    std::array<MainView::UIContentIcon*, 12> Icons() const;
+    std::array<MainView::UIContentIcon*, 13> Icons() const;
     // The guide quest strip redrawn after anything that can move a counter or the chain.
     void RefreshGuideQuest();
 
@@ -152,7 +154,7 @@ private:
     platform::Ref<MainView::CharacterLobbySlotPanel> _characterSlotPanel;
     platform::Ref<MainView::GuideQuestPanel> _guideQuestPanel;
     platform::Ref<Setting::SettingPanel> _settingPanel;
-    platform::Ref<MainView::UIContentIcon> _BtSetting, _BtMail, _BtQuest, _BtBag, _BtEvent, _BtMap, _BtShop, _BtRanking, _BtPatrol,
+    platform::Ref<MainView::UIContentIcon> _BtSetting, _BtMail, _BtQuest, _BtBag, _BtBook, _BtEvent, _BtMap, _BtShop, _BtRanking, _BtPatrol,
         _BtParty, _BtCharacterInfo, _BtSummon;
     platform::Ref<::UI::QvButton> _BtPlay;
     platform::Ref<QvText> _playMapText;
