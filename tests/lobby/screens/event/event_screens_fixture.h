@@ -88,8 +88,8 @@ protected:
              "BaseProgressKey": "Stack", "ShowUI": false, "Shortcuts": [{"EventId": "7", "ShortcutInfo": {"Type": "Patrol", "Param": ""}}]},
             {"Id": "8", "Type": "StackPoint", "DisplayOreder": 4, "Period": {"Start": "2026-01-01T00:00:00", "End": "2026-04-30T00:00:00"},
              "BaseProgressKey": "Stack", "ShowUI": false, "Shortcuts": []},
-            {"Id": "Event_Capsule", "Type": "Exchange", "DisplayOreder": 5, "Period": {"Start": "2026-01-01T00:00:00", "End": "2026-04-30T00:00:00"},
-             "BaseProgressKey": "Gacha", "ShowUI": false, "Shortcuts": [{"EventId": "Event_Capsule", "ShortcutInfo": {"Type": "Shop", "Param": ""}}]},
+            {"Id": "Event_Gacha", "Type": "Exchange", "DisplayOreder": 5, "Period": {"Start": "2026-01-01T00:00:00", "End": "2026-04-30T00:00:00"},
+             "BaseProgressKey": "Gacha", "ShowUI": false, "Shortcuts": [{"EventId": "Event_Gacha", "ShortcutInfo": {"Type": "Shop", "Param": ""}}]},
             {"Id": "Event_Box", "Type": "Exchange", "DisplayOreder": 6, "Period": {"Start": "2026-01-01T00:00:00", "End": "2026-04-30T00:00:00"},
              "BaseProgressKey": "Gacha", "ShowUI": false, "Shortcuts": []}])");
         TestStore::AddRows(store.StackPointEventInfo, R"([
@@ -100,7 +100,7 @@ protected:
         TestStore::AddRows(store.MaterialInfo, R"([{"Id": "mat_coin_exchange", "MaterialType": "Coin", "Grade": "Rare"}])");
         TestStore::AddRows(store.RandomRewardInfo, R"([{"Id": "gacha_random_parts", "IconName": "box_icon_parts", "Grade": "Rare"}])");
         TestStore::AddRows(store.GachaEventInfo, R"([
-            {"EventId": "Event_Capsule", "GachaEventType": "Capsule", "LimitCount": 100, "ExchangeItem": {"Id": "mat_coin_exchange", "Count": 1},
+            {"EventId": "Event_Gacha", "GachaEventType": "Capsule", "LimitCount": 100, "ExchangeItem": {"Id": "mat_coin_exchange", "Count": 1},
              "RandomRewardId": "gacha_random_parts"},
             {"EventId": "Event_Box", "GachaEventType": "RareBox", "LimitCount": 0, "ExchangeItem": {"Id": "mat_coin_exchange", "Count": 3},
              "RandomRewardId": "gacha_random_parts"}])");

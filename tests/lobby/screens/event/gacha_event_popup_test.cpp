@@ -67,7 +67,7 @@ TEST_F(GachaEventPopupTest, TheCostLabelsFollowTheHeldCoins) {
     for (const Case& c : cases) {
         MyInfo::Consumes.Remove("mat_coin_exchange");
         if (c.held >= 0) Hold("mat_coin_exchange", c.held);
-        GachaEventPopup* popup = Open("Event_Capsule");
+        GachaEventPopup* popup = Open("Event_Gacha");
         ASSERT_NE(popup, nullptr) << c.held;
         EXPECT_EQ(FindIn<QvText>(popup->Owner(), "Panel/Held/Count")->GetText(), c.held_text) << c.held;
         EXPECT_EQ(Label(*popup, "Play"), c.one) << c.held;
@@ -83,11 +83,11 @@ TEST_F(GachaEventPopupTest, TheCostLabelsFollowTheHeldCoins) {
 // shortcuts and the drop rates.
 TEST_F(GachaEventPopupTest, TheButtonsDrawAndOpenTheirPopups) {
     Hold("mat_coin_exchange", 30);
-    GachaEventPopup* popup = Open("Event_Capsule");
+    GachaEventPopup* popup = Open("Event_Gacha");
     ASSERT_NE(popup, nullptr);
     popup->OnClick_PlayGacha();
     popup->OnClick_PlayGacha10();
-    EXPECT_EQ(TakeRequests(), (std::vector<std::string>{"Draw Event_Capsule x1", "Draw Event_Capsule x10"}));
+    EXPECT_EQ(TakeRequests(), (std::vector<std::string>{"Draw Event_Gacha x1", "Draw Event_Gacha x10"}));
     popup->OnClick_ShortCut();
     EXPECT_NE(WaitForTop<QARVO::Lobby::Event::EventShortcutPopup>(), nullptr);
 }
@@ -118,7 +118,7 @@ TEST_F(GachaEventPopupTest, ACapsuleDrawPlaysTheMachineForItsBestGrade) {
     };
     const std::vector<Case> cases = {{::Grade::Legend_2, "Legend_2", false}, {::Grade::Legend, "Legend", true}, {::Grade::Rare, "Rare", false}};
     Hold("mat_coin_exchange", 30);
-    GachaEventPopup* popup = Open("Event_Capsule");
+    GachaEventPopup* popup = Open("Event_Gacha");
     ASSERT_NE(popup, nullptr);
     for (const Case& c : cases) {
         Hold("mat_coin_exchange", 29);
@@ -139,7 +139,7 @@ TEST_F(GachaEventPopupTest, ACapsuleDrawPlaysTheMachineForItsBestGrade) {
 // Skipping right after the result opens shows the reward popup at once; a capsule shown after the
 // skip starts at its end.
 TEST_F(GachaEventPopupTest, SkippingShowsTheRewardAtOnce) {
-    GachaEventPopup* popup = Open("Event_Capsule");
+    GachaEventPopup* popup = Open("Event_Gacha");
     ASSERT_NE(popup, nullptr);
     auto reward = Drawn({::Grade::Epic});
     reward->MergeMoney(MoneyType::Gold, 500);
@@ -147,9 +147,11 @@ TEST_F(GachaEventPopupTest, SkippingShowsTheRewardAtOnce) {
     GachaEventV2ResultPopup* result = WaitForTop<GachaEventV2ResultPopup>();
     ASSERT_NE(result, nullptr);
     result->OnClick_Skip();
+    // The reward popup's creation starts within the tap.
+    EXPECT_TRUE(UI::BasePopup::CreatingPopup);
     EXPECT_FALSE(Shown(result->Owner(), "Skip"));
     EXPECT_TRUE(FindIn<QARVO::Lobby::Event::GachaEventV2Animation>(result->Owner(), "Stage/Capsule")->OnSkip());
-    EXPECT_NE(WaitForTop<UI::RewardPopup>(5), nullptr);
+    EXPECT_NE(WaitForTop<UI::RewardPopup>(), nullptr);
 }
 
 // Without a skip the box opening runs its times, then hides the skip area and opens the reward.
@@ -173,14 +175,14 @@ TEST_F(GachaEventPopupTest, ABoxDrawOpensTheRewardAfterItsPresentation) {
 TEST_F(GachaEventPopupTest, GoldenGachaPopup) {
     Hold("mat_coin_exchange", 3);
     MakeBackdrop();
-    ASSERT_NE(Open("Event_Capsule"), nullptr);
+    ASSERT_NE(Open("Event_Gacha"), nullptr);
     driver_->AdvanceSeconds(0.5);
     ExpectScreen("gacha_event_popup");
 }
 
 TEST_F(GachaEventPopupTest, GoldenCapsuleResult) {
     MakeBackdrop();
-    ASSERT_NE(Open("Event_Capsule"), nullptr);
+    ASSERT_NE(Open("Event_Gacha"), nullptr);
     SendDraw(Drawn({::Grade::Legend_2}));
     ASSERT_NE(WaitForTop<GachaEventV2ResultPopup>(), nullptr);
     driver_->AdvanceSeconds(0.3);

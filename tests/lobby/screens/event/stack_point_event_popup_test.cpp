@@ -120,10 +120,11 @@ TEST_F(StackPointEventPopupTest, ThePopupClosesWhenTheEventEnds) {
 TEST_F(StackPointEventPopupTest, GoldenStackPointSteps) {
     SetProgress("StackPoint_7", 40, 30);
     MakeBackdrop();
-    ASSERT_NE(Open("8"), nullptr);
-    StackPointEventPopup::Instance->Close();
-    driver_->AdvanceFrames(3);
-    ASSERT_NE(Open("7"), nullptr);
+    StackPointEventPopup* popup = Open("7");
+    ASSERT_NE(popup, nullptr);
+    // The shipped texts name no stack-point event; these stand in for the event's own.
+    FindIn<QvText>(popup->Owner(), "Panel/Header/Title")->SetText("Starlight Climb");
+    FindIn<QvText>(popup->Owner(), "Panel/Detail/Desc")->SetText("Earn stars in battle and climb the steps.");
     driver_->AdvanceSeconds(0.5);
     ExpectScreen("stack_point_event_popup");
 }
