@@ -37,9 +37,10 @@ PlayerServices::PlayerServices(const ServerTime& clock)
       Missions(clock),
       Shop(clock),
       PassRewards(clock),
-      Patrol(clock) {}
+      Patrol(clock),
+      Gacha(clock) {}
 
 std::vector<BaseService*> PlayerServices::All() {
     return {&Mail, &UserLogs, &TimeRewards, &Friends, &Ranking, &Account, &Characters,
-            &Stamina, &InGame, &Missions, &Shop, &PassRewards, &Patrol};
+            &Stamina, &InGame, &Missions, &Shop, &PassRewards, &Patrol, &Gacha};
 }

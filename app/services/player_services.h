@@ -6,6 +6,7 @@
 #include "services/service/character/character_service.h"
 #include "services/service/daily/stamina_service.h"
 #include "services/service/daily/time_reward_service.h"
+#include "services/service/event/gacha_event_service.h"
 #include "services/service/ingame/in_game_service.h"
 #include "services/service/mail/mail_service.h"
 #include "services/service/mail/patrol_service.h"
@@ -38,6 +39,7 @@ struct PlayerServices {
     QARVO::Server::Service::ShopService Shop;
     QARVO::Server::Service::RewardService PassRewards;
     QARVO::Server::Service::PatrolService Patrol;
+    QARVO::Server::Service::GachaEventService Gacha;
 
     std::vector<QARVO::Server::BaseService*> All();
 };

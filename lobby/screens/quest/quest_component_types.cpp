@@ -2,6 +2,7 @@
 
 #include "lobby/screens/quest/achievement_view.h"
 #include "lobby/screens/quest/guide_quest_panel.h"
+#include "lobby/screens/quest/quest_cell_view.h"
 #include "lobby/screens/quest/quest_popup.h"
 #include "lobby/screens/quest/reset_quest_view.h"
 #include "platform/ui/templates/component_types.h"
@@ -15,6 +16,7 @@ void RegisterQuestComponentTypes() {
     ComponentTypes::Register<ResetQuestView>("ResetQuestView");
     ComponentTypes::Register<QuestListView>("QuestListView");
     ComponentTypes::Register<ResetQuestCellView>("ResetQuestCellView");
+    ComponentTypes::Register<QuestCellView>("QuestCellView");
     ComponentTypes::Register<AchievementView>("AchievementView");
     ComponentTypes::Register<AchievementListView>("AchievementListView");
     ComponentTypes::Register<AchievementCellView>("AchievementCellView");

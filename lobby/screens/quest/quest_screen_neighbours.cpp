@@ -54,6 +54,13 @@ void QuestScreenNeighbours::RequestRewardAttend(const StaticData::AttendanceInfo
     }
 }
 
+void QuestScreenNeighbours::RequestPlayGacha(const std::string& eventId, int32_t drawCount) {
+    if (const auto& hook = Installed().PlayGacha) return hook(eventId, drawCount);
+    if (PlayerServices* services = ServiceManager::Instance().Player.get()) {
+        platform::FireAndForget(services->Gacha.PlayGacha(eventId, drawCount), "gacha draw");
+    }
+}
+
 void QuestScreenNeighbours::RequestFlyIcons(std::shared_ptr<const platform::SpriteFrame> icon, int64_t amount, platform::Vector2 to) {
     if (const auto& hook = Installed().FlyIcons) return hook(std::move(icon), amount, to);
     LobbyManager* lobby = LobbyManager::Instance();

@@ -20,7 +20,7 @@ class QuestEventInfo;
 
 namespace QARVO::Lobby::Quest {
 
-// What the quest and event screens ask of the mission and account services and of the lobby's
+// What the quest and event screens ask of the mission, account and gacha services and of the lobby's
 // flying icons. A hook left empty goes
 // to the signed-in player's services (fire-and-forget); tests install their own. Main thread only.
 struct QuestScreenNeighbours {
@@ -31,6 +31,8 @@ struct QuestScreenNeighbours {
     std::function<void(const StaticData::EventRewardInfo* info)> CompleteEventReward;
     // AccountService::RewardAttend.
     std::function<void(const StaticData::AttendanceInfo& info, bool addProgress)> RewardAttend;
+    // GachaEventService::PlayGacha.
+    std::function<void(const std::string& eventId, int32_t drawCount)> PlayGacha;
     // The lobby's flying icons: `amount` icons fly to the UI point `to`.
     std::function<void(std::shared_ptr<const platform::SpriteFrame> icon, int64_t amount, platform::Vector2 to)> FlyIcons;
 
@@ -41,6 +43,7 @@ struct QuestScreenNeighbours {
     static void RequestCompleteEventMission(const StaticData::QuestEventInfo* info);
     static void RequestCompleteEventReward(const StaticData::EventRewardInfo* info);
     static void RequestRewardAttend(const StaticData::AttendanceInfo& info, bool addProgress);
+    static void RequestPlayGacha(const std::string& eventId, int32_t drawCount);
     static void RequestFlyIcons(std::shared_ptr<const platform::SpriteFrame> icon, int64_t amount, platform::Vector2 to);
 };
 

@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "event_screens_fixture.h"
+#include "lobby/screens/event/event_shortcut_popup.h"
+
+namespace {
+
+using QARVO::Lobby::Event::EventShortcutButtonCtrl;
+using QARVO::Lobby::Event::EventShortcutPopup;
+
+class EventShortcutPopupTest : public EventScreensFixture {
+protected:
+    EventShortcutPopup* Open(const std::string& eventId) {
+        EventShortcutPopup::Show(Event(eventId));
+        return WaitForTop<EventShortcutPopup>();
+    }
+};
+
+// One button per shortcut with a target, in list order (the same target twice gives two); a
+// shortcut naming no event hides its countdown, the others count to one second past that event's
+// end. A click opens the target.
+TEST_F(EventShortcutPopupTest, ListsTheShortcutsWithTargets) {
+    EventShortcutPopup* popup = Open("Event_Ways");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(EventShortcutPopup::Instance, popup);
+    const std::vector<EventShortcutButtonCtrl*> buttons = popup->Buttons();
+    ASSERT_EQ(buttons.size(), 3u);
+    const std::vector<std::string> events = {"Event_Ways", "Event_Gone", "Event_Ways"};
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        EXPECT_EQ(buttons[i]->ShortCut().EventId, events[i]) << i;
+        EXPECT_EQ(Shown(buttons[i]->Owner(), "Timer"), events[i] != "Event_Gone") << i;
+    }
+    const auto* timer = FindIn<UI::RemainTimer>(buttons[0]->Owner(), "Timer");
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->TargetTime(), Event("Event_Ways").Period.End.AddSeconds(1));
+
+    buttons[1]->OnClick_Shortcut();
+    driver_->AdvanceFrames(3);
+    EXPECT_EQ(TakeRequests(), (std::vector<std::string>{"Patrol"}));
+}
+
+TEST_F(EventShortcutPopupTest, AnEventWithoutTargetsClosesThePopupAtOnce) {
+    EventShortcutPopup::Show(Event("Event_NoWay"));
+    RunUntil([] { return !UI::BasePopup::CreatingPopup && EventShortcutPopup::Instance == nullptr; }, 600);
+    driver_->AdvanceFrames(3);
+    EXPECT_EQ(EventShortcutPopup::Instance, nullptr);
+    EXPECT_EQ(dynamic_cast<EventShortcutPopup*>(UI::BasePopup::LastPopup()), nullptr);
+    EXPECT_TRUE(TakeRequests().empty());
+}
+
+TEST_F(EventShortcutPopupTest, GoldenShortcutList) {
+    MakeBackdrop();
+    ASSERT_NE(Open("Event_Ways"), nullptr);
+    driver_->AdvanceSeconds(0.5);
+    ExpectScreen("event_shortcut_popup");
+}
+
+}  // namespace

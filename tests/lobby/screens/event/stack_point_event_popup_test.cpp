@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/widgets/gray_extension.h"
+#include "app/widgets/qv_button.h"
+#include "event_screens_fixture.h"
+#include "lobby/screens/event/event_shortcut_popup.h"
+#include "lobby/screens/event/stack_point_event_popup.h"
+#include "platform/ui/slider.h"
+
+namespace {
+
+using QARVO::Lobby::Event::StackPointData;
+using QARVO::Lobby::Event::StackPointElement;
+using QARVO::Lobby::Event::StackPointEventPopup;
+
+class StackPointEventPopupTest : public EventScreensFixture {
+protected:
+    StackPointEventPopup* Open(const std::string& eventId) {
+        StackPointEventPopup::Show(Event(eventId));
+        StackPointEventPopup* popup = WaitForTop<StackPointEventPopup>();
+        driver_->AdvanceFrames(2);
+        return popup;
+    }
+    static StackPointElement* Cell(StackPointEventPopup& popup, int index) {
+        return FindIn<StackPointElement>(popup.Owner(), "Panel/List/Viewport/Content/StackPointElement_" + std::to_string(index));
+    }
+    static std::string Bar(const StackPointElement& cell) {
+        const auto* slider = FindIn<platform::Slider>(cell.Owner(), "Bar");
+        return std::to_string(static_cast<int>(slider->MinValue())) + ".." + std::to_string(static_cast<int>(slider->MaxValue())) + " at " +
+               std::to_string(static_cast<int>(slider->Value()));
+    }
+};
+
+// Steps of event 7 in step order, each bar starting where the step before ends; the counter's
+// rewarded value marks the steps taken.
+TEST_F(StackPointEventPopupTest, StepsFollowTheEventsCounter) {
+    SetProgress("StackPoint_7", 40, 30);
+    const std::vector<StackPointData> steps = StackPointEventPopup::StepsOf(Event("7"));
+    ASSERT_EQ(steps.size(), 3u);
+    const std::vector<int32_t> starts = {0, 30, 50}, needs = {30, 50, 80};
+    const std::vector<bool> taken = {true, false, false};
+    for (size_t i = 0; i < steps.size(); ++i) {
+        EXPECT_EQ(steps[i].MinPoint, starts[i]) << i;
+        EXPECT_EQ(steps[i].EventInfo->NeedPoint, needs[i]) << i;
+        EXPECT_EQ(steps[i].CurPoint, 40) << i;
+        EXPECT_EQ(steps[i].IsRewarded, taken[i]) << i;
+    }
+    EXPECT_TRUE(StackPointEventPopup::StepsOf(Event("8")).empty());
+    EXPECT_TRUE(StackPointEventPopup::StepsOf(Event("Event_Ways")).empty());
+}
+
+// 40 points of 50 from 30: the bar runs 30..50 at 40, the not-reached look shows, and the
+// rewards stay in colour without received marks; the reached first step shows as taken.
+TEST_F(StackPointEventPopupTest, AStepCellShowsItsBarLookAndRewards) {
+    SetProgress("StackPoint_7", 40, 30);
+    StackPointEventPopup* popup = Open("7");
+    ASSERT_NE(popup, nullptr);
+    StackPointElement* second = Cell(*popup, 1);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(Bar(*second), "30..50 at 40");
+    EXPECT_FALSE(Shown(second->Owner(), "Reached"));
+    EXPECT_TRUE(Shown(second->Owner(), "Open"));
+    EXPECT_EQ(FindIn<QvText>(second->Owner(), "Open/Text")->GetText(), "50");
+    ASSERT_EQ(second->RewardElements().size(), 2u);
+    for (const auto& element : second->RewardElements()) {
+        EXPECT_FALSE(Shown(element->Owner(), "Layout/Received"));
+        EXPECT_EQ(FindIn<QvText>(element->Owner(), "Layout/Count")->GetColor(), platform::Color::White());
+    }
+    StackPointElement* first = Cell(*popup, 0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(Shown(first->Owner(), "Reached"));
+    ASSERT_EQ(first->RewardElements().size(), 1u);
+    EXPECT_TRUE(Shown(first->RewardElements()[0]->Owner(), "Layout/Received"));
+    EXPECT_EQ(FindIn<QvText>(first->RewardElements()[0]->Owner(), "Layout/Count")->GetColor(), UI::GrayExtension::TextGray);
+}
+
+// A reward granted elsewhere redraws the steps from the counter.
+TEST_F(StackPointEventPopupTest, ARewardEventRedrawsTheSteps) {
+    SetProgress("StackPoint_7", 60, 30);
+    StackPointEventPopup* popup = Open("7");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->ListDatas()[1].IsRewarded);
+    SetProgress("StackPoint_7", 60, 50);
+    QARVO::EventDisp::EventDispatcher::Instance().SendMessage(QARVO::EventDisp::EventDpType::OnRewardEvent);
+    driver_->AdvanceFrames(2);
+    EXPECT_TRUE(popup->ListDatas()[1].IsRewarded);
+    ASSERT_NE(Cell(*popup, 1), nullptr);
+    EXPECT_TRUE(Shown(Cell(*popup, 1)->RewardElements()[0]->Owner(), "Layout/Received"));
+}
+
+// Event 8 has no shortcut target: the button is hidden and disabled.
+TEST_F(StackPointEventPopupTest, TheShortcutButtonFollowsTheEventsShortcuts) {
+    StackPointEventPopup* popup = Open("8");
+    ASSERT_NE(popup, nullptr);
+    const auto* button = FindIn<UI::QvButton>(popup->Owner(), "Panel/Shortcut");
+    EXPECT_FALSE(button->Owner().ActiveSelf());
+    EXPECT_FALSE(button->Enabled());
+    EXPECT_EQ(popup->GetNumberOfCells(*FindIn<platform::VirtualList>(popup->Owner(), "Panel/List")), 0);
+    EXPECT_EQ(popup->JumpTo(), nullptr);
+}
+
+// Event 7 ends three seconds after kNow: its popup closes then. Its shortcut opens the list.
+TEST_F(StackPointEventPopupTest, ThePopupClosesWhenTheEventEnds) {
+    StackPointEventPopup* popup = Open("7");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(FindIn<UI::QvButton>(popup->Owner(), "Panel/Shortcut")->Owner().ActiveSelf());
+    popup->OnClick_Shortcut();
+    EXPECT_NE(WaitForTop<QARVO::Lobby::Event::EventShortcutPopup>(), nullptr);
+    QARVO::Lobby::Event::EventShortcutPopup::Instance->Close();
+    driver_->AdvanceFrames(3);
+    GameManager::Instance().SetServerUtcTime(kNow.AddSeconds(5), 0);
+    driver_->AdvanceSeconds(2);
+    EXPECT_EQ(StackPointEventPopup::Instance, nullptr);
+    EXPECT_EQ(dynamic_cast<StackPointEventPopup*>(UI::BasePopup::LastPopup()), nullptr);
+}
+
+TEST_F(StackPointEventPopupTest, GoldenStackPointSteps) {
+    SetProgress("StackPoint_7", 40, 30);
+    MakeBackdrop();
+    StackPointEventPopup* popup = Open("7");
+    ASSERT_NE(popup, nullptr);
+    // The shipped texts name no stack-point event; these stand in for the event's own.
+    FindIn<QvText>(popup->Owner(), "Panel/Header/Title")->SetText("Starlight Climb");
+    FindIn<QvText>(popup->Owner(), "Panel/Detail/Desc")->SetText("Earn stars in battle and climb the steps.");
+    driver_->AdvanceSeconds(0.5);
+    ExpectScreen("stack_point_event_popup");
+}
+
+}  // namespace
