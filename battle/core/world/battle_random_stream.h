@@ -16,7 +16,8 @@ QARVO_ENUM(BattleRandomStream, int32_t,
            RandomTile = 2,
            PointMoveEnds = 3,
            DropRoll = 4,
-           SubStatDraw = 5)
+           SubStatDraw = 5,
+           FeverPrompt = 6)
 
 // The seed of a stream: splitmix64 of the battle seed (high half) and the stream number (low half),
 // folded to the 32 bits a seeded generator takes.
