@@ -90,6 +90,7 @@ void StageFixedStepWith300Monsters(benchmark::State& state) {
     }
     state.counters["monsters"] = static_cast<double>(actors.AllMonsters().Size());
     state.counters["characters"] = static_cast<double>(actors.AllCharacters().Size());
+    state.counters["touching_pairs"] = static_cast<double>(loop.GetPhysics().TouchingPairs().size());
     state.SetItemsProcessed(state.iterations());
     MyInfo::SetCharacters({});
 }

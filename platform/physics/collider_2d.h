@@ -43,6 +43,7 @@ protected:
 
 private:
     friend class PhysicsWorld;
+    friend class LayerContactFilter;
 
     Shape shape_ = Shape::Circle;
     float radius_ = 0.5f;
@@ -54,6 +55,9 @@ private:
     bool shapeDirty_ = true;
     float builtScaleX_ = 0;
     float builtScaleY_ = 0;
+    int32_t filterLayer_ = 0;
+    // The body it moves with as of the current step, so pairs on one body are skipped without a walk.
+    const void* attachedBody_ = nullptr;
 };
 
 }  // namespace platform
