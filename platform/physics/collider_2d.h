@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "platform/physics/trigger_receiver_cache.h"
 #include "platform/physics/vec2.h"
 #include "platform/scene/component.h"
 
@@ -58,6 +59,7 @@ private:
     int32_t filterLayer_ = 0;
     // The body it moves with as of the current step, so pairs on one body are skipped without a walk.
     const void* attachedBody_ = nullptr;
+    TriggerReceiverCache receivers_;
 };
 
 }  // namespace platform

@@ -243,7 +243,9 @@ void PhysicsWorld::Deliver(const std::vector<Delivery>& deliveries) {
 
 void PhysicsWorld::DeliverOne(Phase phase, Collider2D& self, Collider2D& other) {
     const SceneObject* otherObject = &other.Owner();
-    for (TriggerReceiver2D* receiver : self.Owner().GetComponents<TriggerReceiver2D>()) {
+    // A copy: a receiver may add or remove components of its object.
+    const std::vector<TriggerReceiver2D*> receivers = self.receivers_.Of(self.Owner());
+    for (TriggerReceiver2D* receiver : receivers) {
         try {
             switch (phase) {
                 case Phase::Exit: receiver->OnTriggerExit2D(otherObject); break;
