@@ -84,6 +84,20 @@ TEST_F(ContactsTest, ADisabledReceiverStillHearsItsContacts) {
     EXPECT_EQ(Take(), (std::vector<std::string>{"a enter b", "b enter a"}));
 }
 
+TEST_F(ContactsTest, AReceiverAddedOrDestroyedBetweenStepsHearsFromTheNextStepOn) {
+    SceneObject& a = Sensor("a", 0);
+    Sensor("b", 0.5f);
+    Step();
+    Take();
+    a.AddComponent<ContactLog>(log);
+    Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"a stay b", "a stay b", "b stay a"}));
+    platform::Destroy(*a.GetComponent<ContactLog>());
+    loop.RunFrames(1, 0);
+    Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"a stay b", "b stay a"}));
+}
+
 TEST_F(ContactsTest, DisablingOrDeactivatingEndsTheContactAtOnce) {
     const std::vector<std::pair<const char*, std::function<void(SceneObject&)>>> cases = {
         {"disable", [](SceneObject& o) { o.GetComponent<Collider2D>()->SetEnabled(false); }},
