@@ -61,10 +61,10 @@ QARVO::Play::HeadlessBattleOptions Options(double maxPlaySeconds) {
     return options;
 }
 
-// One fixed step of a chapter battle with 300 live monsters spread over the path and the full party:
-// waves, moves, stats, the other systems and the physics step with every body collider. Until the
-// combat rules land, the monsters walk and touch the party without damage.
-void StageFixedStepWith300Monsters(benchmark::State& state) {
+// Fixed steps of a chapter battle with 300 live monsters spread over the path and the full party:
+// with `systems`, waves, moves, stats and the other systems run before each physics step; without,
+// only the physics step with every body collider and its contact deliveries runs.
+void StageStepsWith300Monsters(benchmark::State& state, bool systems) {
     platform::GameLoop loop;
     if (!LoadDesignData(loop)) {
         state.SkipWithError("the design data does not load");
@@ -85,15 +85,23 @@ void StageFixedStepWith300Monsters(benchmark::State& state) {
     for (int i = 0; i < 5; ++i) battle.RunFrame();
     const auto& actors = world.GetSystem<QARVO::Play::GSystem::ActorSystem>();
     for (auto _ : state) {
-        world.FixedUpdate(0.02F, 1);
+        if (systems) world.FixedUpdate(0.02F, 1);
         loop.GetPhysics().Step(0.02F);
     }
     state.counters["monsters"] = static_cast<double>(actors.AllMonsters().Size());
     state.counters["characters"] = static_cast<double>(actors.AllCharacters().Size());
+    state.counters["touching_pairs"] = static_cast<double>(loop.GetPhysics().TouchingPairs().size());
     state.SetItemsProcessed(state.iterations());
     MyInfo::SetCharacters({});
 }
+// One fixed step of a chapter battle: the systems, then the physics step. Until the combat rules land,
+// the monsters walk and touch the party without damage.
+void StageFixedStepWith300Monsters(benchmark::State& state) { StageStepsWith300Monsters(state, true); }
 BENCHMARK(StageFixedStepWith300Monsters)->Unit(benchmark::kMicrosecond);
+
+// The physics share of that step: the monsters stand still where they are, so the pairs stay the same.
+void StagePhysicsStepWith300Monsters(benchmark::State& state) { StageStepsWith300Monsters(state, false); }
+BENCHMARK(StagePhysicsStepWith300Monsters)->Unit(benchmark::kMicrosecond);
 
 // A whole chapter stage played headless at 60 frames a second: the counter is seconds of play time
 // per second of real time. Until monsters can die a chapter stage never ends, so ten minutes of play

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "platform/physics/trigger_receiver_cache.h"
 #include "platform/physics/vec2.h"
 #include "platform/scene/component.h"
 
@@ -43,6 +44,7 @@ protected:
 
 private:
     friend class PhysicsWorld;
+    friend class LayerContactFilter;
 
     Shape shape_ = Shape::Circle;
     float radius_ = 0.5f;
@@ -54,6 +56,10 @@ private:
     bool shapeDirty_ = true;
     float builtScaleX_ = 0;
     float builtScaleY_ = 0;
+    int32_t filterLayer_ = 0;
+    // The body it moves with as of the current step, so pairs on one body are skipped without a walk.
+    const void* attachedBody_ = nullptr;
+    TriggerReceiverCache receivers_;
 };
 
 }  // namespace platform

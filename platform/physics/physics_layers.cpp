@@ -31,6 +31,7 @@ uint32_t PhysicsLayers::GetMask(std::initializer_list<std::string_view> names) c
 
 void PhysicsLayers::IgnoreCollision(int a, int b, bool ignore) {
     if (!Valid(a) || !Valid(b)) return;
+    ++version_;
     if (ignore) {
         masks_[a] &= ~Category(b);
         masks_[b] &= ~Category(a);

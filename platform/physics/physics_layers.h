@@ -28,12 +28,15 @@ public:
     // The layers that layer `layer` touches, as a mask; 0 for an index outside 0..31.
     uint32_t CollisionMask(int layer) const;
     static uint32_t Category(int layer);
+    // Grows with every change of the matrix, so users of it can tell when to look again.
+    uint64_t Version() const { return version_; }
 
 private:
     static bool Valid(int layer) { return layer >= 0 && layer < kCount; }
 
     std::array<std::string, kCount> names_;
     std::array<uint32_t, kCount> masks_;
+    uint64_t version_ = 0;
 };
 
 }  // namespace platform

@@ -7,7 +7,9 @@
 
 #include "platform/core/log.h"
 #include "platform/physics/collider_2d.h"
+#include "platform/physics/layer_contact_filter.h"
 #include "platform/physics/rigidbody_2d.h"
+#include "platform/physics/touching_contacts.h"
 #include "platform/physics/trigger_receiver_2d.h"
 #include "platform/scene/game_loop.h"
 #include "platform/scene/scene_object.h"
@@ -32,9 +34,38 @@ const void* AttachedBody(const Collider2D& collider) {
     return &collider.Owner();
 }
 
+using Pairs = std::vector<std::pair<uint64_t, uint64_t>>;
+
+// Calls `visit` for each pair of the sorted `first` missing from the sorted `second`, in order.
+template <class Visit>
+void ForEachOnlyInFirst(const Pairs& first, const Pairs& second, Visit visit) {
+    auto other = second.begin();
+    for (const auto& pair : first) {
+        while (other != second.end() && *other < pair) ++other;
+        if (other == second.end() || *other != pair) visit(pair);
+    }
+}
+
+// Calls `visit` for each pair found in both sorted lists, in order.
+template <class Visit>
+void ForEachInBoth(const Pairs& first, const Pairs& second, Visit visit) {
+    auto other = second.begin();
+    for (const auto& pair : first) {
+        while (other != second.end() && *other < pair) ++other;
+        if (other != second.end() && *other == pair) visit(pair);
+    }
+}
+
 }  // namespace
 
-PhysicsWorld::PhysicsWorld() : world_(std::make_unique<b2World>(b2Vec2(0, 0))) { world_->SetAllowSleeping(false); }
+PhysicsWorld::PhysicsWorld()
+    : filter_(std::make_unique<LayerContactFilter>(layers_)),
+      contacts_(std::make_unique<TouchingContacts>()),
+      world_(std::make_unique<b2World>(b2Vec2(0, 0))) {
+    world_->SetAllowSleeping(false);
+    world_->SetContactFilter(filter_.get());
+    world_->SetContactListener(contacts_.get());
+}
 
 PhysicsWorld::~PhysicsWorld() = default;
 
@@ -82,22 +113,27 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& body) { std::erase(bodies_, &body); }
 
 void PhysicsWorld::Step(float deltaSeconds) {
     MoveBodies(deltaSeconds);
+    if (layers_.Version() != filteredVersion_) {
+        // The matrix changed: every fixture is rebuilt, so Box2D judges all its pairs again.
+        filteredVersion_ = layers_.Version();
+        for (Collider2D* collider : colliders_) collider->shapeDirty_ = true;
+    }
     for (Collider2D* collider : colliders_) {
-        if (collider->body_->IsEnabled()) SyncCollider(*collider);
+        if (!collider->body_->IsEnabled()) continue;
+        SyncCollider(*collider);
+        // Nothing of the hierarchy changes until the pairs are collected below.
+        collider->attachedBody_ = AttachedBody(*collider);
     }
     world_->Step(deltaSeconds, 1, 1);
 
     std::vector<std::pair<uint64_t, uint64_t>> now = CollectTouching();
     std::vector<Delivery> deliveries;
-    for (const auto& pair : touching_) {
-        if (!std::binary_search(now.begin(), now.end(), pair)) deliveries.push_back({Phase::Exit, pair.first, pair.second});
-    }
-    for (const auto& pair : now) {
-        if (!std::binary_search(touching_.begin(), touching_.end(), pair)) deliveries.push_back({Phase::Enter, pair.first, pair.second});
-    }
-    for (const auto& pair : now) {
-        if (std::binary_search(touching_.begin(), touching_.end(), pair)) deliveries.push_back({Phase::Stay, pair.first, pair.second});
-    }
+    const auto add = [&deliveries](Phase phase) {
+        return [&deliveries, phase](const std::pair<uint64_t, uint64_t>& pair) { deliveries.push_back({phase, pair.first, pair.second}); };
+    };
+    ForEachOnlyInFirst(touching_, now, add(Phase::Exit));
+    ForEachOnlyInFirst(now, touching_, add(Phase::Enter));
+    ForEachInBoth(now, touching_, add(Phase::Stay));
     touching_ = std::move(now);
     Deliver(deliveries);
 }
@@ -115,7 +151,8 @@ void PhysicsWorld::MoveBodies(float deltaSeconds) {
 void PhysicsWorld::SyncCollider(Collider2D& collider) {
     const Transform& transform = collider.GetTransform();
     const Vector3 scale = transform.LossyScale();
-    if (collider.shapeDirty_ || scale.x != collider.builtScaleX_ || scale.y != collider.builtScaleY_) {
+    if (collider.shapeDirty_ || scale.x != collider.builtScaleX_ || scale.y != collider.builtScaleY_ ||
+        collider.Owner().Layer() != collider.filterLayer_) {
         RebuildFixture(collider, scale.x, scale.y);
     }
     const Vector3 position = transform.Position();
@@ -146,7 +183,8 @@ void PhysicsWorld::RebuildFixture(Collider2D& collider, float scaleX, float scal
     definition.isSensor = true;
     definition.density = 0;
     definition.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
-    // Box2D's filter keeps 16 bits, so the 32-layer matrix is applied to the touching pairs instead.
+    // Judged by the layer contact filter with this layer; a new fixture has all its pairs judged again.
+    collider.filterLayer_ = collider.Owner().Layer();
     body.CreateFixture(&definition);
     collider.shapeDirty_ = false;
     collider.builtScaleX_ = scaleX;
@@ -155,12 +193,12 @@ void PhysicsWorld::RebuildFixture(Collider2D& collider, float scaleX, float scal
 
 std::vector<std::pair<uint64_t, uint64_t>> PhysicsWorld::CollectTouching() const {
     std::vector<std::pair<uint64_t, uint64_t>> pairs;
-    for (b2Contact* contact = world_->GetContactList(); contact != nullptr; contact = contact->GetNext()) {
-        if (!contact->IsTouching()) continue;
-        Collider2D* a = ColliderOf(contact->GetFixtureA());
-        Collider2D* b = ColliderOf(contact->GetFixtureB());
-        if (!layers_.Collides(a->Owner().Layer(), b->Owner().Layer())) continue;
-        if (AttachedBody(*a) == AttachedBody(*b)) continue;
+    pairs.reserve(contacts_->Contacts().size());
+    // Only pairs of layers that collide ever became contacts (the layer contact filter).
+    for (b2Contact* contact : contacts_->Contacts()) {
+        const Collider2D* a = ColliderOf(contact->GetFixtureA());
+        const Collider2D* b = ColliderOf(contact->GetFixtureB());
+        if (a->attachedBody_ == b->attachedBody_) continue;
         pairs.push_back(Ordered(a->id_, b->id_));
     }
     std::sort(pairs.begin(), pairs.end());
@@ -205,7 +243,9 @@ void PhysicsWorld::Deliver(const std::vector<Delivery>& deliveries) {
 
 void PhysicsWorld::DeliverOne(Phase phase, Collider2D& self, Collider2D& other) {
     const SceneObject* otherObject = &other.Owner();
-    for (TriggerReceiver2D* receiver : self.Owner().GetComponents<TriggerReceiver2D>()) {
+    // A copy: a receiver may add or remove components of its object.
+    const std::vector<TriggerReceiver2D*> receivers = self.receivers_.Of(self.Owner());
+    for (TriggerReceiver2D* receiver : receivers) {
         try {
             switch (phase) {
                 case Phase::Exit: receiver->OnTriggerExit2D(otherObject); break;
@@ -225,6 +265,8 @@ Collider2D* PhysicsWorld::Find(uint64_t id) const {
                                   [](const Collider2D* collider, uint64_t wanted) { return collider->id_ < wanted; });
     return found != colliders_.end() && (*found)->id_ == id ? *found : nullptr;
 }
+
+int PhysicsWorld::ContactCount() const { return world_->GetContactCount(); }
 
 bool PhysicsWorld::IsTouching(uint64_t a, uint64_t b) const { return std::binary_search(touching_.begin(), touching_.end(), std::pair{a, b}); }
 

@@ -12,8 +12,10 @@ class b2World;
 namespace platform {
 
 class Collider2D;
+class LayerContactFilter;
 class Rigidbody2D;
 class SceneObject;
+class TouchingContacts;
 
 // The trigger physics of one game loop, on Box2D. Each fixed step (Step) moves every body by its
 // velocity, places every collider where its object now is, lets Box2D find the overlapping pairs, and
@@ -21,6 +23,10 @@ class SceneObject;
 // the order of the pair's collider ids (registration order), first to the lower id's object, then to
 // the other's. Box2D's world is never changed from inside its own callbacks: deliveries happen after
 // the step, on a snapshot, and a collider disabled during a delivery has its ends delivered right after.
+//
+// Box2D pairs only colliders whose layers touch in the matrix. A collider whose object changed layer,
+// or every collider after a matrix change, has its fixture rebuilt at the next step, so its pairs begin
+// and end there.
 //
 // Lifetime: owned by the GameLoop and outlives every scene object; colliders and bodies register
 // themselves through their lifecycle hooks. Main thread only.
@@ -46,6 +52,9 @@ public:
     int Overlap(const Collider2D& collider, uint32_t layerMask, std::vector<Collider2D*>& results);
     // The pairs touching after the last step, each as (lower id, higher id).
     const std::vector<std::pair<uint64_t, uint64_t>>& TouchingPairs() const { return touching_; }
+    // The pairs Box2D keeps as contacts, touching or only close; pairs of layers that never touch are
+    // never among them.
+    int ContactCount() const;
 
     // Registration hooks of the components.
     void AddCollider(Collider2D& collider);
@@ -73,8 +82,13 @@ private:
     Collider2D* Find(uint64_t id) const;
     bool IsTouching(uint64_t a, uint64_t b) const;
 
-    std::unique_ptr<b2World> world_;
+    // Declared before the Box2D world, which uses them until it is gone.
     PhysicsLayers layers_;
+    std::unique_ptr<LayerContactFilter> filter_;
+    std::unique_ptr<TouchingContacts> contacts_;
+    std::unique_ptr<b2World> world_;
+    // The matrix version the fixtures were last built for.
+    uint64_t filteredVersion_ = 0;
     uint64_t nextId_ = 1;
     // Registered colliders in id order, so syncing and body creation follow one fixed order.
     std::vector<Collider2D*> colliders_;

@@ -1,5 +1,6 @@
 #include "battle/core/entities/trigger_delegate.h"
 
+#include <typeinfo>
 #include <utility>
 
 #include "battle/core/play_time/play_time_info.h"
@@ -28,6 +29,11 @@ void TriggerDelegate::OnTriggerExit2D(const platform::SceneObject* other) {
 }
 
 TriggerDelegate::Owner* TriggerDelegate::OtherOwner(const platform::SceneObject* other) const {
-    const TriggerDelegate* bridge = other != nullptr ? other->GetComponent<TriggerDelegate>() : nullptr;
-    return bridge != nullptr ? bridge->GetOwner() : nullptr;
+    if (other == nullptr) return nullptr;
+    // The bridge type is final, so comparing exact types finds what GetComponent's cast would, without
+    // the cast's walk over every base of every component.
+    for (platform::Component* component : other->GetComponents<platform::Component>()) {
+        if (typeid(*component) == typeid(TriggerDelegate)) return static_cast<const TriggerDelegate*>(component)->GetOwner();
+    }
+    return nullptr;
 }

@@ -19,7 +19,7 @@ class SceneObject;
 // component, with a token of the world the entity lives in. A scene object can outlive its world (and
 // its entity): once the token has expired the bridge answers no owner, so a contact with such an
 // object reaches nobody.
-class TriggerDelegate : public platform::Component, public platform::TriggerReceiver2D {
+class TriggerDelegate final : public platform::Component, public platform::TriggerReceiver2D {
 public:
     using Owner = QARVO::Play::Components::HasTriggerComponent;
     using ContactEvent = std::function<void(Owner* owner, Owner* other)>;

@@ -23,10 +23,12 @@ void TriggerSystem::OnCreate() {
 
 TriggerComponent& TriggerSystem::AddComponent(Components::HasTriggerComponent& entity) {
     TriggerComponent& component = ComponentSystem::AddComponent(entity);
-    component.SetCanCanTrigger(dynamic_cast<MonsterEntity*>(&entity) == nullptr);
+    const Kinds kinds = KindsOf(entity, nullptr);
+    component.SetKinds(kinds);
+    component.SetCanCanTrigger(kinds.monster == nullptr);
     // The hit shapes of areas and projectiles come without a bridge; actors bring their own.
     ::TriggerDelegate* bridge = entity.TriggerDelegate();
-    const bool hitShape = dynamic_cast<AreaEntity*>(&entity) != nullptr || dynamic_cast<ProjectileEntity*>(&entity) != nullptr;
+    const bool hitShape = kinds.area != nullptr || kinds.projectile != nullptr;
     if (bridge == nullptr && hitShape && entity.RuntixObject() != nullptr) bridge = &entity.RuntixObject()->AddComponent<::TriggerDelegate>();
     if (bridge != nullptr) {
         // The bridge's object may outlive the world; its contacts then reach nobody.
@@ -47,10 +49,14 @@ TriggerComponent& TriggerSystem::AddComponent(Components::HasTriggerComponent& e
     return component;
 }
 
-bool TriggerSystem::IsArmedMonster(Owner& entity) const {
-    if (dynamic_cast<MonsterEntity*>(&entity) == nullptr) return false;
-    const TriggerComponent* component = GetComponent(entity);
-    return component == nullptr || component->CanTrigger();
+TriggerSystem::Kinds TriggerSystem::KindsOf(Owner& entity, const TriggerComponent* component) {
+    if (component != nullptr) return component->GetKinds();
+    return {dynamic_cast<ActorEntity*>(&entity), dynamic_cast<MonsterEntity*>(&entity), dynamic_cast<CharacterEntity*>(&entity),
+            dynamic_cast<AreaEntity*>(&entity), dynamic_cast<ProjectileEntity*>(&entity)};
+}
+
+bool TriggerSystem::IsArmedMonster(const Kinds& kinds, const TriggerComponent* component) {
+    return kinds.monster != nullptr && (component == nullptr || component->CanTrigger());
 }
 
 void TriggerSystem::OnContactBegin(Owner* owner, Owner* other) {
@@ -62,20 +68,24 @@ void TriggerSystem::OnContactStay(Owner* owner, Owner* other) {
 }
 
 void TriggerSystem::Route(Owner& owner, Owner& other, bool begin) {
+    const TriggerComponent* otherComponent = GetComponent(other);
+    const Kinds otherKinds = KindsOf(other, otherComponent);
     // A monster on a suicide run cannot be touched; it only ends on the characters it reaches.
-    if (IsArmedMonster(other)) return;
-    auto* actor = dynamic_cast<ActorEntity*>(&other);
+    if (IsArmedMonster(otherKinds, otherComponent)) return;
+    ActorEntity* actor = otherKinds.actor;
     if (actor == nullptr) return;
-    if (auto* projectile = dynamic_cast<ProjectileEntity*>(&owner)) {
+    const TriggerComponent* ownerComponent = GetComponent(owner);
+    const Kinds kinds = KindsOf(owner, ownerComponent);
+    if (ProjectileEntity* projectile = kinds.projectile) {
         if (begin && _projectileTriggerSystem != nullptr) _projectileTriggerSystem->Process(*projectile, *actor);
-    } else if (auto* character = dynamic_cast<CharacterEntity*>(&owner)) {
+    } else if (CharacterEntity* character = kinds.character) {
         if (_characterTriggerSystem != nullptr) _characterTriggerSystem->ProcessActorEntity(*character, *actor);
-    } else if (auto* area = dynamic_cast<AreaEntity*>(&owner)) {
+    } else if (AreaEntity* area = kinds.area) {
         if (_areaTriggerSystem != nullptr) _areaTriggerSystem->ProcessActorEntity(*area, *actor);
-    } else if (auto* monster = dynamic_cast<MonsterEntity*>(&owner)) {
+    } else if (MonsterEntity* monster = kinds.monster) {
         auto* touched = actor->AsCharacterEntity();
         if (touched == nullptr || _monsterTriggerSystem == nullptr) return;
-        if (!IsArmedMonster(owner)) {
+        if (!IsArmedMonster(kinds, ownerComponent)) {
             _monsterTriggerSystem->ProcessActorEntity(*monster, *touched, false);
         } else if (begin) {
             _monsterTriggerSystem->ProcessSuicide(*monster, *touched);
@@ -85,15 +95,16 @@ void TriggerSystem::Route(Owner& owner, Owner& other, bool begin) {
 
 void TriggerSystem::OnContactEnd(Owner* owner, Owner* other) {
     if (owner == nullptr || other == nullptr) return;
-    auto* actor = dynamic_cast<ActorEntity*>(other);
+    ActorEntity* actor = KindsOf(*other, GetComponent(*other)).actor;
     if (actor == nullptr) return;
-    if (auto* character = dynamic_cast<CharacterEntity*>(owner)) {
+    const TriggerComponent* component = GetComponent(*owner);
+    const Kinds kinds = KindsOf(*owner, component);
+    if (CharacterEntity* character = kinds.character) {
         if (_characterTriggerSystem != nullptr) _characterTriggerSystem->ReleaseTarget(*character, *actor);
-    } else if (auto* area = dynamic_cast<AreaEntity*>(owner)) {
+    } else if (AreaEntity* area = kinds.area) {
         if (_areaTriggerSystem != nullptr) _areaTriggerSystem->ProcessActorExit(*area, *actor);
-    } else if (auto* monster = dynamic_cast<MonsterEntity*>(owner)) {
+    } else if (MonsterEntity* monster = kinds.monster) {
         auto* touched = actor->AsCharacterEntity();
-        const TriggerComponent* component = GetComponent(*owner);
         const bool walking = component == nullptr || !component->CanTrigger();
         if (touched != nullptr && _monsterTriggerSystem != nullptr && walking) _monsterTriggerSystem->ReleaseTarget(*monster, *touched);
     }

@@ -33,8 +33,11 @@ protected:
     void OnCreate() override;
 
 private:
+    using Kinds = TriggerComponent::Kinds;
+    // The kinds held by the entity's component; cast for an entity without one.
+    static Kinds KindsOf(Owner& entity, const TriggerComponent* component);
     // A monster with no trigger component or on a suicide run.
-    bool IsArmedMonster(Owner& entity) const;
+    static bool IsArmedMonster(const Kinds& kinds, const TriggerComponent* component);
     void Route(Owner& owner, Owner& other, bool begin);
 
     ProjectileTriggerSystem* _projectileTriggerSystem = nullptr;

@@ -84,6 +84,20 @@ TEST_F(ContactsTest, ADisabledReceiverStillHearsItsContacts) {
     EXPECT_EQ(Take(), (std::vector<std::string>{"a enter b", "b enter a"}));
 }
 
+TEST_F(ContactsTest, AReceiverAddedOrDestroyedBetweenStepsHearsFromTheNextStepOn) {
+    SceneObject& a = Sensor("a", 0);
+    Sensor("b", 0.5f);
+    Step();
+    Take();
+    a.AddComponent<ContactLog>(log);
+    Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"a stay b", "a stay b", "b stay a"}));
+    platform::Destroy(*a.GetComponent<ContactLog>());
+    loop.RunFrames(1, 0);
+    Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"a stay b", "b stay a"}));
+}
+
 TEST_F(ContactsTest, DisablingOrDeactivatingEndsTheContactAtOnce) {
     const std::vector<std::pair<const char*, std::function<void(SceneObject&)>>> cases = {
         {"disable", [](SceneObject& o) { o.GetComponent<Collider2D>()->SetEnabled(false); }},
@@ -160,6 +174,66 @@ TEST_F(ContactsTest, LayersThatIgnoreEachOtherNeverTouch) {
     EXPECT_FALSE(layers.Collides(8, 8));
     EXPECT_TRUE(layers.Collides(9, 8));
     EXPECT_EQ(layers.GetMask({"Player", "Monster", "Nowhere"}), (1u << 8) | (1u << 9));
+}
+
+TEST_F(ContactsTest, LayersThatIgnoreEachOtherMakeNoContactsAtAll) {
+    platform::PhysicsLayers& layers = loop.GetPhysics().Layers();
+    layers.IgnoreCollision(8, 8);
+    Sensor("a", 0).SetLayer(8);
+    Sensor("b", 0.5f).SetLayer(8);
+    Step(2);
+    EXPECT_TRUE(Take().empty());
+    EXPECT_TRUE(loop.GetPhysics().TouchingPairs().empty());
+    EXPECT_EQ(loop.GetPhysics().ContactCount(), 0);
+    Sensor("c", 0.2f).SetLayer(9);
+    Step();
+    EXPECT_EQ(loop.GetPhysics().ContactCount(), 2);
+}
+
+// a and b overlap; a is on layer 8, which ignores itself and layer 10. Each case changes layers or the
+// matrix between steps and expects what the next step delivers.
+TEST_F(ContactsTest, ALayerOrMatrixChangeBeginsAndEndsContactsAtTheNextStep) {
+    struct Case {
+        const char* name;
+        int startLayerOfB;
+        std::function<void(platform::PhysicsLayers&, SceneObject& b)> change;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"b moves to a touching layer", 8, [](auto&, SceneObject& b) { b.SetLayer(9); }, {"a enter b", "b enter a"}},
+        {"b moves to an ignored layer", 9, [](auto&, SceneObject& b) { b.SetLayer(10); }, {"a exit b", "b exit a"}},
+        {"b moves while switched off", 8,
+         [](auto&, SceneObject& b) {
+             b.SetActive(false);
+             b.SetLayer(9);
+             b.SetActive(true);
+         },
+         {"a enter b", "b enter a"}},
+        {"the matrix stops the pair", 9, [](platform::PhysicsLayers& layers, auto&) { layers.IgnoreCollision(8, 9); }, {"a exit b", "b exit a"}},
+        {"the matrix allows the pair", 8, [](platform::PhysicsLayers& layers, auto&) { layers.IgnoreCollision(8, 8, false); },
+         {"a enter b", "b enter a"}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        platform::PhysicsLayers& layers = loop.GetPhysics().Layers();
+        for (int other : {8, 9, 10}) layers.IgnoreCollision(8, other, other != 9);
+        SceneObject& a = Sensor("a", 0);
+        SceneObject& b = Sensor("b", 0.5f);
+        a.SetLayer(8);
+        b.SetLayer(each.startLayerOfB);
+        Step();
+        Take();
+        each.change(layers, b);
+        Step();
+        EXPECT_EQ(Take(), each.expected);
+        Step();
+        const std::vector<std::string> next = Take();
+        EXPECT_EQ(next.empty(), each.expected.front() == "a exit b");
+        platform::Destroy(&a);
+        platform::Destroy(&b);
+        Step();
+        Take();
+    }
 }
 
 TEST_F(ContactsTest, OverlapFindsTheCollidersOfTheMaskWhereTheObjectsAreNow) {
