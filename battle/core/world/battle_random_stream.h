@@ -18,7 +18,8 @@ QARVO_ENUM(BattleRandomStream, int32_t,
            DropRoll = 4,
            SubStatDraw = 5,
            EventTriggerInterval = 6,
-           EventCharacterPick = 7)
+           EventCharacterPick = 7,
+           MonsterSkillCoolTime = 8)
 
 // The seed of a stream: splitmix64 of the battle seed (high half) and the stream number (low half),
 // folded to the 32 bits a seeded generator takes.
