@@ -1,11 +1,15 @@
 #include "battle/abilities/actions/action_factory.h"
 
+#include "battle/abilities/actions/active_event_action.h"
+#include "battle/abilities/actions/buff_action.h"
 #include "battle/abilities/actions/create_area_action.h"
 #include "battle/abilities/actions/create_area_timing_action.h"
 #include "battle/abilities/actions/create_area_to_target_buff_action.h"
+#include "battle/abilities/actions/create_buff_to_target_buff_action.h"
 #include "battle/abilities/actions/create_changeable_area_timing_action.h"
 #include "battle/abilities/actions/create_multi_area_timing_action.h"
 #include "battle/abilities/actions/create_normal_attack_action.h"
+#include "battle/abilities/actions/create_projectile_action.h"
 #include "battle/abilities/actions/create_variable_area_timing_action.h"
 #include "battle/abilities/records/actions/action_kinds.h"
 
@@ -20,8 +24,7 @@ std::shared_ptr<IAction> Make(int32_t index, const ActionInfo& actionInfo) {
 }
 
 // In the order the kinds are tested: a record of a class derived from a listed one takes the first
-// listed class it derives from. The projectile, generator, buff and event kinds have no runtime action
-// yet, so their records make none.
+// listed class it derives from. The generator kind has no runtime action yet, so its records make none.
 std::shared_ptr<IAction> MakeOfKind(int32_t index, const ActionInfo& info) {
     using Maker = std::shared_ptr<IAction> (*)(int32_t, const ActionInfo&);
     static constexpr Maker kMakers[] = {
@@ -32,6 +35,10 @@ std::shared_ptr<IAction> MakeOfKind(int32_t index, const ActionInfo& info) {
         &Make<CreateMultiAreaTimingAction, CreateMultiAreaTimingActionInfo>,
         &Make<CreateChangeableAreaTimingAction, CreateChangeableAreaTimingActionInfo>,
         &Make<CreateVariableAreaTimingAction, CreateVariableAreaTimingActionInfo>,
+        &Make<CreateProjectileAction, CreateProjectileActionInfo>,
+        &Make<BuffAction, BuffActionInfo>,
+        &Make<CreateBuffToTargetBuffAction, CreateBuffToTargetBuffActionInfo>,
+        &Make<ActiveEventAction, ActiveEventActionInfo>,
     };
     for (const Maker make : kMakers) {
         if (std::shared_ptr<IAction> action = make(index, info)) return action;

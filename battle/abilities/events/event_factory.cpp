@@ -5,10 +5,12 @@
 #include "battle/abilities/events/buff_event_actions.h"
 #include "battle/abilities/events/cool_time_event_actions.h"
 #include "battle/abilities/events/event_triggers.h"
+#include "battle/abilities/events/monster_skill_triggers.h"
 #include "battle/abilities/events/owner_event_actions.h"
 #include "battle/abilities/records/events/event_action_kinds.h"
 #include "battle/abilities/records/events/event_info.h"
 #include "battle/core/entities/actor_entity.h"
+#include "battle/core/entities/monster_entity.h"
 
 namespace QARVO::Play::EventAction::EventFactory {
 namespace {
@@ -88,6 +90,38 @@ std::shared_ptr<IEventTrigger> HpTrigger(Components::HasEventComponent& entity, 
     }
     if (const auto* record = Exact<HpBelowPercentIntervalEventTriggerInfo>(info)) return HpInterval<HpBelowPercentIntervalEventTrigger>(entity, *record);
     if (const auto* record = Exact<HpAbovePercentIntervalEventTriggerInfo>(info)) return HpInterval<HpAbovePercentIntervalEventTrigger>(entity, *record);
+    return nullptr;
+}
+
+// The skill kinds of monsters; none for any other carrier. They send their speech line themselves.
+std::shared_ptr<IEventTrigger> MonsterSkillTrigger(Components::HasEventComponent& entity, const EventTriggerInfo& info) {
+    const auto* record = dynamic_cast<const MonsterEventTriggerInfo*>(&info);
+    if (record == nullptr) return nullptr;
+    auto* monster = dynamic_cast<MonsterEntity*>(&entity);
+    if (monster == nullptr) return nullptr;
+    const auto finish = [&info](auto trigger) -> std::shared_ptr<IEventTrigger> {
+        trigger->SetMaxCount(info.MaxCount);
+        trigger->SetMessage(info.Message, false);
+        return trigger;
+    };
+    if (Exact<MonsterIntervalEventTriggerInfo>(info)) {
+        auto trigger = std::make_shared<MonsterIntervalEventTrigger>();
+        trigger->Init(*monster, record->CoolTimeCharged, record->CoolTime, record->MaxCoolTime, record->AnimationType,
+                      record->AnimationStartTime, record->AnimationActiveTime, record->ShakeIdx, record->CanMove, record->StartingEffectId);
+        return finish(trigger);
+    }
+    if (const auto* hpRecord = Exact<MonsterHpBelowPercentIntervalEventTriggerInfo>(info)) {
+        auto trigger = std::make_shared<MonsterHpBelowPercentIntervalEventTrigger>();
+        trigger->Init(*monster, hpRecord->HpPercent, record->CoolTimeCharged, record->CoolTime, record->MaxCoolTime, record->AnimationType,
+                      record->AnimationStartTime, record->AnimationActiveTime, record->ShakeIdx, record->CanMove, record->StartingEffectId);
+        return finish(trigger);
+    }
+    if (Exact<MonsterGotHitEventTriggerInfo>(info)) {
+        auto trigger = std::make_shared<MonsterGotHitEventTrigger>();
+        trigger->Init(*monster, record->CoolTime, record->MaxCoolTime, record->AnimationType, record->AnimationStartTime,
+                      record->AnimationActiveTime, record->ShakeIdx, record->CanMove, record->StartingEffectId);
+        return finish(trigger);
+    }
     return nullptr;
 }
 
@@ -206,9 +240,9 @@ EventData CreateEventDefault(Components::HasEventComponent& entity, const EventI
     return EventData(eventInfo.Id, std::move(trigger), std::move(action));
 }
 
-// The monster skill kinds are not built here: they give none, like any kind not listed.
 std::shared_ptr<IEventTrigger> CreateTrigger(Components::HasEventComponent& entity, const EventTriggerInfo* info) {
     if (info == nullptr) return nullptr;
+    if (auto trigger = MonsterSkillTrigger(entity, *info)) return trigger;
     if (auto trigger = TimeTrigger(entity, *info)) return trigger;
     if (auto trigger = HpTrigger(entity, *info)) return trigger;
     if (auto trigger = AttackTrigger(*info)) return trigger;

@@ -47,6 +47,9 @@ public:
     virtual void TryActorDead(ActorEntity& actor, FinishReasonType reason, std::function<void()> finished);
     // Where the summon system gets its actors' scene objects; by default objects that show nothing.
     virtual std::shared_ptr<GSystem::IActorTemplateSource> ActorTemplates();
+    // Shakes the battle camera with entry `idx` of the boss shakes; -1 shakes only when `forceOn` is
+    // set. A presentation that shows nothing does not shake.
+    virtual void BossShake(int /*idx*/, bool /*forceOn*/) {}
     // Opens the result popup, which leads back to the lobby.
     virtual void ShowGameResult(std::shared_ptr<EventDisp::GameResultParam> param) = 0;
 };

@@ -53,6 +53,7 @@ public:
     void SetContext(Components::HasAliveComponent& entity, AliveComponent& component) override;
     // nullptr goes back to the presentation that shows nothing.
     void SetPresentation(IBattlePresentation* presentation);
+    IBattlePresentation& Presentation() const { return *_presentation; }
 
     // A value below 0 becomes 0; a changed value is stored within 0 .. MaxHp.
     void SetHp(Components::HasAliveComponent& entity, AliveComponent& component, float value);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "battle/abilities/events/monster_skill_triggers.h"
 #include "battle/core/components/alive_component.h"
 #include "battle/core/components/owner_component.h"
 #include "battle/core/components/status_component.h"
@@ -101,6 +102,9 @@ void AttackSystem::ApplyDamage(ActorEntity& defender, Entities::IEntity* attacke
         _aliveSystem->SetHp(defender, defenderComponent, defenderComponent.Hp - damage);
     }
     OfferHitTriggers(defender, attacker, attackOwner, attackAttribute);
+    if (attacker != nullptr && _eventSystem != nullptr) {
+        _eventSystem->TryTrigger(MonsterGotHitEventTriggerParam{attacker, &defender, damage}, &defender, EventTriggerType::MonsterGotHitEventTrigger);
+    }
 
     if (CharacterEntity* character = defender.AsCharacterEntity();
         character != nullptr && _actorSystem != nullptr && _actorSystem->GetPlayerCharacter(character->Id) != nullptr) {

@@ -36,8 +36,8 @@ protected:
         AddActions<SequentialActionContainerInfo>("s_all", {AllAtOnce(3), AllAtOnce(0)});
         AddCharacter("c_all", "s_all");
         // A kind without a runtime action here makes none, and the next one takes its place.
-        auto buff = std::make_shared<BuffActionInfo>();
-        AddActions<SequentialActionContainerInfo>("s_mixed", {buff, TimingAction(0, 0, 0, {0})});
+        auto generator = std::make_shared<CreateGeneratorActionInfo>();
+        AddActions<SequentialActionContainerInfo>("s_mixed", {generator, TimingAction(0, 0, 0, {0})});
         AddCharacter("c_mixed", "s_mixed");
         auto volley = std::make_shared<CreateMultiAreaTimingActionInfo>();
         volley->Type = MultiAreaActionType::AllCharacter;

@@ -95,14 +95,11 @@ TEST_F(EventRecordsTest, ACloneEqualsItsSource) {
     EXPECT_EQ(static_cast<AttachBuffsToSelfEventActionInfo&>(*clone).BuffIds, source->BuffIds);
 }
 
-// A monster carries every kind but the monster skills and the area and generator actions, which are
-// not built here.
+// A monster carries every kind but the area and generator actions, which are not built here.
 TEST_F(EventRecordsTest, AMonsterCarriesEveryKindButTheOnesNotBuiltHere) {
     ActorEntity* monster = SpawnMonster("m_a");
     ASSERT_NE(monster, nullptr);
-    const std::set<std::string> notBuilt{"MonsterIntervalEventTriggerInfo", "MonsterGotHitEventTriggerInfo",
-                                         "MonsterHpBelowPercentIntervalEventTriggerInfo", "CreateAreaEventActionInfo",
-                                         "CreateMultiAreaEventActionInfo", "CreateAreaAndSelfBuffEventActionInfo",
+    const std::set<std::string> notBuilt{"CreateAreaEventActionInfo", "CreateMultiAreaEventActionInfo", "CreateAreaAndSelfBuffEventActionInfo",
                                          "CreateGeneratorEventActionInfo", "CreateGeneratorsEventActionInfo"};
     for (const std::string& id : ids) {
         const EventData data = QARVO::Play::EventAction::EventFactory::CreateEventDefault(*monster, *BattleRecords::Event(id)->EventInfo);
