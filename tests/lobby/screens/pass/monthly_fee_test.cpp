@@ -33,8 +33,6 @@ public:
     int Recounts = 0;
 };
 
-const char* const kTierNodes[] = {"Normal", "Premium", "Jewel_VIP", "Jewel_VVIP"};
-
 std::string ShippedDesignTable(const char* name) {
     std::ifstream file(std::filesystem::path(QARVO_SOURCE_DIR) / "content/excel" / (std::string(name) + ".json"));
     std::stringstream text;
