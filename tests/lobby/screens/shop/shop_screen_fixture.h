@@ -42,7 +42,7 @@ protected:
     ShopScreenFixture() {
         QARVO::Lobby::RegisterComponentTypes();
         for (const char* name : {"SummonPopup", "SeasonPassPopup", "GrowthFoundPopup", "BoxRewardPopup", "RandomRewardProbabilityPopup", "ShopPopup",
-                                 "ProductConfirmPopup"}) {
+                                 "ProductConfirmPopup", "MonthlyFeePopup"}) {
             AddUiTemplate(std::filesystem::path(QARVO_SOURCE_DIR) / "content/ui" / (std::string(name) + ".prefab"));
         }
         for (const char* widget : {"Shop/OneProductElement", "Lobby/PassPackagePanel"}) {
