@@ -92,6 +92,17 @@ void QuestListView::OnClick_CompleteAll() {
     QuestScreenNeighbours::RequestCompleteAllMission(ids);
 }
 
+platform::RectTransform* QuestListView::JumpToCanComplete() {
+    const auto row = std::find_if(_listViewDatas.begin(), _listViewDatas.end(), [](const Row& r) { return r.IsCompletable(); });
+    platform::VirtualList* scroller = _scroller.Get();
+    if (row == _listViewDatas.end() || !scroller) return nullptr;
+    const int dataIndex = static_cast<int>(row - _listViewDatas.begin());
+    scroller->JumpToDataIndex(dataIndex);
+    auto* cell = dynamic_cast<ResetQuestCellView*>(scroller->GetCellViewAtDataIndex(dataIndex));
+    UI::QvButton* button = cell ? cell->RewardButton() : nullptr;
+    return button ? button->Owner().GetComponent<platform::RectTransform>() : nullptr;
+}
+
 const QARVO::EventDisp::EventHandlerList& ResetQuestView::Handlers() const {
     using namespace QARVO::EventDisp;
     static const EventHandlerList handlers =

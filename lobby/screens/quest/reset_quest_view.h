@@ -44,6 +44,9 @@ public:
     void Init(const std::vector<std::string>& questIds);
     void Refresh();
     void OnClick_CompleteAll();
+    // Scrolls at once so that the first claimable row stands at the start, and answers the transform of
+    // its claim button; nullptr when no row is claimable or no cell shows it.
+    platform::RectTransform* JumpToCanComplete();
 
     UI::QvButton* ConfirmAll() const { return _confirmAll.Get(); }
 

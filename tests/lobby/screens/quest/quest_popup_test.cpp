@@ -94,6 +94,21 @@ TEST_F(QuestPopupTest, AClaimGreysTheRowAndSortsItLast) {
     EXPECT_FALSE(Daily()->ListView()->ConfirmAll()->Interactable());
 }
 
+// The jump to the first claimable row answers that row's claim button, and nothing while no row is claimable.
+TEST_F(QuestPopupTest, TheJumpToAClaimableRowAnswersItsClaimButton) {
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(Daily()->ListView()->JumpToCanComplete(), nullptr);
+
+    SetProgress("Kill_Monster_Quest_Daily_KillMonster", 12);
+    SendProgressChanged({"Kill_Monster_Quest_Daily_KillMonster"});
+    driver_->AdvanceFrames(2);
+    platform::RectTransform* button = Daily()->ListView()->JumpToCanComplete();
+    ASSERT_NE(button, nullptr);
+    auto* first = dynamic_cast<QARVO::Lobby::Quest::QuestCellWidgets*>(List("Daily").GetCellViewAtDataIndex(0));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(button, first->RewardButton()->Owner().GetComponent<platform::RectTransform>());
+}
+
 // A counter rise that changes no state keeps the list as it is; one that makes a row claimable
 // moves it up without the cells' entrance.
 TEST_F(QuestPopupTest, ProgressChangesReloadOnlyWhenAStateChanges) {
