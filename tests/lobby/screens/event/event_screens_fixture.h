@@ -14,30 +14,12 @@
 #include "data/static_data/unloaded_event_rows.h"
 #include "data/store/static_info.h"
 #include "lobby/screens/quest/quest_screen_neighbours.h"
+#include "lobby/screens/quest/quest_shortcut_screens.h"
 #include "lobby/shell/lobby_component_types.h"
 #include "platform/ui/ui_node.h"
 #include "player/db/consume.h"
 #include "player/db/progress.h"
 #include "player/my_info/my_info.h"
-
-// Notes which screen a shortcut opened.
-class EventShortcutScreens : public IShortcutScreens {
-public:
-    explicit EventShortcutScreens(std::vector<std::string>& calls) : calls_(calls) {}
-    void ShowShop(ShopCategoryType, bool) override { calls_.push_back("Shop"); }
-    void ShowCharacterInfo(CharacterSlotType, const std::string&) override {}
-    void ShowEquip(Gear, const std::shared_ptr<QARVO::Model::DB::Character>&) override {}
-    void ShowMapInfo(const QARVO::StaticData::MapDetailInfo&, bool) override {}
-    void ShowModeSelect(ModeSelect) override {}
-    void ShowSummon(ShopSubCategoryType) override {}
-    void ShowPartySetup() override { calls_.push_back("PartySetup"); }
-    void ShowDailyQuest() override { calls_.push_back("DailyQuest"); }
-    void ShowPatrol() override { calls_.push_back("Patrol"); }
-    void ShowRankUp(Gear) override {}
-
-private:
-    std::vector<std::string>& calls_;
-};
 
 // The lobby's components and the shipped event templates over a small design store: events with
 // and without shortcuts, a stack-point event "7" with three steps, and a capsule and a box gacha
@@ -59,7 +41,7 @@ protected:
         QARVO::Lobby::Quest::QuestScreenNeighbours::Installed().PlayGacha = [this](const std::string& id, int32_t count) {
             requests_.push_back("Draw " + id + " x" + std::to_string(count));
         };
-        IShortcutScreens::Install(std::make_unique<EventShortcutScreens>(requests_));
+        IShortcutScreens::Install(std::make_unique<QuestShortcutScreens>(requests_));
     }
 
     ~EventScreensFixture() override {

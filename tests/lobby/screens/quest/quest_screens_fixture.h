@@ -14,30 +14,12 @@
 #include "foundation/event_disp/event_dispatcher.h"
 #include "foundation/event_disp/params/reward_params.h"
 #include "lobby/screens/quest/quest_screen_neighbours.h"
+#include "lobby/screens/quest/quest_shortcut_screens.h"
 #include "lobby/shell/lobby_component_types.h"
 #include "platform/ui/ui_node.h"
 #include "player/db/progress.h"
 #include "player/db/time_reward.h"
 #include "player/my_info/my_info.h"
-
-// Notes the screens other lobby parts build that a quest or event shortcut opens.
-class QuestShortcutScreens : public IShortcutScreens {
-public:
-    explicit QuestShortcutScreens(std::vector<std::string>& calls) : calls_(calls) {}
-    void ShowShop(ShopCategoryType, bool) override { calls_.push_back("Shop"); }
-    void ShowCharacterInfo(CharacterSlotType, const std::string&) override {}
-    void ShowEquip(Gear, const std::shared_ptr<QARVO::Model::DB::Character>&) override {}
-    void ShowMapInfo(const QARVO::StaticData::MapDetailInfo&, bool) override {}
-    void ShowModeSelect(ModeSelect) override {}
-    void ShowSummon(ShopSubCategoryType) override {}
-    void ShowPartySetup() override { calls_.push_back("PartySetup"); }
-    void ShowDailyQuest() override { calls_.push_back("DailyQuest"); }
-    void ShowPatrol() override { calls_.push_back("Patrol"); }
-    void ShowRankUp(Gear) override {}
-
-private:
-    std::vector<std::string>& calls_;
-};
 
 // The lobby's components and the quest and event templates over a small design store of daily,
 // weekly and achievement quests, events and attendance boards; the service requests the screens
