@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "battle/abilities/records/common/damage_type.h"
 #include "battle/abilities/spawn/spawn_systems.h"
 #include "battle/core/components/component_markers.h"
+#include "foundation/math/vector2.h"
 #include "foundation/pool/ipoolable.h"
 
 class ActorEntity;
@@ -43,7 +45,8 @@ public:
 // and its components, runs it every frame and removes it once it is done.
 //
 // Lifetime: the record belongs to the design data store; the scene object to the generator system,
-// which lends it from Initialize until the generator goes back to its pool.
+// which lends it from Initialize until the generator goes back to its pool. Work a generator defers
+// to a later frame is dropped when the generator goes back to its pool or the world goes.
 class AbstractGenerator : public virtual Entities::IRuntixObject,
                           public virtual Components::HasMoveComponent,
                           public virtual Components::HasOwnerComponent,
@@ -58,16 +61,23 @@ public:
     int32_t Angle() const { return _angle; }
     ::DamageType DamageType() const { return _damageType; }
     const GeneratorContext& Context() const { return _context; }
-    TeamType Team() const override;
+    GSystem::ManagerCacheSystem* Cache() const { return _context.Cache; }
+    // The actor the generator acts for while it lives; none once it is gone.
+    ActorEntity* Owner() const;
+    // The owner's team when the generator was made.
+    TeamType Team() const override { return _team; }
+    float ScaleMultiplier() const { return _scaleMultiplier; }
+    float RemainLifeTime() const { return _remainLifeTime; }
     // Its life is over; the generator system removes it at the end of the update.
-    virtual bool Done() const = 0;
+    virtual bool Done() const { return _done; }
     // A slave generator ends with the area or projectile that owns it.
-    virtual bool IsSlave() const { return false; }
+    virtual bool IsSlave() const { return true; }
 
     virtual void SetInfo(const ::GeneratorInfo* info) { _info = info; }
     virtual void Initialize(int32_t serial, int32_t ownerSerial, std::string id, int32_t angle, GeneratorContext context,
                             ::DamageType damageType);
-    virtual void Simulate(float dt) = 0;
+    // Counts the life down by dt.
+    virtual void Simulate(float dt);
     virtual void Created() {}
     virtual void EntityRemoved(int32_t /*serial*/) {}
     virtual void ProjectileReflect(int32_t /*serial*/) {}
@@ -86,6 +96,19 @@ public:
 
     void OnPrepare() override {}
     void OnReturn() override;
+    std::string ToString() const;
+
+protected:
+    // Where the generator's scene object is now; none without one.
+    bool ScenePosition(Vector2& position) const;
+    // Runs `step` one frame later unless this generator has gone back to its pool (or the world has
+    // gone) by then.
+    void NextFrame(std::function<void()> step);
+    // An area of the generator, at `position` now; serial issued by the caller.
+    void CreateArea(int32_t serial, const Action::Property::AreaTemplate& areaTemplate, Vector2 position, int32_t angle);
+    // A serial issued now, the area made one frame later where the scene object is then.
+    void CreateAreaNextFrame(std::shared_ptr<const Action::Property::AreaTemplate> areaTemplate, int32_t angle);
+    int32_t IssueSerial() const;
 
 private:
     const ::GeneratorInfo* _info = nullptr;
@@ -94,8 +117,15 @@ private:
     std::string _id;
     int32_t _angle = 0;
     ::DamageType _damageType = DamageType::Undefined;
+    TeamType _team = TeamType::_Undefined;
+    bool _done = false;
+    float _scaleMultiplier = 1;
+    float _remainLifeTime = 0;
     GeneratorContext _context;
+    int32_t _contextOwnerSerial = 0;
     platform::SceneObject* _runtixObject = nullptr;
+    // Renewed for every life, so that work deferred in one life never runs in the next.
+    std::shared_ptr<int32_t> _life = std::make_shared<int32_t>(0);
 };
 
 }  // namespace QARVO::Play::Generator

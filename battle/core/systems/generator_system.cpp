@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "battle/abilities/generators/generator_kinds.h"
 #include "battle/abilities/records/common/record_lookup.h"
 #include "battle/abilities/records/generators/generator_data.h"
 #include "battle/core/components/move_component.h"
@@ -26,6 +27,7 @@ void GeneratorSystem::OnCreate() {
     _cache = Group().FindSystem<ManagerCacheSystem>();
     _entitySystem = Group().FindSystem<EntitySystem>();
     _actorSystem = Group().FindSystem<ActorSystem>();
+    Generator::RegisterGeneratorKinds(*this);
 }
 
 void GeneratorSystem::OnReady() {

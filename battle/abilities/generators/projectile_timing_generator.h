@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+
+#include "battle/abilities/generators/projectile_volley_generator.h"
+
+class ProjectileTimingInfo;
+
+namespace QARVO::Play::Generator {
+
+// Plays its record's shot procedure over its life, one step per frame while its owner lives: every
+// shot event fires (all attributes at once, or one timed shot per step), waits its interval, and the
+// whole list repeats MultiShotCount more times. Timed shots are numbered in a row over the whole life.
+class ProjectileTiming : public ProjectileVolleyGenerator {
+public:
+    const ::ProjectileTimingInfo* ProjectileTimingInfo() const { return _timingInfo; }
+
+    void SetInfo(const ::GeneratorInfo* info) override;
+    void Created() override;
+    void Simulate(float dt) override;
+    void OnReturn() override;
+
+protected:
+    bool DefersDestroyArea() const override { return true; }
+
+private:
+    void Step(float dt);
+
+    const ::ProjectileTimingInfo* _timingInfo = nullptr;
+    Action::Property::ProjectileProcedure _projectileProcedure;
+    int32_t _shotIdx = 0;
+    int32_t _shotEventIdx = 0;
+    int32_t _projectileIdx = 0;
+    float _shotEventElapsedTime = 0;
+    float _projectileElapsedTime = 0;
+    int32_t _firedShotCount = 0;
+    bool _fired = false;
+};
+
+}  // namespace QARVO::Play::Generator
