@@ -7,6 +7,7 @@
 #include "battle/abilities/actions/create_area_to_target_buff_action.h"
 #include "battle/abilities/actions/create_buff_to_target_buff_action.h"
 #include "battle/abilities/actions/create_changeable_area_timing_action.h"
+#include "battle/abilities/actions/create_generator_action.h"
 #include "battle/abilities/actions/create_multi_area_timing_action.h"
 #include "battle/abilities/actions/create_normal_attack_action.h"
 #include "battle/abilities/actions/create_projectile_action.h"
@@ -24,7 +25,7 @@ std::shared_ptr<IAction> Make(int32_t index, const ActionInfo& actionInfo) {
 }
 
 // In the order the kinds are tested: a record of a class derived from a listed one takes the first
-// listed class it derives from. The generator kind has no runtime action yet, so its records make none.
+// listed class it derives from.
 std::shared_ptr<IAction> MakeOfKind(int32_t index, const ActionInfo& info) {
     using Maker = std::shared_ptr<IAction> (*)(int32_t, const ActionInfo&);
     static constexpr Maker kMakers[] = {
@@ -39,6 +40,7 @@ std::shared_ptr<IAction> MakeOfKind(int32_t index, const ActionInfo& info) {
         &Make<BuffAction, BuffActionInfo>,
         &Make<CreateBuffToTargetBuffAction, CreateBuffToTargetBuffActionInfo>,
         &Make<ActiveEventAction, ActiveEventActionInfo>,
+        &Make<CreateGeneratorAction, CreateGeneratorActionInfo>,
     };
     for (const Maker make : kMakers) {
         if (std::shared_ptr<IAction> action = make(index, info)) return action;

@@ -2,9 +2,11 @@
 
 #include <typeinfo>
 
+#include "battle/abilities/events/area_event_actions.h"
 #include "battle/abilities/events/buff_event_actions.h"
 #include "battle/abilities/events/cool_time_event_actions.h"
 #include "battle/abilities/events/event_triggers.h"
+#include "battle/abilities/events/generator_event_actions.h"
 #include "battle/abilities/events/monster_skill_triggers.h"
 #include "battle/abilities/events/owner_event_actions.h"
 #include "battle/abilities/records/events/event_action_kinds.h"
@@ -183,6 +185,14 @@ std::shared_ptr<IEventTrigger> OtherPartyTrigger(Components::HasEventComponent& 
 }
 
 template <class TAction, class TInfo>
+std::shared_ptr<IEventAction> ByActor(ActorEntity* actor, const TInfo& info) {
+    if (actor == nullptr) return nullptr;
+    auto action = std::make_shared<TAction>();
+    action->Init(*actor, info);
+    return action;
+}
+
+template <class TAction, class TInfo>
 std::shared_ptr<IEventAction> BySerial(Entities::IEntity& entity, const TInfo& info) {
     auto action = std::make_shared<TAction>();
     action->Init(entity.Serial(), info);
@@ -207,6 +217,8 @@ std::shared_ptr<IEventAction> ActorAction(Entities::IEntity& entity, const Event
         if (dynamic_cast<Components::HasAliveComponent*>(&entity) == nullptr) return nullptr;
         return BySerial<HealMySelfEventAction>(entity, *record);
     }
+    if (const auto* record = Exact<CreateAreaEventActionInfo>(info)) return ByActor<CreateAreaEventAction>(actor, *record);
+    if (const auto* record = Exact<CreateMultiAreaEventActionInfo>(info)) return ByActor<CreateMultiAreaEventAction>(actor, *record);
     if (const auto* record = Exact<CreateTrapEventActionInfo>(info)) {
         if (dynamic_cast<Components::HasMoveComponent*>(&entity) == nullptr) return nullptr;
         return BySerial<CreateTrapEventAction>(entity, *record);
@@ -227,6 +239,9 @@ std::shared_ptr<IEventAction> AnyEntityAction(Entities::IEntity& entity, const E
     if (const auto* record = Exact<DeadEntityEventActionInfo>(info)) return BySerial<DeadEntityEventAction>(entity, *record);
     if (const auto* record = Exact<SuicideEntityEventActionInfo>(info)) return BySerial<SuicideEntityEventAction>(entity, *record);
     if (const auto* record = Exact<StopCoolTimeEventActionInfo>(info)) return BySerial<StopCoolTimeEventAction>(entity, *record);
+    if (const auto* record = Exact<CreateAreaAndSelfBuffEventActionInfo>(info)) return BySerial<CreateAreaAndSelfBuffEventAction>(entity, *record);
+    if (const auto* record = Exact<CreateGeneratorEventActionInfo>(info)) return BySerial<CreateGeneratorEventAction>(entity, *record);
+    if (const auto* record = Exact<CreateGeneratorsEventActionInfo>(info)) return BySerial<CreateGeneratorsEventAction>(entity, *record);
     return nullptr;
 }
 
@@ -249,7 +264,7 @@ std::shared_ptr<IEventTrigger> CreateTrigger(Components::HasEventComponent& enti
     return OtherPartyTrigger(entity, *info);
 }
 
-// The area and generator kinds are not built here: they give none, like any kind not listed.
+// A kind not listed gives none.
 std::shared_ptr<IEventAction> CreateAction(Entities::IEntity& entity, const EventActionInfo* info) {
     if (info == nullptr) return nullptr;
     if (auto action = ActorAction(entity, *info)) return action;
