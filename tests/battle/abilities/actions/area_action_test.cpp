@@ -35,10 +35,6 @@ protected:
         AddCharacter("c_instant", "s_instant");
         AddActions<SequentialActionContainerInfo>("s_all", {AllAtOnce(3), AllAtOnce(0)});
         AddCharacter("c_all", "s_all");
-        // A kind without a runtime action here makes none, and the next one takes its place.
-        auto generator = std::make_shared<CreateGeneratorActionInfo>();
-        AddActions<SequentialActionContainerInfo>("s_mixed", {generator, TimingAction(0, 0, 0, {0})});
-        AddCharacter("c_mixed", "s_mixed");
         auto volley = std::make_shared<CreateMultiAreaTimingActionInfo>();
         volley->Type = MultiAreaActionType::AllCharacter;
         volley->ActionActiveTime = 0.09f;
@@ -119,11 +115,7 @@ TEST_F(AreaActionTest, AVolleyPlacesAnAreaOnEveryCharacterAtEachTiming) {
     EXPECT_EQ(held.State(), State::End);
 }
 
-TEST_F(AreaActionTest, ARecordThatMakesNoActionAddsNothing) {
-    const ActionComponent& actions = Actions(Join("c_mixed"));
-    ASSERT_EQ(actions.AllActions.size(), 1u);
-    EXPECT_EQ(actions.AllActions[0]->Index(), 0);
-    EXPECT_NE(dynamic_cast<const CreateAreaTimingActionInfo*>(actions.AllActions[0]->Info()), nullptr);
+TEST_F(AreaActionTest, NoRecordMakesNoAction) {
     EXPECT_EQ(QARVO::Play::Action::ActionFactory::Create(0, nullptr, nullptr, nullptr, 1), nullptr);
 }
 

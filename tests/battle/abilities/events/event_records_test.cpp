@@ -95,15 +95,12 @@ TEST_F(EventRecordsTest, ACloneEqualsItsSource) {
     EXPECT_EQ(static_cast<AttachBuffsToSelfEventActionInfo&>(*clone).BuffIds, source->BuffIds);
 }
 
-// A monster carries every kind but the area and generator actions, which are not built here.
-TEST_F(EventRecordsTest, AMonsterCarriesEveryKindButTheOnesNotBuiltHere) {
+TEST_F(EventRecordsTest, AMonsterCarriesEveryKind) {
     ActorEntity* monster = SpawnMonster("m_a");
     ASSERT_NE(monster, nullptr);
-    const std::set<std::string> notBuilt{"CreateAreaEventActionInfo", "CreateMultiAreaEventActionInfo", "CreateAreaAndSelfBuffEventActionInfo",
-                                         "CreateGeneratorEventActionInfo", "CreateGeneratorsEventActionInfo"};
     for (const std::string& id : ids) {
         const EventData data = QARVO::Play::EventAction::EventFactory::CreateEventDefault(*monster, *BattleRecords::Event(id)->EventInfo);
-        EXPECT_EQ(data.IsComplete(), !notBuilt.contains(KindOf(id))) << id;
+        EXPECT_TRUE(data.IsComplete()) << id;
         if (data.IsComplete()) EXPECT_EQ(data.Id, id);
     }
 }

@@ -51,7 +51,7 @@ protected:
 TEST_F(EventWiringTest, AMonsterGetsTheEventsItsRecordNamesInOrder) {
     MonsterEntity* monster = SpawnMonster("eventful", SpawnPosType::Zero, false);
     ASSERT_NE(monster, nullptr);
-    EXPECT_EQ(Ids(Events(*monster)), (std::vector<std::string>{"evt_kill", "evt_hit", "evt_idle", "evt_skill"}));
+    EXPECT_EQ(Ids(Events(*monster)), (std::vector<std::string>{"evt_kill", "evt_hit", "evt_idle", "evt_skill", "evt_later"}));
     EXPECT_FALSE(Events(*monster).Datas().Find("evt_idle")->Active);
 }
 
