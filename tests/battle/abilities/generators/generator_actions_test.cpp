@@ -165,6 +165,22 @@ TEST_F(GeneratorActionTest, AnAreaEventActionMakesItsAreasInTheNextFrame) {
     EXPECT_EQ(events.Count("AreaCreated"), 3);
 }
 
+TEST_F(GeneratorActionTest, ASelfBuffAreaEventActionMakesItsAreasAfterItsDelay) {
+    CreateAreaAndSelfBuffEventActionInfo record;
+    record.Departure = DepartureType::Owner;
+    record.AreaTemplate = AreaOf("area_c");
+    record.AreaProcedures->resize(2);
+    record.AreaDelayTime = 0.25f;
+    auto action = GiveEvent(record);
+    ASSERT_NE(action, nullptr);
+    EntityEventLog events;
+    action->Invoke();
+    Frames(5);
+    EXPECT_EQ(events.Count("AreaCreated"), 0);
+    Frames(30);
+    EXPECT_EQ(events.Count("AreaCreated"), 2);
+}
+
 TEST_F(GeneratorActionTest, AMultiAreaEventActionMakesAnAreaAtEachTrapAndClearsThem) {
     auto& traps = *cache->TrapSystem();
     traps.SpawnTrap(cache->SerialSystem()->Issue(), owner, 5, {2, 0, 0}, 30, "fx_trap", 1, nullptr, DamageType::Skill);

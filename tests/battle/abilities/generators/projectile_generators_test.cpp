@@ -51,6 +51,10 @@ protected:
         burst.destroyProjectileAttributes = {Shot(0, 45), Shot(0, 135)};
         AddGenerator("gen_burst", burst);
 
+        ProjectileTimingInfo timedBurst = Procedure({Event(false, {Shot(0)})}, 0);
+        timedBurst.DestroyAreaTemplate = AreaOf("area_c");
+        AddGenerator("gen_burst_timed", timedBurst);
+
         AddGenerator("gen_repeat", Procedure({Event(false, {Shot(0), Shot(0)}, 0.5f)}, 1));
         AddGenerator("gen_timed", Procedure({Event(true, {Shot(2, 10, true, 0.2f), Shot(4, 10, true, 0.2f)})}, 0));
         AddGenerator("gen_skip", Procedure({Event(true, {Shot(-1, 0, false, 0.2f), Shot(0, 0, false, 0.2f)})}, 0));
@@ -151,6 +155,17 @@ TEST_F(ProjectileGeneratorTest, AnEndedMainProjectileLeavesAnAreaAtOnceAndItsDes
     Frames(1);
     EXPECT_EQ(events.Count("AreaCreated"), 1);
     EXPECT_EQ(events.Count("ProjectileCreated"), 2);
+}
+
+TEST_F(ProjectileGeneratorTest, ATimedGeneratorLeavesItsDestroyAreaOneFrameLater) {
+    ASSERT_NE(Create("gen_burst_timed"), nullptr);
+    TickAndFrame(0.02f);
+    ASSERT_EQ(ProjectileCount(), 1u);
+    EntityEventLog events;
+    cache->ProjectileSystem()->OnDestroyTiming(*cache->ProjectileSystem()->Projectiles().begin()->second);
+    EXPECT_EQ(events.Count("AreaCreated"), 0);
+    Frames(1);
+    EXPECT_EQ(events.Count("AreaCreated"), 1);
 }
 
 TEST_F(ProjectileGeneratorTest, AimedShotsWithoutATargetAimAtTheOwnerAndWithoutMonstersFireNothing) {
