@@ -13,6 +13,7 @@
 #include "lobby/characters/select/character_setup_popup.h"
 #include "lobby/screens/event/event_popup.h"
 #include "lobby/screens/modes/challenge_select_popup.h"
+#include "lobby/screens/modes/group_select_popups.h"
 #include "lobby/screens/modes/map_info_popup.h"
 #include "lobby/screens/modes/map_popup.h"
 #include "lobby/screens/modes/map_select_popup.h"
@@ -60,7 +61,9 @@ void LobbyScreens::ShowModeSelect(ModeSelect mode) {
         Modes::ChallengeSelectPopup::Show();
         return;
     }
-    NotBuilt("dungeon, rift and sanctuary selection");
+    if (mode == ModeSelect::Dungeon) Modes::DungeonSelectPopup::Show();
+    if (mode == ModeSelect::Rift) Modes::RiftSelectPopup::Show();
+    if (mode == ModeSelect::Sanctuary) Modes::SanctuarySelectPopup::Show();
 }
 void LobbyScreens::ShowSummon(ShopSubCategoryType summonType) { Summon::SummonPopup::Show(summonType); }
 void LobbyScreens::ShowPartySetup() { CharacterPanel::Select::CharacterSetupPopup::Show(); }

@@ -43,11 +43,13 @@ void MapPath::SetData(::MapPathType pathType, bool hasLicense) {
 }
 
 void MapElement::Start() {
+    if (platform::Button* button = _button.Get()) button->onClick.AddListener([this] { OnClick_Select(); });
     MapView::SubscribeMapElement(this);
     subscribed_ = true;
 }
 
 void MapElement::OnDestroy() {
+    if (platform::Button* button = _button.Get()) button->onClick.RemoveAllListeners();
     if (subscribed_) MapView::UnsubscribeMapElement(this);
     subscribed_ = false;
 }

@@ -18,7 +18,7 @@
 namespace QARVO::Lobby::Modes {
 namespace {
 
-using Cells = Common::UI::RewardElementHelper::Cells;
+using Cells = ::QARVO::Common::UI::RewardElementHelper::Cells;
 
 bool IsRarest(::Grade grade) { return grade == ::Grade::Unique || grade == ::Grade::Legend; }
 
@@ -153,7 +153,7 @@ StaticData::FixedRewardInfo MapInfoPopup::GetRewardInfo(int exp, int gold, const
 }
 
 void MapInfoPopup::SetRewardElement(const StaticData::FixedRewardInfo& info, Cells& element, bool received) {
-    Common::UI::RewardElementHelper::SetRewardElements(&info, element, true, IsShowLobby(), true);
+    ::QARVO::Common::UI::RewardElementHelper::SetRewardElements(&info, element, true, IsShowLobby(), true);
     for (const auto& cell : element) {
         if (RewardCell* shown = cell.Get()) shown->SetReceived(received);
     }
@@ -182,7 +182,7 @@ void MapInfoPopup::ShowMonsters(const StaticData::MapDetailInfo& info) {
     for (const std::string& id : (*wave)->GetAllMonsters()) {
         const auto* monster = StaticInfo::Instance().Monsters().Find(id);
         if (!monster || !*monster) continue;
-        (IsRarest((*monster)->Grade) ? rarest : monsters).push_back(monster->get());
+        (IsRarest((*monster)->Grade) ? rarest : monsters).push_back(*monster);
     }
     monsters.insert(monsters.end(), rarest.begin(), rarest.end());
     if (monsters.size() > _elements.size()) CreateElement(static_cast<int>(monsters.size() - _elements.size()));
@@ -217,10 +217,18 @@ void MapInfoPopup::SetPlayButton(const StaticData::MapDetailInfo& info) {
     if (priceItem.empty()) {
         const int32_t stamina = MapHelper::GetStaminaCost(MapGroupTypeHelper::GetMainGroupType(info.GroupType));
         play->SetEnable(MoneyType::Stamina, stamina, canPlay, true, true);
+        ShowPlayArt();
         return;
     }
     const int32_t price = priceItem.find("tk") != std::string::npos ? 1 : 3;
     play->SetEnable(priceItem, price, canPlay && HeldCount(priceItem) >= price, true, true);
+    ShowPlayArt();
+}
+
+void MapInfoPopup::ShowPlayArt() {
+    const bool enabled = _playBt && _playBt->Enabled();
+    if (platform::Image* art = _playEnableImage.Get()) art->Owner().SetActive(enabled);
+    if (platform::Image* art = _playDisableImage.Get()) art->Owner().SetActive(!enabled);
 }
 
 void MapInfoPopup::OnClick_Play() {

@@ -23,14 +23,14 @@ namespace QARVO::Lobby::Modes {
 class MapInfoPopup : public UI::BasePopup {
 public:
     static constexpr const char* Path = "MapInfoPopup";
-    using RewardCell = Common::UI::RewardElement;
+    using RewardCell = ::QARVO::Common::UI::RewardElement;
 
     static void Show(const StaticData::MapDetailInfo& mapDetailInfo, bool isShowLobby);
 
     void SetData(const StaticData::MapDetailInfo& info);
     void RefreshData();
     static StaticData::FixedRewardInfo GetRewardInfo(int exp, int gold, const std::string& infoId);
-    void SetRewardElement(const StaticData::FixedRewardInfo& info, Common::UI::RewardElementHelper::Cells& element, bool received);
+    void SetRewardElement(const StaticData::FixedRewardInfo& info, ::QARVO::Common::UI::RewardElementHelper::Cells& element, bool received);
     void CreateElement(int count);
 
     void OnClick_Play();
@@ -51,7 +51,7 @@ public:
     CharacterSlotElement* PartySlot(size_t i) const;
     // The cells of one reward row: 0 one star, 1 two stars, 2 three stars, 3 and 4 the fixed rewards,
     // 5 experience, 6 gold.
-    const Common::UI::RewardElementHelper::Cells& RewardRow(size_t row) const { return rewardRows_[row]; }
+    const ::QARVO::Common::UI::RewardElementHelper::Cells& RewardRow(size_t row) const { return rewardRows_[row]; }
     platform::SceneObject* StarRewardGroup() const { return _grStarReward.Get(); }
     platform::SceneObject* BanGroup() const { return _grBanCharacter.Get(); }
     platform::SceneObject* NeedGroup() const { return _grNeedCharacter.Get(); }
@@ -99,6 +99,8 @@ private:
     void ShowPortraits(std::vector<platform::Ref<platform::Image>>& images, const std::vector<std::string>& ids);
     void ShowMonsters(const StaticData::MapDetailInfo& info);
     void SetPlayButton(const StaticData::MapDetailInfo& info);
+    // The Play art of the button's look.
+    void ShowPlayArt();
 
     platform::Ref<platform::Button> _tooltipButton;
     platform::Ref<UI::DescTooltip> _descTooltip;
@@ -130,7 +132,7 @@ private:
     std::vector<platform::Ref<MonsterElement>> _elements;
     const StaticData::MapDetailInfo* _mapDetailInfo = nullptr;
     // Each reward field's row: the field's cell first, then the cells made beside it.
-    std::array<Common::UI::RewardElementHelper::Cells, 7> rewardRows_;
+    std::array<::QARVO::Common::UI::RewardElementHelper::Cells, 7> rewardRows_;
 };
 
 }  // namespace QARVO::Lobby::Modes

@@ -84,7 +84,7 @@ void MapInfoView::OnClick_SkillSlot(platform::Image& image, const std::string& n
 
 void MapInfoView::SetReward(::MapGroupType groupType) {
     if (platform::Image* title = _titleImage.Get()) title->SetMaterial(nullptr);
-    Common::UI::RewardElement* cell = _rewardElement.Get();
+    ::QARVO::Common::UI::RewardElement* cell = _rewardElement.Get();
     if (!cell) return;
     const ::MapGroupType main = MapGroupTypeHelper::GetMainGroupType(groupType);
     if (platform::Image* title = _titleImage.Get()) {
@@ -99,7 +99,7 @@ void MapInfoView::SetReward(::MapGroupType groupType) {
                 if (const auto* box = RandomBox(key)) ::UI::RandomRewardProbabilityPopup::Show(*box);
             };
         }
-        Common::UI::RewardElementHelper::SetRewardElementOnce(&reward, *cell, true, false, std::move(onClick));
+        ::QARVO::Common::UI::RewardElementHelper::SetRewardElementOnce(&reward, *cell, true, false, std::move(onClick));
     }
     cell->SetCount(0, 0, true);
 }

@@ -25,7 +25,7 @@ public:
     static StaticData::FixedRewardInfo GroupReward(::MapGroupType groupType);
 
     QvText* Name() const { return _name.Get(); }
-    Common::UI::RewardElement* Reward() const { return _rewardElement.Get(); }
+    ::QARVO::Common::UI::RewardElement* Reward() const { return _rewardElement.Get(); }
 
     template <class Self>
     static void DeclareFields(platform::FieldDeclarations<Self>& fields) {
@@ -38,7 +38,7 @@ public:
 
 private:
     platform::Ref<platform::Image> _titleImage;
-    platform::Ref<Common::UI::RewardElement> _rewardElement;
+    platform::Ref<::QARVO::Common::UI::RewardElement> _rewardElement;
     platform::Ref<QvText> _name;
     platform::Ref<QvText> _desc;
     std::vector<platform::Ref<CharacterPanel::CharacterSkillSlot>> _characteristicSlot;
