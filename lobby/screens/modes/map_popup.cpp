@@ -64,7 +64,7 @@ void MapInfoView::SetData(::MapGroupType groupType) {
     if (QvText* text = _name.Get()) text->SetLocale("Data_MapGroupType_" + name + "_Name");
     if (QvText* text = _desc.Get()) text->SetLocale("Data_MapGroupType_" + name + "_Desc");
     for (size_t i = 0; i < _characteristicSlot.size(); ++i) {
-        CharacterPanel::CharacterSkillSlot* slot = _characteristicSlot[i].Get();
+        CharacterPanel::Info::CharacterSkillSlot* slot = _characteristicSlot[i].Get();
         if (!slot) continue;
         const std::string id = name + "_Skill_" + std::to_string(i + 1);
         auto icon = ::UI::Constant::GetMapSprite(id);

@@ -6,7 +6,7 @@
 #include "app/rewards/reward_element.h"
 #include "app/widgets/qv_text.h"
 #include "data/static_data/fixed_reward_info.h"
-#include "lobby/characters/character_skill_slot.h"
+#include "lobby/characters/info/character_skill_slot.h"
 #include "lobby/screens/modes/map_view.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -41,7 +41,7 @@ private:
     platform::Ref<::QARVO::Common::UI::RewardElement> _rewardElement;
     platform::Ref<QvText> _name;
     platform::Ref<QvText> _desc;
-    std::vector<platform::Ref<CharacterPanel::CharacterSkillSlot>> _characteristicSlot;
+    std::vector<platform::Ref<CharacterPanel::Info::CharacterSkillSlot>> _characteristicSlot;
 };
 
 // A marker of the sanctuary map's layout; it does nothing itself.

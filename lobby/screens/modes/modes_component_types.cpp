@@ -2,7 +2,6 @@
 
 #include "lobby/screens/modes/challenge_map_info_popup.h"
 #include "lobby/screens/modes/challenge_select_popup.h"
-#include "lobby/characters/character_skill_slot.h"
 #include "lobby/screens/modes/group_select_popups.h"
 #include "lobby/screens/modes/map_info_popup.h"
 #include "lobby/screens/modes/map_popup.h"
@@ -29,7 +28,6 @@ void RegisterModesComponentTypes() {
     ComponentTypes::Register<MapPath>("MapPath");
     ComponentTypes::Register<MapInfoView>("MapInfoView");
     ComponentTypes::Register<SanctuaryInfoView>("SanctuaryInfoView");
-    ComponentTypes::Register<CharacterPanel::CharacterSkillSlot>("CharacterSkillSlot");
     ComponentTypes::Register<DungeonSelectPopup>("DungeonSelectPopup");
     ComponentTypes::Register<RiftSelectPopup>("RiftSelectPopup");
     ComponentTypes::Register<SanctuarySelectPopup>("SanctuarySelectPopup");
