@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/map_entry_notices.h"
 #include "app/support/app_ui_fixture.h"
 #include "app/ui_helpers/shortcut_screens.h"
 #include "data/static_data/test_store.h"
@@ -18,6 +19,7 @@
 #include "player/db/consume.h"
 #include "player/db/map_clear.h"
 #include "player/db/money.h"
+#include "player/map_entry/map_helper.h"
 #include "player/my_info/my_info.h"
 
 // Opens the stage screens for real and writes down the battles asked for and the other screens.
@@ -58,6 +60,7 @@ protected:
                                       "ProjectileDataInfo", "ActionContainerDataInfo", "EventsDataInfo", "OptionDataInfo"}) {
             Write("data/" + std::string(container) + ".asset", R"({"Datas": []})");
         }
+        std::filesystem::copy(source / "content/rawimage", content_.Path() / "rawimage", std::filesystem::copy_options::recursive);
         for (const char* container : {"MonsterInfo", "CharacterInfo"}) {
             std::filesystem::copy_file(source / "content/data" / (std::string(container) + ".asset"), content_.Path() / "data" / (std::string(container) + ".asset"));
         }
@@ -73,8 +76,10 @@ protected:
         InstallTemplates();
         FillDesign();
         IShortcutScreens::Install(std::make_unique<EntryScreens>(calls_));
+        MapHelper::SetNotices(std::make_shared<UI::MapEntryNotices>());
     }
     ~EntryFixture() override {
+        MapHelper::SetNotices(nullptr);
         IShortcutScreens::Install(nullptr);
         StaticInfo::UnInit();
     }
@@ -115,7 +120,11 @@ protected:
         TestStore::AddRows(store.MaterialInfo, R"([{"Id": "mat_tk_dungeon_1", "MaterialType": "Ticket", "Grade": "Rare"},
             {"Id": "mat_tk_sanctuary", "MaterialType": "Ticket", "Grade": "Rare"},
             {"Id": "mat_sc_amply_Parts", "MaterialType": "Ticket", "Grade": "Epic"}])");
-        TestStore::AddRows(store.RandomRewardInfo, R"([{"Id": "sanctuary_1_random_box", "IconName": "box_icon_rune", "Grade": "Epic"}])");
+        TestStore::AddRows(store.RandomRewardInfo, R"([{"Id": "sanctuary_1_random_box", "IconName": "box_icon_character", "Grade": "Epic"},
+            {"Id": "epic_random_soul_box", "IconName": "box_icon_character", "Grade": "Epic"},
+            {"Id": "epic_random_rune_box", "IconName": "box_icon_rune", "Grade": "Epic"},
+            {"Id": "epic_random_parts_box", "IconName": "box_icon_parts", "Grade": "Epic"},
+            {"Id": "sc_random_box", "IconName": "box_icon_growth", "Grade": "Rare"}])");
         store.BuildLobbyIndexes(store);
     }
 

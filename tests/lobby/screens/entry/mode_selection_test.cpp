@@ -88,6 +88,8 @@ TEST_F(ModeSelectionTest, GoldenScreens) {
     SetStamina(30);
     Clear("Chapter_1", 3);
     Clear("Chapter_2", 2);
+    Clear("Chapter_3", 1);
+    Clear("Chapter_44", 3);
     MyInfo::SetSelectedMapId("Chapter_3");
     MapPopup* map = Open<MapPopup>([] { MapPopup::Show(MapGroupType::Chapter_1); });
     ASSERT_NE(map, nullptr);
@@ -96,7 +98,6 @@ TEST_F(ModeSelectionTest, GoldenScreens) {
     map->Close();
     driver_->AdvanceFrames(2);
 
-    Clear("Chapter_3", 1);
     MapInfoPopup* stage = OpenStage("Chapter_1");
     ASSERT_NE(stage, nullptr);
     driver_->AdvanceFrames(30);

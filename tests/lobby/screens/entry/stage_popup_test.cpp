@@ -103,7 +103,9 @@ TEST_F(StagePopupTest, TheSweepToggleShowsOnlyForThreeStarsAndEnoughStaminaOnCha
         MapInfoPopup* popup = OpenStage(c.stage);
         ASSERT_NE(popup, nullptr) << c.stage;
         EXPECT_EQ(popup->SweepBt()->Owner().ActiveSelf(), c.shown) << c.stage << " " << c.stars << " " << c.stamina;
-        if (c.shown) EXPECT_TRUE(popup->SweepBt()->Enabled());
+        if (c.shown) {
+            EXPECT_TRUE(popup->SweepBt()->Enabled());
+        }
         popup->Close();
         driver_->AdvanceFrames(2);
     }
