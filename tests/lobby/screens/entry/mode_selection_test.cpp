@@ -107,8 +107,12 @@ TEST_F(ModeSelectionTest, GoldenScreens) {
 
     Clear("Chapter_13", 1);
     Hold("mat_tk_dungeon_5", 4);
-    ASSERT_NE(OpenSelect<DungeonSelectPopup>(), nullptr);
-    driver_->AdvanceFrames(30);
+    DungeonSelectPopup* dungeons = OpenSelect<DungeonSelectPopup>();
+    ASSERT_NE(dungeons, nullptr);
+    // Box pictures arrive from the asset loads.
+    const auto* box = EntryOf(*dungeons, MapGroupType::Dungeon_5)->RewardElement();
+    ASSERT_TRUE(RunUntil([box] { return box->Icon()->Sprite() != nullptr; }, 600));
+    driver_->AdvanceFrames(10);
     ExpectScreen("dungeon_select");
 }
 
