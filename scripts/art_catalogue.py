@@ -74,7 +74,7 @@ def _drawing(atlas, name, design):
             tiles, looping = design.battle_maps.get(map_id, ([], True))
             return (BATTLE_GROUND[0], BATTLE_GROUND[1], BATTLE_GROUND[1] / 150,
                     lambda p: scenes.battle_ground(p, map_id, tiles, looping))
-        if name.startswith(('mapgroup_bg_', 'bg_map_')):
+        if name.startswith(('mapgroup_bg_', 'bg_map_', 'map_title_')):
             return WIDE[0], WIDE[1], WIDE[1] / 64, lambda p: scenes.landscape(p, scenes.region_of(name), name)
         return ICON, ICON, 1.0, lambda p: scenes.stage_tile(p, name, design.stages.get(name, 'Normal'))
     if atlas == 'ShopAtlas':

@@ -20,7 +20,7 @@ REGIONS = {
 
 def region_of(name):
     """The region a map name belongs to: chapter2_5 -> chapter2, mapgroup_bg_rift_1 -> rift."""
-    lower = name.lower().replace('mapgroup_bg_', '').replace('bg_map_', '')
+    lower = name.lower().replace('mapgroup_bg_', '').replace('bg_map_', '').replace('map_title_', '')
     if lower.startswith('chapter_2') or lower.startswith('chapter2'):
         return 'chapter2'
     if lower.startswith(('infinity', 'raid')):

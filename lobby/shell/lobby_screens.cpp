@@ -13,6 +13,9 @@
 #include "lobby/characters/select/character_setup_popup.h"
 #include "lobby/screens/event/event_popup.h"
 #include "lobby/screens/modes/challenge_select_popup.h"
+#include "lobby/screens/modes/group_select_popups.h"
+#include "lobby/screens/modes/map_info_popup.h"
+#include "lobby/screens/modes/map_popup.h"
 #include "lobby/screens/modes/map_select_popup.h"
 #include "lobby/screens/pass/growth_found_popup.h"
 #include "lobby/screens/pass/monthly_fee_popup.h"
@@ -50,15 +53,17 @@ void LobbyScreens::ShowCharacterInfo(CharacterSlotType selectedSlot, const std::
 void LobbyScreens::ShowEquip(Gear gear, const std::shared_ptr<QARVO::Model::DB::Character>& character) {
     ::QARVO::Lobby::Gear::ShowEquipPopup(gear, character);
 }
-void LobbyScreens::ShowMapInfo(const QARVO::StaticData::MapDetailInfo& /*mapDetailInfo*/, bool /*isShowLobby*/) {
-    NotBuilt("stage popup");
+void LobbyScreens::ShowMapInfo(const QARVO::StaticData::MapDetailInfo& mapDetailInfo, bool isShowLobby) {
+    Modes::MapInfoPopup::Show(mapDetailInfo, isShowLobby);
 }
 void LobbyScreens::ShowModeSelect(ModeSelect mode) {
     if (mode == ModeSelect::Challenge) {
         Modes::ChallengeSelectPopup::Show();
         return;
     }
-    NotBuilt("dungeon, rift and sanctuary selection");
+    if (mode == ModeSelect::Dungeon) Modes::DungeonSelectPopup::Show();
+    if (mode == ModeSelect::Rift) Modes::RiftSelectPopup::Show();
+    if (mode == ModeSelect::Sanctuary) Modes::SanctuarySelectPopup::Show();
 }
 void LobbyScreens::ShowSummon(ShopSubCategoryType summonType) { Summon::SummonPopup::Show(summonType); }
 void LobbyScreens::ShowPartySetup() { CharacterPanel::Select::CharacterSetupPopup::Show(); }
@@ -87,7 +92,7 @@ void LobbyScreens::ShowCharacterSelect(Gear gear, const std::string& characterId
                                        std::function<void(const std::shared_ptr<QARVO::Model::DB::Character>&)> onSelect) {
     CharacterPanel::Select::CharacterSelectPopup::Show(SelectTypeOf(gear), characterId, std::move(onSelect));
 }
-void LobbyScreens::ShowChapterMap(MapGroupType /*group*/) { NotBuilt("chapter map"); }
+void LobbyScreens::ShowChapterMap(MapGroupType group) { Modes::MapPopup::Show(group); }
 void LobbyScreens::StartGamePlay() {
     if (LobbyMain* lobby = LobbyMain::Instance()) lobby->StartGamePlay(GameModeType::Play);
 }
