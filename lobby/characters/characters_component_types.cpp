@@ -2,7 +2,12 @@
 
 #include "lobby/characters/book/book_component_types.h"
 #include "lobby/characters/info/character_equipment_view.h"
+#include "lobby/characters/info/character_info_group_tab.h"
+#include "lobby/characters/info/character_info_group_view.h"
+#include "lobby/characters/info/character_info_mini_slot.h"
+#include "lobby/characters/info/character_info_mini_slot_view.h"
 #include "lobby/characters/info/character_info_popup.h"
+#include "lobby/characters/info/character_passive_view.h"
 #include "lobby/characters/info/character_info_view.h"
 #include "lobby/characters/info/character_rank_up_popup.h"
 #include "lobby/characters/info/character_skill_info_slot.h"
@@ -24,6 +29,11 @@ void RegisterCharacterComponentTypes() {
     ComponentTypes::Register<Info::CharacterInfoView>("CharacterInfoView");
     ComponentTypes::Register<Info::CharacterStatView>("CharacterStatView");
     ComponentTypes::Register<Info::CharacterInfoPopup>("CharacterInfoPopup");
+    ComponentTypes::Register<Info::CharacterInfoGroupTab>("CharacterInfoGroupTab");
+    ComponentTypes::Register<Info::CharacterInfoGroupView>("CharacterInfoGroupView");
+    ComponentTypes::Register<Info::CharacterInfoMIniSlot>("CharacterInfoMIniSlot");
+    ComponentTypes::Register<Info::CharacterInfoMIniSlotView>("CharacterInfoMIniSlotView");
+    ComponentTypes::Register<Info::CharacterPassiveView>("CharacterPassiveView");
     ComponentTypes::Register<Info::CharacterSkillInfoSlot>("CharacterSkillInfoSlot");
     ComponentTypes::Register<Info::CharacterSkillInfoView>("CharacterSkillInfoView");
     ComponentTypes::Register<Info::CharacterSkillSlot>("CharacterSkillSlot");

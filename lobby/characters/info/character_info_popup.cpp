@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/ui_helpers/shortcut_screens.h"
+#include "app/widgets/ui_sound_helper.h"
 #include "app/widgets/gray_extension.h"
 #include "battle/abilities/records/actors/character_data.h"
 #include "foundation/event_disp/params/equipment_params.h"
@@ -14,7 +15,11 @@
 #include "lobby/characters/select/character_list_order.h"
 #include "lobby/shell/red_dot/red_dot_manager.h"
 #include "lobby/shell/red_dot/red_dot_type.h"
+#include "lobby/shell/tutorial/tutorial_manager.h"
 #include "platform/async/fire_and_forget.h"
+#include "platform/tween/tweens.h"
+#include "platform/tween/ui_tweens.h"
+#include "platform/ui/layout_rebuilder.h"
 #include "player/db/character.h"
 #include "player/helpers/top_info_helper.h"
 #include "player/my_info/my_info.h"
@@ -25,6 +30,8 @@ namespace {
 using QARVO::EventDisp::EventDpType;
 using QARVO::EventDisp::EventHandlerList;
 using QARVO::Model::DB::Character;
+
+constexpr double kTabFocusSeconds = 0.3;
 
 // A record for a character the player does not own: rank 0, level 1, outside the party.
 std::shared_ptr<Character> Placeholder(const std::string& id) { return std::make_shared<Character>(id); }
@@ -45,19 +52,27 @@ platform::Task<void> CharacterInfoPopup::Open(CharacterSlotType selectedSlot, st
     if (!popup) co_return;
     popup->OnShow(-1, false, TopInfoHelper::CharacterTopInfo);
     popup->SetData(selectedSlot, characterId);
+    TutorialManager::StartSubTutorial(SubTutorialType::CharacterLevelUp);
 }
 
 void CharacterInfoPopup::Start() {
     BasePopup::Start();
     if (auto* tab = _equipmentTab.Get()) tab->onClick.AddListener([this] { SetTab(EquipmentTabType::Parts); });
-    if (auto* tab = _runeTab.Get()) tab->onClick.AddListener([this] { SetTab(EquipmentTabType::Rune); });
+    if (auto* tab = _runeTab.Get()) {
+        tab->onClick.AddListener([this] {
+            SetTab(EquipmentTabType::Rune);
+            TutorialManager::ClearSubStep("EquipRune_RuneTab", true);
+        });
+    }
     if (auto* tab = _relicTab.Get()) tab->onClick.AddListener([this] { SetTab(EquipmentTabType::Relic); });
+    // The character button has no action of its own.
+    if (auto* button = _selectCharacter.Get()) button->onClick.AddListener([] {});
     if (auto* button = _leftBt.Get()) button->onClick.AddListener([this] { OnClick_Left(); });
     if (auto* button = _rightBt.Get()) button->onClick.AddListener([this] { OnClick_Right(); });
 }
 
 void CharacterInfoPopup::Close() {
-    for (auto* button : {_equipmentTab.Get(), _runeTab.Get(), _relicTab.Get(), _leftBt.Get(), _rightBt.Get()}) {
+    for (auto* button : {_equipmentTab.Get(), _runeTab.Get(), _relicTab.Get(), _selectCharacter.Get(), _leftBt.Get(), _rightBt.Get()}) {
         if (button) button->onClick.RemoveAllListeners();
     }
     BasePopup::Close();
@@ -105,7 +120,15 @@ void CharacterInfoPopup::SetData(CharacterSlotType selectedSlot, const std::stri
         SetCharacter(characterId);
     }
     RefreshData();
+    FillStrip();
     SetTab(EquipmentTabType::Parts);
+    SetGroupView(GroupViewType::Info);
+}
+
+void CharacterInfoPopup::FillStrip() {
+    CharacterInfoMIniSlotView* strip = _characterInfoMIniSlotView.Get();
+    if (!strip || !_currentCharacter) return;
+    strip->SetData(_currentCharacter->Id, [this](const std::string& id) { SetCharacter(id); });
 }
 
 void CharacterInfoPopup::SetCharacter(const std::string& id) {
@@ -117,6 +140,7 @@ void CharacterInfoPopup::SetCharacter(const std::string& id) {
         _currentCharacter = Placeholder(known || ids.empty() ? id : ids.front());
     }
     RefreshData();
+    if (CharacterInfoMIniSlotView* strip = _characterInfoMIniSlotView.Get()) strip->Refresh(id);
 }
 
 void CharacterInfoPopup::RefreshData() {
@@ -147,6 +171,59 @@ void CharacterInfoPopup::SetTab(EquipmentTabType tab) {
     ShowTab(_equipmentIcon.Get(), _equipmentText.Get(), _characterEquipmentView.Get(), tab == EquipmentTabType::Parts);
     ShowTab(_runeIcon.Get(), _runeText.Get(), _characterRuneView.Get(), tab == EquipmentTabType::Rune);
     ShowTab(_relicIcon.Get(), _relicText.Get(), _characterRelicView.Get(), tab == EquipmentTabType::Relic);
+}
+
+void CharacterInfoPopup::SetGroupView(GroupViewType type) {
+    _groupSequence = platform::NewSequence();
+    if (CharacterInfoGroupView* shown = _curGroupView.Get()) _groupSequence.Append(shown->FadeOut());
+    _curGroupView = {};
+    for (const auto& ref : _groupView) {
+        CharacterInfoGroupView* view = ref.Get();
+        if (view && view->GetGroupViewType() == type) {
+            _curGroupView = platform::Ref<CharacterInfoGroupView>(*view);
+            _groupSequence.Append(view->FadeIn());
+            break;
+        }
+    }
+    _groupSequence.SetTarget(*this);
+
+    if (type == GroupViewType::Equipment) {
+        TutorialManager::StartSubTutorial(SubTutorialType::EquipParts);
+        TutorialManager::StartSubTutorial(SubTutorialType::EquipRune);
+    }
+    if (platform::RectTransform* container = _tabContainer.Get()) platform::LayoutRebuilder::ForceRebuildLayoutImmediate(*container);
+    for (const auto& ref : _tabButtons) {
+        CharacterInfoGroupTab* tab = ref.Get();
+        if (!tab) continue;
+        tab->Init([this](GroupViewType clicked) { OnClick_GroupViewType(clicked); });
+        if (tab->GetGroupViewType() != type) {
+            tab->Deselect();
+            continue;
+        }
+        tab->Select();
+        platform::RectTransform* focus = _tabFocus.Get();
+        const auto* place = tab->Owner().GetComponent<platform::RectTransform>();
+        if (!focus || !place) continue;
+        _focusTween.Kill();
+        _focusTween = platform::AnchorPosTo(*focus, {focus->AnchoredPosition().x, place->AnchoredPosition().y}, kTabFocusSeconds).SetTarget(*this);
+    }
+}
+
+void CharacterInfoPopup::OnClick_GroupViewType(GroupViewType type) {
+    const CharacterInfoGroupView* shown = _curGroupView.Get();
+    if (!shown || shown->GetGroupViewType() != type) SetGroupView(type);
+    UI::UISoundHelper::PlayAndForget(UI::UISoundHelper::ButtonClickId());
+}
+
+void CharacterInfoPopup::ActiveSkillView(bool active) {
+    if (platform::SceneObject* panel = _grSkillInfoView.Get()) panel->SetActive(active);
+}
+
+void CharacterInfoPopup::OnSelectedCharacter(const Character& character) { SetCharacter(character.Id); }
+
+void CharacterInfoPopup::OnClick_MiniSlot(CharacterSlotType slot) {
+    _selectedSlot = slot;
+    SetData(slot, "");
 }
 
 void CharacterInfoPopup::ShowTab(platform::Image* icon, QvText* text, CharacterEquipmentView* view, bool selected) {
@@ -209,12 +286,14 @@ void CharacterInfoPopup::OnEnhanceCharacter(std::shared_ptr<QARVO::EventDisp::On
     if (!param || !param->NewCharacter) return;
     _currentCharacter = param->NewCharacter;
     RefreshData();
+    FillStrip();
 }
 
 void CharacterInfoPopup::OnUnlockCharacter(std::shared_ptr<QARVO::EventDisp::OnUnlockCharacterParam> param) {
     if (!param || !param->NewCharacter) return;
     _currentCharacter = param->NewCharacter;
     RefreshData();
+    FillStrip();
 }
 
 }  // namespace QARVO::Lobby::CharacterPanel::Info

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/popup/base_popup.h"
 #include "app/popup/character_top_info_popup.h"
@@ -9,6 +10,9 @@
 #include "foundation/event_disp/params/character_params.h"
 #include "foundation/event_disp/params/character_slot_type.h"
 #include "lobby/characters/info/character_equipment_view.h"
+#include "lobby/characters/info/character_info_group_tab.h"
+#include "lobby/characters/info/character_info_group_view.h"
+#include "lobby/characters/info/character_info_mini_slot_view.h"
 #include "lobby/characters/book/character_book_info_view.h"
 #include "lobby/characters/book/character_book_option_view.h"
 #include "lobby/characters/info/character_info_view.h"
@@ -16,7 +20,9 @@
 #include "lobby/characters/info/character_stat_view.h"
 #include "platform/core/enum_reflection.h"
 #include "platform/ui/button.h"
+#include "platform/tween/sequence.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 
 namespace QARVO::Lobby::CharacterPanel::Info {
 
@@ -24,7 +30,9 @@ QARVO_ENUM(EquipmentTabType, int32_t, Parts = 0, Rune = 1, Relic = 2)
 
 // One character, owned or not, and the hub of its growth: the header with the growth buttons, the
 // stat list, what it wears behind three gear tabs (a slot of an owned character opens its equip
-// screen), and the previous and next buttons that walk the design's characters.
+// screen), its collection views, the group views a tab column switches between with a cross-fade,
+// a strip of every character's portrait, and the previous and next buttons that walk the design's
+// characters.
 class CharacterInfoPopup : public UI::BasePopup, public UI::ICharacterTopInfoPopup {
 public:
     static constexpr const char* Key = "CharacterInfoPopup";
@@ -37,6 +45,11 @@ public:
     void SetCharacter(const std::string& id);
     void RefreshData();
     void SetTab(EquipmentTabType tab);
+    void SetGroupView(GroupViewType type);
+    void OnClick_GroupViewType(GroupViewType type);
+    void ActiveSkillView(bool active);
+    void OnSelectedCharacter(const QARVO::Model::DB::Character& character);
+    void OnClick_MiniSlot(CharacterSlotType slot);
 
     void OnClick_Left();
     void OnClick_Right();
@@ -54,6 +67,9 @@ public:
     const CharacterRef& CurrentCharacter() const { return _currentCharacter; }
     CharacterSlotType SelectedSlot() const { return _selectedSlot; }
     EquipmentTabType SelectedTab() const { return _selectedTab; }
+    CharacterInfoGroupView* CurGroupView() const { return _curGroupView.Get(); }
+    CharacterInfoMIniSlotView* GetMIniSlotView() const { return _characterInfoMIniSlotView.Get(); }
+    platform::Button* SelectCharacter() const { return _selectCharacter.Get(); }
     CharacterInfoView* GetCharacterInfoView() const { return _characterInfoView.Get(); }
     CharacterStatView* GetCharacterStatView() const { return _characterStatView.Get(); }
     Common::ItemSlotElement* GetPartsSlot() const;
@@ -69,6 +85,7 @@ public:
     static void DeclareFields(platform::FieldDeclarations<Self>& fields) {
         BasePopup::DeclareFields(fields);
         fields.Reference("_characterInfoView", &CharacterInfoPopup::_characterInfoView, platform::Need::Required)
+            .Reference("_characterInfoMIniSlotView", &CharacterInfoPopup::_characterInfoMIniSlotView)
             .Reference("_characterStatView", &CharacterInfoPopup::_characterStatView, platform::Need::Required)
             .Reference("_characterEquipmentView", &CharacterInfoPopup::_characterEquipmentView, platform::Need::Required)
             .Reference("_characterRuneView", &CharacterInfoPopup::_characterRuneView, platform::Need::Required)
@@ -89,7 +106,12 @@ public:
             .Reference("_runeText", &CharacterInfoPopup::_runeText)
             .Reference("_relicTab", &CharacterInfoPopup::_relicTab)
             .Reference("_relicIcon", &CharacterInfoPopup::_relicIcon)
-            .Reference("_relicText", &CharacterInfoPopup::_relicText);
+            .Reference("_relicText", &CharacterInfoPopup::_relicText)
+            .Reference("_selectCharacter", &CharacterInfoPopup::_selectCharacter)
+            .ReferenceList("_tabButtons", &CharacterInfoPopup::_tabButtons)
+            .Reference("_tabFocus", &CharacterInfoPopup::_tabFocus)
+            .ReferenceList("_groupView", &CharacterInfoPopup::_groupView)
+            .Reference("_tabContainer", &CharacterInfoPopup::_tabContainer);
     }
 
 protected:
@@ -100,8 +122,10 @@ private:
     // The design's character ids in load order.
     static std::vector<std::string> DesignIds();
     void ShowTab(platform::Image* icon, QvText* text, CharacterEquipmentView* view, bool selected);
+    void FillStrip();
 
     platform::Ref<CharacterInfoView> _characterInfoView;
+    platform::Ref<CharacterInfoMIniSlotView> _characterInfoMIniSlotView;
     platform::Ref<CharacterStatView> _characterStatView;
     platform::Ref<CharacterEquipmentView> _characterEquipmentView;
     platform::Ref<CharacterEquipmentView> _characterRuneView;
@@ -123,6 +147,14 @@ private:
     platform::Ref<platform::Button> _relicTab;
     platform::Ref<platform::Image> _relicIcon;
     platform::Ref<QvText> _relicText;
+    platform::Ref<platform::Button> _selectCharacter;
+    std::vector<platform::Ref<CharacterInfoGroupTab>> _tabButtons;
+    platform::Ref<platform::RectTransform> _tabFocus;
+    std::vector<platform::Ref<CharacterInfoGroupView>> _groupView;
+    platform::Ref<platform::RectTransform> _tabContainer;
+    platform::Ref<CharacterInfoGroupView> _curGroupView;
+    platform::Sequence _groupSequence;
+    platform::Tween _focusTween;
     CharacterRef _currentCharacter;
     CharacterSlotType _selectedSlot = CharacterSlotType::Slot1;
     EquipmentTabType _selectedTab = EquipmentTabType::Parts;

@@ -19,6 +19,7 @@
 #include "foundation/sprites/constant.h"
 #include "lobby/characters/character_requests.h"
 #include "lobby/characters/info/character_skill_slots.h"
+#include "lobby/shell/tutorial/tutorial_manager.h"
 #include "platform/core/enum_reflection.h"
 #include "player/db/character.h"
 
@@ -243,6 +244,7 @@ void CharacterInfoView::OnClick_Reset() {
     UI::MessageBox::Show("", message, [character] {
         if (auto& reset = CharacterRequests::Installed().ResetLevel) reset(character);
     }, {}, false, true, false);
+    TutorialManager::ClearSubStep("ResetLevel_ResetLevelButton", true);
 }
 
 void CharacterInfoView::OnClick_PierceToolTip() {

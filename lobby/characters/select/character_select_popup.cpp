@@ -4,6 +4,7 @@
 
 #include "battle/abilities/records/actors/character_data.h"
 #include "lobby/characters/select/character_list_order.h"
+#include "lobby/shell/tutorial/tutorial_manager.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/layout_rebuilder.h"
@@ -19,6 +20,7 @@ platform::Task<void> CharacterSelectPopup::Open(CharacterSelectType selectType, 
     if (!popup) co_return;
     popup->OnShow(-1, false, TopInfoType::Undefined);
     popup->SetData(selectType, std::move(selectedCharacterId), std::move(onClick), CharacterListOrder::kAll);
+    TutorialManager::ClearSubStep("CharacterSelectInPartsEquip_CharacterButton", true);
 }
 
 void CharacterSelectPopup::Start() {

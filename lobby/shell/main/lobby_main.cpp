@@ -353,6 +353,11 @@ void LobbyMain::RefreshIcon() {
     for (MainView::UIContentIcon* icon : Icons()) {
         if (icon && icon != _BtMail.Get()) icon->Refesh();
     }
+    // The pass carousel opens with the shop; it is set up either way.
+    if (MainView::PassPackagePanel* passes = _passPackagePanel.Get()) {
+        passes->Owner().SetActive(TutorialManager::CheckSubTutorialDone(SubTutorialType::ContentsOpenShop, "ContentsOpenShop_End"));
+        passes->InitPackages();
+    }
 }
 
 void LobbyMain::SetBattlePower() {

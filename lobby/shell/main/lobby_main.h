@@ -11,6 +11,7 @@
 #include "app/widgets/qv_text.h"
 #include "foundation/event_disp/event_dispatcher.h"
 #include "foundation/event_disp/params/top_info_type.h"
+#include "lobby/screens/pass/pass_package_panel.h"
 #include "platform/async/task.h"
 #include "player/helpers/top_info_helper.h"
 #include "platform/datetime/date_time.h"
@@ -47,6 +48,7 @@ public:
 
     MainView::Top::AccountElement* AccountElement() const { return _accountElement.Get(); }
     MainView::CharacterLobbySlotPanel* CharacterSlotPanel() const { return _characterSlotPanel.Get(); }
+    MainView::PassPackagePanel* PassPackagePanel() const { return _passPackagePanel.Get(); }
     bool IsShow() const;
 
     void OnEnter(bool startTutorial);
@@ -103,6 +105,7 @@ public:
             .Reference("_accountElement", &LobbyMain::_accountElement)
             .Reference("_characterSlotPanel", &LobbyMain::_characterSlotPanel)
             .Reference("_guideQuestPanel", &LobbyMain::_guideQuestPanel)
+            .Reference("_passPackagePanel", &LobbyMain::_passPackagePanel)
             .Reference("_settingPanel", &LobbyMain::_settingPanel)
             .Reference("_BtSetting", &LobbyMain::_BtSetting)
             .Reference("_BtMail", &LobbyMain::_BtMail)
@@ -153,6 +156,7 @@ private:
     platform::Ref<MainView::Top::AccountElement> _accountElement;
     platform::Ref<MainView::CharacterLobbySlotPanel> _characterSlotPanel;
     platform::Ref<MainView::GuideQuestPanel> _guideQuestPanel;
+    platform::Ref<MainView::PassPackagePanel> _passPackagePanel;
     platform::Ref<Setting::SettingPanel> _settingPanel;
     platform::Ref<MainView::UIContentIcon> _BtSetting, _BtMail, _BtQuest, _BtBag, _BtBook, _BtEvent, _BtMap, _BtShop, _BtRanking, _BtPatrol,
         _BtParty, _BtCharacterInfo, _BtSummon;
