@@ -3,8 +3,10 @@
 #include <utility>
 
 #include "battle/core/bootstrap/system_creation_table.h"
+#include "battle/core/world/battle_physics_layers.h"
 #include "foundation/event_disp/event_dispatcher.h"
 #include "foundation/event_disp/params/battle_flow_params.h"
+#include "platform/physics/physics_world.h"
 
 namespace QARVO::Play::GSystem {
 
@@ -19,6 +21,7 @@ Bootstrap& Bootstrap::SetScene(std::optional<std::string> scene) {
 }
 
 std::unique_ptr<ManualSystemGroup> Bootstrap::Create() const {
+    if (platform::PhysicsWorld* physics = platform::PhysicsWorld::Current()) BattlePhysicsLayers::Apply(physics->Layers());
     auto world = std::make_unique<ManualSystemGroup>();
     if (_randomSeed) world->SetRandom(*_randomSeed);
     for (SystemFactory make : ComponentManagerFactories()) world->Add(make());

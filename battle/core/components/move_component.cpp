@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "battle/abilities/records/moves/move_info.h"
+#include "battle/core/entities/actor_entity.h"
 #include "battle/core/moves/pull_path_move.h"
 #include "battle/core/stats/status.h"
 #include "battle/core/systems/manager_cache_system.h"
 #include "battle/core/systems/map_system.h"
 
 void MoveComponent::Init(QARVO::Play::Components::HasMoveComponent* entity, QARVO::Play::GSystem::ManagerCacheSystem* cache) {
-    _context = {entity, cache};
+    _context = {entity, cache, dynamic_cast<const ActorEntity*>(entity)};
 }
 
 void MoveComponent::SetSpeedStatus(Status* speed) {

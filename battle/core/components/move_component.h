@@ -12,6 +12,7 @@
 #include "foundation/math/vector2.h"
 #include "foundation/pool/ipoolable.h"
 
+class ActorEntity;
 class Status;
 
 namespace QARVO::Play::GSystem {
@@ -22,6 +23,8 @@ class ManagerCacheSystem;
 struct MoveComponentContext {
     QARVO::Play::Components::HasMoveComponent* Entity = nullptr;
     QARVO::Play::GSystem::ManagerCacheSystem* Cache = nullptr;
+    // The entity as an actor, found once at binding; nullptr for areas and projectiles.
+    const ActorEntity* Actor = nullptr;
 };
 
 // The movement state of a moving entity: speed stat, wait timer, stop, fixed and booster flags, move

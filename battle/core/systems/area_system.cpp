@@ -19,6 +19,7 @@
 #include "battle/core/systems/owner_system.h"
 #include "battle/core/systems/short_lived_move_setup.h"
 #include "battle/core/systems/trigger_object_templates.h"
+#include "battle/core/world/battle_physics_layers.h"
 #include "battle/core/world/manual_system_group.h"
 #include "foundation/event_disp/event_dispatcher.h"
 #include "foundation/event_disp/params/battle_effect_params.h"
@@ -101,6 +102,7 @@ void AreaSystem::AttachRuntixObject(AreaEntity& area, Vector2 position) {
     } else {
         object = &TriggerObjectTemplates::Instantiate(templatePath, Root());
         object->AddComponent<::TriggerDelegate>();
+        BattlePhysicsLayers::PutOn(*object, BattlePhysicsLayers::kArea);
     }
     object->SetActive(true);
     object->GetTransform().SetPosition({position.x, position.y, 0});

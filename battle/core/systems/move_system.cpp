@@ -127,7 +127,8 @@ void MoveSystem::OnUpdate(float dt) {
 }
 
 void MoveSystem::Step(Components::HasMoveComponent& entity, MoveComponent& component, float dt) {
-    if (const auto* actor = dynamic_cast<const ActorEntity*>(&entity); actor != nullptr && actor->IsStopMove) return;
+    const ActorEntity* actor = component.Context().Entity == &entity ? component.Context().Actor : dynamic_cast<const ActorEntity*>(&entity);
+    if (actor != nullptr && actor->IsStopMove) return;
     // Held by pointer to the stack entry: a move that ends is removed after its last use here.
     std::shared_ptr<IMove> move = component.Moves().empty() ? nullptr : component.Moves().back();
     component.Simulate(dt, true);

@@ -23,6 +23,8 @@ namespace QARVO::Play::GSystem {
 
 void OptionSystem::OnCreate() { _cache = &Group().GetSystem<ManagerCacheSystem>(); }
 
+void OptionSystem::SetContext(Components::HasOptionComponent& entity, OptionComponent& component) { component.InitContext(&entity, _cache); }
+
 void OptionSystem::AddOption(const OptionData& optionData) {
     const ActorSystem* actors = _cache->ActorSystem();
     if (optionData.OptionInfo == nullptr || actors == nullptr) return;

@@ -20,6 +20,9 @@ public:
     // Applies one effect to one character, records it there and announces it.
     void AddOption(const IOption& option, CharacterEntity& entity);
 
+    // Binds the card list to its character and the world.
+    void SetContext(Components::HasOptionComponent& entity, OptionComponent& component) override;
+
 protected:
     void OnCreate() override;
 

@@ -21,6 +21,7 @@
 #include "battle/core/systems/short_lived_move_setup.h"
 #include "battle/core/systems/status_system.h"
 #include "battle/core/systems/trigger_object_templates.h"
+#include "battle/core/world/battle_physics_layers.h"
 #include "battle/core/world/manual_system_group.h"
 #include "foundation/event_disp/event_dispatcher.h"
 #include "foundation/event_disp/params/battle_effect_params.h"
@@ -109,6 +110,7 @@ void ProjectileSystem::AttachRuntixObject(ProjectileEntity& projectile) {
     } else {
         object = &TriggerObjectTemplates::Instantiate(templatePath, Root());
         object->AddComponent<::TriggerDelegate>();
+        BattlePhysicsLayers::PutOn(*object, BattlePhysicsLayers::kProjectile);
     }
     object->SetActive(true);
     projectile.SetRuntixObject(object);

@@ -68,7 +68,7 @@ TEST_F(OptionCardTest, ACardAppliesToEveryLiveCharacterAndIsAnnouncedForEach) {
         SCOPED_TRACE(character->Id);
         EXPECT_EQ(Stats(*character).GetFloatStatus(StatusType::AttackDamage)->StatusDeltas().size(), 2u);
         EXPECT_FLOAT_EQ(Stats(*character).GetFloat(StatusType::AttackDamage), 20);
-        EXPECT_EQ(Picked(*character).Options().size(), 2u);
+        EXPECT_EQ(Picked(*character).GetOptions().size(), 2u);
     }
 }
 
@@ -87,8 +87,20 @@ TEST_F(OptionCardTest, EachCardKindChangesWhatItNamesAndIsRecordedEither) {
     for (const OptionData& card : cards) Options().AddOption(*card.OptionInfo, character);
     EXPECT_FLOAT_EQ(character.AreaScaleMultiplier, 1.4f);
     EXPECT_FLOAT_EQ(character.ProjectileScaleMultiplier, 1);
-    EXPECT_EQ(Picked(character).Options().size(), 4u);
+    EXPECT_EQ(Picked(character).GetOptions().size(), 4u);
     EXPECT_EQ(applied.names, (std::vector<std::string>{"areas@duelist", "areas@duelist", "projectiles@duelist", "cool@duelist"}));
+}
+
+TEST_F(OptionCardTest, TheCardListKnowsItsCharacterAndIsEmptiedOnReturn) {
+    CharacterEntity& character = *party.front();
+    OptionComponent& list = *Options().GetComponent(character);
+    EXPECT_EQ(list.Context().Entity, &character);
+    EXPECT_EQ(list.Context().Cache, cache);
+    SkillCoolTimeOption idle;
+    idle.Value = 0;
+    list.AddOption(idle);
+    list.OnReturn();
+    EXPECT_TRUE(list.GetOptions().empty());
 }
 
 }  // namespace
