@@ -20,7 +20,8 @@ QARVO_ENUM(BattleRandomStream, int32_t,
            EventTriggerInterval = 6,
            EventCharacterPick = 7,
            FeverPrompt = 8,
-           MonsterSkillCoolTime = 9)
+           MonsterSkillCoolTime = 9,
+           FeverSkillPick = 10)
 
 // The seed of a stream: splitmix64 of the battle seed (high half) and the stream number (low half),
 // folded to the 32 bits a seeded generator takes.
