@@ -59,9 +59,10 @@ void CutScenePanel::Load(const std::string& characterId, const std::string& effe
 void CutScenePanel::OnShowCutScene(std::shared_ptr<QARVO::EventDisp::ShowCutSceneParam> param) {
     const CharacterData* character = param ? param->CharacterInfo : nullptr;
     if (character == nullptr) return;
-    platform::SceneObject* effect = CutSceneObject(character->Id);
+    const std::string id = character->Id.value_or("");
+    platform::SceneObject* effect = CutSceneObject(id);
     if (effect == nullptr) {
-        Load(character->Id, "CH" + character->Id + "_R1_CS_EF");
+        Load(id, "CH" + id + "_R1_CS_EF");
         return;
     }
     IsReady = false;

@@ -5,6 +5,7 @@
 #include "foundation/sprites/constant.h"
 #include "platform/scene/scene_object.h"
 #include "platform/tween/sequence.h"
+#include "platform/tween/tweens.h"
 #include "platform/tween/ui_tweens.h"
 #include "platform/ui/rect_transform.h"
 

@@ -41,8 +41,12 @@ void CharacterElement::Awake() {
 
 float CharacterElement::Fill(const platform::Ref<platform::Image>& image) { return image ? image->FillAmount() : 0; }
 
+// A jump ends a tween still running on the fill, which would otherwise overwrite it.
 void CharacterElement::SetFill(const platform::Ref<platform::Image>& image, float value) {
-    if (platform::Image* live = image.Get()) live->SetFillAmount(value);
+    if (platform::Image* live = image.Get()) {
+        platform::KillTweensOf(*live);
+        live->SetFillAmount(value);
+    }
 }
 
 void CharacterElement::TweenFill(const platform::Ref<platform::Image>& image, float to, std::function<void()> onComplete) {

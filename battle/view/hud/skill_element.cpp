@@ -38,7 +38,7 @@ const ActionContainerData* FindContainerData(const CharacterData* data, int32_t 
     try {
         return data->GetActionContainerData(rank, actionType);
     } catch (const std::out_of_range&) {
-        platform::Log::Warning("[SkillElement] " + data->Id + " lists no skill for rank " + std::to_string(rank));
+        platform::Log::Warning("[SkillElement] " + data->Id.value_or("") + " lists no skill for rank " + std::to_string(rank));
         return nullptr;
     }
 }

@@ -5,7 +5,7 @@
 #include "app/services/runtix_event.h"
 #include "app/widgets/long_button.h"
 #include "app/widgets/qv_text.h"
-#include "battle/abilities/records/actions/action_types.h"
+#include "foundation/event_disp/params/action_type.h"
 #include "battle/view/camera/curve_shake.h"
 #include "battle/view/hud/hud_character_binding.h"
 #include "platform/anim/animator.h"

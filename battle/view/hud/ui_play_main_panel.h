@@ -7,7 +7,7 @@
 
 #include "app/widgets/qv_button.h"
 #include "app/widgets/qv_text.h"
-#include "battle/abilities/records/actions/action_types.h"
+#include "foundation/event_disp/params/action_type.h"
 #include "battle/abilities/records/actors/actor_types.h"
 #include "battle/view/camera/curve_shake.h"
 #include "battle/view/hud/character_element.h"

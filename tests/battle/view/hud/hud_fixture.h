@@ -89,7 +89,16 @@ protected:
     // and the panel on a root canvas, then spawns the party.
     UIPlayMainPanel& BuildParty(const std::vector<std::string>& ids, const std::string& noUltimate = "") {
         AddSkills();
-        for (const std::string& id : ids) AddCharacter(id, "skill_quick", id == noUltimate ? "" : "skill_ult");
+        for (const std::string& id : ids) {
+            if (id != noUltimate) {
+                AddCharacter(id, "skill_quick", "skill_ult");
+                continue;
+            }
+            // The ultimate comes with rank 3.
+            Add("CharacterInfo", {{"Id", id}, {"MoveInfo", {{"MoveSpeed", 1}, {"EndRaceCount", 5}}},
+                                  {"RankSkills", {{{"Rank_ActionId", "skill_quick"}}}},
+                                  {"RankUltSkills", {{{"Rank_ActionId", ""}}, {{"Rank_ActionId", "skill_ult"}}}}});
+        }
         Build();
         QARVO::Play::GSystem::SystemCache::SetInstance(world.get());
         panel = MakePanel();

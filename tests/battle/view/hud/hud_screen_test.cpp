@@ -7,11 +7,25 @@
 #include "battle/view/hud/stop_move_element.h"
 #include "hud_fixture.h"
 #include "platform/ui/image.h"
+#include "platform/render/bitmap.h"
+#include "platform/render/sprite_frame.h"
 #include "support/golden_image.h"
 
 namespace {
 
-class HudScreenTest : public HudTest {};
+class HudScreenTest : public HudTest {
+protected:
+    // Portraits are loaded as raw images through the asset service, which this test does not run: the
+    // shipped picture is put in directly.
+    static void ShowPortrait(QARVO::Play::View::GamePlayCharacter::CharacterElement& card, const std::string& id) {
+        const auto file = std::filesystem::path(QARVO_SOURCE_DIR) / "content/rawimage/character" / ("character_" + id + ".png");
+        platform::SceneObject* node = platform::FindNode(card.Owner(), "Portrait/Character");
+        ASSERT_NE(node, nullptr);
+        auto* image = node->GetComponent<platform::Image>();
+        image->SetEnabled(true);
+        image->SetSprite(platform::SpriteFrame::WholeBitmap(id, platform::Bitmap::Load(file)));
+    }
+};
 
 TEST_F(HudScreenTest, TheHudMidBattle) {
     GameManager::Instance().IsToolMode = true;
@@ -36,11 +50,12 @@ TEST_F(HudScreenTest, TheHudMidBattle) {
     panel->Skill("chara_warden")->UseAction();
     panel->StopMove("chara_frost")->OnClick_Stop();
     panel->OnClick_TimeScale();
+    Frame(30);
+    for (CharacterEntity* character : party) ShowPortrait(*panel->Element(character->Id), character->Id);
     for (int i = 0; i < 7; ++i) {
         QARVO::EventDisp::EventDispatcher::Instance().SendMessage(QARVO::EventDisp::EventDpType::ActorDead,
                                                                   std::make_shared<QARVO::EventDisp::OnActorDeadParam>());
     }
-    Frame(30);
     PlayTimeInfo::ResetEngineTimeScale();
     driver->AdvanceFrames(1);
     test_support::GoldenImage::Expect(*target, std::filesystem::path(QARVO_TEST_DIR) / "golden" / "hud_mid_battle.png");

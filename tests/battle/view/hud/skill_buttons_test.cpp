@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battle/abilities/actions/iaction.h"
+#include "battle/abilities/records/actors/character_data.h"
 #include "battle/view/hud/skill_element.h"
 #include "hud_fixture.h"
 #include "platform/scene/game_loop.h"
@@ -24,7 +25,7 @@ protected:
         const QARVO::EventDisp::EventHandlerList& Handlers() const override {
             static const QARVO::EventDisp::EventHandlerList handlers = QARVO::EventDisp::EventHandlerList().On(
                 QARVO::EventDisp::EventDpType::ShowCutScene,
-                [](CutInLog& self, std::shared_ptr<QARVO::EventDisp::ShowCutSceneParam> param) { self.shown.push_back(param->CharacterInfo->Id); });
+                [](CutInLog& self, std::shared_ptr<QARVO::EventDisp::ShowCutSceneParam> param) { self.shown.push_back(param->CharacterInfo->Id.value_or("")); });
             return handlers;
         }
         std::vector<std::string> shown;
@@ -76,6 +77,8 @@ TEST_F(SkillButtonsTest, ATapStopsTheRunningActionThenForceStartsTheSkillAndAnUl
     IAction& ultimate = *Actions(*party[0]).GetActionContainerAction(ActionType::Skill_2);
     skill.Start(true);
     Step();
+    // The running action stands in for an attack, which is not a skill in use.
+    Skills(*party[0]).SetUsingSkill(false);
     animation->states.clear();
     ASSERT_TRUE(panel->UltSkill("hero")->IsReady());
 
