@@ -1,4 +1,4 @@
-"""The battle screen's own pieces, drawn from simple shapes: the party card's panel and hp bar, the
+"""The battle screen's own sprites, drawn from simple shapes: the party card's panel and hp bar, the
 round skill and stop-move buttons with their frames, the toggle emblems (automatic skills, automatic
 booster, speed, exit) and the kill counter's plate."""
 import math
