@@ -2,6 +2,7 @@
 
 #include "app/game_play_manager.h"
 #include "app/scene_manager.h"
+#include "battle/view/hud/battle_hud.h"
 #include "battle/view/manager/effect_preload_manager.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/ui/canvas.h"
@@ -18,8 +19,10 @@ platform::Canvas& AddCanvas(platform::SceneObject& parent, const char* name, int
 void BuildGamePlayScene(platform::SceneManager& /*scenes*/) {
     platform::SceneObject& root = platform::SceneObject::Create("GamePlayManager");
     auto& manager = root.AddComponent<GamePlayManager>();
-    manager.SetCanvases(&AddCanvas(root, "MainCanvas", 0), &AddCanvas(root, "PopupCanvas", 10),
+    platform::Canvas& mainCanvas = AddCanvas(root, "MainCanvas", 0);
+    manager.SetCanvases(&mainCanvas, &AddCanvas(root, "PopupCanvas", 10),
                         &AddCanvas(root, "FullPopupCanvas", 20), &AddCanvas(root, "SystemPopupCanvas", 30));
+    QARVO::Play::View::BattleHud::Build(mainCanvas.Owner());
     root.CreateChild("EffectPreloadManager").AddComponent<QARVO::Play::Manager::EffectPreloadManager>();
 }
 

@@ -21,7 +21,8 @@ QARVO_ENUM(BattleRandomStream, int32_t,
            EventCharacterPick = 7,
            FeverPrompt = 8,
            MonsterSkillCoolTime = 9,
-           GeneratorOffset = 10)
+           GeneratorOffset = 10,
+           FeverSkillPick = 11)
 
 // The seed of a stream: splitmix64 of the battle seed (high half) and the stream number (low half),
 // folded to the 32 bits a seeded generator takes.

@@ -1,0 +1,222 @@
+#include "battle/view/hud/skill_element.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "app/ui_helpers/tooltip_helper.h"
+#include "app/widgets/gray_extension.h"
+#include "battle/abilities/actions/iaction.h"
+#include "battle/abilities/records/actions/action_container_data.h"
+#include "battle/abilities/records/actors/character_data.h"
+#include "battle/core/components/action_component.h"
+#include "battle/core/components/skill_component.h"
+#include "battle/core/entities/character_entity.h"
+#include "battle/core/play_time/play_time_info.h"
+#include "battle/core/systems/action_system.h"
+#include "battle/core/systems/event_system.h"
+#include "battle/core/systems/fever_system.h"
+#include "battle/core/systems/manager_cache_system.h"
+#include "battle/core/systems/skill_system.h"
+#include "battle/view/cutscene/cut_scene_panel.h"
+#include "foundation/event_disp/event_dispatcher.h"
+#include "foundation/event_disp/params/battle_flow_params.h"
+#include "foundation/locale/locale_manager.h"
+#include "foundation/sprites/constant.h"
+#include "platform/core/log.h"
+#include "platform/format/format.h"
+#include "platform/scene/scene_object.h"
+
+namespace QARVO::Play::View::GamePlayCharacter {
+
+namespace {
+
+constexpr int32_t kLockedPreviewRank = 3;
+
+// A record whose rank list is shorter than the rank asks for has no skill there.
+const ActionContainerData* FindContainerData(const CharacterData* data, int32_t rank, ActionType actionType) {
+    if (data == nullptr) return nullptr;
+    try {
+        return data->GetActionContainerData(rank, actionType);
+    } catch (const std::out_of_range&) {
+        platform::Log::Warning("[SkillElement] " + data->Id.value_or("") + " lists no skill for rank " + std::to_string(rank));
+        return nullptr;
+    }
+}
+
+void Show(const platform::Ref<platform::SceneObject>& object, bool active) {
+    if (platform::SceneObject* live = object.Get()) live->SetActive(active);
+}
+
+void SetFill(const platform::Ref<platform::Image>& image, float value) {
+    if (platform::Image* live = image.Get()) live->SetFillAmount(value);
+}
+
+void Tint(const platform::Ref<platform::Image>& image, bool gray) {
+    if (platform::Image* live = image.Get()) live->SetColor(gray ? UI::GrayExtension::Gray : platform::Color{1, 1, 1, 1});
+}
+
+}  // namespace
+
+std::string SkillElement::FormatCoolTime(float seconds) {
+    return platform::Format(seconds >= 1 ? "{0:F0}" : "{0:F1}", seconds);
+}
+
+std::string SkillElement::CoolTimeText() const { return _coolTimeText ? _coolTimeText->GetText() : std::string(); }
+
+::SkillComponent* SkillElement::SkillComponent() const {
+    CharacterEntity* character = _character.Character();
+    GSystem::SkillSystem* skills = character != nullptr ? _character.Cache()->SkillSystem() : nullptr;
+    return skills != nullptr ? skills->GetComponent(character->Serial()) : nullptr;
+}
+
+void SkillElement::Start() {
+    if (UI::LongButton* button = _StartActionLongBt.Get()) {
+        button->onClick.AddListener([this] { UseSkill(); });
+        button->_onLongClick.AddListener([this] { Describe(); });
+    }
+}
+
+void SkillElement::OnDestroy() {
+    if (RuntixEvent* events = RuntixEvent::Existing(); events != nullptr && _autoPlaySubscription != 0) events->AutoPlaySkillSettingEvent.Remove(_autoPlaySubscription);
+    _autoPlaySubscription = 0;
+}
+
+void SkillElement::SetData(ActionType actionType, CharacterEntity* character, GSystem::ManagerCacheSystem* cache, bool isAuto) {
+    _character = HudCharacterBinding(cache, character);
+    _containerIdx = static_cast<int32_t>(actionType);
+    _isDead = false;
+    const CharacterData* data = character != nullptr ? character->CharacterInfo : nullptr;
+    _actionInfo = character != nullptr ? FindContainerData(data, character->Rank, actionType) : nullptr;
+    _isLocked = _actionInfo == nullptr;
+    if (_isLocked) _actionInfo = FindContainerData(data, kLockedPreviewRank, actionType);
+
+    if (platform::Image* icon = _icon.Get()) {
+        icon->SetSprite(UI::Constant::GetStatusIcon(_actionInfo != nullptr ? _actionInfo->IconId : 0));
+        UI::GrayExtension::SetGray(*icon, _isLocked, false);
+    }
+    if (platform::Image* icon = _characterIcon.Get(); icon != nullptr && character != nullptr) {
+        icon->SetSprite(UI::Constant::GetCharacterSmallSprite(character->Id));
+        UI::GrayExtension::SetGray(*icon, false, false);
+    }
+    Tint(_iconBG, false);
+    Tint(_characterIconBG, false);
+    if (platform::Image* frame = _ultImage.Get()) frame->Owner().SetActive(actionType == ActionType::Skill_2);
+    if (UI::LongButton* button = _StartActionLongBt.Get()) button->SetInteractable(true);
+    Show(_autoAni, isAuto);
+
+    _actionReady = false;
+    ShowCharge();
+    if (_autoPlaySubscription == 0) {
+        _autoPlaySubscription = RuntixEvent::Instance().AutoPlaySkillSettingEvent.Add([self = platform::Ref<SkillElement>(this)](bool value) {
+            if (self) self->SetAutoPlay(value);
+        });
+    }
+    SetFeverReadyMode(false);
+}
+
+bool SkillElement::CanUseSkill() const {
+    const ::SkillComponent* skills = SkillComponent();
+    return _actionReady && !_isLocked && skills != nullptr && !skills->UsingSkill() && CutScenePanel::IsReady && !_isDead;
+}
+
+void SkillElement::ShowCharge() {
+    const ::SkillComponent* skills = SkillComponent();
+    if (skills == nullptr) return;
+    Show(_stopCoolTime, skills->StopCoolTime > 0);
+    const auto charge = skills->IsCharged(_containerIdx);
+    if (charge.charged) {
+        SetReady(true);
+        return;
+    }
+    if (QvText* text = _coolTimeText.Get()) text->SetText(FormatCoolTime(charge.remaining));
+    SetFill(_blockSkill, 1 - charge.ratio);
+}
+
+void SkillElement::Update() {
+    if (PlayTimeInfo::StopTime || _isDead) return;
+    const ::SkillComponent* skills = SkillComponent();
+    if (skills == nullptr) return;
+    if (!_actionReady) {
+        ShowCharge();
+        return;
+    }
+    Show(_blockBg, skills->UsingSkill() || !CutScenePanel::IsReady);
+}
+
+void SkillElement::SetReady(bool value) {
+    if (platform::Animator* shine = _shineAni.Get()) shine->Play(value ? "SkillSlotReflectEffect" : "SkillSlotReflectEffect_None");
+    _actionReady = value;
+    Show(_blockBg, !value);
+    if (QvText* text = _coolTimeText.Get()) text->SetText("");
+    SetFill(_blockSkill, 0);
+}
+
+void SkillElement::UseAction() {
+    SetReady(false);
+    CharacterEntity* character = _character.Character();
+    if (character == nullptr) return;
+    GSystem::ManagerCacheSystem* cache = _character.Cache();
+    const auto container = static_cast<ActionType>(_containerIdx);
+    if (ActionComponent* actions = cache->ActionSystem() != nullptr ? cache->ActionSystem()->GetComponent(character->Serial()) : nullptr) {
+        actions->StopAllAction();
+        if (Action::IAction* action = actions->GetActionContainerAction(_containerIdx)) action->Start(true);
+    }
+    // The triggers may have ended the character.
+    if (GSystem::EventSystem* events = cache->EventSystem()) events->OfferSkillUse(*character, container);
+    const CharacterData* data = _character.Character() != nullptr ? character->CharacterInfo : nullptr;
+
+    if (container == ActionType::Skill_2) {
+        auto param = std::make_shared<EventDisp::ShowCutSceneParam>();
+        param->CharacterInfo = data;
+        EventDisp::EventDispatcher::Instance().SendMessage(EventDisp::EventDpType::ShowCutScene, param);
+        if (CameraShake* camera = _camera.Get(); camera != nullptr && data != nullptr && data->UltSkillShake) camera->UltSkillShake(-1);
+        PlayTimeInfo::TweenTimeScale(kUltTimeScale, kUltTimeScaleDuration);
+    } else if (CameraShake* camera = _camera.Get(); camera != nullptr && data != nullptr && data->SkillShake) {
+        camera->SkillShake(-1);
+    }
+
+    if (_isFever) {
+        if (GSystem::ManagerCacheSystem* live = _character.Cache(); live != nullptr && live->FeverSystem() != nullptr) live->FeverSystem()->OnFeverButtonClick();
+        SetFeverReadyMode(false);
+        Show(_effectFeverClick, true);
+    }
+}
+
+void SkillElement::UseSkill() {
+    if (CanUseSkill()) UseAction();
+}
+
+void SkillElement::Describe() {
+    if (_actionInfo == nullptr) return;
+    platform::Image* icon = _icon.Get();
+    TooltipHelper::ShowTooltip("", icon != nullptr ? icon->Sprite() : nullptr, LocaleManager::Instance().Get(_actionInfo->Name()),
+                               LocaleManager::Instance().Get(_actionInfo->Desc()), icon != nullptr ? &icon->Owner() : &Owner(), false,
+                               false, 110);
+}
+
+void SkillElement::SetFeverReadyMode(bool value) {
+    _isFever = value;
+    Show(_effectFever, value);
+    Show(_effectFeverClick, false);
+}
+
+void SkillElement::SetAutoPlay(bool value) {
+    Show(_autoAni, value);
+    if (CharacterEntity* character = _character.Character()) character->SetAutoPlay(value);
+}
+
+void SkillElement::SetGray(bool value) {
+    _isDead = value;
+    if (platform::Image* icon = _icon.Get()) UI::GrayExtension::SetGray(*icon, value || _isLocked, false);
+    if (platform::Image* icon = _characterIcon.Get()) UI::GrayExtension::SetGray(*icon, value, false);
+    Tint(_iconBG, value);
+    Tint(_characterIconBG, value);
+    if (platform::Image* frame = _ultImage.Get()) frame->Owner().SetActive(!value && _containerIdx == static_cast<int32_t>(ActionType::Skill_2));
+    Show(_autoAni, !value);
+    if (UI::LongButton* button = _StartActionLongBt.Get()) button->SetInteractable(!value);
+    Show(_blockBg, false);
+    if (QvText* text = _coolTimeText.Get()) text->SetText("");
+    if (platform::Animator* shine = _shineAni.Get()) shine->Play("SkillSlotReflectEffect_None");
+}
+
+}  // namespace QARVO::Play::View::GamePlayCharacter
