@@ -3,6 +3,7 @@
 #include "app/game_play_manager.h"
 #include "app/scene_manager.h"
 #include "battle/view/manager/effect_preload_manager.h"
+#include "battle/view/result/result_component_types.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_node.h"
@@ -25,4 +26,7 @@ void BuildGamePlayScene(platform::SceneManager& /*scenes*/) {
 
 }  // namespace
 
-void RegisterGamePlayScene(platform::SceneManager& scenes) { scenes.RegisterScene(SceneManager::kPlayGameScene, BuildGamePlayScene); }
+void RegisterGamePlayScene(platform::SceneManager& scenes) {
+    QARVO::Play::View::RegisterResultComponentTypes();
+    scenes.RegisterScene(SceneManager::kPlayGameScene, BuildGamePlayScene);
+}
