@@ -24,7 +24,11 @@ void CharacterResult::SetData(::MapGroupType mainGroupType, std::shared_ptr<cons
     const bool challenge = mainGroupType == ::MapGroupType::Infinity || mainGroupType == ::MapGroupType::Raid;
     _isDead = !challenge && _player->IsDead;
     if (platform::Image* portrait = _characterImage.Get()) {
-        UI::Constant::SetCharacterSprite(*portrait, _player->CharacterId, _player->Rank);
+        if (auto sprite = UI::Constant::GetCharacterSprite(_player->CharacterId, _player->Rank)) {
+            portrait->SetSprite(std::move(sprite));
+        } else {
+            UI::Constant::SetCharacterSprite(*portrait, _player->CharacterId, _player->Rank);
+        }
         UI::GrayExtension::SetGray(*portrait, _isDead, true);
         portrait->SetAlpha(0);
     }

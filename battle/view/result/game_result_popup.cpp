@@ -142,7 +142,7 @@ void GameResultPopup::SetData(std::shared_ptr<EventDisp::GameResultParam> param)
     const bool clear = _gameResult->GameResult && _gameResult->GameResult->EndType == ::GameEndType::Clear;
     if (platform::Image* banner = _resultBgImage.Get()) {
         if (auto sprite = UI::Constant::GetIngameSprite(std::string("GameResult_") + (clear ? "Clear" : "Fail"))) banner->SetSprite(sprite);
-        banner->SetColor(clear ? platform::Color::FromBytes(0xFF, 0xC9, 0x4A) : platform::Color::FromBytes(0x8A, 0x93, 0xA8));
+        banner->SetColor(clear ? platform::Color::FromBytes(0xFF, 0xB8, 0x30) : platform::Color::FromBytes(0x9A, 0x5A, 0x66));
     }
     if (QvText* text = _resultText.Get()) text->SetText(clear ? "VICTORY" : "FAIL");
     PlaySound(clear ? &UISoundInfo::GameResultVictory : &UISoundInfo::GameResultFail);
@@ -350,7 +350,8 @@ void GameResultPopup::OnEnd() {
     SetActive(_skipResult, false);
     _isPlaying = false;
     if (platform::CanvasGroup* group = _rewardGroup.Get()) group->SetBlocksRaycasts(true);
-    if (_sequence.IsActive()) _sequence.Complete(true);
+    // The sequence's own last step runs OnEnd again: it must find nothing left to complete.
+    if (_sequence.IsActive()) std::exchange(_sequence, platform::Sequence()).Complete(true);
     if (platform::Animator* animator = _animator.Get()) animator->Play("End");
 }
 

@@ -2,6 +2,8 @@
 
 namespace {
 
+using ResultPopup = QARVO::Play::View::InGameResult::GameResultPopup;
+
 // What one ending of a battle leaves on the popup and in the player cache.
 struct ButtonCase {
     std::string name;
@@ -56,7 +58,7 @@ struct PressCase {
     std::string name;
     bool clear;
     AutoPlayType before;
-    void (GameResultPopup::*press)();
+    void (ResultPopup::*press)();
     AutoPlayType after;
     std::string selectedMap;
 };
@@ -65,6 +67,8 @@ class ResultPresses : public ResultPopupFixture, public testing::WithParamInterf
 
 TEST_P(ResultPresses, LeaveWithTheAutomaticPlayTypeOfTheButton) {
     const PressCase& c = GetParam();
+    // A clear is on record by the time the popup opens.
+    if (c.clear) SetStars("Chapter_1", 1);
     MyInfo::SetAutoPlayType(c.before);
     GameResultPopup* popup = Open(Result("Chapter_1", c.clear, ThreeHeroes()));
     ASSERT_NE(popup, nullptr);
@@ -77,13 +81,13 @@ TEST_P(ResultPresses, LeaveWithTheAutomaticPlayTypeOfTheButton) {
 
 INSTANTIATE_TEST_SUITE_P(
     Buttons, ResultPresses,
-    testing::Values(PressCase{"LobbyAfterAClear", true, AutoPlayType::None, &GameResultPopup::OnClickLobby, AutoPlayType::None, "Chapter_2"},
-                    PressCase{"LobbyAfterALoss", false, AutoPlayType::None, &GameResultPopup::OnClickLobby, AutoPlayType::Fail, "Chapter_1"},
-                    PressCase{"ReplaySelectsThisStage", true, AutoPlayType::None, &GameResultPopup::OnClickReplay, AutoPlayType::Replay,
+    testing::Values(PressCase{"LobbyAfterAClear", true, AutoPlayType::None, &ResultPopup::OnClickLobby, AutoPlayType::None, "Chapter_2"},
+                    PressCase{"LobbyAfterALoss", false, AutoPlayType::None, &ResultPopup::OnClickLobby, AutoPlayType::Fail, "Chapter_1"},
+                    PressCase{"ReplaySelectsThisStage", true, AutoPlayType::None, &ResultPopup::OnClickReplay, AutoPlayType::Replay,
                               "Chapter_1"},
-                    PressCase{"ReplayInAutomaticPlayKeepsItsType", true, AutoPlayType::AutoNext, &GameResultPopup::OnClickReplay,
+                    PressCase{"ReplayInAutomaticPlayKeepsItsType", true, AutoPlayType::AutoNext, &ResultPopup::OnClickReplay,
                               AutoPlayType::AutoNext, "Chapter_1"},
-                    PressCase{"NextKeepsTheNextStage", true, AutoPlayType::None, &GameResultPopup::OnClickNext, AutoPlayType::Next,
+                    PressCase{"NextKeepsTheNextStage", true, AutoPlayType::None, &ResultPopup::OnClickNext, AutoPlayType::Next,
                               "Chapter_2"}),
     [](const testing::TestParamInfo<PressCase>& info) { return info.param.name; });
 
@@ -125,6 +129,7 @@ TEST_F(ResultPopupFixture, ALossOnTheThirtiethStageGivesTheFirstHint) {
 }
 
 TEST_F(ResultPopupFixture, WithoutPlayerResultsTheButtonsStillLeadOut) {
+    SetStars("Chapter_1", 1);
     GameResultPopup* popup = Open(Result("Chapter_1", true, {}));
     ASSERT_NE(popup, nullptr);
     EXPECT_FALSE(popup->IsPlaying());
@@ -140,7 +145,7 @@ TEST_F(ResultPopupFixture, AutomaticPlayGoesOnByItselfAfterTheCountdown) {
     MyInfo::SetAutoPlayType(AutoPlayType::AutoNext);
     GameResultPopup* popup = Open(Result("Chapter_1", true, ThreeHeroes()));
     ASSERT_NE(popup, nullptr);
-    driver_->AdvanceFrames(600);
+    driver_->AdvanceFrames(300, 0.05);
     EXPECT_EQ(leaves_, 1);
 }
 
@@ -152,7 +157,7 @@ TEST_F(ResultPopupFixture, StoppingAutomaticPlayOffersTheButtonsAndStays) {
     popup->OnClickAutoNext();
     EXPECT_EQ(MyInfo::AutoPlayType, AutoPlayType::None);
     EXPECT_FLOAT_EQ(popup->ButtonGroup()->Alpha(), 1);
-    driver_->AdvanceFrames(600);
+    driver_->AdvanceFrames(300, 0.05);
     EXPECT_EQ(leaves_, 0);
 }
 
