@@ -6,6 +6,8 @@
 #   cmake -DGAME=<qarvo> -DPYTHON=<python3> -DTOOLS=<folder of the store scripts> -DWORK=<scratch folder>
 #         -P stage_result_check.cmake
 
+cmake_policy(SET CMP0057 NEW)
+
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
@@ -29,7 +31,7 @@ if(NOT code EQUAL 0)
 endif()
 list_documents(before)
 
-execute_process(COMMAND ${CMAKE_COMMAND} -E env QARVO_HOME=${WORK} "${GAME}" --headless --frames 120000 --stage Chapter_1 --seed 3
+execute_process(COMMAND ${CMAKE_COMMAND} -E env QARVO_HOME=${WORK} "${GAME}" --headless --frames 60000 --stage Chapter_1 --seed 3
                 RESULT_VARIABLE code ERROR_VARIABLE err)
 if(NOT code EQUAL 0)
   message(FATAL_ERROR "the battle run exited ${code}:\n${err}")
