@@ -122,8 +122,16 @@ BoxRewardItemElement* GameResultPopup::StarRewardCell(int32_t star) const {
 }
 
 void GameResultPopup::SetData(std::shared_ptr<EventDisp::GameResultParam> param) {
-    if (!param || !param->MapDetailInfo) return;
+    if (!param) return;
     _gameResult = std::move(param);
+    if (!_gameResult->MapDetailInfo) {
+        // A result without its stage offers only the way back to the lobby.
+        SetActive(_replayBt, false);
+        SetActive(_nextBt, false);
+        SetActive(_skipResult, false);
+        SetGroup(_btGroup.Get(), 1, true);
+        return;
+    }
     const StaticData::MapDetailInfo& map = *_gameResult->MapDetailInfo;
     _mainGroupType = MapGroupTypeHelper::GetMainGroupType(map.GroupType);
     const int32_t rewardedStar = RecordedStars(map.Key());
@@ -391,7 +399,7 @@ void GameResultPopup::OnClickLobby() {
 void GameResultPopup::OnClickReplay() {
     if (_isPlaying) OnEnd();
     if (!AutoPlayTypeHelper::IsAutoPlay(MyInfo::AutoPlayType)) MyInfo::SetAutoPlayType(::AutoPlayType::Replay);
-    if (_gameResult) MyInfo::SetSelectedMapId(_gameResult->MapDetailInfo->Key());
+    if (_gameResult && _gameResult->MapDetailInfo) MyInfo::SetSelectedMapId(_gameResult->MapDetailInfo->Key());
     GoToLobby();
 }
 

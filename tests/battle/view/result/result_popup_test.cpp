@@ -141,6 +141,18 @@ TEST_F(ResultPopupFixture, WithoutPlayerResultsTheButtonsStillLeadOut) {
     EXPECT_EQ(leaves_, 1);
 }
 
+TEST_F(ResultPopupFixture, AResultWithoutItsStageOffersOnlyTheLobby) {
+    auto param = Result("Chapter_1", true, ThreeHeroes());
+    param->MapDetailInfo = nullptr;
+    GameResultPopup* popup = Open(param);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->ReplayButton()->Owner().ActiveSelf());
+    EXPECT_FALSE(popup->NextButton()->Owner().ActiveSelf());
+    EXPECT_TRUE(popup->ButtonGroup()->Interactable());
+    popup->LobbyButton()->Press();
+    EXPECT_EQ(leaves_, 1);
+}
+
 TEST_F(ResultPopupFixture, AutomaticPlayGoesOnByItselfAfterTheCountdown) {
     MyInfo::SetAutoPlayType(AutoPlayType::AutoNext);
     GameResultPopup* popup = Open(Result("Chapter_1", true, ThreeHeroes()));
