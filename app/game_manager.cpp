@@ -5,6 +5,7 @@
 
 #include "app/current_loading_context.h"
 #include "app/popup/base_popup.h"
+#include "app/services/battle_result_adapter.h"
 #include "app/loading_page.h"
 #include "app/stand_in_loading_page.h"
 #include "app/ui_neighbours.h"
@@ -33,6 +34,7 @@ void GameManager::Init() {
     SetCurrentLoadingContextSource([this] { return CurrentLoadingContext(); });
     reportsLoadingSteps_ = true;
     _gamePlaySceneContext.SetPresentation(std::make_unique<QARVO::Play::View::EffectBattlePresentation>());
+    _gamePlaySceneContext.SetResultService(std::make_shared<BattleResultAdapter>());
     InstallEffectHooks();
 }
 

@@ -4,6 +4,7 @@
 #include "app/scene_manager.h"
 #include "battle/view/hud/battle_hud.h"
 #include "battle/view/manager/effect_preload_manager.h"
+#include "battle/view/result/result_component_types.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_node.h"
@@ -28,4 +29,7 @@ void BuildGamePlayScene(platform::SceneManager& /*scenes*/) {
 
 }  // namespace
 
-void RegisterGamePlayScene(platform::SceneManager& scenes) { scenes.RegisterScene(SceneManager::kPlayGameScene, BuildGamePlayScene); }
+void RegisterGamePlayScene(platform::SceneManager& scenes) {
+    QARVO::Play::View::RegisterResultComponentTypes();
+    scenes.RegisterScene(SceneManager::kPlayGameScene, BuildGamePlayScene);
+}

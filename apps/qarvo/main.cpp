@@ -14,6 +14,7 @@
 #include "app/entry/entry_bootstrap.h"
 #include "app/entry/shell_wiring.h"
 #include "app/entry/starter.h"
+#include "apps/qarvo/debug_stage_start.h"
 #include "app/game_play_scene.h"
 #include "app/scene_manager.h"
 #include "app/services/service_manager.h"
@@ -36,7 +37,7 @@
 
 namespace {
 
-constexpr const char* kUsage = "usage: qarvo [--frames N] [--headless --frames N [--screenshot PATH]]";
+constexpr const char* kUsage = "usage: qarvo [--frames N] [--headless --frames N [--screenshot PATH]] [--stage ID [--seed N]]";
 constexpr ServerType kServerType = ServerType::Dev;
 constexpr std::chrono::seconds kProvisionTimeLimit{60};
 constexpr double kHeadlessFrameSeconds = 1.0 / 60;
@@ -46,6 +47,9 @@ struct Options {
     std::optional<int64_t> frames;
     // Where the last headless frame is written as a PNG.
     std::optional<std::filesystem::path> screenshot;
+    // The stage started straight from the lobby, and its seed.
+    std::optional<std::string> stage;
+    uint32_t seed = 1;
 };
 
 std::optional<int64_t> ParseFrameCount(std::string_view text) {
@@ -66,6 +70,12 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
         } else if (argument == "--frames" && i + 1 < argc) {
             options.frames = ParseFrameCount(argv[++i]);
             if (!options.frames) return std::nullopt;
+        } else if (argument == "--stage" && i + 1 < argc && *argv[i + 1] != '\0') {
+            options.stage = std::string(argv[++i]);
+        } else if (argument == "--seed" && i + 1 < argc) {
+            const std::optional<int64_t> seed = ParseFrameCount(argv[++i]);
+            if (!seed || *seed > UINT32_MAX) return std::nullopt;
+            options.seed = static_cast<uint32_t>(*seed);
         } else if (argument == "--screenshot" && i + 1 < argc && *argv[i + 1] != '\0') {
             options.screenshot = std::filesystem::path(argv[++i]);
         } else {
@@ -111,7 +121,7 @@ bool OpenStore() {
     }
 }
 
-void RegisterScenes(platform::GameLoop& loop) {
+void RegisterScenes(platform::GameLoop& loop, const Options& options) {
     platform::SceneManager& scenes = loop.GetSceneManager();
     UI::RegisterComponentTypes();
     EntryPoint::InstallShellNeighbours();
@@ -119,6 +129,7 @@ void RegisterScenes(platform::GameLoop& loop) {
     QARVO::Lobby::InstallLobbyShell(scenes);
     RegisterGamePlayScene(scenes);
     scenes.LoadScene(EntryPoint::kEntrySceneName);
+    if (options.stage) DebugStageStart::Install(*options.stage, options.seed);
 }
 
 // Runs the frames on a virtual clock, drawing into an offscreen picture; the last one is written when asked.
@@ -132,7 +143,7 @@ int RunHeadless(const Options& options) {
         if (!target) return 1;
         ui = std::make_unique<platform::UiSystem>(loop, *target);
     }
-    RegisterScenes(loop);
+    RegisterScenes(loop, options);
     loop.RunFrames(*options.frames, kHeadlessFrameSeconds);
     int code = 0;
     if (ui) {
@@ -159,7 +170,7 @@ int RunInWindow(const Options& options) {
         platform::DrawWorld(*target, loop.GetSceneManager(), {});
         ui.DrawCanvases();
     });
-    RegisterScenes(loop);
+    RegisterScenes(loop, options);
     loop.Run(options.frames);
     platform::AudioDevice::Close();
     return 0;

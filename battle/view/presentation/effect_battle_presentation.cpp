@@ -9,6 +9,7 @@
 #include "battle/view/manager/effect_controller_manager.h"
 #include "battle/view/manager/effect_manager.h"
 #include "battle/view/presentation/direction_controller_manager.h"
+#include "battle/view/result/game_result_popup.h"
 #include "platform/scene/scene_object.h"
 
 namespace QARVO::Play::View {
@@ -52,6 +53,10 @@ void EffectBattlePresentation::TryActorDead(ActorEntity& actor, FinishReasonType
     if (Manager::DirectionControllerManager* router = Manager::DirectionControllerManager::Instance()) router->ReturnHpBar(direction.HpBar);
     direction.HpBar = nullptr;
     direction.Dead(reason, std::move(finished));
+}
+
+void EffectBattlePresentation::ShowGameResult(std::shared_ptr<EventDisp::GameResultParam> param) {
+    InGameResult::GameResultPopup::Show(std::move(param));
 }
 
 }  // namespace QARVO::Play::View

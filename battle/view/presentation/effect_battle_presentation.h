@@ -16,8 +16,8 @@ namespace QARVO::Play::View {
 // each battle and its music stopped when the battle is left; the map's scene objects are built from
 // the shipped templates; actors are made on the view's templates, and the battle scene gets the actor
 // event router with its hp bars, the effect lists and the damage numbers; a death returns the hp bar
-// and plays the actor's death before the actor leaves. Cameras and the result popup are not drawn
-// yet and do nothing. Works alike with and without a window (headless, sounds are silent).
+// and plays the actor's death before the actor leaves; the end of the battle opens the result popup.
+// Cameras are not drawn yet and do nothing. Works alike with and without a window (headless, sounds are silent).
 class EffectBattlePresentation : public IBattlePresentation {
 public:
     void PrepareEffects() override;
@@ -27,7 +27,8 @@ public:
                   const std::string& effectKey) override;
     std::shared_ptr<GSystem::IActorTemplateSource> ActorTemplates() override;
     void TryActorDead(ActorEntity& actor, FinishReasonType reason, std::function<void()> finished) override;
-    void ShowGameResult(std::shared_ptr<EventDisp::GameResultParam> /*param*/) override {}
+    // Opens the result popup.
+    void ShowGameResult(std::shared_ptr<EventDisp::GameResultParam> param) override;
 
     // Makes the scene's presentation objects (router, effect lists, damage numbers) when the active
     // scene has none; PrepareEffects calls it.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/support/app_ui_fixture.h"
+#include "battle/view/result/result_component_types.h"
 #include "lobby/shell/lobby_component_types.h"
 #include "platform/assets/resources.h"
 #include "platform/assets/text_assets.h"
@@ -12,10 +13,14 @@
 
 namespace {
 
-// The content ships the lobby's templates beside the shell's, so both sets of components are known.
+// The content ships the lobby's and the battle result's templates beside the shell's, so all their
+// components are known.
 class ShippedTemplates : public AppUiFixture {
 protected:
-    ShippedTemplates() { QARVO::Lobby::RegisterComponentTypes(); }
+    ShippedTemplates() {
+        QARVO::Lobby::RegisterComponentTypes();
+        QARVO::Play::View::RegisterResultComponentTypes();
+    }
 
     static void ExpectBuildsCleanly(const std::string& key, const std::shared_ptr<const platform::UiTemplate>& parsed) {
         platform::ScopedLogCapture log;
