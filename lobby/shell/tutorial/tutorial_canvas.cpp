@@ -132,7 +132,9 @@ void TutorialCanvas::Awake() {
         if (button) button->onClick.AddListener([] { TutorialManager::OnClick_ClearCurStep(); });
     }
     if (platform::Button* end = _UnlockEndBt.Get()) end->onClick.AddListener([this] { OnClick_UnlockEnd(); });
-    ActiveNarrationPanel(false, CodeLocale::Undefined, "1", 1);
+    // Hidden without loading a portrait: nothing is shown before the first narration.
+    SetActive(_BG, false);
+    SetActive(_NarrationPanel, false);
     SetActive(_grFullNarration, false);
     ActiveClearButton(false);
     ActiveFrontClearButton(false);

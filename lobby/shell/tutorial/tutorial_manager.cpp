@@ -145,7 +145,11 @@ bool TutorialManager::CanStartTutorialInLobby() {
 
 void TutorialManager::StartStep() {
     Director* d = director();
-    if (d == nullptr || ForceDone || d->isDone || d->_curTutorial == nullptr) return;
+    if (d == nullptr || ForceDone) return;
+    // The current kind was chosen before the record was read (the lobby can be made before the log-in
+    // ends): a kind the record holds is not played again, the search goes on from it.
+    if (d->_curTutorial != nullptr && Holds(MyInfo::CompletedTutorials, d->_curTutorial->Type())) SetCurTutorial(true);
+    if (d->isDone || d->_curTutorial == nullptr) return;
     if (!CanStartTutorialInLobby()) return;
     d->_curTutorial->StartStep();
 }

@@ -215,3 +215,18 @@ TEST_F(MainChain, ATapWhileTheTextTypesOnlyFinishesTheText) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MainChain, AKindChosenBeforeTheRecordWasReadIsNotPlayedAgain) {
+    TutorialManager::SetCurTutorial(false);
+    ASSERT_EQ(TutorialManager::CurrentTutorialType(), TutorialType::FirstWorldDesc);
+    records_.main = {"FirstWorldDesc", "InGameDesc"};
+    records_.LoadIntoMyInfo();
+    EnterLobby();
+    EXPECT_EQ(TutorialManager::CurrentTutorialType(), TutorialType::InGameTimerDesc);
+    EXPECT_FALSE(Shows("TutorialCanvas/Tutorial"));
+    EXPECT_EQ(records_.refused, 0);
+}
+
+}  // namespace
