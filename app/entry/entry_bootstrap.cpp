@@ -115,6 +115,7 @@ bool EntryBootstrap::HandleVersionCheck(QARVO::VersionCheckType result, ServerTy
             return false;
         case QARVO::VersionCheckType::ConnectReviewServer:
             serverType = ServerType::Review;
+            if (SetTutorialForceDone) SetTutorialForceDone(QARVO::Server::TabulonManager::Instance().IsReviewServerTutorialDone());
             return true;
         default:
             return true;

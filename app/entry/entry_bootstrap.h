@@ -23,6 +23,8 @@ public:
     inline static std::shared_ptr<QARVO::Server::CommitPipeline> Pipeline;
     // Opens an address outside the game; by default it is logged.
     inline static std::function<void(const std::string&)> OpenUrl;
+    // Tells the tutorials whether every one counts as done (the review environment says so).
+    inline static std::function<void(bool)> SetTutorialForceDone;
     // Set for runs that nobody watches (headless): the privacy notice is accepted on the player's
     // behalf, through the same road as the player's OK.
     inline static bool AcceptPrivacyUnattended = false;

@@ -32,6 +32,7 @@
 #include "lobby/shell/top/lobby_top_main.h"
 #include "lobby/shell/top/ui_move_icons.h"
 #include "lobby/shell/red_dot/red_dot_view.h"
+#include "lobby/shell/tutorial/tutorial_canvas.h"
 #include "platform/ui/templates/component_types.h"
 
 namespace QARVO::Lobby {
@@ -57,6 +58,7 @@ void RegisterShellComponentTypes() {
     ComponentTypes::Register<Setting::LoginElement>("LoginElement");
     ComponentTypes::Register<NickName::ChangeNickNamePopup>("ChangeNickNamePopup");
     ComponentTypes::Register<Shop::PatrolPopup>("PatrolPopup");
+    ComponentTypes::Register<TutorialCanvas>("TutorialCanvas");
 }
 
 void RegisterComponentTypes() {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/entry/entry_bootstrap.h"
 #include "app/scene_manager.h"
 #include "lobby/characters/gear/gear_component_types.h"
 #include "lobby/characters/lobby_main_hooks.h"
@@ -11,6 +12,8 @@
 #include "lobby/shell/lobby_screens.h"
 #include "lobby/shell/main/lobby_main.h"
 #include "lobby/shell/main/lobby_manager.h"
+#include "lobby/shell/tutorial/tutorial_canvas.h"
+#include "lobby/shell/tutorial/tutorial_manager.h"
 #include "platform/assets/resources.h"
 #include "platform/assets/text_assets.h"
 #include "platform/core/log.h"
@@ -36,6 +39,8 @@ void InstallLobbyMainHooks() {
 }  // namespace
 
 bool BuildLobbyScene() {
+    // The tutorial overlay is made once, with the first lobby, and stays for the run.
+    if (!TutorialManager::Installed()) TutorialCanvas::InstallFromTemplate();
     const auto asset = platform::Resources::Shared().Load<platform::ObjectTemplate>(kLobbyTemplate);
     const auto parsed = asset ? platform::UiTemplate::Parse("Lobby", asset->Text()) : nullptr;
     if (!parsed || !parsed->Instantiate<LobbyManager>(nullptr)) {
@@ -51,6 +56,7 @@ void InstallLobbyShell(platform::SceneManager& scenes) {
     IShortcutScreens::Install(std::make_unique<LobbyScreens>());
     InstallLobbyMainHooks();
     Gear::InstallGearTooltip();
+    EntryPoint::EntryBootstrap::SetTutorialForceDone = [](bool done) { TutorialManager::ForceDone = done; };
     scenes.RegisterScene(SceneManager::kLobbyScene, [](platform::SceneManager&) { BuildLobbyScene(); });
 }
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <utility>
 
 #include "foundation/time/server_time.h"
@@ -36,7 +37,9 @@ bool IsPrecreatedMoneyType(MoneyType type) {
 template <class TEnum>
 void AppendParsed(const std::vector<std::string>& names, std::vector<TEnum>& completed) {
     for (const auto& name : names) {
-        if (const auto parsed = platform::EnumParse<TEnum>(name)) completed.push_back(*parsed);
+        // The completed kinds are a set: a kind listed twice counts once.
+        const auto parsed = platform::EnumParse<TEnum>(name);
+        if (parsed && std::find(completed.begin(), completed.end(), *parsed) == completed.end()) completed.push_back(*parsed);
     }
 }
 

@@ -189,9 +189,8 @@ template <class Kind>
 void GearEnhancePopup<Kind>::OnClickAdd(const ItemRef& item) {
     if (_rankUpPanel) _rankUpPanel->AddEquipment(item);
     if constexpr (std::is_same_v<Kind, PartsKind>) {
-        for (const char* step : {"PartsRankUp_Combine1", "PartsRankUp_Combine2", "PartsRankUp_Combine3"}) {
-            TutorialManager::ClearSubStep(step, true);
-        }
+        // One added part clears one combine step, whichever of the three is current.
+        TutorialManager::ClearSubStep(SubTutorialStepHelper::PartsRankUpSteps(), true);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "lobby/characters/party_change_notice.h"
 #include "lobby/characters/select/character_list_order.h"
 #include "lobby/shell/common/character_stat_manager.h"
+#include "lobby/shell/tutorial/tutorial_manager.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/layout_rebuilder.h"
@@ -41,6 +42,7 @@ platform::Task<void> CharacterSetupPopup::Open() {
     if (!popup) co_return;
     popup->OnShow(-1, false, TopInfoType::Undefined);
     popup->SetData(CharacterListOrder::kAll);
+    TutorialManager::ClearStep(TutorialStepHelper::CharacterSetupPopup(), true);
 }
 
 void CharacterSetupPopup::Start() {

@@ -28,6 +28,8 @@ public:
     // The kind of the icon's text: exact member names only, else none.
     ContentIconType IconType() const;
     bool IsLocked() const { return locked; }
+    // The icon's picture, which a content unlock flies to.
+    platform::Image* IconImage() const { return Icon.Get(); }
 
     void Init(std::function<void()> onClick);
     // Recomputes and draws the lock state.

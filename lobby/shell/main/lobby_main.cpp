@@ -349,6 +349,13 @@ std::array<MainView::UIContentIcon*, 13> LobbyMain::Icons() const {
             _BtShop.Get(),    _BtRanking.Get(), _BtPatrol.Get(), _BtParty.Get(), _BtCharacterInfo.Get(), _BtSummon.Get(), _BtBook.Get()};
 }
 
+MainView::UIContentIcon* LobbyMain::ContentIcon(ContentIconType type) const {
+    for (MainView::UIContentIcon* icon : Icons()) {
+        if (icon && icon->IconType() == type) return icon;
+    }
+    return nullptr;
+}
+
 void LobbyMain::RefreshIcon() {
     for (MainView::UIContentIcon* icon : Icons()) {
         if (icon && icon != _BtMail.Get()) icon->Refesh();

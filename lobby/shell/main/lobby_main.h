@@ -19,6 +19,7 @@
 #include "platform/scene/ref.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/templates/field_declarations.h"
+#include "lobby/shell/main/content_icon.h"
 
 namespace QARVO::Lobby::MainView {
 class UIContentIcon;
@@ -50,12 +51,17 @@ public:
     MainView::CharacterLobbySlotPanel* CharacterSlotPanel() const { return _characterSlotPanel.Get(); }
     MainView::PassPackagePanel* PassPackagePanel() const { return _passPackagePanel.Get(); }
     bool IsShow() const;
+    // The content icon of a kind, or none; and the guide quest strip.
+    MainView::UIContentIcon* ContentIcon(ContentIconType type) const;
+    MainView::GuideQuestPanel* GuideQuestPanel() const { return _guideQuestPanel.Get(); }
 
     void OnEnter(bool startTutorial);
     void OnLeave();
     // The daily refresh; the lobby scene awaits it before the loading page finishes.
     platform::Task<void> Refresh(bool showLock);
     void RefreshIcon();
+    // The attendance check-in once its content is open, else the account level-up.
+    void RefreshAttendance();
     void SetBattlePower();
     void SetPlayButton();
     platform::Task<void> ShowAccountLevelUp();
@@ -143,7 +149,6 @@ private:
     platform::Task<void> ChangeNickName(std::string nickName);
     platform::Task<void> RefreshLobby();
     platform::Task<void> EnterAfterLoading();
-    void RefreshAttendance();
     platform::Task<void> AttendThenShowPopups();
     std::array<MainView::UIContentIcon*, 13> Icons() const;
     // The guide quest strip redrawn after anything that can move a counter or the chain.

@@ -1,0 +1,122 @@
+#include "lobby/shell/tutorial/lobby_main_tutorial_lobby.h"
+
+#include "app/popup/base_popup.h"
+#include "lobby/characters/gear/gear_enhance_popups.h"
+#include "lobby/characters/info/character_info_popup.h"
+#include "lobby/characters/info/character_info_view.h"
+#include "lobby/characters/select/character_mini_slot.h"
+#include "lobby/characters/select/character_select_element.h"
+#include "lobby/characters/select/character_setup_popup.h"
+#include "lobby/screens/modes/map_select_popup.h"
+#include "lobby/screens/quest/guide_quest_panel.h"
+#include "lobby/shell/common/item_slot_element.h"
+#include "lobby/shell/main/lobby_main.h"
+#include "lobby/shell/red_dot/red_dot_helpers.h"
+#include "lobby/shell/red_dot/red_dot_manager.h"
+#include "platform/online/review_prompt.h"
+#include "platform/scene/scene_object.h"
+
+namespace QARVO::Lobby {
+
+using namespace RedDot;
+
+namespace {
+
+template <class T>
+T* TopPopup() {
+    return dynamic_cast<T*>(UI::BasePopup::LastPopup());
+}
+
+template <class T>
+platform::SceneObject* ObjectOf(T* component) {
+    return component != nullptr ? &component->Owner() : nullptr;
+}
+
+}  // namespace
+
+void LobbyMainTutorialLobby::RefreshIcon() {
+    if (LobbyMain* lobby = LobbyMain::Instance()) lobby->RefreshIcon();
+}
+
+void LobbyMainTutorialLobby::RefreshAttendance() {
+    if (LobbyMain* lobby = LobbyMain::Instance()) lobby->RefreshAttendance();
+}
+
+void LobbyMainTutorialLobby::StartGamePlay() {
+    if (LobbyMain* lobby = LobbyMain::Instance()) lobby->StartGamePlay(GameModeType::Play);
+}
+
+void LobbyMainTutorialLobby::RefreshModel(RedDotType type) { RedDotManager::Instance().RefreshModel(type); }
+void LobbyMainTutorialLobby::RefreshShopModels() { ShopRedDotHelper::RefreshShopModels(); }
+void LobbyMainTutorialLobby::RefreshGrowthFoundModels() { GrowthFoundRedDotHelper::RefreshGrowthFoundModels(); }
+void LobbyMainTutorialLobby::RefreshMissionModels() { MissionRedDotHelper::RefreshMissionModels(); }
+
+platform::SceneObject* LobbyMainTutorialLobby::IconImage(ContentIconType type) {
+    LobbyMain* lobby = LobbyMain::Instance();
+    MainView::UIContentIcon* icon = lobby ? lobby->ContentIcon(type) : nullptr;
+    return icon ? ObjectOf(icon->IconImage()) : nullptr;
+}
+
+platform::SceneObject* LobbyMainTutorialLobby::IconButton(ContentIconType type) {
+    LobbyMain* lobby = LobbyMain::Instance();
+    return lobby ? ObjectOf(lobby->ContentIcon(type)) : nullptr;
+}
+
+platform::SceneObject* LobbyMainTutorialLobby::GuideQuestPanel() {
+    LobbyMain* lobby = LobbyMain::Instance();
+    return lobby ? ObjectOf(lobby->GuideQuestPanel()) : nullptr;
+}
+
+platform::SceneObject* LobbyMainTutorialLobby::PopupTarget(TutorialStepType step) {
+    auto* setup = TopPopup<CharacterPanel::Select::CharacterSetupPopup>();
+    if (setup == nullptr) return nullptr;
+    switch (step) {
+        case TutorialStepType::Character2Gain_Narration2: return ObjectOf(setup->GetCharacterElement("2"));
+        case TutorialStepType::Character2Gain_Narration3: return ObjectOf(setup->GetMiniSlot(0));
+        default: return nullptr;
+    }
+}
+
+platform::SceneObject* LobbyMainTutorialLobby::PopupTarget(SubTutorialStepType step) {
+    using S = SubTutorialStepType;
+    if (auto* info = TopPopup<CharacterPanel::Info::CharacterInfoPopup>()) {
+        CharacterPanel::Info::CharacterInfoView* view = info->GetCharacterInfoView();
+        switch (step) {
+            case S::CharacterLevelUp_LevelUpButton: return view ? ObjectOf(view->LevelUpButton()) : nullptr;
+            case S::CharacterLevelUp_RankUpButton: return view ? ObjectOf(view->RankUpButton()) : nullptr;
+            case S::EquipParts_EquipSlot1: return ObjectOf(info->GetPartsSlot());
+            case S::EquipRune_RuneTab: return ObjectOf(info->RuneTab());
+            case S::EquipRune_EquipSlot1: return ObjectOf(info->GetRuneSlot());
+            default: return nullptr;
+        }
+    }
+    if (auto* enhance = TopPopup<Equipments::EquipmentEnhancePopup>()) {
+        switch (step) {
+            case S::PartsRankUp_Combine1:
+            case S::PartsRankUp_Combine2:
+            case S::PartsRankUp_Combine3: return ObjectOf(enhance->GetFirstSlotElement());
+            case S::PartsRankUp_RankUpPreview: return ObjectOf(enhance->PreviewElement());
+            default: return nullptr;
+        }
+    }
+    if (auto* modes = TopPopup<Modes::MapSelectPopup>()) {
+        switch (step) {
+            case S::OpenHardMode_ChapterSelectButton: return ObjectOf(modes->ChapterButton());
+            case S::SanctuaryOepn_SanctuaryButton: return ObjectOf(modes->SanctuaryButton());
+            case S::RiftOpen_RiftButton: return ObjectOf(modes->RiftButton());
+            default: return nullptr;
+        }
+    }
+    return nullptr;
+}
+
+bool LobbyMainTutorialLobby::SweepBlocked() { return false; }
+bool LobbyMainTutorialLobby::RuneCarvingShown() {
+    auto* rune = TopPopup<Runes::RuneEnhancePopup>();
+    UI::QvButton* carving = rune ? rune->CarvingButton() : nullptr;
+    return carving != nullptr && carving->Owner().ActiveInHierarchy();
+}
+
+void LobbyMainTutorialLobby::RequestReview() { platform::online::ReviewPrompt::RequestReview(); }
+
+}  // namespace QARVO::Lobby
