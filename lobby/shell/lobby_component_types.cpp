@@ -1,6 +1,7 @@
 #include "lobby/shell/lobby_component_types.h"
 
 #include "app/ui_component_types.h"
+#include "battle/view/panels/panel_component_types.h"
 #include "lobby/characters/bag/bag_component_types.h"
 #include "lobby/characters/gear/gear_component_types.h"
 #include "lobby/screens/shop/shop_component_types.h"
@@ -83,6 +84,7 @@ void RegisterComponentTypes() {
     Quest::RegisterQuestComponentTypes();
     Event::RegisterEventComponentTypes();
     CharacterPanel::RegisterCharacterComponentTypes();
+    Play::View::RegisterPanelComponentTypes();
 }
 
 }  // namespace QARVO::Lobby
