@@ -97,7 +97,7 @@ TEST_F(BossBarTest, HpReadsAsAShortNumberAndAWholePercentage) {
         const char* text;
         const char* ratio;
     };
-    for (const Case& c : {Case{123456, "123K", "62%"}, Case{99999, "99,999", "50%"}, Case{0, "0", "0%"}}) {
+    for (const Case& c : {Case{123456, "123K", "62 %"}, Case{99999, "99,999", "50 %"}, Case{0, "0", "0 %"}}) {
         Hit(titan, c.hp);
         Frames(1);
         EXPECT_EQ(TextAt("Bar/Hp"), c.text) << c.hp;

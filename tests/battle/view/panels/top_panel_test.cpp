@@ -88,8 +88,11 @@ TEST_F(TopPanelTest, TheTitleNamesTheMapGroupWithTheMapNumberOnChapterLikeMaps) 
                           Case{MapGroupType::Infinity_1, MapType::Normal, nullptr, false, true}}) {
         const auto map = Map(c.group, c.type, 3);
         SendWave(waves, map);
-        if (c.title) EXPECT_EQ(panel->TitleText(), c.title);
-        if (!c.title) EXPECT_EQ(panel->TitleText().find('.'), std::string::npos) << panel->TitleText();
+        if (c.title) {
+            EXPECT_EQ(panel->TitleText(), c.title);
+        } else {
+            EXPECT_EQ(panel->TitleText().find('.'), std::string::npos) << panel->TitleText();
+        }
         EXPECT_EQ(panel->GrChapter()->ActiveSelf(), c.chapter) << panel->TitleText();
         EXPECT_EQ(panel->GrChallenge()->ActiveSelf(), c.challenge) << panel->TitleText();
     }
