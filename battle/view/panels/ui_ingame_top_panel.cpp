@@ -137,9 +137,10 @@ void UIIngameTopPanel::FadeTimer(float value, float duration) {
     group->Owner().SetActive(true);
     platform::KillTweens(kTimerFadeId);
     platform::Ref<UIIngameTopPanel> self(this);
-    auto fade = platform::FadeTo(*group, value, duration).SetId(kTimerFadeId);
+    _fade = platform::FadeTo(*group, value, duration).SetId(kTimerFadeId);
+    _fadingTo = value;
     if (value == 0) {
-        fade.OnComplete([self] {
+        _fade.OnComplete([self] {
             UIIngameTopPanel* panel = self.Get();
             if (!panel || !panel->_timeCanvasGroup) return;
             panel->_timeCanvasGroup->Owner().SetActive(false);
@@ -149,16 +150,21 @@ void UIIngameTopPanel::FadeTimer(float value, float duration) {
 }
 
 void UIIngameTopPanel::UpdateRemainTime(float time, float remainTime) {
+    // The countdown comes every frame: a fade already on its way to the same alpha runs on, so it
+    // ends in its 0.3 s instead of starting over from where it stands.
     if (remainTime <= FLT_MIN) {
-        FadeTimer(0, static_cast<float>(kTimerFadeSeconds));
+        const bool shown = _timeCanvasGroup && _timeCanvasGroup->Owner().ActiveSelf();
+        if (shown && !IsFadingTo(0)) FadeTimer(0, static_cast<float>(kTimerFadeSeconds));
         if (_remainTimeText) _remainTimeText->SetText("");
         return;
     }
-    if (_timeCanvasGroup && _timeCanvasGroup->Alpha() != 1) FadeTimer(1, static_cast<float>(kTimerFadeSeconds));
+    if (_timeCanvasGroup && _timeCanvasGroup->Alpha() != 1 && !IsFadingTo(1)) FadeTimer(1, static_cast<float>(kTimerFadeSeconds));
     if (_timeSlider) _timeSlider->SetMaxValue(time);
     if (_remainTimeText) _remainTimeText->SetText(platform::Format("{0:F1}s", remainTime));
     SetRemainText(remainTime);
 }
+
+bool UIIngameTopPanel::IsFadingTo(float value) const { return _fadingTo == value && _fade.IsActive() && !_fade.IsComplete(); }
 
 void UIIngameTopPanel::SetRemainText(float remainTime) {
     const float maximum = _timeSlider ? _timeSlider->MaxValue() : 0.0f;

@@ -15,6 +15,7 @@
 #include "platform/scene/component.h"
 #include "platform/scene/ref.h"
 #include "platform/scene/scene_object.h"
+#include "platform/tween/tween.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/templates/field_declarations.h"
@@ -95,6 +96,7 @@ private:
     void PlayTimerState(const char* state);
     void PlayWaveState(const char* state);
     void ResetTimerView();
+    bool IsFadingTo(float value) const;
     static void PlaySound(std::string UISoundInfo::*sound);
 
     platform::Ref<ChapterIndicator> _chapterIndicator;
@@ -109,6 +111,8 @@ private:
     platform::Ref<platform::Animator> _grWaveAni;
     platform::Ref<View::FeverPanel> _feverPanel;
 
+    platform::Tween _fade;
+    float _fadingTo = -1;
     GSystem::ManualSystemGroup* _world = nullptr;
     ::MapGroupType _mainGroupType = ::MapGroupType::Undefined;
     bool _registered = false;

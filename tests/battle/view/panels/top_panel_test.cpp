@@ -59,15 +59,23 @@ TEST_F(TopPanelTest, TheTimerShowsTenthsAndGlowsFromTheSmallerOfThirtyPercentAnd
     EXPECT_FLOAT_EQ(panel->TimerAlpha(), 1) << "a running countdown fades the timer in";
 }
 
-TEST_F(TopPanelTest, ANoughtCountDownClearsTheTextAndFadesTheTimerOut) {
-    SendCountDown(20, 12);
-    Frames(30);
+// The countdown arrives every frame, as the waves send it.
+TEST_F(TopPanelTest, TheTimerFadesInAndANoughtCountDownFadesItOutInAFifthAndATenthOfASecond) {
+    const auto everyFrame = [&](float remain, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            SendCountDown(20, remain);
+            Frames(1);
+        }
+    };
+    everyFrame(12, 10);
+    EXPECT_GT(panel->TimerAlpha(), 0);
+    EXPECT_LT(panel->TimerAlpha(), 1);
+    everyFrame(12, 12);
     ASSERT_FLOAT_EQ(panel->TimerAlpha(), 1);
-    SendCountDown(20, 0);
+    everyFrame(0, 10);
     EXPECT_EQ(panel->RemainText(), "");
-    Frames(10);
     EXPECT_GT(panel->TimerAlpha(), 0) << "the fade takes 0.3 s";
-    Frames(12);
+    everyFrame(0, 12);
     EXPECT_FLOAT_EQ(panel->TimerAlpha(), 0);
     EXPECT_FALSE(panel->TimeCanvasGroup()->ActiveSelf());
     EXPECT_FALSE(panel->IsGlowShown());
