@@ -2,6 +2,7 @@
 
 #include "app/ui_component_types.h"
 #include "battle/view/hud/hud_component_types.h"
+#include "battle/view/panels/panel_component_types.h"
 #include "lobby/characters/bag/bag_component_types.h"
 #include "lobby/characters/gear/gear_component_types.h"
 #include "lobby/screens/shop/shop_component_types.h"
@@ -87,6 +88,7 @@ void RegisterComponentTypes() {
     Event::RegisterEventComponentTypes();
     CharacterPanel::RegisterCharacterComponentTypes();
     Play::View::RegisterHudComponentTypes();
+    Play::View::RegisterPanelComponentTypes();
 }
 
 }  // namespace QARVO::Lobby

@@ -7,9 +7,11 @@
 #include "app/game_manager.h"
 #include "app/game_play_manager.h"
 #include "battle/core/bootstrap/bootstrap.h"
+#include "battle/core/fever/in_game_fever_gauge_store.h"
 #include "battle/core/play_time/play_time_info.h"
 #include "battle/core/presentation/headless_battle_presentation.h"
 #include "battle/core/systems/alive_system.h"
+#include "battle/core/systems/fever_system.h"
 #include "battle/core/systems/game_system.h"
 #include "battle/core/systems/loading_system.h"
 #include "battle/core/systems/map_system.h"
@@ -28,7 +30,8 @@ void SetShown(platform::Canvas* canvas, bool shown) {
 
 }  // namespace
 
-GamePlaySceneContext::GamePlaySceneContext() : _presentation(std::make_unique<HeadlessBattlePresentation>()) {}
+GamePlaySceneContext::GamePlaySceneContext()
+    : _presentation(std::make_unique<HeadlessBattlePresentation>()), _feverGaugeStore(Fever::InGameFeverGaugeStore::OverPlayerServices()) {}
 
 GamePlaySceneContext::~GamePlaySceneContext() { ForgetWorld(); }
 
@@ -93,6 +96,7 @@ void GamePlaySceneContext::ConnectWorld() {
     _manualSystemGroup->GetSystem<GSystem::SummonSystem>().SetTemplateSource(_presentation->ActorTemplates());
     auto& game = _manualSystemGroup->GetSystem<GSystem::GameSystem>();
     game.SetResultService(_resultService);
+    _manualSystemGroup->GetSystem<GSystem::FeverSystem>().SetGaugeStore(_feverGaugeStore);
     game.SetResumeHandler([this] { ResumeGame(); });
 }
 

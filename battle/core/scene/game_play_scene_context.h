@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/abstract_scene_context.h"
+#include "battle/core/fever/fever_gauge_store.h"
 #include "battle/core/presentation/battle_presentation.h"
 #include "battle/core/result/battle_result_service.h"
 #include "battle/core/scene/game_play_data.h"
@@ -46,6 +47,8 @@ public:
     IBattlePresentation& Presentation() const { return *_presentation; }
     // Where the battles to come hand their results; none until the game services install theirs.
     void SetResultService(std::shared_ptr<IBattleResultService> service) { _resultService = std::move(service); }
+    // Where the battles to come save the fever gauge: the signed-in player's in-game service unless set.
+    void SetFeverGaugeStore(std::shared_ptr<Fever::IFeverGaugeStore> store) { _feverGaugeStore = std::move(store); }
 
 private:
     void ForgetSceneCanvases();
@@ -56,6 +59,7 @@ private:
     GamePlayData _gamePlayData;
     std::unique_ptr<IBattlePresentation> _presentation;
     std::shared_ptr<IBattleResultService> _resultService;
+    std::shared_ptr<Fever::IFeverGaugeStore> _feverGaugeStore;
 };
 
 }  // namespace QARVO::Play

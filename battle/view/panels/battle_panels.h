@@ -1,0 +1,28 @@
+#pragma once
+
+namespace platform {
+class SceneObject;
+}
+
+namespace QARVO::Play::View {
+
+class UIIngameTopPanel;
+namespace BossMonster {
+class BossHpBarPanel;
+}
+namespace Manager {
+class SkillOptionPanel;
+}
+
+// The panels of the battle screen that hear the battle on their own, made from their templates.
+struct BattlePanels {
+    UIIngameTopPanel* TopPanel = nullptr;
+    BossMonster::BossHpBarPanel* BossHpBar = nullptr;
+    Manager::SkillOptionPanel* OptionPanel = nullptr;
+};
+
+// Makes the top panel, the boss hp bar and the option panel under `canvas` (registering their component types first);
+// a panel whose template cannot be built is logged and left out.
+BattlePanels CreateBattlePanels(platform::SceneObject& canvas);
+
+}  // namespace QARVO::Play::View
