@@ -4,6 +4,7 @@
 #include "app/scene_manager.h"
 #include "battle/view/hud/battle_hud.h"
 #include "battle/view/manager/effect_preload_manager.h"
+#include "battle/view/panels/battle_panels.h"
 #include "battle/view/result/result_component_types.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/ui/canvas.h"
@@ -24,6 +25,8 @@ void BuildGamePlayScene(platform::SceneManager& /*scenes*/) {
     manager.SetCanvases(&mainCanvas, &AddCanvas(root, "PopupCanvas", 10),
                         &AddCanvas(root, "FullPopupCanvas", 20), &AddCanvas(root, "SystemPopupCanvas", 30));
     QARVO::Play::View::BattleHud::Build(mainCanvas.Owner());
+    // Built after the HUD so the option reels draw over it.
+    QARVO::Play::View::CreateBattlePanels(mainCanvas.Owner());
     root.CreateChild("EffectPreloadManager").AddComponent<QARVO::Play::Manager::EffectPreloadManager>();
 }
 
