@@ -5,6 +5,7 @@
 
 #include "battle/view/actor/actor_rigs.h"
 #include "battle/view/actor/sprite_animator.h"
+#include "battle/view/actor/upright_figure.h"
 #include "battle/view/actor/view_actor_controllers.h"
 #include "battle/view/actor/view_animation_controller.h"
 #include "foundation/sprites/constant.h"
@@ -33,9 +34,9 @@ public:
         object.AddComponent<platform::Rigidbody2D>();
         platform::SceneObject& model = object.CreateChild("model");
         platform::SceneObject& look = model.CreateChild("sprite");
-        // The figure stands on the object's point, about 1.4 units tall, under the bar 1.5 units up.
-        look.GetTransform().SetLocalPosition({0, kFigureHeight / 2, 0});
-        look.GetTransform().SetLocalScale({kFigureScale, kFigureScale, 1});
+        // The figure stands upright on the object's point, about 1.4 units tall, under the bar 1.5 units
+        // up, however the model turns.
+        look.AddComponent<UprightFigure>().Set(&model.GetTransform(), kFigureHeight / 2, kFigureScale);
         auto& renderer = look.AddComponent<platform::SpriteRenderer>();
         renderer.SetSprite(_clips.empty() || _clips.front().Frames.empty() ? _sprite : _clips.front().Frames.front());
         auto& animator = look.AddComponent<SpriteAnimator>();
