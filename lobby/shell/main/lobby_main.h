@@ -56,6 +56,8 @@ public:
     MainView::Top::AccountElement* AccountElement() const { return _accountElement.Get(); }
     MainView::CharacterLobbySlotPanel* CharacterSlotPanel() const { return _characterSlotPanel.Get(); }
     Mail::MailPanel* Mailbox() const { return _mailPanel.Get(); }
+    // Where goods fly when they go into the bag.
+    MainView::UIContentIcon* BagIcon() const { return _BtBag.Get(); }
     bool IsShow() const;
 
     void OnEnter(bool startTutorial);
