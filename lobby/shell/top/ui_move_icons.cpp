@@ -211,6 +211,7 @@ void UIMoveIcons::OnBagFlightEnd() {
     if (materialSequenceCount > 0) return;
     platform::Image* bag = _bagImage.Get();
     if (!bag) return;
+    bagFadeIn_.Kill();
     platform::Ref<platform::Image> fading(bag);
     bagFadeOut_ = platform::FadeTo(*bag, 0, kBagFadeOutSeconds).OnComplete([fading] {
         if (platform::Image* live = fading.Get()) live->Owner().SetActive(false);
