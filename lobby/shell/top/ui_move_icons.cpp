@@ -198,7 +198,9 @@ void UIMoveIcons::FlyToBag(SpritePtr icon, MoveIconType type, int64_t amount, st
         auto* bagRect = bag->Owner().GetComponent<platform::RectTransform>();
         const LobbyMain* lobby = LobbyMain::Instance();
         const MainView::UIContentIcon* bagIcon = lobby ? lobby->BagIcon() : nullptr;
-        const auto* iconRect = bagIcon ? bagIcon->Owner().GetComponent<platform::RectTransform>() : nullptr;
+        const platform::Image* bagPicture = bagIcon ? bagIcon->IconImage() : nullptr;
+        const platform::SceneObject* bagTarget = bagPicture ? &bagPicture->Owner() : bagIcon ? &bagIcon->Owner() : nullptr;
+        const auto* iconRect = bagTarget ? bagTarget->GetComponent<platform::RectTransform>() : nullptr;
         if (bagRect && iconRect) bagRect->SetWorldPosition(iconRect->WorldPosition());
         if (!bagFadeIn_.IsActive()) bagFadeIn_ = platform::FadeTo(*bag, 1, kBagFadeInSeconds).SetId("MoveMaterial");
         if (bagRect) to = bagRect->WorldPosition();
