@@ -21,6 +21,7 @@
 #include "lobby/shell/common/stat_element.h"
 #include "lobby/shell/loading/loading_page.h"
 #include "lobby/shell/main/content_icon.h"
+#include "lobby/screens/mail/mail_panel.h"
 #include "lobby/shell/main/lobby_main.h"
 #include "lobby/shell/main/lobby_manager.h"
 #include "lobby/shell/main/lobby_party_slots.h"
