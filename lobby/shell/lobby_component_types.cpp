@@ -23,6 +23,7 @@
 #include "lobby/shell/common/stat_element.h"
 #include "lobby/shell/loading/loading_page.h"
 #include "lobby/shell/main/content_icon.h"
+#include "lobby/screens/mail/mail_panel.h"
 #include "lobby/shell/main/lobby_main.h"
 #include "lobby/shell/main/lobby_manager.h"
 #include "lobby/shell/main/lobby_party_slots.h"
@@ -30,7 +31,9 @@
 #include "lobby/shell/patrol/patrol_popup.h"
 #include "lobby/shell/setting/setting_panel.h"
 #include "lobby/shell/top/account_element.h"
+#include "lobby/shell/top/character_soul_element.h"
 #include "lobby/shell/top/lobby_top_main.h"
+#include "lobby/shell/top/money_detail.h"
 #include "lobby/shell/top/ui_move_icons.h"
 #include "lobby/shell/red_dot/red_dot_view.h"
 #include "lobby/shell/tutorial/tutorial_canvas.h"
@@ -50,6 +53,8 @@ void RegisterShellComponentTypes() {
     ComponentTypes::Register<MainView::Top::LobbyTopMain>("LobbyTopMain");
     ComponentTypes::Register<MainView::Top::MoneyElement>("MoneyElement");
     ComponentTypes::Register<MainView::Top::StaminaElement>("StaminaElement");
+    ComponentTypes::Register<MainView::Top::CharacterSoulElement>("CharacterSoulElement");
+    ComponentTypes::Register<MainView::Top::MoneyDetail>("MoneyDetail");
     ComponentTypes::Register<MainView::Top::AccountElement>("AccountElement");
     ComponentTypes::Register<MainView::Top::UIMoveIcons>("UIMoveIcons");
     ComponentTypes::Register<Setting::SettingPanel>("SettingPanel");

@@ -35,6 +35,7 @@ public:
     // Recomputes and draws the lock state.
     void Refesh();
     void OnClick_Icon();
+    platform::Image* IconImage() const { return Icon.Get(); }
 
     // Whether an icon of the kind is locked now.
     static bool IsLockedNow(ContentIconType type);

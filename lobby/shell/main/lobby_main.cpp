@@ -14,11 +14,14 @@
 #include "foundation/event_disp/params/character_params.h"
 #include "foundation/event_disp/params/lobby_params.h"
 #include "foundation/time/reset_time_helper.h"
+#include "lobby/screens/mail/mail_panel.h"
 #include "lobby/screens/quest/guide_quest_panel.h"
 #include "lobby/shell/common/character_stat_manager.h"
 #include "lobby/shell/main/content_icon.h"
 #include "lobby/shell/main/lobby_daily_steps.h"
 #include "lobby/shell/main/lobby_party_slots.h"
+#include "lobby/shell/red_dot/red_dot_helpers.h"
+#include "lobby/shell/red_dot/red_dot_manager.h"
 #include "lobby/shell/setting/setting_panel.h"
 #include "lobby/shell/top/account_element.h"
 #include "lobby/shell/tutorial/tutorial_manager.h"
@@ -28,6 +31,7 @@
 #include "platform/core/log.h"
 #include "platform/datetime/time_span.h"
 #include "platform/scene/scene_object.h"
+#include "platform/ui/templates/ui_template.h"
 #include "player/helpers/auto_play_type_helper.h"
 #include "player/helpers/map_group_type_helper.h"
 #include "player/map_entry/map_helper.h"
@@ -104,7 +108,12 @@ const EventDisp::EventHandlerList& LobbyMain::Handlers() const {
                                                             .On(EventDpType::OnPatrolReward, &LobbyMain::OnPatrolReward)
                                                             .On(EventDpType::OnChangeNickName, &LobbyMain::OnChangeNickName)
                                                             .On(EventDpType::OnEnhanceCharacter, &LobbyMain::OnEnhanceCharacter)
-                                                            .On(EventDpType::OnUnlockCharacter, &LobbyMain::OnUnlockCharacter);
+                                                            .On(EventDpType::OnUnlockCharacter, &LobbyMain::OnUnlockCharacter)
+                                                            .On(EventDpType::OnPurchase, &LobbyMain::OnPurchase)
+                                                            .On(EventDpType::OnEquipEquipment, &LobbyMain::OnEquipEquipment)
+                                                            .On(EventDpType::OnEnhanceEquipment, &LobbyMain::OnEnhanceEquipment)
+                                                            .On(EventDpType::OnAmplifyingEquipment, &LobbyMain::OnAmplifyingEquipment)
+                                                            .On(EventDpType::OnSweepComplete, &LobbyMain::OnSweepComplete);
     return handlers;
 }
 
@@ -268,6 +277,8 @@ void LobbyMain::OnShowLobbyPopup() {
 platform::Task<void> LobbyMain::ShowAccountLevelUp() {
     const std::shared_ptr<bool> alive = alive_;
     const LobbyDailySteps steps = LobbyDailySteps::Resolved();
+    RefreshGuideQuest();
+    RedDot::GrowthFoundRedDotHelper::RefreshGrowthFoundModels();
     auto levelUp = steps.AccountLevelUp();
     co_await platform::Settled(levelUp);
     if (!*alive) co_return;
@@ -323,6 +334,7 @@ platform::Task<void> LobbyMain::EnterAfterLoading() {
         if (!*alive) co_return;
     }
     RefreshIcon();
+    RefreshAllBadges();
     OnEnter(false);
     MyInfo::SetAutoPlayType(AutoPlayType::None);
 }
@@ -338,7 +350,10 @@ void LobbyMain::StartGamePlay(GameModeType modeType) {
 
 void LobbyMain::OnChangeMapId(std::shared_ptr<EventDisp::EventParamType> /*param*/) { SetPlayButton(); }
 void LobbyMain::OnProgressChanged(std::shared_ptr<EventDisp::EventParamType> /*param*/) { RefreshGuideQuest(); }
-void LobbyMain::OnPatrolReward(std::shared_ptr<EventDisp::EventParamType> /*param*/) { RefreshGuideQuest(); }
+void LobbyMain::OnPatrolReward(std::shared_ptr<EventDisp::EventParamType> /*param*/) {
+    RefreshGuideQuest();
+    RedDot::RedDotManager::Instance().RefreshModel(RedDot::RedDotType::PatrolIcon);
+}
 
 void LobbyMain::RefreshGuideQuest() {
     if (MainView::GuideQuestPanel* guide = _guideQuestPanel.Get()) guide->SetData();
@@ -395,36 +410,27 @@ void LobbyMain::SetPlayButton() {
     }
 }
 
-void LobbyMain::OnEquipCharacter() {
-    if (MainView::CharacterLobbySlotPanel* slots = _characterSlotPanel.Get()) slots->SetData();
-    SetBattlePower();
-}
-
-// A rank-up plays its result presentation; every growth redraws the party slots and battle power.
-void LobbyMain::OnEnhanceCharacter(std::shared_ptr<EventDisp::EventParamType> param) {
-    RefreshGuideQuest();
-    const auto* enhanced = dynamic_cast<const EventDisp::OnEnhanceCharacterParam*>(param.get());
-    if (enhanced == nullptr || !enhanced->NewCharacter) return;
-    if (enhanced->isRankUp) {
-        if (IShortcutScreens* screens = Screens()) screens->ShowCharacterRankUp(enhanced->NewCharacter);
-    }
-    OnEquipCharacter();
-}
-
-void LobbyMain::OnUnlockCharacter(std::shared_ptr<EventDisp::EventParamType> param) {
-    const auto* unlocked = dynamic_cast<const EventDisp::OnUnlockCharacterParam*>(param.get());
-    if (unlocked == nullptr || !unlocked->NewCharacter) return;
-    if (IShortcutScreens* screens = Screens()) screens->ShowCharacterUnlock(unlocked->NewCharacter);
-}
-
 void LobbyMain::OnClick_Setting() {
     Setting::SettingPanel* settings = _settingPanel.Get();
     if (!settings) return;
     settings->Owner().SetActive(true);
     settings->Show();
 }
+// The mailbox lives over the main screen: made from its template on the first tap when the scene
+// placed none, then shown afresh on each.
 void LobbyMain::OnClick_Mail() {
-    if (IShortcutScreens* screens = Screens()) screens->ShowMail();
+    Mail::MailPanel* mail = _mailPanel.Get();
+    if (!mail) {
+        const auto mailTemplate = platform::UiTemplates::Find(kMailPanelTemplate);
+        mail = mailTemplate ? mailTemplate->Instantiate<Mail::MailPanel>(&Owner()) : nullptr;
+        if (!mail) {
+            platform::Log::Warning("The lobby has no mailbox template");
+            return;
+        }
+        _mailPanel = platform::Ref<Mail::MailPanel>(mail);
+    }
+    mail->Owner().SetActive(true);
+    mail->SetData();
 }
 void LobbyMain::OnClick_Quest() {
     if (IShortcutScreens* screens = Screens()) screens->ShowDailyQuest();

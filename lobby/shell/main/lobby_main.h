@@ -21,6 +21,9 @@
 #include "platform/ui/templates/field_declarations.h"
 #include "lobby/shell/main/content_icon.h"
 
+namespace QARVO::Model::DB {
+class GearItem;
+}
 namespace QARVO::Lobby::MainView {
 class UIContentIcon;
 class CharacterLobbySlotPanel;
@@ -31,6 +34,9 @@ class AccountElement;
 }
 namespace QARVO::Lobby::Setting {
 class SettingPanel;
+}
+namespace QARVO::Lobby::Mail {
+class MailPanel;
 }
 
 namespace QARVO::Lobby {
@@ -44,12 +50,17 @@ class LobbyMain : public platform::Component, public EventDisp::EventSubscriber 
 public:
     // After a daily refresh whose service calls failed, the next try waits this long.
     static constexpr double kRetryAfterFailureSeconds = 60;
+    // The mailbox made over the screen when the scene placed none.
+    static constexpr const char* kMailPanelTemplate = "MailPanel";
 
     static LobbyMain* Instance() { return _instance.Get(); }
 
     MainView::Top::AccountElement* AccountElement() const { return _accountElement.Get(); }
     MainView::CharacterLobbySlotPanel* CharacterSlotPanel() const { return _characterSlotPanel.Get(); }
     MainView::PassPackagePanel* PassPackagePanel() const { return _passPackagePanel.Get(); }
+    Mail::MailPanel* Mailbox() const { return _mailPanel.Get(); }
+    // Where goods fly when they go into the bag.
+    MainView::UIContentIcon* BagIcon() const { return _BtBag.Get(); }
     bool IsShow() const;
     // The content icon of a kind, or none; and the guide quest strip.
     MainView::UIContentIcon* ContentIcon(ContentIconType type) const;
@@ -113,6 +124,7 @@ public:
             .Reference("_guideQuestPanel", &LobbyMain::_guideQuestPanel)
             .Reference("_passPackagePanel", &LobbyMain::_passPackagePanel)
             .Reference("_settingPanel", &LobbyMain::_settingPanel)
+            .Reference("_mailPanel", &LobbyMain::_mailPanel)
             .Reference("_BtSetting", &LobbyMain::_BtSetting)
             .Reference("_BtMail", &LobbyMain::_BtMail)
             .Reference("_BtQuest", &LobbyMain::_BtQuest)
@@ -145,6 +157,15 @@ private:
     void OnPatrolReward(std::shared_ptr<EventDisp::EventParamType> param);
     void OnEnhanceCharacter(std::shared_ptr<EventDisp::EventParamType> param);
     void OnUnlockCharacter(std::shared_ptr<EventDisp::EventParamType> param);
+    // What gear and purchases change: the combine tables, the badges that count them, the battle power.
+    void OnPurchase(std::shared_ptr<EventDisp::EventParamType> param);
+    void OnEquipEquipment(std::shared_ptr<EventDisp::EventParamType> param);
+    void OnEnhanceEquipment(std::shared_ptr<EventDisp::EventParamType> param);
+    void OnAmplifyingEquipment(std::shared_ptr<EventDisp::EventParamType> param);
+    void OnSweepComplete(std::shared_ptr<EventDisp::EventParamType> param);
+    void UpdateEquipment(const QARVO::Model::DB::GearItem* part, const QARVO::Model::DB::GearItem* runeOrRelic);
+    // The badge tree built once, then every badge the lobby shows counted afresh.
+    void RefreshAllBadges();
     void OnChangeNickName(std::optional<std::string> nickName);
     platform::Task<void> ChangeNickName(std::string nickName);
     platform::Task<void> RefreshLobby();
@@ -163,6 +184,7 @@ private:
     platform::Ref<MainView::GuideQuestPanel> _guideQuestPanel;
     platform::Ref<MainView::PassPackagePanel> _passPackagePanel;
     platform::Ref<Setting::SettingPanel> _settingPanel;
+    platform::Ref<Mail::MailPanel> _mailPanel;
     platform::Ref<MainView::UIContentIcon> _BtSetting, _BtMail, _BtQuest, _BtBag, _BtBook, _BtEvent, _BtMap, _BtShop, _BtRanking, _BtPatrol,
         _BtParty, _BtCharacterInfo, _BtSummon;
     platform::Ref<::UI::QvButton> _BtPlay;

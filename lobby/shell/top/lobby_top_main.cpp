@@ -2,6 +2,8 @@
 
 #include "foundation/event_disp/params/lobby_params.h"
 #include "foundation/event_disp/params/reward_params.h"
+#include "lobby/shell/top/character_soul_element.h"
+#include "lobby/shell/top/money_detail.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/layout_rebuilder.h"
 #include "player/goods/reward_info.h"
@@ -17,7 +19,9 @@ const EventDisp::EventHandlerList& LobbyTopMain::Handlers() const {
                                                             .On(EventDpType::OnChangeTopInfo, &LobbyTopMain::OnChangeTopInfo)
                                                             .On(EventDpType::OnRewardEnd, &LobbyTopMain::OnRewardEnd)
                                                             .On(EventDpType::OnUseMoney, &LobbyTopMain::OnRefreshTop)
-                                                            .On(EventDpType::OnRefreshTop, &LobbyTopMain::OnRefreshTop);
+                                                            .On(EventDpType::OnRefreshTop, &LobbyTopMain::OnRefreshTop)
+                                                            .On(EventDpType::OnRefreshCharacterSoul, &LobbyTopMain::OnRefreshCharacterSoul)
+                                                            .On(EventDpType::OnShowMoneyDetail, &LobbyTopMain::OnShowMoneyDetail);
     return handlers;
 }
 
@@ -73,6 +77,18 @@ void LobbyTopMain::OnRewardEnd(std::shared_ptr<EventDisp::OnRewardEndParam> para
 
 void LobbyTopMain::OnRefreshTop(std::shared_ptr<EventDisp::RefreshTopInfoParam> param) {
     if (param) SetData(param->TopInfoType);
+}
+
+void LobbyTopMain::OnRefreshCharacterSoul(std::shared_ptr<EventDisp::RefreshTopCharacterSoulParam> param) {
+    auto* soul = dynamic_cast<CharacterSoulElement*>(Element(TopInfoType::CharacterSoul));
+    if (soul && param) soul->Refresh(param->Character);
+}
+
+void LobbyTopMain::OnShowMoneyDetail(std::shared_ptr<EventDisp::EventParamType> /*param*/) {
+    Top::MoneyDetail* detail = _moneyDetail.Get();
+    if (!detail) return;
+    detail->Owner().SetActive(true);
+    detail->Show(::MoneyType::Jewel);
 }
 
 }  // namespace QARVO::Lobby::MainView::Top

@@ -16,9 +16,12 @@ namespace QARVO::EventDisp {
 class ChangeTopInfoParam;
 class OnRewardEndParam;
 class RefreshTopInfoParam;
+class RefreshTopCharacterSoulParam;
 }  // namespace QARVO::EventDisp
 
 namespace QARVO::Lobby::MainView::Top {
+
+class MoneyDetail;
 
 // The lobby's top bar: it shows exactly the balances the current screen asks for, refreshes them when
 // money is spent or stamina grows, and animates them after a reward. Main thread only.
@@ -29,12 +32,15 @@ public:
     void SetData(TopInfoType type);
     TopInfoType CurrentType() const { return _curType; }
     TopInfoElement* Element(TopInfoType type) const;
+    Top::MoneyDetail* Detail() const { return _moneyDetail.Get(); }
 
     const EventDisp::EventHandlerList& Handlers() const override;
 
     template <class Self>
     static void DeclareFields(platform::FieldDeclarations<Self>& fields) {
-        fields.ReferenceList("_elements", &LobbyTopMain::_elements).Reference("_elementsRect", &LobbyTopMain::_elementsRect);
+        fields.ReferenceList("_elements", &LobbyTopMain::_elements)
+            .Reference("_moneyDetail", &LobbyTopMain::_moneyDetail)
+            .Reference("_elementsRect", &LobbyTopMain::_elementsRect);
     }
 
 protected:
@@ -46,8 +52,11 @@ private:
     void OnChangeTopInfo(std::shared_ptr<EventDisp::ChangeTopInfoParam> param);
     void OnRewardEnd(std::shared_ptr<EventDisp::OnRewardEndParam> param);
     void OnRefreshTop(std::shared_ptr<EventDisp::RefreshTopInfoParam> param);
+    void OnRefreshCharacterSoul(std::shared_ptr<EventDisp::RefreshTopCharacterSoulParam> param);
+    void OnShowMoneyDetail(std::shared_ptr<EventDisp::EventParamType> param);
 
     std::vector<platform::Ref<TopInfoElement>> _elements;
+    platform::Ref<Top::MoneyDetail> _moneyDetail;
     platform::Ref<platform::RectTransform> _elementsRect;
     TopInfoType _curType = TopInfoType::Undefined;
     std::map<TopInfoType, platform::Ref<TopInfoElement>> _topInfoElements;

@@ -8,6 +8,8 @@
 #include "data/resources/ui_sound_info.h"
 #include "data/store/static_info.h"
 #include "foundation/random/thread_local_random.h"
+#include "lobby/shell/main/content_icon.h"
+#include "lobby/shell/main/lobby_main.h"
 #include "platform/scene/scene_object.h"
 #include "platform/tween/sequence.h"
 #include "platform/tween/tweens.h"
@@ -32,6 +34,7 @@ struct Flight {
 void UIMoveIcons::Awake() {
     _instance = platform::Ref<UIMoveIcons>(this);
     for (int i = 0; i < kPreparedIcons; ++i) GiveBack(TakeIcon());
+    if (platform::Image* bag = _bagImage.Get()) bag->Owner().SetActive(false);
 }
 
 void UIMoveIcons::OnDestroy() {
@@ -96,7 +99,15 @@ int32_t UIMoveIcons::FlyingIconCount() const {
 }
 
 void UIMoveIcons::SetData(SpritePtr icon, MoveIconType type, int64_t amount, platform::Vector2 to, std::function<void()> onCompleteStart,
-                          std::function<void()> onCompleteEnd, bool /*isInBag*/) {
+                          std::function<void()> onCompleteEnd, bool isInBag) {
+    if (isInBag) {
+        // The bag image waits for this flight whichever way it ends.
+        platform::Ref<UIMoveIcons> owner(this);
+        onCompleteEnd = [owner, end = std::move(onCompleteEnd)] {
+            if (end) end();
+            if (UIMoveIcons* live = owner.Get()) live->OnBagFlightEnd();
+        };
+    }
     if (amount <= 0) {
         if (onCompleteStart) onCompleteStart();
         if (onCompleteEnd) onCompleteEnd();
@@ -155,6 +166,58 @@ void UIMoveIcons::SetData(SpritePtr icon, MoveIconType type, int64_t amount, pla
 void UIMoveIcons::Show(SpritePtr icon, int64_t amount, platform::Vector2 to, std::function<void()> onCompleteStart,
                        std::function<void()> onCompleteEnd) {
     SetData(std::move(icon), MoveIconType::Etc, amount, to, std::move(onCompleteStart), std::move(onCompleteEnd), false);
+}
+
+MoveIconType UIMoveIcons::MaterialIconType(::MaterialType materialType) {
+    switch (materialType) {
+        case ::MaterialType::Key: return MoveIconType::Key;
+        case ::MaterialType::Soul: return MoveIconType::Soul;
+        default: return MoveIconType::Material;
+    }
+}
+
+void UIMoveIcons::ShowMaterial(SpritePtr icon, ::MaterialType materialType, int64_t amount, std::function<void()> onCompleteStart,
+                               std::function<void()> onCompleteEnd) {
+    FlyToBag(std::move(icon), MaterialIconType(materialType), amount, std::move(onCompleteStart), std::move(onCompleteEnd));
+}
+
+void UIMoveIcons::ShowEquipment(SpritePtr icon, MoveIconType type, int64_t amount, std::function<void()> onCompleteStart,
+                                std::function<void()> onCompleteEnd) {
+    FlyToBag(std::move(icon), type, amount, std::move(onCompleteStart), std::move(onCompleteEnd));
+}
+
+void UIMoveIcons::FlyToBag(SpritePtr icon, MoveIconType type, int64_t amount, std::function<void()> onCompleteStart,
+                           std::function<void()> onCompleteEnd) {
+    ++materialSequenceCount;
+    platform::Image* bag = _bagImage.Get();
+    platform::Vector2 to = _root->WorldPosition();
+    if (bag) {
+        // A fade-out still running from an earlier flight would hide the image under this one.
+        bagFadeOut_.Kill();
+        bag->Owner().SetActive(true);
+        auto* bagRect = bag->Owner().GetComponent<platform::RectTransform>();
+        const LobbyMain* lobby = LobbyMain::Instance();
+        const MainView::UIContentIcon* bagIcon = lobby ? lobby->BagIcon() : nullptr;
+        const platform::Image* bagPicture = bagIcon ? bagIcon->IconImage() : nullptr;
+        const platform::SceneObject* bagTarget = bagPicture ? &bagPicture->Owner() : bagIcon ? &bagIcon->Owner() : nullptr;
+        const auto* iconRect = bagTarget ? bagTarget->GetComponent<platform::RectTransform>() : nullptr;
+        if (bagRect && iconRect) bagRect->SetWorldPosition(iconRect->WorldPosition());
+        if (!bagFadeIn_.IsActive()) bagFadeIn_ = platform::FadeTo(*bag, 1, kBagFadeInSeconds).SetId("MoveMaterial");
+        if (bagRect) to = bagRect->WorldPosition();
+    }
+    SetData(std::move(icon), type, amount, to, std::move(onCompleteStart), std::move(onCompleteEnd), true);
+}
+
+void UIMoveIcons::OnBagFlightEnd() {
+    if (materialSequenceCount > 0) --materialSequenceCount;
+    if (materialSequenceCount > 0) return;
+    platform::Image* bag = _bagImage.Get();
+    if (!bag) return;
+    bagFadeIn_.Kill();
+    platform::Ref<platform::Image> fading(bag);
+    bagFadeOut_ = platform::FadeTo(*bag, 0, kBagFadeOutSeconds).OnComplete([fading] {
+        if (platform::Image* live = fading.Get()) live->Owner().SetActive(false);
+    });
 }
 
 }  // namespace QARVO::Lobby::MainView::Top

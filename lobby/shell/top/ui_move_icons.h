@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "data/vocabulary/material_type.h"
 #include "platform/core/enum_reflection.h"
 #include "platform/render/sprite_frame.h"
 #include "platform/render/vector2.h"
 #include "platform/scene/component.h"
 #include "platform/scene/ref.h"
+#include "platform/tween/tween.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/templates/field_declarations.h"
@@ -37,6 +39,18 @@ public:
     // A flight of kind Etc.
     void Show(SpritePtr icon, int64_t amount, platform::Vector2 to, std::function<void()> onCompleteStart,
               std::function<void()> onCompleteEnd);
+    // Flights into the bag: the bag image shows over the lobby's bag icon while any is on its way and
+    // fades out after the last. Keys and souls fly as their own kinds, other materials as Material.
+    void ShowMaterial(SpritePtr icon, ::MaterialType materialType, int64_t amount, std::function<void()> onCompleteStart,
+                      std::function<void()> onCompleteEnd);
+    void ShowEquipment(SpritePtr icon, MoveIconType type, int64_t amount, std::function<void()> onCompleteStart,
+                       std::function<void()> onCompleteEnd);
+    static MoveIconType MaterialIconType(::MaterialType materialType);
+    static constexpr double kBagFadeInSeconds = 0.4;
+    static constexpr double kBagFadeOutSeconds = 0.3;
+    int32_t MaterialSequenceCount() const { return materialSequenceCount; }
+    platform::Image* BagImage() const { return _bagImage.Get(); }
+
     static int32_t GetAmountByType(int64_t amount) { return amount < 6 ? static_cast<int32_t>(amount) : kMaxIcons; }
     static float IconSize(MoveIconType type, float defaultSize);
     // The UI sound table entry a kind plays; empty for none.
@@ -48,6 +62,7 @@ public:
     static void DeclareFields(platform::FieldDeclarations<Self>& fields) {
         fields.Reference("_root", &UIMoveIcons::_root, platform::Need::Required)
             .Reference("_start", &UIMoveIcons::_start)
+            .Reference("_bagImage", &UIMoveIcons::_bagImage)
             .Value("_fadeInTime", &UIMoveIcons::_fadeInTime)
             .Value("_expFadeOutTime", &UIMoveIcons::_expFadeOutTime)
             .Value("_moveTime", &UIMoveIcons::_moveTime)
@@ -62,6 +77,9 @@ protected:
 private:
     platform::Image& TakeIcon();
     void GiveBack(platform::Image& icon);
+    void FlyToBag(SpritePtr icon, MoveIconType type, int64_t amount, std::function<void()> onCompleteStart,
+                  std::function<void()> onCompleteEnd);
+    void OnBagFlightEnd();
 
     inline static platform::Ref<UIMoveIcons> _instance;
 
@@ -73,6 +91,10 @@ private:
     float _maxDelay = 0.3F;
     float _iconSize = 40;
     std::vector<platform::Ref<platform::Image>> _iconPool;
+    platform::Ref<platform::Image> _bagImage;
+    int32_t materialSequenceCount = 0;
+    platform::Tween bagFadeIn_;
+    platform::Tween bagFadeOut_;
 };
 
 }  // namespace QARVO::Lobby::MainView::Top

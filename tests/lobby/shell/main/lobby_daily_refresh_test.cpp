@@ -20,10 +20,10 @@
 #include "platform/scene/scene_object.h"
 #include "player/db/attendance.h"
 #include "player/my_info/my_info.h"
-#include "player/rules_support/design_tables.h"
 #include "player/support/my_info_reset.h"
 #include "services/service/neighbours/service_neighbours.h"
 #include "support/frames.h"
+#include "lobby_main_tables.h"
 
 namespace {
 
@@ -60,10 +60,7 @@ platform::Task<void> Fails() { return platform::Task<void>::FromException(std::m
 class LobbyDailyRefresh : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        ASSERT_TRUE(DesignTables::Load({{"EventInfo", R"([
-            {"Id": "Event_A", "Type": "Attendance_7", "DisplayOreder": 1, "Period": {"Start": "2026-01-01T00:00:00", "End": ""}, "BaseProgressKey": "LogIn", "Newbie": false, "NotNewbie": false, "ShowUI": true},
-            {"Id": "Event_B", "Type": "Attendance_7", "DisplayOreder": 2, "Period": {"Start": "2026-01-01T00:00:00", "End": ""}, "BaseProgressKey": "LogIn", "Newbie": false, "NotNewbie": false, "ShowUI": true}])"},
-            {"AttendanceInfo", R"([{"EventId": "Event_A", "Days": 7, "Type": "Repeat"}, {"EventId": "Event_B", "Days": 7, "Type": "Repeat"}])"}}));
+        ASSERT_TRUE(LoadLobbyMainTables());
     }
 
     LobbyDailyRefresh() {

@@ -8,6 +8,7 @@
 #include "foundation/event_disp/params/reward_params.h"
 #include "lobby/shell/lobby_component_types.h"
 #include "lobby/shell/lobby_shell.h"
+#include "lobby/screens/mail/mail_panel.h"
 #include "lobby/shell/main/lobby_main.h"
 #include "lobby/shell/nickname/change_nick_name_popup.h"
 #include "platform/core/log.h"
@@ -26,6 +27,7 @@ protected:
     LobbyScreens() {
         QARVO::Lobby::RegisterComponentTypes();
         AddUiTemplate(std::filesystem::path(QARVO_SOURCE_DIR) / "content/ui/ChangeNickNamePopup.prefab");
+        AddUiTemplate(std::filesystem::path(QARVO_SOURCE_DIR) / "content/ui/MailPanel.prefab");
         InstallTemplates();
         GameManager::Instance().SetServerUtcTime(platform::DateTime(2026, 12, 28, 10, 0, 0, platform::DateTimeKind::Utc), 0);
         MyInfo::Account = std::make_shared<QARVO::Model::DB::Account>();
@@ -62,6 +64,21 @@ TEST_F(LobbyScreens, TheTopBarAfterAReward) {
     QARVO::EventDisp::EventDispatcher::Instance().SendMessage(QARVO::EventDisp::EventDpType::OnRewardEnd, param);
     Advance(4.0);
     ExpectScreen("lobby_after_reward");
+}
+
+TEST_F(LobbyScreens, TheMailIconOpensOneMailboxOverTheMainScreen) {
+    ASSERT_NE(lobby, nullptr);
+    lobby->OnClick_Mail();
+    Advance(0.5);
+    auto* mailbox = lobby->Mailbox();
+    ASSERT_NE(mailbox, nullptr);
+    EXPECT_TRUE(mailbox->Owner().ActiveInHierarchy());
+    EXPECT_EQ(mailbox->Owner().Parent(), &lobby->Owner());
+    ExpectScreen("mailbox");
+    mailbox->Owner().SetActive(false);
+    lobby->OnClick_Mail();
+    EXPECT_EQ(lobby->Mailbox(), mailbox) << "the same mailbox shows again";
+    EXPECT_TRUE(mailbox->Owner().ActiveSelf());
 }
 
 TEST_F(LobbyScreens, TheSettings) {
