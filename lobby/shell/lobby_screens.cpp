@@ -32,8 +32,6 @@
 namespace QARVO::Lobby {
 namespace {
 
-void NotBuilt(const char* screen) { platform::Log::Info(std::string("The ") + screen + " is not in this build"); }
-
 CharacterPanel::Select::CharacterSelectType SelectTypeOf(IShortcutScreens::Gear gear) {
     using CharacterPanel::Select::CharacterSelectType;
     switch (gear) {
@@ -70,7 +68,9 @@ void LobbyScreens::ShowPartySetup() { CharacterPanel::Select::CharacterSetupPopu
 void LobbyScreens::ShowDailyQuest() { Quest::QuestPopup::Show(QuestCategoryType::Daily); }
 void LobbyScreens::ShowPatrol() { Shop::PatrolPopup::Show(); }
 void LobbyScreens::ShowRankUp(Gear gear) { ::QARVO::Lobby::Gear::ShowEnhancePopup(gear); }
-void LobbyScreens::ShowMail() { NotBuilt("mail panel"); }
+void LobbyScreens::ShowMail() {
+    if (LobbyMain* main = LobbyMain::Instance()) main->OnClick_Mail();
+}
 void LobbyScreens::ShowBook() { Book::BookPopup::Show(); }
 void LobbyScreens::ShowBag() { Bag::BagPanel::Open(LobbyMain::Instance() ? &LobbyMain::Instance()->Owner() : nullptr); }
 void LobbyScreens::ShowEvent(const std::string& eventId, bool openAnimation, std::function<void()> onClose) {
