@@ -28,14 +28,13 @@ public:
     // The kind of the icon's text: exact member names only, else none.
     ContentIconType IconType() const;
     bool IsLocked() const { return locked; }
-    // The icon's picture, which a content unlock flies to.
+    // The icon's picture, which a content unlock and goods going into the bag fly to.
     platform::Image* IconImage() const { return Icon.Get(); }
 
     void Init(std::function<void()> onClick);
     // Recomputes and draws the lock state.
     void Refesh();
     void OnClick_Icon();
-    platform::Image* IconImage() const { return Icon.Get(); }
 
     // Whether an icon of the kind is locked now.
     static bool IsLockedNow(ContentIconType type);
