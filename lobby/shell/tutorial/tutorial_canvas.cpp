@@ -6,11 +6,14 @@
 
 #include "app/game_manager.h"
 #include "battle/abilities/records/actors/character_data.h"
+#include "battle/core/systems/wave_system.h"
 #include "data/store/static_info.h"
 #include "foundation/locale/code_locale_manager.h"
 #include "foundation/locale/locale_manager.h"
 #include "foundation/sprites/constant.h"
+#include "lobby/shell/tutorial/battle_tutorial_steps_bridge.h"
 #include "lobby/shell/tutorial/lobby_main_tutorial_lobby.h"
+#include "lobby/shell/tutorial/play_main_panel_tutorial_hud.h"
 #include "lobby/shell/tutorial/service_tutorial_records.h"
 #include "lobby/shell/tutorial/tutorial_manager.h"
 #include "lobby/shell/tutorial/tutorial_view.h"
@@ -100,6 +103,11 @@ bool TutorialCanvas::InstallFromTemplate() {
     ports.View = canvas;
     ports.Lobby = &shared.lobby;
     ports.Records = shared.records.get();
+    ports.Context = [] {
+        const GameManager* manager = GameManager::Existing();
+        const AbstractSceneContext* context = manager != nullptr ? manager->CurrentSceneContext() : nullptr;
+        return context != nullptr ? context->ContextType() : GameContextType::Undefined;
+    };
     ports.Later = [](float seconds, std::function<void()> action) {
         if (seconds <= 0) CoroutineManager::StartWaitNullAction(std::move(action), 1);
         else CoroutineManager::StartWaitForSecAction(seconds, std::move(action), 1);
@@ -109,13 +117,25 @@ bool TutorialCanvas::InstallFromTemplate() {
 }
 
 const EventDisp::EventHandlerList& TutorialCanvas::Handlers() const {
-    static const EventDisp::EventHandlerList handlers =
-        EventDisp::EventHandlerList().On(EventDpType::LoadingComplete, &TutorialCanvas::OnLoadingComplete);
+    static const EventDisp::EventHandlerList handlers = EventDisp::EventHandlerList()
+                                                            .On(EventDpType::WorldInitialize, &TutorialCanvas::OnWorldInitialize)
+                                                            .On(EventDpType::UpdateWaveCountDown, &TutorialCanvas::OnUpdateWaveCountDown)
+                                                            .On(EventDpType::LoadingComplete, &TutorialCanvas::OnLoadingComplete);
     return handlers;
+}
+
+void TutorialCanvas::OnWorldInitialize(std::shared_ptr<EventDisp::WorldInitializeParam> param) {
+    if (!param || param->Group == nullptr || !TutorialManager::InBattle()) return;
+    param->Group->GetSystem<Play::GSystem::WaveSystem>().SetTutorialSteps(std::make_shared<BattleTutorialStepsBridge>());
+}
+
+void TutorialCanvas::OnUpdateWaveCountDown(std::shared_ptr<EventDisp::EventParamType> /*param*/) {
+    TutorialManager::StartStep(TutorialType::InGameTimerDesc);
 }
 
 void TutorialCanvas::OnLoadingComplete(std::shared_ptr<EventDisp::EventParamType> /*param*/) {
     if (!TutorialManager::InBattle()) return;
+    PlayMainPanelTutorialHud::AttachToBattleScreen();
     TutorialManager::Later(0, [] {
         if (!TutorialManager::InBattle()) return;
         TutorialManager::StartStep();

@@ -6,6 +6,7 @@
 
 #include "app/widgets/qv_text.h"
 #include "foundation/event_disp/event_dispatcher.h"
+#include "foundation/event_disp/params/battle_flow_params.h"
 #include "lobby/shell/tutorial/tutorial_view.h"
 #include "platform/scene/component.h"
 #include "platform/scene/ref.h"
@@ -74,6 +75,9 @@ protected:
 private:
     // A battle that finished loading asks for its tutorials, once its own handlers have resumed play time.
     void OnLoadingComplete(std::shared_ptr<EventDisp::EventParamType> param);
+    // A real battle's world reaches the main chain through its wave starts.
+    void OnWorldInitialize(std::shared_ptr<EventDisp::WorldInitializeParam> param);
+    void OnUpdateWaveCountDown(std::shared_ptr<EventDisp::EventParamType> param);
 
     struct Typing {
         platform::Ref<QvText> text;
