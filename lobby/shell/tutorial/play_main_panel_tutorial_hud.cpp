@@ -3,6 +3,7 @@
 #include "battle/core/systems/summon_system.h"
 #include "battle/core/world/system_cache.h"
 #include "battle/view/hud/ui_play_main_panel.h"
+#include "battle/view/panels/ui_ingame_top_panel.h"
 #include "lobby/shell/tutorial/tutorial_manager.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/core/enum_reflection.h"
@@ -17,6 +18,10 @@ using Play::View::GamePlayCharacter::HudTutorial;
 using Play::View::GamePlayCharacter::UIPlayMainPanel;
 
 platform::SceneObject* OwnerOf(platform::Component* component) { return component != nullptr ? &component->Owner() : nullptr; }
+
+Play::View::UIIngameTopPanel* TopPanel() {
+    return platform::GameLoop::Current().GetSceneManager().FindFirst<Play::View::UIIngameTopPanel>();
+}
 
 }  // namespace
 
@@ -52,6 +57,16 @@ platform::SceneObject* PlayMainPanelTutorialHud::GetBoosterCharacterElement() {
 platform::SceneObject* PlayMainPanelTutorialHud::AutoPlaySkillBt() {
     UIPlayMainPanel* panel = Panel();
     return panel != nullptr ? OwnerOf(panel->AutoPlaySkillBt()) : nullptr;
+}
+
+platform::SceneObject* PlayMainPanelTutorialHud::TimeCanvasGroup() {
+    Play::View::UIIngameTopPanel* top = TopPanel();
+    return top != nullptr ? top->TimeCanvasGroup() : nullptr;
+}
+
+platform::SceneObject* PlayMainPanelTutorialHud::FeverPanel() {
+    Play::View::UIIngameTopPanel* top = TopPanel();
+    return top != nullptr ? top->FeverPanelObject() : nullptr;
 }
 
 void PlayMainPanelTutorialHud::ActiveSkill(SkillType type, bool value) {

@@ -26,9 +26,9 @@ public:
     platform::SceneObject* GetSkillElement(SkillType type) override;
     platform::SceneObject* GetBoosterCharacterElement() override;
     platform::SceneObject* AutoPlaySkillBt() override;
-    // The battle screen has no top panel yet: the timer and fever steps point at nothing.
-    platform::SceneObject* TimeCanvasGroup() override { return nullptr; }
-    platform::SceneObject* FeverPanel() override { return nullptr; }
+    // The wave timer and the fever pips of the battle screen's top panel; none without one.
+    platform::SceneObject* TimeCanvasGroup() override;
+    platform::SceneObject* FeverPanel() override;
     void ActiveSkill(SkillType type, bool value) override;
     platform::SceneObject* ActivateFeverSkill() override;
     void OnClick_AutoNext() override;
