@@ -1,7 +1,7 @@
-# Starts the game headless on a fresh embedded store twice: once to the lobby, then, with a party of
-# design characters put in the store, with a stage started from the lobby and played to its result.
-# The battle's result must be stored: the stage's clear record or the player's goods are new or
-# changed after the second run.
+# Starts the game headless on a fresh embedded store twice: once to the lobby, where the new account
+# holds its starting character, then with a stage started from the lobby and played to its result by
+# that character. The battle's result must be stored: the stage's clear record or the player's goods
+# are new or changed after the second run.
 #
 #   cmake -DGAME=<qarvo> -DPYTHON=<python3> -DTOOLS=<folder of the store scripts> -DWORK=<scratch folder>
 #         -P stage_result_check.cmake
@@ -25,11 +25,10 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E env QARVO_HOME=${WORK} "${GAME}" --h
 if(NOT code EQUAL 0 OR NOT err MATCHES "The lobby is entered")
   message(FATAL_ERROR "the first run did not reach the lobby (exit ${code}):\n${err}")
 endif()
-execute_process(COMMAND "${PYTHON}" "${TOOLS}/design_party.py" "${WORK}/qarvo.db" RESULT_VARIABLE code ERROR_VARIABLE err)
-if(NOT code EQUAL 0)
-  message(FATAL_ERROR "the party cannot be put in the store:\n${err}")
-endif()
 list_documents(before)
+if(NOT before MATCHES "/Character 1 ")
+  message(FATAL_ERROR "the new account holds no starting character:\n${before}")
+endif()
 
 execute_process(COMMAND ${CMAKE_COMMAND} -E env QARVO_HOME=${WORK} "${GAME}" --headless --frames 60000 --stage Chapter_1 --seed 3
                 RESULT_VARIABLE code ERROR_VARIABLE err)

@@ -34,7 +34,7 @@ TEST_F(CharacterScreensTest, PartySetupListsThePartyBySlotThenOwnedThenTheRest) 
     ASSERT_NE(popup, nullptr);
     std::vector<std::string> listed;
     for (auto* element : popup->Elements()) listed.push_back(element->Character()->Id);
-    EXPECT_EQ(listed, (std::vector<std::string>{"chara_ember", "chara_frost", "chara_gale", "chara_warden", "chara_tinker", "chara_thorn"}));
+    EXPECT_EQ(listed, (std::vector<std::string>{"chara_ember", "chara_frost", "chara_gale", "chara_warden", "chara_tinker", "1"}));
     RunUntil([&] { return !popup->Sequence().IsActive(); }, 240);
     ExpectScreen("character_setup");
 }
@@ -88,7 +88,7 @@ TEST_F(CharacterScreensTest, ACharacterNotOwnedHasNoGrowthButtonsAndNextWalksThe
     popup->OnClick_Left();
     EXPECT_EQ(popup->CurrentCharacter()->Id, "chara_warden");
     popup->OnClick_Left();
-    EXPECT_EQ(popup->CurrentCharacter()->Id, "chara_thorn");
+    EXPECT_EQ(popup->CurrentCharacter()->Id, "1");
 }
 
 TEST_F(CharacterScreensTest, ResetAsksWithTheRefundOfTheLevelsBelowAndOkSendsTheReset) {

@@ -122,7 +122,7 @@ TEST_F(InfoGroupsTest, TheStripListsThePartyBySlotThenOwnedThenTheRestAndMarksWh
     CharacterInfoPopup* popup = OpenInfo();
     ASSERT_NE(popup, nullptr);
     // Owned outside the party: ids that are no number share one key, so load order decides.
-    EXPECT_EQ(StripIds(*popup), (std::vector<std::string>{"chara_ember", "chara_frost", "chara_tinker", "chara_gale", "chara_warden", "chara_thorn"}));
+    EXPECT_EQ(StripIds(*popup), (std::vector<std::string>{"chara_ember", "chara_frost", "chara_tinker", "chara_gale", "chara_warden", "1"}));
 
     struct Case {
         const char* id;

@@ -144,7 +144,7 @@ TEST_F(CharacterBookDetailTest, AchievementTargetsStepByTheCountUpToTwentySteps)
 }
 
 TEST_F(CharacterBookDetailTest, AClaimableAchievementMovesToTheTopOfTheListAndLightsTheTab) {
-    CharacterBookInfoPanel* page = OpenPage("chara_thorn");
+    CharacterBookInfoPanel* page = OpenPage("1");
     ASSERT_NE(page, nullptr);
     const auto& cells = page->AchievementView()->Cells();
     ASSERT_EQ(cells.size(), 2u);
@@ -153,7 +153,7 @@ TEST_F(CharacterBookDetailTest, AClaimableAchievementMovesToTheTopOfTheListAndLi
 
     const auto* second = StaticInfo::Instance().CharacterAchievementInfo->Item("CharAch_RankUp_Char", false);
     ASSERT_NE(second, nullptr);
-    const std::string key = CharacterBookAchievementCellView::ProgressKey(*second, "chara_thorn");
+    const std::string key = CharacterBookAchievementCellView::ProgressKey(*second, "1");
     MyInfo::Progresses.Set(key, std::make_shared<Progress>(key, 1));
     page->RefreshData();
     EXPECT_EQ(cells[1]->Owner().SiblingIndex(), 0u);
