@@ -23,6 +23,13 @@ namespace QARVO::Play::GSystem {
 
 void OptionSystem::OnCreate() { _cache = &Group().GetSystem<ManagerCacheSystem>(); }
 
+void OptionSystem::InitComponent(Entities::IEntity& entity) {
+    ComponentSystem::InitComponent(entity);
+    auto* typed = dynamic_cast<Components::HasOptionComponent*>(&entity);
+    if (typed == nullptr) return;
+    if (OptionComponent* component = GetComponent(*typed)) SetContext(*typed, *component);
+}
+
 void OptionSystem::SetContext(Components::HasOptionComponent& entity, OptionComponent& component) { component.InitContext(&entity, _cache); }
 
 void OptionSystem::AddOption(const OptionData& optionData) {

@@ -20,7 +20,8 @@ public:
     // Applies one effect to one character, records it there and announces it.
     void AddOption(const IOption& option, CharacterEntity& entity);
 
-    // Binds the card list to its character and the world.
+    // Binds the card list to its character and the world once the entity's components exist.
+    void InitComponent(Entities::IEntity& entity) override;
     void SetContext(Components::HasOptionComponent& entity, OptionComponent& component) override;
 
 protected:

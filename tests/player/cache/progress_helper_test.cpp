@@ -48,7 +48,7 @@ TEST_F(PlayerCacheTest, AttendancesStayWhenNoListIsGiven) {
     EXPECT_EQ(MyInfo::Attendances.Get("Attendance_Spring"), attendance);
 }
 
-TEST_F(PlayerCacheTest, TutorialStepsParseByNameAndAppendOnEveryFill) {
+TEST_F(PlayerCacheTest, TutorialStepsParseByNameAndAFillAgainAddsNoDuplicates) {
     auto main = std::make_shared<DB::Tutorial>();
     main->TutorialId = "Tutorial";
     main->CompleteTutorials = {"FirstWorldDesc", "NotAStep", "InGameDesc"};
@@ -57,9 +57,8 @@ TEST_F(PlayerCacheTest, TutorialStepsParseByNameAndAppendOnEveryFill) {
     sub->CompleteTutorials = {"RiftOpen"};
     MyInfo::SetTutorial({main, sub});
     MyInfo::SetTutorial({main, sub});
-    EXPECT_EQ(MyInfo::CompletedTutorials, (std::vector<TutorialType>{TutorialType::FirstWorldDesc, TutorialType::InGameDesc,
-                                                                      TutorialType::FirstWorldDesc, TutorialType::InGameDesc}));
-    EXPECT_EQ(MyInfo::CompletedSubTutorials, (std::vector<SubTutorialType>{SubTutorialType::RiftOpen, SubTutorialType::RiftOpen}));
+    EXPECT_EQ(MyInfo::CompletedTutorials, (std::vector<TutorialType>{TutorialType::FirstWorldDesc, TutorialType::InGameDesc}));
+    EXPECT_EQ(MyInfo::CompletedSubTutorials, (std::vector<SubTutorialType>{SubTutorialType::RiftOpen}));
     EXPECT_EQ(MyInfo::Tutorials.Size(), 2u);
 }
 

@@ -7,6 +7,7 @@
 #include "lobby/screens/pass/pass_package_panel.h"
 #include "lobby/shell/lobby_component_types.h"
 #include "lobby/shell/lobby_shell.h"
+#include "lobby/shell/tutorial/tutorial_manager.h"
 #include "lobby/shell/main/lobby_main.h"
 #include "platform/core/log.h"
 #include "platform/ui/canvas_group.h"
@@ -21,7 +22,10 @@ using QARVO::Lobby::MainView::PassPackagePanel;
 // The lobby scene as start-up builds it, to see the pass carousel in its place on the main screen.
 class LobbyPassCarouselHook : public AppUiFixture {
 protected:
+    ~LobbyPassCarouselHook() override { QARVO::Lobby::TutorialManager::ForceDone = false; }
     LobbyPassCarouselHook() {
+        // An account past its tutorials: every content icon open, nothing held back.
+        QARVO::Lobby::TutorialManager::ForceDone = true;
         QARVO::Lobby::RegisterComponentTypes();
         InstallTemplates();
         GameManager::Instance().SetServerUtcTime(platform::DateTime(2026, 12, 28, 10, 0, 0, platform::DateTimeKind::Utc), 0);

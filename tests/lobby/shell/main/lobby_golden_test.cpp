@@ -8,6 +8,7 @@
 #include "foundation/event_disp/params/reward_params.h"
 #include "lobby/shell/lobby_component_types.h"
 #include "lobby/shell/lobby_shell.h"
+#include "lobby/shell/tutorial/tutorial_manager.h"
 #include "lobby/screens/mail/mail_panel.h"
 #include "lobby/shell/main/lobby_main.h"
 #include "lobby/shell/nickname/change_nick_name_popup.h"
@@ -24,7 +25,10 @@ using QARVO::Lobby::NickName::ChangeNickNamePopup;
 // The lobby scene as start-up builds it, over a small signed-in player, drawn headless.
 class LobbyScreens : public AppUiFixture {
 protected:
+    ~LobbyScreens() override { QARVO::Lobby::TutorialManager::ForceDone = false; }
     LobbyScreens() {
+        // An account past its tutorials: every content icon open, nothing held back.
+        QARVO::Lobby::TutorialManager::ForceDone = true;
         QARVO::Lobby::RegisterComponentTypes();
         AddUiTemplate(std::filesystem::path(QARVO_SOURCE_DIR) / "content/ui/ChangeNickNamePopup.prefab");
         AddUiTemplate(std::filesystem::path(QARVO_SOURCE_DIR) / "content/ui/MailPanel.prefab");
