@@ -169,11 +169,13 @@ TEST_P(SignInTest, TwoRacingFirstLaunchesUseOneAccountNumber) {
     auto second = std::make_shared<Auth>(Request(kDevice));
     const auto firstCreate = Manager().CreateAuth(first);
     const auto secondCreate = Manager().CreateAuth(second);
-    EXPECT_TRUE(Await(firstCreate));
-    EXPECT_FALSE(Await(secondCreate));
+    // Either may commit first: exactly one creates the record, the other makes none.
+    const bool firstCreated = Await(firstCreate);
+    const bool secondCreated = Await(secondCreate);
+    EXPECT_NE(firstCreated, secondCreated);
     EXPECT_EQ(Counter(), 42);
     EXPECT_EQ(StoredRecord(kDevice)->AuthOidAccount, AESEncryption::GetAuthOidAccount(42));
-    EXPECT_TRUE(second->AuthOidAccount.empty());
+    EXPECT_TRUE((firstCreated ? second : first)->AuthOidAccount.empty());
 
     AuthService service(Clock());
     ASSERT_TRUE(SignIn(service, Request(kDevice)));
