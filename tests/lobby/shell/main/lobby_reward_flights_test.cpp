@@ -8,7 +8,6 @@
 #include "app/support/app_ui_fixture.h"
 #include "lobby/shell/lobby_component_types.h"
 #include "lobby/shell/lobby_shell.h"
-#include "lobby/shell/main/lobby_main.h"
 #include "lobby/shell/main/lobby_manager.h"
 #include "lobby/shell/main/lobby_reward_hooks.h"
 #include "lobby/shell/top/ui_move_icons.h"
