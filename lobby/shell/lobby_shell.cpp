@@ -12,6 +12,7 @@
 #include "lobby/shell/lobby_screens.h"
 #include "lobby/shell/main/lobby_main.h"
 #include "lobby/shell/main/lobby_manager.h"
+#include "lobby/shell/main/lobby_reward_hooks.h"
 #include "lobby/shell/tutorial/tutorial_canvas.h"
 #include "lobby/shell/tutorial/tutorial_manager.h"
 #include "platform/assets/resources.h"
@@ -55,6 +56,7 @@ void InstallLobbyShell(platform::SceneManager& scenes) {
     LoadingPage::InstallAsGamePage();
     IShortcutScreens::Install(std::make_unique<LobbyScreens>());
     InstallLobbyMainHooks();
+    InstallLobbyRewardHooks();
     Gear::InstallGearTooltip();
     EntryPoint::EntryBootstrap::SetTutorialForceDone = [](bool done) { TutorialManager::ForceDone = done; };
     scenes.RegisterScene(SceneManager::kLobbyScene, [](platform::SceneManager&) { BuildLobbyScene(); });

@@ -156,7 +156,7 @@ void EventSystem::UpdateHover(PointerEventData& data, SceneObject* hit) {
 
 void EventSystem::BeginDragIfFar(PointerEventData& data) {
     if (data.dragging || !data.pointerDrag) return;
-    if (Distance(data.position, data.pressPosition) < kDragThreshold) return;
+    if (Distance(data.position, data.pressPosition) < static_cast<float>(dragThreshold_)) return;
     SendTo<IBeginDragHandler>(data.pointerDrag.Get(), [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
     data.dragging = true;
     data.eligibleForClick = false;

@@ -20,8 +20,13 @@ namespace platform {
 // Positions are in UI space. Events are delivered inside these calls. Main thread only.
 class EventSystem {
 public:
-    // In UI units: how far a pointer must move from where it went down before a drag begins.
-    static constexpr float kDragThreshold = 10;
+    // In UI units: how far a pointer must move from where it went down before a drag begins, until
+    // something that knows the screen sets it.
+    static constexpr int kDefaultDragThreshold = 10;
+
+    int DragThreshold() const { return dragThreshold_; }
+    // Negative values count as 0 (every move drags).
+    void SetDragThreshold(int uiUnits) { dragThreshold_ = uiUnits < 0 ? 0 : uiUnits; }
 
     void PointerDown(int pointerId, Vector2 uiPoint, PointerButton button = PointerButton::Left);
     void PointerMove(int pointerId, Vector2 uiPoint);
@@ -60,6 +65,7 @@ private:
     std::optional<int> primaryPointer_;
     int64_t primaryPressFrame_ = -1;
     Vector2 primaryPressPosition_;
+    int dragThreshold_ = kDefaultDragThreshold;
 };
 
 }  // namespace platform

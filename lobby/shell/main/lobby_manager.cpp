@@ -2,6 +2,8 @@
 
 #include "lobby/shell/main/lobby_main.h"
 #include "lobby/shell/top/ui_move_icons.h"
+#include "platform/ui/screen_dpi.h"
+#include "platform/ui/ui_system.h"
 
 namespace QARVO::Lobby {
 
@@ -13,6 +15,11 @@ const EventDisp::EventHandlerList& LobbyManager::Handlers() const {
 }
 
 void LobbyManager::Awake() {
+    // Half a centimetre of finger travel before a press turns into a drag, whatever the screen's density.
+    if (platform::UiSystem::Exists()) {
+        platform::UiSystem& ui = platform::UiSystem::Current();
+        ui.Events().SetDragThreshold(platform::DragThresholdForDpi(platform::ScreenDpi(ui.Target())));
+    }
     EventDisp::EventDispatcher::Instance().Register(*this);
     _instance = platform::Ref<LobbyManager>(this);
 }

@@ -81,6 +81,7 @@ platform::Image& UIMoveIcons::TakeIcon() {
     auto& image = node.Owner().AddComponent<platform::Image>();
     image.SetRaycastTarget(false);
     node.Owner().SetActive(false);
+    madeIcons_.emplace_back(&image);
     return image;
 }
 
@@ -91,9 +92,8 @@ void UIMoveIcons::GiveBack(platform::Image& icon) {
 
 int32_t UIMoveIcons::FlyingIconCount() const {
     int32_t count = 0;
-    if (!_root) return 0;
-    for (platform::SceneObject* child : _root->Owner().Children()) {
-        if (child->ActiveSelf()) ++count;
+    for (const auto& made : madeIcons_) {
+        if (const platform::Image* icon = made.Get(); icon && icon->Owner().ActiveSelf()) ++count;
     }
     return count;
 }

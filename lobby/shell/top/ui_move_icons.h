@@ -56,6 +56,7 @@ public:
     // The UI sound table entry a kind plays; empty for none.
     static std::string SoundName(MoveIconType type);
 
+    // The pool's icons that are out flying.
     int32_t FlyingIconCount() const;
 
     template <class Self>
@@ -91,6 +92,8 @@ private:
     float _maxDelay = 0.3F;
     float _iconSize = 40;
     std::vector<platform::Ref<platform::Image>> _iconPool;
+    // Every icon the pool has made, in flight or not; the root may hold other nodes too.
+    std::vector<platform::Ref<platform::Image>> madeIcons_;
     platform::Ref<platform::Image> _bagImage;
     int32_t materialSequenceCount = 0;
     platform::Tween bagFadeIn_;

@@ -12,6 +12,7 @@
 #include "platform/scene/game_loop.h"
 #include "platform/scene/scene_object.h"
 #include "support/frames.h"
+#include "shipped_content_root.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ public:
 };
 
 // The shipped loading page on a fresh game loop, with the English texts.
-class LoadingPageTest : public ::testing::Test {
+class LoadingPageTest : private ShippedContentRoot, public ::testing::Test {
 protected:
     LoadingPageTest() {
         QARVO::EventDisp::EventDispatcher::Instance().Release();

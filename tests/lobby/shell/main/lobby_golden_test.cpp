@@ -16,6 +16,7 @@
 #include "player/db/account.h"
 #include "player/db/money.h"
 #include "player/goods/reward_info.h"
+#include "shipped_content_root.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ using QARVO::Lobby::LobbyMain;
 using QARVO::Lobby::NickName::ChangeNickNamePopup;
 
 // The lobby scene as start-up builds it, over a small signed-in player, drawn headless.
-class LobbyScreens : public AppUiFixture {
+class LobbyScreens : private ShippedContentRoot, public AppUiFixture {
 protected:
     ~LobbyScreens() override { QARVO::Lobby::TutorialManager::ForceDone = false; }
     LobbyScreens() {

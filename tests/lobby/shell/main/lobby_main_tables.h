@@ -4,7 +4,7 @@
 
 // The design tables every lobby main screen test of this program shares (the store keeps the first
 // load): two attendance events, and gloves and their stats for the combine tables, and
-// two rank-up rows that take different soul stones.
+// two rank-up rows that take different soul stones, and a key that rewards fly into the bag.
 inline bool LoadLobbyMainTables() {
     return DesignTables::Load({
         {"EventInfo", R"([
@@ -14,5 +14,6 @@ inline bool LoadLobbyMainTables() {
         {"MainStatInfo", DesignTables::MainStatRowsForEveryGrade({"Glove"})},
         {"CharacterRankUpInfo", R"([{"Rank": 1, "Value": 10, "MaterialId": "Soul_A_"}, {"Rank": 2, "Value": 20, "MaterialId": "Soul_B_"}])"},
         {"PartsInfo", R"([{"Id": "Eq_Parts_Glove_01", "CommonId": "Eq_Parts_Glove", "EquipmentSlotType": "Glove", "OptionInfo": []}])"},
+        {"MaterialInfo", R"([{"Id": "mat_key_parts", "MaterialType": "Key", "Grade": "Rare"}])"},
     });
 }

@@ -13,6 +13,7 @@
 #include "platform/scene/scene_object.h"
 #include "support/temporary_folder.h"
 #include "support/test_settings.h"
+#include "shipped_content_root.h"
 
 namespace {
 
@@ -20,9 +21,11 @@ using QARVO::Lobby::Setting::PerformanceSettingElement;
 using QARVO::Lobby::Setting::SettingButtonElement;
 using QARVO::Lobby::Setting::SettingPanel;
 
+class SettingsAcrossARestart : private ShippedContentRoot, public ::testing::Test {};
+
 // The options as the settings panel stores them, read again after the preference store is opened
 // afresh from its file, as at the next start.
-TEST(SettingsAcrossARestart, EveryOptionIsReadBackFromTheFile) {
+TEST_F(SettingsAcrossARestart, EveryOptionIsReadBackFromTheFile) {
     platform::ScopedLogCapture log;
     test_support::TemporaryFolder home;
     std::optional<test_support::ScopedSettings> run(std::in_place, [&](platform::GameSettings& s) { s.userDataFolder = home.Path(); });
@@ -53,7 +56,7 @@ TEST(SettingsAcrossARestart, EveryOptionIsReadBackFromTheFile) {
     LocaleManager::Instance().Release();
 }
 
-TEST(SettingsAcrossARestart, TheCopiedAccountIdDropsItsPadding) {
+TEST_F(SettingsAcrossARestart, TheCopiedAccountIdDropsItsPadding) {
     EXPECT_EQ(SettingPanel::CopiedOid("AbCdEfGh12=="), "AbCdEfGh12");
     EXPECT_EQ(SettingPanel::CopiedOid("AbCdEfGh12"), "") << "a key without the padding copies nothing";
     EXPECT_EQ(SettingPanel::CopiedOid(""), "");
