@@ -1,6 +1,7 @@
 #include "app/popup/ui_main_camera.h"
 
 #include "app/popup/ui_canvases.h"
+#include "battle/view/camera/camera_shake.h"
 
 namespace UI {
 
@@ -18,5 +19,7 @@ void UIMainCamera::Awake() {
 void UIMainCamera::SetEnable(bool enable) {
     if (UIMainCamera* instance = Instance(); instance && instance->Camera()) instance->Camera()->SetEnabled(enable);
 }
+
+void UIMainCamera::SetCameraShaker(QARVO::Play::View::CameraShake* cameraShake) { _cameraShake = cameraShake; }
 
 }  // namespace UI

@@ -4,6 +4,10 @@
 #include "platform/scene/component.h"
 #include "platform/scene/ref.h"
 
+namespace QARVO::Play::View {
+class CameraShake;
+}
+
 namespace UI {
 
 // The persistent UI camera: the first one made stays across scene loads and hands its camera to the
@@ -15,6 +19,10 @@ public:
     // Switches the instance's camera on or off; nothing without an instance.
     static void SetEnable(bool enable);
     platform::Camera* Camera() const { return _camera.Get(); }
+    // The battle camera's shakes, which battle code reaches through the UI camera; nullptr outside a
+    // battle (or once that camera is gone).
+    QARVO::Play::View::CameraShake* CameraShake() const { return _cameraShake.Get(); }
+    void SetCameraShaker(QARVO::Play::View::CameraShake* cameraShake);
 
 protected:
     void Awake() override;
@@ -22,6 +30,7 @@ protected:
 private:
     static inline platform::Ref<UIMainCamera> _instance;
     platform::Ref<platform::Camera> _camera;
+    platform::Ref<QARVO::Play::View::CameraShake> _cameraShake;
 };
 
 }  // namespace UI

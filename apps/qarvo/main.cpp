@@ -31,6 +31,7 @@
 #include "platform/audio/audio_device.h"
 #include "platform/render/render_target.h"
 #include "platform/render/world_view.h"
+#include "platform/render/world_view_camera.h"
 #include "platform/scene/game_loop.h"
 #include "platform/settings/installed_settings.h"
 #include "platform/ui/ui_system.h"
@@ -167,7 +168,7 @@ int RunInWindow(const Options& options) {
     ui.Attach();
     loop.SetDrawCallback([&target, &ui, &loop] {
         target->BeginFrame();
-        platform::DrawWorld(*target, loop.GetSceneManager(), {});
+        platform::DrawWorld(*target, loop.GetSceneManager(), platform::FindWorldCamera(loop.GetSceneManager()));
         ui.DrawCanvases();
     });
     RegisterScenes(loop, options);

@@ -13,10 +13,16 @@ void DrawWorldSprite(RenderTarget& target, const WorldCamera& camera, const Spri
     const float cosine = std::cos(radians);
     const float sine = std::sin(radians);
     const Vector2 screenCenter{target.Size().width / 2.0f, target.Size().height / 2.0f};
+    const float cameraRadians = camera.degrees * std::numbers::pi_v<float> / 180;
+    const float cameraCosine = std::cos(cameraRadians);
+    const float cameraSine = std::sin(cameraRadians);
     auto toScreen = [&](Vector2 local) {
         const Vector2 world{position.x + local.x * cosine - local.y * sine, position.y + local.x * sine + local.y * cosine};
-        return Vector2{screenCenter.x + (world.x - camera.center.x) * camera.pixelsPerUnit,
-                       screenCenter.y - (world.y - camera.center.y) * camera.pixelsPerUnit};
+        Vector2 seen{world.x - camera.center.x, world.y - camera.center.y};
+        if (camera.degrees != 0) {
+            seen = {seen.x * cameraCosine + seen.y * cameraSine, seen.y * cameraCosine - seen.x * cameraSine};
+        }
+        return Vector2{screenCenter.x + seen.x * camera.pixelsPerUnit, screenCenter.y - seen.y * camera.pixelsPerUnit};
     };
     const Rect& source = frame.Source();
     const auto width = static_cast<float>(frame.Pixels().Width());

@@ -10,11 +10,13 @@
 
 namespace platform {
 
-// How the world maps onto the drawing target: the world point at the target's centre and how many
-// target pixels one world unit spans. World y points up, the target's down.
+// How the world maps onto the drawing target: the world point at the target's centre, how many
+// target pixels one world unit spans and the camera's turn (degrees counter-clockwise; the world then
+// shows turned the other way). World y points up, the target's down.
 struct WorldCamera {
     Vector2 center{};
     float pixelsPerUnit = 100;
+    float degrees = 0;
 };
 
 // One sprite quad in the world: centred at `position`, turned by `degrees`, `size` world units wide

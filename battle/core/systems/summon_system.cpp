@@ -16,8 +16,10 @@
 #include "battle/core/entities/monster_entity.h"
 #include "battle/core/entities/trigger_delegate.h"
 #include "battle/core/moves/path_move_helper.h"
+#include "battle/core/presentation/battle_presentation.h"
 #include "battle/core/stats/status.h"
 #include "battle/core/systems/actor_system.h"
+#include "battle/core/systems/alive_system.h"
 #include "battle/core/systems/invincible_system.h"
 #include "battle/core/systems/manager_cache_system.h"
 #include "battle/core/systems/map_system.h"
@@ -144,6 +146,9 @@ platform::Task<ActorEntity*> SummonSystem::SpawnInternal(int32_t serial, std::st
         const MonsterData* record = BattleRecords::Monster(id);
         if (record == nullptr) co_return nullptr;
         monsterType = record->Type;
+        if (monsterType == MonsterType::Boss) {
+            if (auto* alive = Group().FindSystem<AliveSystem>()) alive->Presentation().BossShake(-1, true);
+        }
     }
     ActorEntity* actor = _actorSystem->GetUsableEntity(actorType, monsterType);
     if (actor == nullptr) co_return nullptr;

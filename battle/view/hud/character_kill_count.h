@@ -5,7 +5,7 @@
 #include "app/widgets/qv_text.h"
 #include "platform/scene/component.h"
 #include "platform/scene/ref.h"
-#include "battle/view/camera/curve_shake.h"
+#include "battle/view/camera/camera_shake.h"
 #include "platform/ui/canvas_group.h"
 
 

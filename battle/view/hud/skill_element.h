@@ -6,7 +6,7 @@
 #include "app/widgets/long_button.h"
 #include "app/widgets/qv_text.h"
 #include "foundation/event_disp/params/action_type.h"
-#include "battle/view/camera/curve_shake.h"
+#include "battle/view/camera/camera_shake.h"
 #include "battle/view/hud/hud_character_binding.h"
 #include "platform/anim/animator.h"
 #include "platform/scene/component.h"

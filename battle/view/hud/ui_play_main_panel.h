@@ -9,7 +9,7 @@
 #include "app/widgets/qv_text.h"
 #include "foundation/event_disp/params/action_type.h"
 #include "battle/abilities/records/actors/actor_types.h"
-#include "battle/view/camera/curve_shake.h"
+#include "battle/view/camera/camera_shake.h"
 #include "battle/view/hud/character_element.h"
 #include "battle/view/hud/character_kill_count.h"
 #include "battle/view/hud/skill_element.h"

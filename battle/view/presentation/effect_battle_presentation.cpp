@@ -5,6 +5,8 @@
 #include "battle/core/entities/actor_entity.h"
 #include "battle/view/actor/view_actor_controllers.h"
 #include "battle/view/actor/view_actor_templates.h"
+#include "battle/view/camera/battle_camera.h"
+#include "battle/view/camera/camera_shake.h"
 #include "battle/view/hud_world/damage_font_panel.h"
 #include "battle/view/manager/effect_controller_manager.h"
 #include "battle/view/manager/effect_manager.h"
@@ -19,6 +21,10 @@ void EffectBattlePresentation::PrepareEffects() {
     effects.Clear();
     effects.Prepare();
     PrepareScene();
+}
+
+void EffectBattlePresentation::BossShake(int idx, bool forceOn) {
+    if (CameraShake* camera = BattleCamera::FindShake()) camera->BossShake(idx, forceOn);
 }
 
 void EffectBattlePresentation::PrepareScene() {

@@ -17,7 +17,7 @@ namespace QARVO::Play::View {
 // the shipped templates; actors are made on the view's templates, and the battle scene gets the actor
 // event router with its hp bars, the effect lists and the damage numbers; a death returns the hp bar
 // and plays the actor's death before the actor leaves; the end of the battle opens the result popup.
-// Cameras are not drawn yet and do nothing. Works alike with and without a window (headless, sounds are silent).
+// Boss moments shake the battle camera. Works alike with and without a window (headless, sounds are silent).
 class EffectBattlePresentation : public IBattlePresentation {
 public:
     void PrepareEffects() override;
@@ -27,6 +27,8 @@ public:
                   const std::string& effectKey) override;
     std::shared_ptr<GSystem::IActorTemplateSource> ActorTemplates() override;
     void TryActorDead(ActorEntity& actor, FinishReasonType reason, std::function<void()> finished) override;
+    // Shakes the battle camera (BattleCamera::FindShake); nothing without one.
+    void BossShake(int idx, bool forceOn) override;
     // Opens the result popup.
     void ShowGameResult(std::shared_ptr<EventDisp::GameResultParam> param) override;
 

@@ -1,49 +1,24 @@
 #include <gtest/gtest.h>
 
 #include "battle/abilities/records/tuning/game_logic_info.h"
+#include "battle/core/play_time/play_time_info.h"
 #include "battle/support/battle_records_fixture.h"
-#include "battle/view/camera/curve_shake.h"
+#include "battle/view/camera/camera_shake.h"
 #include "data/store/static_info.h"
 #include "platform/scene/game_loop.h"
 #include "platform/scene/scene_object.h"
 
 namespace {
 
-using QARVO::Play::View::CurveShakeInstance;
+using QARVO::Play::View::CameraShake;
 
-platform::AnimationCurve EndingAt(float end) {
+platform::AnimationCurve ShakeCurveEndingAt(float end) {
     platform::AnimationCurve curve;
     curve.keys = {{0, 0, 0, 0}, {end / 2, 0.3f, 0, 0}, {end, 0.1f, 0, 0}};
     return curve;
 }
 
-TEST(CurveShakeTest, AShakeLastsAsLongAsItsLongestCurveAndShowsItsEndValuesOnce) {
-    CurveShakeInstance shake(EndingAt(0.6f), EndingAt(0.8f), EndingAt(0.5f));
-    EXPECT_FLOAT_EQ(shake.EndTime(), 0.8f);
-    shake.UpdateShake(0.75f);
-    EXPECT_FALSE(shake.Inactive());
-    const auto [position, rotation] = shake.UpdateShake(0.25f);
-    EXPECT_TRUE(shake.Inactive());
-    EXPECT_FLOAT_EQ(position.y, 0.1f);
-    EXPECT_FLOAT_EQ(rotation.z, 0.1f);
-}
-
-TEST(CurveShakeTest, CurvesOfOneKeyEndOnTheFirstUpdate) {
-    platform::AnimationCurve single;
-    single.keys = {{0, 0.2f, 0, 0}};
-    CurveShakeInstance shake(single, single, platform::AnimationCurve{});
-    EXPECT_FLOAT_EQ(shake.EndTime(), 0);
-    shake.UpdateShake(1.0f / 60);
-    EXPECT_TRUE(shake.Inactive());
-}
-
-}  // namespace
-
-namespace {
-
-using QARVO::Play::View::CameraShake;
-
-CurveShakeInfo ShakeEndingAt(float end) { return CurveShakeInfo{EndingAt(end), EndingAt(end), EndingAt(end)}; }
+CurveShakeInfo ShakeEndingAt(float end) { return CurveShakeInfo{ShakeCurveEndingAt(end), ShakeCurveEndingAt(end), ShakeCurveEndingAt(end)}; }
 
 // The battle camera's shakes over the lists of the tuning asset.
 class CameraShakeTest : public BattleRecordsTest {
@@ -81,6 +56,40 @@ TEST_F(CameraShakeTest, AKillShakeReplacesARunningSkillShakeAndTheCameraReturnsT
     EXPECT_EQ(shake->Running(), 0u);
     EXPECT_FLOAT_EQ(shake->GetTransform().LocalPosition().x, 0);
     EXPECT_FLOAT_EQ(shake->GetTransform().LocalPosition().z, -10);
+}
+
+TEST_F(CameraShakeTest, ABossTriggerWithAnIndexShakesWithThatEntry) {
+    shake->BossShake(0, false);
+    EXPECT_EQ(shake->Running(), 1u);
+    shake->BossShake(5, true);
+    EXPECT_EQ(shake->Running(), 1u) << "an index past the list leaves the running shake alone";
+}
+
+TEST_F(CameraShakeTest, TheEngineTimeScaleStretchesAShakeButThePlaySpeedDoesNot) {
+    struct Case {
+        float engineScale;
+        float playSpeed;
+        double seconds;
+        size_t running;
+    };
+    // The kill shake lasts 0.25 s of engine time.
+    const Case cases[] = {
+        {1, 1, 0.375, 0},
+        {1, 2, 0.375, 0},
+        {1, 2, 0.1875, 1},
+        {0.5f, 1, 0.375, 1},  // the slow motion of an ultimate
+        {0.5f, 1, 0.5625, 0},
+    };
+    for (const Case& c : cases) {
+        platform::GameLoop::Current().GetClock().SetTimeScale(c.engineScale);
+        PlayTimeInfo::SetTimeSace(c.playSpeed);
+        shake->Shake(-1);
+        Seconds(c.seconds);
+        EXPECT_EQ(shake->Running(), c.running) << c.engineScale << " " << c.playSpeed << " " << c.seconds;
+        shake->Controller().StopAll();
+    }
+    platform::GameLoop::Current().GetClock().SetTimeScale(1);
+    PlayTimeInfo::SetTimeSace(1);
 }
 
 }  // namespace
