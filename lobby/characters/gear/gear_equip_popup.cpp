@@ -13,6 +13,7 @@
 #include "foundation/extensions/rich_text.h"
 #include "foundation/locale/locale_manager.h"
 #include "foundation/sprites/constant.h"
+#include "lobby/shell/tutorial/tutorial_manager.h"
 #include "player/growth/equipment_helper.h"
 
 namespace QARVO::Lobby::Gear {
@@ -249,6 +250,7 @@ void GearEquipPopup<Kind>::ShowEquipmentInfo(bool show, const ItemRef& item) {
 template <class Kind>
 void GearEquipPopup<Kind>::OnClickButton(const ItemRef& item) {
     if (!item || !_character) return;
+    if constexpr (std::is_same_v<Kind, PartsKind>) TutorialManager::ClearSubStep(SubTutorialStepType::EquipParts_EquipPrats, true);
     _selected = item;
     const auto& calls = GearCalls<Kind>::Installed();
     const bool unequip = Kind::kChoosesSlot ? item->IsEquipped() : item->EquippedCharacterId == _character->Id;
@@ -310,6 +312,8 @@ void GearEquipPopup<Kind>::OnClickLevelUp(const ItemRef& item) {
 template <class Kind>
 void GearEquipPopup<Kind>::OnClick_AutoEquip() {
     if (!_character) return;
+    if constexpr (std::is_same_v<Kind, PartsKind>) TutorialManager::ClearSubStep(SubTutorialStepType::EquipParts_EquipPratsAuto, true);
+    if constexpr (std::is_same_v<Kind, RuneKind>) TutorialManager::ClearSubStep(SubTutorialStepType::EquipRune_EquipRuneAuto, true);
     PlayGearSound(&UISoundInfo::EquipmentEquip);
     const auto& calls = GearCalls<Kind>::Installed();
     if (calls.AutoEquip) calls.AutoEquip(_character, std::is_same_v<Kind, RuneKind> ? static_cast<::StatusType>(_selectedType) : ::StatusType::Undefined);

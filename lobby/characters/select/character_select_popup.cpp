@@ -35,6 +35,7 @@ void CharacterSelectPopup::Close() {
         if (button) button->onClick.RemoveAllListeners();
     }
     BasePopup::Close();
+    TutorialManager::ClearStep(TutorialStepHelper::CharacterSelectPopupClose(), true);
 }
 
 void CharacterSelectPopup::SetMode(int32_t actorMoveType) { SetData(_selectType, _selectedCharacterId, _onClick, actorMoveType); }
