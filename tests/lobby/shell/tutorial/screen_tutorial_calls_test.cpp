@@ -8,6 +8,7 @@
 #include "../../screens/entry/entry_fixture.h"
 #include "lobby/characters/select/character_mini_slot.h"
 #include "lobby/characters/select/character_setup_popup.h"
+#include "lobby/screens/modes/map_select_popup.h"
 #include "screen_tutorials.h"
 
 namespace {
@@ -17,6 +18,7 @@ using QARVO::Lobby::Equipments::EquipmentEquipPopup;
 using QARVO::Lobby::Modes::DungeonSelectPopup;
 using QARVO::Lobby::Modes::MapInfoPopup;
 using QARVO::Lobby::Modes::MapPopup;
+using QARVO::Lobby::Modes::MapSelectPopup;
 using QARVO::Lobby::Modes::RiftSelectPopup;
 using QARVO::Lobby::Modes::SanctuarySelectPopup;
 using QARVO::Lobby::Runes::RuneEquipPopup;
@@ -164,6 +166,11 @@ TEST_F(GearScreenTutorials, ThePartsTutorialFollowsThePlayersTapsOnTheRealPopup)
 // The stage and side-mode screens for real, with the tutorial overlay over the lobby's own port.
 class ModeScreenTutorials : public EntryFixture {
 protected:
+    ModeScreenTutorials() {
+        AddUiTemplate(std::filesystem::path(QARVO_SOURCE_DIR) / "content/ui/MapSelectPopup.prefab");
+        InstallTemplates();
+    }
+
     ScreenTutorials tutorials_;
 };
 
@@ -199,6 +206,16 @@ TEST_F(ModeScreenPointers, EachPointerStepOfTheStageAndSideModeScreensPointsAtTh
         {"auto-next button", SubKind::ChapterAutoPlay, SubStep::ChapterAutoPlay_AutoNextButton, {"Chapter_30"},
          Opens<MapInfoPopup>([] { MapInfoPopup::Show(*(*StaticInfo::Instance().MapDetailInfo)["Chapter_2"], true); }),
          [](UI::BasePopup& p) { return OwnerOf(dynamic_cast<MapInfoPopup&>(p).AutoNextBt()); }},
+        {"sanctuary button at the strip's end", SubKind::SanctuaryOpen, SubStep::SanctuaryOepn_SanctuaryButton, {"Chapter_100"},
+         Opens<MapSelectPopup>([] { MapSelectPopup::Show(); }),
+         [](UI::BasePopup& p) {
+             auto& modes = dynamic_cast<MapSelectPopup&>(p);
+             EXPECT_FLOAT_EQ(modes.ScrollRect()->HorizontalNormalizedPosition(), 1.0f);
+             return OwnerOf(modes.SanctuaryButton());
+         }},
+        {"rift button at the strip's end", SubKind::RiftOpen, SubStep::RiftOpen_RiftButton, {"Chapter_50"},
+         Opens<MapSelectPopup>([] { MapSelectPopup::Show(); }),
+         [](UI::BasePopup& p) { return OwnerOf(dynamic_cast<MapSelectPopup&>(p).RiftButton()); }},
         {"first sanctuary reward", SubKind::SanctuaryOpen, SubStep::SanctuaryOepn_FirstSanctuaryRewardButton, {"Chapter_100"},
          Opens<SanctuarySelectPopup>([] { SanctuarySelectPopup::Show(); }), &FirstReward<SanctuarySelectPopup>},
         {"first rift reward", SubKind::RiftOpen, SubStep::RiftOpen_FirstRiftRewardButton, {"Chapter_50"},
