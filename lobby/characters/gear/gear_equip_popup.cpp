@@ -250,7 +250,6 @@ void GearEquipPopup<Kind>::ShowEquipmentInfo(bool show, const ItemRef& item) {
 template <class Kind>
 void GearEquipPopup<Kind>::OnClickButton(const ItemRef& item) {
     if (!item || !_character) return;
-    if constexpr (std::is_same_v<Kind, PartsKind>) TutorialManager::ClearSubStep(SubTutorialStepType::EquipParts_EquipPrats, true);
     _selected = item;
     const auto& calls = GearCalls<Kind>::Installed();
     const bool unequip = Kind::kChoosesSlot ? item->IsEquipped() : item->EquippedCharacterId == _character->Id;
@@ -264,6 +263,7 @@ void GearEquipPopup<Kind>::OnClickButton(const ItemRef& item) {
         HideDetail();
         PlayGearSound(&UISoundInfo::EquipmentEquip);
         if (calls.Equip) calls.Equip(static_cast<uint8_t>(Kind::FilterOf(*item)), _character, item);
+        TutorialManager::ClearSubStep(SubTutorialStepType::EquipParts_EquipPrats, true);
     } else {
         if constexpr (std::is_same_v<Kind, RelicKind>) {
             if (WornRelicOfKind(_character->Id, *item)) {
@@ -312,11 +312,11 @@ void GearEquipPopup<Kind>::OnClickLevelUp(const ItemRef& item) {
 template <class Kind>
 void GearEquipPopup<Kind>::OnClick_AutoEquip() {
     if (!_character) return;
-    if constexpr (std::is_same_v<Kind, PartsKind>) TutorialManager::ClearSubStep(SubTutorialStepType::EquipParts_EquipPratsAuto, true);
-    if constexpr (std::is_same_v<Kind, RuneKind>) TutorialManager::ClearSubStep(SubTutorialStepType::EquipRune_EquipRuneAuto, true);
     PlayGearSound(&UISoundInfo::EquipmentEquip);
     const auto& calls = GearCalls<Kind>::Installed();
     if (calls.AutoEquip) calls.AutoEquip(_character, std::is_same_v<Kind, RuneKind> ? static_cast<::StatusType>(_selectedType) : ::StatusType::Undefined);
+    if constexpr (std::is_same_v<Kind, PartsKind>) TutorialManager::ClearSubStep(SubTutorialStepType::EquipParts_EquipPratsAuto, true);
+    if constexpr (std::is_same_v<Kind, RuneKind>) TutorialManager::ClearSubStep(SubTutorialStepType::EquipRune_EquipRuneAuto, true);
 }
 
 template <class Kind>

@@ -134,12 +134,13 @@ public:
             return;
         }
         if (Common::ItemSlotElement* previous = SlotOf(_selectedSerial)) previous->SetSelected(false);
-        Common::ItemSlotElement* slot = SlotOf(item->Serial);
-        if (!slot) return;
-        slot->SetSelected(true);
-        _selectedSerial = item->Serial;
-        _fadeIn = false;
-        if (onClickShowInfo_) onClickShowInfo_(true, item);
+        if (Common::ItemSlotElement* slot = SlotOf(item->Serial)) {
+            slot->SetSelected(true);
+            _selectedSerial = item->Serial;
+            _fadeIn = false;
+            if (onClickShowInfo_) onClickShowInfo_(true, item);
+        }
+        // Picking any other part ends the parts tutorial's list step.
         if constexpr (std::is_same_v<Kind, PartsKind>) TutorialManager::ClearSubStep(SubTutorialStepType::EquipParts_PartsSlot, true);
     }
 

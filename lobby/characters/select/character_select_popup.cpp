@@ -31,11 +31,11 @@ void CharacterSelectPopup::Start() {
 }
 
 void CharacterSelectPopup::Close() {
+    TutorialManager::ClearStep(TutorialStepHelper::CharacterSelectPopupClose(), true);
     for (auto* button : {_allTypeBt.Get(), _pierceTypeBt.Get(), _normalTypeBt.Get()}) {
         if (button) button->onClick.RemoveAllListeners();
     }
     BasePopup::Close();
-    TutorialManager::ClearStep(TutorialStepHelper::CharacterSelectPopupClose(), true);
 }
 
 void CharacterSelectPopup::SetMode(int32_t actorMoveType) { SetData(_selectType, _selectedCharacterId, _onClick, actorMoveType); }

@@ -163,6 +163,18 @@ TEST_F(GearScreenTutorials, ThePartsTutorialFollowsThePlayersTapsOnTheRealPopup)
     EXPECT_EQ(TutorialManager::CurrentSubTutorial(), nullptr);
 }
 
+TEST_F(GearScreenTutorials, OpeningTheRunePopupEndsTheRuneSlotStepAndItsAutoEquipEndsTheTutorial) {
+    ASSERT_TRUE(tutorials_.PlayUntil(SubKind::EquipRune, SubStep::EquipRune_EquipSlot1, *driver_));
+    RuneEquipPopup* popup = Open<RuneEquipPopup>("1");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(tutorials_.CurrentSubStep(), SubStep::EquipRune_EquipRuneAuto);
+    ASSERT_EQ(tutorials_.Pointed(), OwnerOf(popup->AutoEquipBt()));
+    ASSERT_TRUE(driver_->ClickNode(ScenePathOf(*tutorials_.Pointed())));
+    tutorials_.NextFrame(*driver_);
+    EXPECT_EQ(calls_.size(), 1u);
+    EXPECT_EQ(tutorials_.Records().sub, std::vector<std::string>{"EquipRune"});
+}
+
 // The stage and side-mode screens for real, with the tutorial overlay over the lobby's own port.
 class ModeScreenTutorials : public EntryFixture {
 protected:
