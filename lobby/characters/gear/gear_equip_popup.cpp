@@ -13,6 +13,7 @@
 #include "foundation/extensions/rich_text.h"
 #include "foundation/locale/locale_manager.h"
 #include "foundation/sprites/constant.h"
+#include "lobby/shell/tutorial/tutorial_manager.h"
 #include "player/growth/equipment_helper.h"
 
 namespace QARVO::Lobby::Gear {
@@ -262,6 +263,7 @@ void GearEquipPopup<Kind>::OnClickButton(const ItemRef& item) {
         HideDetail();
         PlayGearSound(&UISoundInfo::EquipmentEquip);
         if (calls.Equip) calls.Equip(static_cast<uint8_t>(Kind::FilterOf(*item)), _character, item);
+        TutorialManager::ClearSubStep(SubTutorialStepType::EquipParts_EquipPrats, true);
     } else {
         if constexpr (std::is_same_v<Kind, RelicKind>) {
             if (WornRelicOfKind(_character->Id, *item)) {
@@ -313,6 +315,8 @@ void GearEquipPopup<Kind>::OnClick_AutoEquip() {
     PlayGearSound(&UISoundInfo::EquipmentEquip);
     const auto& calls = GearCalls<Kind>::Installed();
     if (calls.AutoEquip) calls.AutoEquip(_character, std::is_same_v<Kind, RuneKind> ? static_cast<::StatusType>(_selectedType) : ::StatusType::Undefined);
+    if constexpr (std::is_same_v<Kind, PartsKind>) TutorialManager::ClearSubStep(SubTutorialStepType::EquipParts_EquipPratsAuto, true);
+    if constexpr (std::is_same_v<Kind, RuneKind>) TutorialManager::ClearSubStep(SubTutorialStepType::EquipRune_EquipRuneAuto, true);
 }
 
 template <class Kind>

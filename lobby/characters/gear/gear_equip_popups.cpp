@@ -2,10 +2,21 @@
 
 #include <utility>
 
+#include "lobby/shell/tutorial/tutorial_manager.h"
 #include "platform/async/fire_and_forget.h"
 
 namespace QARVO::Lobby::Gear {
 namespace {
+
+// What opening each popup means to the tutorials: the parts popup ends the step pointing at the
+// first parts slot and may start the character-switch tutorial; the rune popup ends the step
+// pointing at the first rune slot.
+void TutorialsOnOpen(Equipments::EquipmentEquipPopup&) {
+    TutorialManager::ClearSubStep(SubTutorialStepType::EquipParts_EquipSlot1, true);
+    TutorialManager::StartSubTutorial(SubTutorialType::CharacterSelectInPartsEquip);
+}
+void TutorialsOnOpen(Runes::RuneEquipPopup&) { TutorialManager::ClearSubStep(SubTutorialStepType::EquipRune_EquipSlot1, true); }
+void TutorialsOnOpen(Relics::RelicEquipPopup&) {}
 
 template <class TPopup>
 platform::Task<void> Open(CharacterRef character) {
@@ -14,6 +25,7 @@ platform::Task<void> Open(CharacterRef character) {
     if (!popup) co_return;
     popup->OnShow(-1, false, TopInfoType::Undefined);
     popup->SetData(character, true);
+    TutorialsOnOpen(*popup);
 }
 
 template <class TPopup>

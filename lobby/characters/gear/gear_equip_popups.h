@@ -11,6 +11,9 @@ public:
     static constexpr const char* Key = "EquipmentEquipPopup";
     static void Show(Gear::CharacterRef character);
 
+    // The detail card's equip button, which the equip tutorial points at.
+    UI::QvButton* PartsEquipButton() const { return EquipButton(); }
+
     template <class Self>
     static void DeclareFields(platform::FieldDeclarations<Self>& fields) {
         DeclareCommonFields(fields);

@@ -6,11 +6,13 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "app/widgets/qv_text.h"
 #include "lobby/characters/gear/gear_kinds.h"
 #include "lobby/shell/common/equipment_slot_row_element.h"
+#include "lobby/shell/tutorial/tutorial_manager.h"
 #include "platform/scene/component.h"
 #include "platform/scene/ref.h"
 #include "platform/tween/sequence.h"
@@ -132,12 +134,14 @@ public:
             return;
         }
         if (Common::ItemSlotElement* previous = SlotOf(_selectedSerial)) previous->SetSelected(false);
-        Common::ItemSlotElement* slot = SlotOf(item->Serial);
-        if (!slot) return;
-        slot->SetSelected(true);
-        _selectedSerial = item->Serial;
-        _fadeIn = false;
-        if (onClickShowInfo_) onClickShowInfo_(true, item);
+        if (Common::ItemSlotElement* slot = SlotOf(item->Serial)) {
+            slot->SetSelected(true);
+            _selectedSerial = item->Serial;
+            _fadeIn = false;
+            if (onClickShowInfo_) onClickShowInfo_(true, item);
+        }
+        // Picking any other part ends the parts tutorial's list step.
+        if constexpr (std::is_same_v<Kind, PartsKind>) TutorialManager::ClearSubStep(SubTutorialStepType::EquipParts_PartsSlot, true);
     }
 
     template <class Self>

@@ -31,6 +31,7 @@ void CharacterSelectPopup::Start() {
 }
 
 void CharacterSelectPopup::Close() {
+    TutorialManager::ClearStep(TutorialStepHelper::CharacterSelectPopupClose(), true);
     for (auto* button : {_allTypeBt.Get(), _pierceTypeBt.Get(), _normalTypeBt.Get()}) {
         if (button) button->onClick.RemoveAllListeners();
     }

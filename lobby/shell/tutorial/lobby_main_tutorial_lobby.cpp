@@ -2,11 +2,15 @@
 
 #include "app/popup/base_popup.h"
 #include "lobby/characters/gear/gear_enhance_popups.h"
+#include "lobby/characters/gear/gear_equip_popups.h"
 #include "lobby/characters/info/character_info_popup.h"
 #include "lobby/characters/info/character_info_view.h"
 #include "lobby/characters/select/character_mini_slot.h"
 #include "lobby/characters/select/character_select_element.h"
 #include "lobby/characters/select/character_setup_popup.h"
+#include "lobby/screens/modes/group_select_popups.h"
+#include "lobby/screens/modes/map_info_popup.h"
+#include "lobby/screens/modes/map_popup.h"
 #include "lobby/screens/modes/map_select_popup.h"
 #include "lobby/screens/quest/guide_quest_panel.h"
 #include "lobby/shell/common/item_slot_element.h"
@@ -15,6 +19,7 @@
 #include "lobby/shell/red_dot/red_dot_manager.h"
 #include "platform/online/review_prompt.h"
 #include "platform/scene/scene_object.h"
+#include "platform/ui/scroll_rect.h"
 
 namespace QARVO::Lobby {
 
@@ -30,6 +35,14 @@ T* TopPopup() {
 template <class T>
 platform::SceneObject* ObjectOf(T* component) {
     return component != nullptr ? &component->Owner() : nullptr;
+}
+
+// The reward cell of the first entry of a side-mode select popup of type T, when T is on top.
+template <class T>
+platform::SceneObject* FirstRewardOf() {
+    T* popup = TopPopup<T>();
+    Modes::GroupSelectElement* first = popup ? popup->GetFirstElement() : nullptr;
+    return first ? ObjectOf(first->RewardElement()) : nullptr;
 }
 
 }  // namespace
@@ -99,6 +112,30 @@ platform::SceneObject* LobbyMainTutorialLobby::PopupTarget(SubTutorialStepType s
             default: return nullptr;
         }
     }
+    if (auto* equip = TopPopup<Equipments::EquipmentEquipPopup>()) {
+        switch (step) {
+            case S::EquipParts_PartsSlot: return ObjectOf(equip->GetFirstSlotElement());
+            case S::EquipParts_EquipPrats: return ObjectOf(equip->PartsEquipButton());
+            case S::EquipParts_EquipPratsAuto: return ObjectOf(equip->AutoEquipBt());
+            case S::CharacterSelectInPartsEquip_CharacterButton: return ObjectOf(equip->CharacterSelectBt());
+            default: return nullptr;
+        }
+    }
+    if (auto* runes = TopPopup<Runes::RuneEquipPopup>()) {
+        return step == S::EquipRune_EquipRuneAuto ? ObjectOf(runes->AutoEquipBt()) : nullptr;
+    }
+    if (auto* map = TopPopup<Modes::MapPopup>()) {
+        return step == S::OpenHardMode_Button ? ObjectOf(map->Chapter2Bt()) : nullptr;
+    }
+    if (auto* stage = TopPopup<Modes::MapInfoPopup>()) {
+        return step == S::ChapterAutoPlay_AutoNextButton ? ObjectOf(stage->AutoNextBt()) : nullptr;
+    }
+    switch (step) {
+        case S::SanctuaryOepn_FirstSanctuaryRewardButton: return FirstRewardOf<Modes::SanctuarySelectPopup>();
+        case S::RiftOpen_FirstRiftRewardButton: return FirstRewardOf<Modes::RiftSelectPopup>();
+        case S::DungeonOpen_FirstDungeonRewardButton: return FirstRewardOf<Modes::DungeonSelectPopup>();
+        default: break;
+    }
     if (auto* modes = TopPopup<Modes::MapSelectPopup>()) {
         switch (step) {
             case S::OpenHardMode_ChapterSelectButton: return ObjectOf(modes->ChapterButton());
@@ -110,7 +147,18 @@ platform::SceneObject* LobbyMainTutorialLobby::PopupTarget(SubTutorialStepType s
     return nullptr;
 }
 
-bool LobbyMainTutorialLobby::SweepBlocked() { return false; }
+void LobbyMainTutorialLobby::ShowModeStripEnd() {
+    auto* modes = TopPopup<Modes::MapSelectPopup>();
+    if (modes == nullptr) return;
+    if (modes->Sequence.IsActive()) modes->Sequence.Complete();
+    if (platform::ScrollRect* strip = modes->ScrollRect()) strip->SetHorizontalNormalizedPosition(1);
+}
+
+bool LobbyMainTutorialLobby::SweepBlocked() {
+    auto* stage = TopPopup<Modes::MapInfoPopup>();
+    UI::QvButton* sweep = stage ? stage->SweepBt() : nullptr;
+    return stage != nullptr && (sweep == nullptr || !sweep->Enabled());
+}
 bool LobbyMainTutorialLobby::RuneCarvingShown() {
     auto* rune = TopPopup<Runes::RuneEnhancePopup>();
     UI::QvButton* carving = rune ? rune->CarvingButton() : nullptr;

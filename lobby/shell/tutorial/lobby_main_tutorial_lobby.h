@@ -20,6 +20,7 @@ public:
     platform::SceneObject* GuideQuestPanel() override;
     platform::SceneObject* PopupTarget(TutorialStepType step) override;
     platform::SceneObject* PopupTarget(SubTutorialStepType step) override;
+    void ShowModeStripEnd() override;
     bool SweepBlocked() override;
     bool RuneCarvingShown() override;
     void RequestReview() override;

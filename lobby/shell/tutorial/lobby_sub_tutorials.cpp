@@ -390,6 +390,7 @@ void AddGuidedFlows(Scripts& scripts) {
             std::vector<Show>{Say(twin.texts[0]),
                               [button] {
                                   HideNarration();
+                                  L().ShowModeStripEnd();
                                   PointInPopup(button);
                               },
                               [second] {
@@ -447,7 +448,10 @@ void AddGuidedFlows(Scripts& scripts) {
                           },
                           [] {
                               HideNarration();
-                              Point(L().PopupTarget(S::ChapterAutoPlay_AutoNextButton));
+                              // The button stays hidden until this tutorial is done; the step shows it.
+                              platform::SceneObject* autoNext = L().PopupTarget(S::ChapterAutoPlay_AutoNextButton);
+                              if (autoNext != nullptr) autoNext->SetActive(true);
+                              Point(autoNext);
                           },
                           [] {
                               Hide();

@@ -36,6 +36,9 @@ public:
     // none while that popup is not on top or has no such control.
     virtual platform::SceneObject* PopupTarget(TutorialStepType step) = 0;
     virtual platform::SceneObject* PopupTarget(SubTutorialStepType step) = 0;
+    // When the mode select popup is on top: ends its entrance at once and scrolls its strip to the
+    // far end, where the last modes sit.
+    virtual void ShowModeStripEnd() = 0;
     // Whether the top popup is the stage popup with its sweep button disabled, and whether it is the
     // rune enhance popup showing its carving button.
     virtual bool SweepBlocked() = 0;

@@ -411,6 +411,7 @@ public:
     platform::SceneObject* GuideQuestPanel() override { return nullptr; }
     platform::SceneObject* PopupTarget(TutorialStepType) override { return nullptr; }
     platform::SceneObject* PopupTarget(SubTutorialStepType) override { return nullptr; }
+    void ShowModeStripEnd() override {}
     bool SweepBlocked() override { return false; }
     bool RuneCarvingShown() override { return false; }
     void RequestReview() override {}

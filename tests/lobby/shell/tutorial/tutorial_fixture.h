@@ -98,6 +98,7 @@ public:
     platform::SceneObject* PopupTarget(::SubTutorialStepType step) override {
         return Find(std::string(platform::EnumName(step)));
     }
+    void ShowModeStripEnd() override { calls.push_back("ShowModeStripEnd"); }
     bool SweepBlocked() override { return sweepBlocked; }
     bool RuneCarvingShown() override { return runeCarving; }
     void RequestReview() override { calls.push_back("RequestReview"); }
