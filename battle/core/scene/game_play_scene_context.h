@@ -30,6 +30,8 @@ public:
     GameContextType ContextType() const override { return GameContextType::GamePlay; }
     // The request of the next EnterContext.
     void SetData(GamePlayData data) { _gamePlayData = std::move(data); }
+    // The request of the battle entered last (or of the next one, once set).
+    const GamePlayData& Data() const { return _gamePlayData; }
     void EnterContext() override;
     platform::FrameRoutine LeaveContext() override;
     void Update() override;

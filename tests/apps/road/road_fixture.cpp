@@ -1,0 +1,149 @@
+#include "road_fixture.h"
+
+#include <cstdlib>
+
+#include "app/abstract_scene_context.h"
+#include "app/entry/entry_bootstrap.h"
+#include "app/entry/shell_wiring.h"
+#include "app/entry/social_login.h"
+#include "app/entry/starter.h"
+#include "app/game_manager.h"
+#include "app/game_play_scene.h"
+#include "app/popup/base_popup.h"
+#include "app/services/service_manager.h"
+#include "app/ui_component_types.h"
+#include "app/ui_neighbours.h"
+#include "battle/core/play_time/play_time_info.h"
+#include "cloud/commit_pipeline.h"
+#include "cloud/db_model_types.h"
+#include "cloud/store_provisioning.h"
+#include "cloud/tabulon_manager.h"
+#include "data/store/static_info.h"
+#include "foundation/event_disp/event_dispatcher.h"
+#include "foundation/locale/locale_manager.h"
+#include "lobby/shell/loading/loading_page.h"
+#include "lobby/shell/lobby_shell.h"
+#include "lobby/shell/tutorial/tutorial_manager.h"
+#include "platform/async/main_thread.h"
+#include "platform/core/application_version.h"
+#include "platform/docdb/document_store_factory.h"
+#include "platform/online/games_service.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/ui/ui_node.h"
+#include "player/support/my_info_reset.h"
+
+namespace road_test {
+
+RoadFixture::RoadFixture()
+    : settings_([this](platform::GameSettings& settings) {
+          settings.userDataFolder = home_.Path();
+          settings.docdbConnection.clear();
+      }) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    ResetShell();
+}
+
+RoadFixture::~RoadFixture() {
+    if (HasFailure()) std::fprintf(stderr, "%s", LogText().c_str());
+    driver_.reset();
+    ui_.reset();
+    target_.reset();
+    loop_.reset();
+    ResetShell();
+    EntryPoint::EntryBootstrap::Pipeline.reset();
+}
+
+void RoadFixture::ResetShell() {
+    if (QARVO::Server::TabulonManager::IsInit()) QARVO::Server::TabulonManager::Instance().Release();
+    if (ServiceManager::IsInit()) ServiceManager::Instance().Release();
+    ServiceManager::SetAccountLogIn({});
+    QARVO::EventDisp::EventDispatcher::Instance().Release();
+    StaticInfo::UnInit();
+    LocaleManager::Instance().Release();
+    ResetMyInfo();
+    UI::UiNeighbours::Installed() = {};
+    UI::BasePopup::ResetStack();
+    AbstractSceneContext::IsLoading = false;
+    PlayTimeInfo::StopTime = false;
+    PlayTimeInfo::TimeScale = 1;
+    PlayTimeInfo::PrevTimeScale = 1;
+    platform::online::GamesService::Shared().Reset();
+    EntryPoint::SocialLogin::SocialUserId.reset();
+    EntryPoint::SocialLogin::AuthenticateEnd = false;
+    EntryPoint::EntryBootstrap::AcceptPrivacyUnattended = false;
+    QARVO::Lobby::TutorialManager::ForceDone = false;
+}
+
+// As the game does on the first use of its embedded store.
+void RoadFixture::Provision() {
+    auto client = std::make_shared<platform::DocDbClient>(platform::OpenDocumentStore(platform::InstalledGameSettings()));
+    QARVO::Model::DB::ServerVersion version;
+    version.Version = std::string(platform::ApplicationVersion());
+    auto provision = QARVO::Server::ProvisionStore(client, ServerType::Dev, version);
+    ASSERT_TRUE(platform::MainThread::DrainUntil([&] { return provision.IsCompleted(); }, std::chrono::seconds(20)));
+    provision.Result();
+}
+
+void RoadFixture::Start() {
+    platform::MainThread::BindToCurrentThread();
+    Provision();
+    EntryPoint::EntryBootstrap::Pipeline = std::make_shared<QARVO::Server::CommitPipeline>(
+        std::shared_ptr<platform::DocumentStore>(platform::OpenDocumentStore(platform::InstalledGameSettings())));
+    EntryPoint::EntryBootstrap::AcceptPrivacyUnattended = true;
+    QARVO::Lobby::TutorialManager::ForceDone = true;
+    loop_ = std::make_unique<platform::GameLoop>();
+    target_ = platform::RenderTarget::CreateOffscreen();
+    ASSERT_NE(target_, nullptr);
+    ui_ = std::make_unique<platform::UiSystem>(*loop_, *target_);
+    ui_->Attach();
+    driver_ = std::make_unique<platform::UiTestDriver>(*ui_);
+    platform::SceneManager& scenes = loop_->GetSceneManager();
+    UI::RegisterComponentTypes();
+    EntryPoint::InstallShellNeighbours();
+    EntryPoint::RegisterEntryScene(scenes, ServerType::Dev);
+    QARVO::Lobby::InstallLobbyShell(scenes);
+    RegisterGamePlayScene(scenes);
+    scenes.LoadScene(EntryPoint::kEntrySceneName);
+}
+
+bool RoadFixture::InLobby() {
+    GameManager* manager = GameManager::Existing();
+    return manager && manager->CurrentSceneContext() && manager->CurrentSceneContext()->ContextType() == GameContextType::Lobby &&
+           !AbstractSceneContext::IsLoading && !manager->CurrentLoadingContext() && !manager->IsLeavingCurrentScene &&
+           ServiceManager::IsInit() && ServiceManager::Instance().IsPlayerReady() && !LoadingPageShown();
+}
+
+bool RoadFixture::LoadingPageShown() {
+    const QARVO::Lobby::LoadingPage* page = QARVO::Lobby::LoadingPage::Instance();
+    return page && page->IsShown();
+}
+
+bool RoadFixture::Tap(const platform::SceneObject& node) { return driver_->ClickNode(platform::NodePath(node)); }
+
+std::vector<platform::Document> RoadFixture::Stored(const std::string& kind) {
+    const auto& account = QARVO::Server::TabulonManager::Instance().AccountDocRef;
+    if (!account) {
+        ADD_FAILURE() << "no account is signed in";
+        return {};
+    }
+    const QARVO::Server::ModelCollections collections = QARVO::Server::CollectionsUnder(*account);
+    const auto collection = collections.find(kind);
+    if (collection == collections.end()) {
+        ADD_FAILURE() << "no player documents of the kind " << kind;
+        return {};
+    }
+    auto reading = EntryPoint::EntryBootstrap::Pipeline->GetAll(collection->second);
+    if (!platform::MainThread::DrainUntil([&] { return reading.IsCompleted(); }, std::chrono::seconds(20))) {
+        ADD_FAILURE() << "the store did not answer";
+        return {};
+    }
+    return reading.Result();
+}
+
+std::string RoadFixture::LogText() const {
+    std::string text;
+    for (const auto& entry : log_.Entries()) text += "log: " + entry.message + "\n";
+    return text;
+}
+
+}  // namespace road_test

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/docdb/document.h"
+#include "platform/core/log.h"
+#include "platform/render/render_target.h"
+#include "platform/scene/game_loop.h"
+#include "platform/ui/ui_system.h"
+#include "platform/ui/ui_test_driver.h"
+#include "support/temporary_folder.h"
+#include "support/test_settings.h"
+
+namespace road_test {
+
+// The whole game as `qarvo` starts it, headless on a virtual clock: the entry, lobby and battle scenes
+// over the shipped content, an embedded store of the test's own (provisioned as on a first launch) in
+// a user-data folder of its own, and the UI drawn into an offscreen target so that a test driver can
+// tap it like a finger. The privacy notice is accepted unattended, as the headless game does, and the
+// tutorials count as done, so nothing but the test's own taps moves the player on.
+class RoadFixture : public testing::Test {
+public:
+    // The lobby is the current scene, its loading page gone and the player's services ready.
+    static bool InLobby();
+    // The loading page covers the screen (also while it fades out).
+    static bool LoadingPageShown();
+
+protected:
+    RoadFixture();
+    ~RoadFixture() override;
+
+    // Builds the shell and loads the entry scene.
+    void Start();
+    // Frames until the condition holds, for at most `seconds` of real time: loads run on worker threads
+    // at their own pace, however fast the virtual frames go.
+    template <class Condition>
+    bool RunUntilSoon(Condition done, std::chrono::seconds seconds = std::chrono::seconds(60),
+                      double frameSeconds = platform::UiTestDriver::kFrameSeconds) {
+        const auto limit = std::chrono::steady_clock::now() + seconds;
+        while (!done() && std::chrono::steady_clock::now() < limit) driver_->AdvanceFrames(1, frameSeconds);
+        return done();
+    }
+    // Taps the middle of `node` through hit testing, as a finger would.
+    bool Tap(const platform::SceneObject& node);
+    // The player's stored documents of one kind, read back through the store once every write
+    // handed in so far is committed.
+    std::vector<platform::Document> Stored(const std::string& kind);
+    // Every log line, for a failure's message.
+    std::string LogText() const;
+
+    platform::ScopedLogCapture log_;
+    test_support::TemporaryFolder home_;
+    test_support::ScopedSettings settings_;
+    std::unique_ptr<platform::GameLoop> loop_;
+    std::unique_ptr<platform::RenderTarget> target_;
+    std::unique_ptr<platform::UiSystem> ui_;
+    std::unique_ptr<platform::UiTestDriver> driver_;
+
+private:
+    static void ResetShell();
+    void Provision();
+};
+
+}  // namespace road_test
