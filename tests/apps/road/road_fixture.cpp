@@ -95,7 +95,6 @@ void RoadFixture::Start() {
     target_ = platform::RenderTarget::CreateOffscreen();
     ASSERT_NE(target_, nullptr);
     ui_ = std::make_unique<platform::UiSystem>(*loop_, *target_);
-    ui_->Attach();
     driver_ = std::make_unique<platform::UiTestDriver>(*ui_);
     platform::SceneManager& scenes = loop_->GetSceneManager();
     UI::RegisterComponentTypes();

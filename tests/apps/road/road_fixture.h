@@ -20,9 +20,10 @@ namespace road_test {
 
 // The whole game as `qarvo` starts it, headless on a virtual clock: the entry, lobby and battle scenes
 // over the shipped content, an embedded store of the test's own (provisioned as on a first launch) in
-// a user-data folder of its own, and the UI drawn into an offscreen target so that a test driver can
-// tap it like a finger. The privacy notice is accepted unattended, as the headless game does, and the
-// tutorials count as done, so nothing but the test's own taps moves the player on.
+// a user-data folder of its own, and the UI laid out over an offscreen target so that a test driver
+// can tap it like a finger. As in the headless game nothing is drawn each frame and the privacy notice
+// is accepted unattended. The tutorials count as done, so nothing but the test's taps moves the
+// player on.
 class RoadFixture : public testing::Test {
 public:
     // The lobby is the current scene, its loading page gone and the player's services ready.
@@ -39,10 +40,9 @@ protected:
     // Frames until the condition holds, for at most `seconds` of real time: loads run on worker threads
     // at their own pace, however fast the virtual frames go.
     template <class Condition>
-    bool RunUntilSoon(Condition done, std::chrono::seconds seconds = std::chrono::seconds(60),
-                      double frameSeconds = platform::UiTestDriver::kFrameSeconds) {
+    bool RunUntilSoon(Condition done, std::chrono::seconds seconds = std::chrono::seconds(60)) {
         const auto limit = std::chrono::steady_clock::now() + seconds;
-        while (!done() && std::chrono::steady_clock::now() < limit) driver_->AdvanceFrames(1, frameSeconds);
+        while (!done() && std::chrono::steady_clock::now() < limit) driver_->AdvanceFrames(1);
         return done();
     }
     // Taps the middle of `node` through hit testing, as a finger would.

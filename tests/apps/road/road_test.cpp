@@ -9,6 +9,7 @@
 
 #include "app/game_manager.h"
 #include "app/popup/base_popup.h"
+#include "battle/core/result/game_result.h"
 #include "battle/view/hud/ui_play_main_panel.h"
 #include "battle/view/result/game_result_popup.h"
 #include "data/static_data/map_detail_info.h"
@@ -33,9 +34,6 @@ using QARVO::Play::View::InGameResult::GameResultPopup;
 
 constexpr const char* kFirstStage = "Chapter_1";
 constexpr const char* kSecondStage = "Chapter_2";
-// The battle runs on longer frames than the menus: its fixed steps keep their rate, and the test
-// spends less time drawing nothing.
-constexpr double kBattleFrameSeconds = 1.0 / 20;
 
 // The stored balances by money type.
 std::map<std::string, int64_t> Balances(const std::vector<platform::Document>& monies) {
@@ -91,11 +89,15 @@ TEST_F(RoadFixture, AFreshAccountPlaysTheFirstStageFromThePlayButtonAndComesBack
     EXPECT_EQ(GameManager::Instance().GamePlayContext().Data().MapDetailId, kFirstStage);
     EXPECT_EQ(GameManager::Instance().GamePlayContext().Data().GameMode, GameModeType::Play);
 
-    // The party fights by itself, at the double speed the battle screen offers, to the result popup.
-    ASSERT_TRUE(RunUntilSoon([] { return !LoadingPageShown() && BattleScreen() && BattleScreen()->TimeScaleBt(); })) << "no battle screen";
-    ASSERT_TRUE(Tap(BattleScreen()->TimeScaleBt()->Owner()));
-    ASSERT_TRUE(RunUntilSoon([] { return ResultPopup() != nullptr; }, std::chrono::seconds(240), kBattleFrameSeconds)) << "no result popup";
+    // The party fights by itself, on the battle screen, to the result popup.
+    ASSERT_TRUE(RunUntilSoon([] { return !LoadingPageShown() && BattleScreen(); })) << "no battle screen";
+    ASSERT_TRUE(RunUntilSoon([] { return ResultPopup() != nullptr; }, std::chrono::seconds(240))) << "no result popup";
     GameResultPopup* result = ResultPopup();
+    // The popup is made first and handed the result once its template is there.
+    ASSERT_TRUE(RunUntilSoon([result] { return !result->Rows().empty() && result->Rows()[0].Get() && result->Rows()[0].Get()->Player(); }))
+        << "the result popup shows no party row";
+    const ::PlayerResult& fighter = *result->Rows()[0].Get()->Player();
+    EXPECT_GT(fighter.PlayerStatisticsInfo.Kill, 0) << fighter.CharacterId << " fought nobody";
     ASSERT_TRUE(RunUntilSoon([result] { return !result->IsPlaying() && result->ButtonGroup() && result->ButtonGroup()->Alpha() >= 1; }))
         << "the result popup offered no buttons";
     ASSERT_NE(result->LobbyButton(), nullptr);
