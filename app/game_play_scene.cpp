@@ -26,7 +26,8 @@ void BuildGamePlayScene(platform::SceneManager& /*scenes*/) {
                         &AddCanvas(root, "FullPopupCanvas", 20), &AddCanvas(root, "SystemPopupCanvas", 30));
     QARVO::Play::View::BattleHud::Build(mainCanvas.Owner());
     // Built after the HUD so the option reels draw over it.
-    QARVO::Play::View::CreateBattlePanels(mainCanvas.Owner());
+    const QARVO::Play::View::BattlePanels panels = QARVO::Play::View::CreateBattlePanels(mainCanvas.Owner());
+    QARVO::Play::View::ConnectDropRewards(mainCanvas.Owner(), panels);
     root.CreateChild("EffectPreloadManager").AddComponent<QARVO::Play::Manager::EffectPreloadManager>();
 }
 
