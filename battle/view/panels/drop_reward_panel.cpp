@@ -54,6 +54,7 @@ void DropRewardPanel::Awake() {
                                                          });
     _iconPool->Reserve(kReservedIcons);
     if (_iconTemplate) _iconTemplate->Owner().SetActive(false);
+    if (_plate) _plate->SetActive(false);
 }
 
 platform::Image* DropRewardPanel::CreateIcon() {
@@ -97,6 +98,7 @@ std::vector<platform::Ref<RewardElement>> DropRewardPanel::MakeCells(const Rewar
 }
 
 void DropRewardPanel::RebuildLayout() {
+    if (_plate) _plate->SetActive(true);
     if (_parent) platform::LayoutRebuilder::ForceRebuildLayoutImmediate(*_parent);
 }
 

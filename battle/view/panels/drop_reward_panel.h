@@ -74,6 +74,7 @@ public:
             .Value("_moveTime", &DropRewardPanel::_moveTime)
             .Reference("_parent", &DropRewardPanel::_parent, platform::Need::Required)
             .NestedTemplate("_rewardElementTemplate", &DropRewardPanel::_rewardElementTemplate, platform::Need::Required)
+            .Reference("_plate", &DropRewardPanel::_plate)
             .Value("_worldOrigin", &DropRewardPanel::_worldOrigin)
             .Value("_worldUnit", &DropRewardPanel::_worldUnit);
     }
@@ -101,6 +102,8 @@ private:
     float _moveTime = 1.5f;
     platform::Ref<platform::RectTransform> _parent;
     platform::TemplateRef _rewardElementTemplate;
+    // The strip's backdrop, shown from the first cell on.
+    platform::Ref<platform::SceneObject> _plate;
     platform::Vector2 _worldOrigin{540, 1060};
     float _worldUnit = 100;
 
