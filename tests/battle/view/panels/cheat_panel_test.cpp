@@ -64,6 +64,13 @@ TEST_F(CheatPanelTest, WithoutABattleTheSpawnAndRemoveButtonsDoNothing) {
     }
 }
 
+TEST_F(CheatPanelTest, OpenToolScreen) {
+    MakePanels(true);
+    Frames(1);
+    ASSERT_TRUE(driver_->ClickNode("MainCanvas/CheatPanel/Toggle"));
+    ExpectScreen("cheat_panel_open");
+}
+
 TEST(CheatPanelFields, RankAndLevelReadWithTheirDefaults) {
     struct Case {
         const char* text;
