@@ -40,7 +40,8 @@ void BuildGamePlayScene(platform::SceneManager& /*scenes*/) {
     QARVO::Play::View::BattleHud::Build(mainCanvas.Owner());
     WireShakeCameras(mainCanvas.Owner(), camera);
     // Built after the HUD so the option reels draw over it.
-    QARVO::Play::View::CreateBattlePanels(mainCanvas.Owner());
+    const QARVO::Play::View::BattlePanels panels = QARVO::Play::View::CreateBattlePanels(mainCanvas.Owner());
+    QARVO::Play::View::ConnectDropRewards(mainCanvas.Owner(), panels);
     root.CreateChild("EffectPreloadManager").AddComponent<QARVO::Play::Manager::EffectPreloadManager>();
 }
 

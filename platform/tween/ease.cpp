@@ -24,6 +24,8 @@ float EaseValue(Ease ease, float t) {
             const float u = t - 1;
             return 1 + u * u * ((kBackOvershoot + 1) * u + kBackOvershoot);
         }
+        case Ease::InBack:
+            return t * t * ((kBackOvershoot + 1) * t - kBackOvershoot);
         case Ease::OutCirc: {
             const float u = t - 1;
             return std::sqrt(1 - u * u);

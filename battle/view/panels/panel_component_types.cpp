@@ -4,6 +4,7 @@
 #include "battle/view/panels/challenge_indicator.h"
 #include "battle/view/panels/chapter_indicator.h"
 #include "battle/view/panels/fever_panel.h"
+#include "battle/view/panels/drop_reward_panel.h"
 #include "battle/view/panels/gauge_delta.h"
 #include "battle/view/panels/skill_option_panel.h"
 #include "battle/view/panels/skill_option_select_slot.h"
@@ -26,6 +27,7 @@ void RegisterPanelComponentTypes() {
     platform::ComponentTypes::Register<BossMonster::GaugeDelta>("GaugeDelta");
     platform::ComponentTypes::Register<Manager::SkillOptionPanel>("SkillOptionPanel");
     platform::ComponentTypes::Register<SkillOptionSelectSlot>("SkillOptionSelectSlot");
+    platform::ComponentTypes::Register<DropRewardPanel>("DropRewardPanel");
 }
 
 }  // namespace QARVO::Play::View

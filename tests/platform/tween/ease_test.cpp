@@ -27,6 +27,8 @@ INSTANTIATE_TEST_SUITE_P(Table, EaseValues,
                                          EaseCase{Ease::OutBack, 0.5f, 1.0877f}, EaseCase{Ease::OutBack, 0.8f, 1.0465f},
                                          EaseCase{Ease::OutBack, 1, 1}, EaseCase{Ease::OutCirc, 0, 0},
                                          EaseCase{Ease::OutCirc, 0.5f, 0.8660f}, EaseCase{Ease::OutCirc, 1, 1},
+                                         EaseCase{Ease::InBack, 0, 0}, EaseCase{Ease::InBack, 0.5f, -0.0877f},
+                                         EaseCase{Ease::InBack, 0.2f, -0.0465f}, EaseCase{Ease::InBack, 1, 1},
                                          // Progress outside 0..1 is held at the ends.
                                          EaseCase{Ease::InQuad, -0.5f, 0}, EaseCase{Ease::OutBack, 1.5f, 1}));
 

@@ -57,14 +57,19 @@ protected:
         ResetMyInfo();
     }
 
-    // The main canvas over a backdrop the colour of a battle field, with the panels on it.
-    QARVO::Play::View::BattlePanels MakePanels() {
+    // The main canvas over a backdrop the colour of a battle field, with the panels on it. The debug
+    // tool of Debug builds is put away unless asked for, so screenshots match in every build.
+    QARVO::Play::View::BattlePanels MakePanels(bool withDebugTool = false) {
         platform::SceneObject& backdrop = platform::CreateUiNode("Backdrop", nullptr).Owner();
         backdrop.AddComponent<platform::Canvas>().SetSortingOrder(0);
         backdrop.AddComponent<platform::Image>().SetColor(*platform::Color::FromHex("#3A4A3C"));
         platform::SceneObject& canvas = platform::CreateUiNode("MainCanvas", nullptr).Owner();
         canvas.AddComponent<platform::Canvas>().SetSortingOrder(1);
-        return QARVO::Play::View::CreateBattlePanels(canvas);
+        QARVO::Play::View::BattlePanels panels = QARVO::Play::View::CreateBattlePanels(canvas);
+        if (platform::SceneObject* tool = platform::FindNode(canvas, "CheatPanel"); tool != nullptr && !withDebugTool) {
+            platform::Destroy(tool);
+        }
+        return panels;
     }
 
     // A stage of big-wave entries: (kind, number of big waves) each.
