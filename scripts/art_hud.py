@@ -1,6 +1,6 @@
 """The battle screen's own sprites, drawn from simple shapes: the party card's panel and hp bar, the
 round skill and stop-move buttons with their frames, the toggle emblems (automatic skills, automatic
-booster, speed, exit) and the kill counter's plate."""
+booster, speed, exit), the kill counter's plate and the buff caption's up and down arrows."""
 import math
 
 from sprite_drawing import bolt_disc, framed_panel, hex_colour, outlined_disc, polygon_inside, ring_frame, segment_distance
@@ -78,6 +78,27 @@ def _totem(size):
     return mark
 
 
+def _buff_arrow(size, pointing_up, top, bottom):
+    """A block arrow with a dark rim, shaded from top to bottom: a buff that raises (up) or lowers (down)."""
+    def outline(inset):
+        head_base, shaft = size * 0.5, size * 0.2
+        points = [(size * 0.5, size * 0.06), (size * 0.94, head_base), (size * 0.5 + shaft, head_base),
+                  (size * 0.5 + shaft, size * 0.94), (size * 0.5 - shaft, size * 0.94), (size * 0.5 - shaft, head_base),
+                  (size * 0.06, head_base)]
+        centre = size / 2
+        shrunk = [(centre + (x - centre) * (1 - inset), centre + (y - centre) * (1 - inset)) for x, y in points]
+        return shrunk if pointing_up else [(x, size - y) for x, y in shrunk]
+    rim, body = outline(0), outline(0.24)
+    top_colour, bottom_colour = hex_colour(top), hex_colour(bottom)
+
+    def shade(x, y):
+        if polygon_inside(body, x, y):
+            t = y / size
+            return tuple(a + (b - a) * t for a, b in zip(top_colour, bottom_colour))
+        return INK if polygon_inside(rim, x, y) else None
+    return shade
+
+
 def _counter_plate(width, height):
     return framed_panel(width, height, height * 0.45, 4, hex_colour("#3A2A1A", 0.85), hex_colour("#1C130B", 0.85), hex_colour("#F0B848"))
 
@@ -96,4 +117,6 @@ HUD_SPRITES = {
     "hud_totem": (64, 64, None, _on_disc(64, "#C9A7F0", "#6E48A8", _totem(64))),
     "hud_booster": (64, 64, None, bolt_disc(64)),
     "hud_plate": (96, 48, [22, 22, 22, 22], _counter_plate(96, 48)),
+    "hud_buff_up": (32, 32, None, _buff_arrow(32, True, "#B8FF6A", "#3FA83A")),
+    "hud_buff_down": (32, 32, None, _buff_arrow(32, False, "#FF9A8A", "#C23A3A")),
 }

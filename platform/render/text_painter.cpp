@@ -6,49 +6,11 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/assets/asset_load_error.h"
 #include "platform/core/log.h"
-#include "platform/render/rich_text.h"
-#include "platform/render/text_layout.h"
+#include "platform/render/text_block_layout.h"
 
 namespace platform {
 namespace {
-
-constexpr int kSmallestSize = 1;
-
-TTF_Font* OpenFace(Font& font, int fontSize) {
-    try {
-        return font.Face(std::max(kSmallestSize, fontSize));
-    } catch (const AssetLoadError& error) {
-        Log::Error(std::string("A text cannot be drawn: ") + error.what());
-        return nullptr;
-    }
-}
-
-struct Layout {
-    std::vector<TextRun> runs;
-    std::vector<TextLine> lines;
-    float lineHeight = 0;
-    Vector2 size;
-};
-
-Layout LayOut(TTF_Font* face, const TextDrawing& drawing) {
-    Layout layout;
-    layout.runs = drawing.richText ? ParseRichText(drawing.text) : PlainTextRuns(drawing.text);
-    if (layout.runs.empty()) return layout;
-    const MeasureText measure = [face](std::string_view text) {
-        int width = 0;
-        int height = 0;
-        if (text.empty() || TTF_SizeUTF8(face, std::string(text).c_str(), &width, &height) != 0) return 0.0f;
-        return static_cast<float>(width);
-    };
-    layout.lines = LayOutLines(layout.runs, measure, drawing.wrapWidth);
-    if (drawing.maxLines && layout.lines.size() > *drawing.maxLines) layout.lines.resize(*drawing.maxLines);
-    layout.lineHeight = TTF_FontLineSkip(face) * drawing.lineSpacing;
-    for (const auto& line : layout.lines) layout.size.x = std::max(layout.size.x, line.width);
-    layout.size.y = layout.lineHeight * static_cast<float>(layout.lines.size());
-    return layout;
-}
 
 // Tag alphas below one thin the segment's pixels after it is copied in.
 void ScaleAlpha(Bitmap& bitmap, const SDL_Rect& area, float alpha) {
@@ -80,30 +42,28 @@ void PaintSegment(TTF_Font* face, Bitmap& target, const LineSegment& segment, Co
 }  // namespace
 
 Vector2 TextPainter::Measure(Font& font, const TextDrawing& drawing) {
-    TTF_Font* face = OpenFace(font, drawing.fontSize);
-    return face ? LayOut(face, drawing).size : Vector2{};
+    TTF_Font* face = OpenTextFace(font, drawing.fontSize);
+    return face ? LayOutTextBlock(face, drawing).size : Vector2{};
 }
 
 float TextPainter::LineHeight(Font& font, int fontSize, float lineSpacing) {
-    TTF_Font* face = OpenFace(font, fontSize);
+    TTF_Font* face = OpenTextFace(font, fontSize);
     return face ? TTF_FontLineSkip(face) * lineSpacing : 0;
 }
 
 PaintedText TextPainter::Paint(Font& font, const TextDrawing& drawing) {
-    TTF_Font* face = OpenFace(font, drawing.fontSize);
+    TTF_Font* face = OpenTextFace(font, drawing.fontSize);
     if (!face) return {};
-    const Layout layout = LayOut(face, drawing);
+    const TextBlockLayout layout = LayOutTextBlock(face, drawing);
     PaintedText painted{nullptr, layout.size, layout.lines.size()};
     const int width = static_cast<int>(std::ceil(layout.size.x));
     const int height = static_cast<int>(std::ceil(layout.size.y));
     if (width < 1 || height < 1) return painted;
     auto bitmap = Bitmap::Create(width, height);
     if (!bitmap) return painted;
-    const float share = HorizontalShare(drawing.alignment);
     for (size_t index = 0; index < layout.lines.size(); ++index) {
-        const TextLine& line = layout.lines[index];
-        const Vector2 origin{std::round((layout.size.x - line.width) * share), layout.lineHeight * static_cast<float>(index)};
-        for (const auto& segment : line.segments) {
+        const Vector2 origin = layout.LineOrigin(index, drawing.alignment);
+        for (const auto& segment : layout.lines[index].segments) {
             const auto& tagged = layout.runs[segment.run].color;
             const Color color = tagged ? *tagged : drawing.color.WithAlpha(1);
             PaintSegment(face, *bitmap, segment, color, origin);

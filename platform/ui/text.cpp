@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
+#include "platform/render/glyph_text.h"
 #include "platform/render/text_fonts.h"
 #include "platform/ui/layout_rebuilder.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/text_draw_path.h"
 
 namespace platform {
 namespace {
@@ -13,7 +16,43 @@ namespace {
 // More lines than any rectangle shows; a taller one counts as this many.
 constexpr float kMostLines = 1e6f;
 
+// What a text drew last: its block bitmap, or its cached characters, and how many new strings it has drawn.
+struct TextDrawState {
+    std::shared_ptr<const Bitmap> bitmap;
+    GlyphText glyphs;
+    int stringChanges = 0;
+    bool drawsGlyphs = false;
+};
+
+// A text's draw state is owned by the text's painted bitmap pointer (an aliasing pointer that shows the
+// bitmap, or nothing for a text drawn from the glyph cache), so it lives and dies with the text and each
+// repaint lets the old bitmap's texture go; this table finds it again from the text.
+std::unordered_map<const Text*, std::weak_ptr<TextDrawState>>& DrawStates() {
+    static std::unordered_map<const Text*, std::weak_ptr<TextDrawState>> states;
+    return states;
+}
+
+std::shared_ptr<TextDrawState> DrawStateOf(const Text* text) {
+    const auto& states = DrawStates();
+    const auto found = states.find(text);
+    return found != states.end() ? found->second.lock() : nullptr;
+}
+
+void KeepDrawState(const Text* text, const std::shared_ptr<TextDrawState>& state) {
+    auto& states = DrawStates();
+    static size_t prunedAt = 64;
+    states[text] = state;
+    if (states.size() < prunedAt * 2) return;
+    std::erase_if(states, [](const auto& entry) { return entry.second.expired(); });
+    prunedAt = std::max<size_t>(64, states.size());
+}
+
 }  // namespace
+
+bool DrawsFromGlyphCache(const Text& text) {
+    const auto state = DrawStateOf(&text);
+    return state && state->drawsGlyphs;
+}
 
 void Text::SetText(std::string text) {
     if (text == text_) return;
@@ -81,17 +120,40 @@ void Text::Draw(const UiDrawContext& context) {
         const float fits = lineHeight > 0 ? local.height / lineHeight : 1;
         drawing.maxLines = fits >= 1 ? static_cast<size_t>(std::min(fits, kMostLines)) : 1;
     }
-    if (!paintedFor_ || *paintedFor_ != drawing || paintedWith_ != font) {
-        painted_ = TextPainter::Paint(*font, drawing);
+    std::shared_ptr<TextDrawState> state = DrawStateOf(this);
+    if (!state || !paintedFor_ || *paintedFor_ != drawing || paintedWith_ != font) {
+        auto next = std::make_shared<TextDrawState>();
+        if (state) next->stringChanges = state->stringChanges;
+        if (paintedFor_ && paintedFor_->text != drawing.text && next->stringChanges < kStringChangesBeforeGlyphCache) {
+            ++next->stringChanges;
+        }
+        next->drawsGlyphs = next->stringChanges >= kStringChangesBeforeGlyphCache;
+        if (next->drawsGlyphs) {
+            next->glyphs = GlyphTextPainter::Lay(font, drawing);
+            painted_ = {nullptr, next->glyphs.size, next->glyphs.lineCount};
+        } else {
+            painted_ = TextPainter::Paint(*font, drawing);
+            next->bitmap = painted_.bitmap;
+        }
+        painted_.bitmap = std::shared_ptr<const Bitmap>(next, next->bitmap.get());
+        KeepDrawState(this, next);
+        state = std::move(next);
         paintedFor_ = std::move(drawing);
         paintedWith_ = font;
     }
-    if (!painted_.bitmap) return;
-    const Vector2 block{static_cast<float>(painted_.bitmap->Width()), static_cast<float>(painted_.bitmap->Height())};
+    const Vector2 block = state->drawsGlyphs ? Vector2{std::ceil(state->glyphs.size.x), std::ceil(state->glyphs.size.y)}
+                          : state->bitmap
+                              ? Vector2{static_cast<float>(state->bitmap->Width()), static_cast<float>(state->bitmap->Height())}
+                              : Vector2{};
+    if (block.x < 1 || block.y < 1) return;
     const Vector2 low{std::round(local.x + (local.width - block.x) * HorizontalShare(alignment_)),
                       std::round(local.y + (local.height - block.y) * VerticalShare(alignment_))};
     const Rect world = rect->TransformRect({low.x, low.y, block.x, block.y});
-    context.target.DrawBitmap(painted_.bitmap, {0, 0, block.x, block.y}, context.ToTarget(world), {1, 1, 1, alpha});
+    if (state->drawsGlyphs) {
+        GlyphTextPainter::Draw(context.target, state->glyphs, context.ToTarget(world), alpha);
+    } else {
+        context.target.DrawBitmap(painted_.bitmap, {0, 0, block.x, block.y}, context.ToTarget(world), {1, 1, 1, alpha});
+    }
 }
 
 Vector2 Text::Measured(std::optional<MeasuredText>& memo, const std::shared_ptr<Font>& font, TextDrawing drawing) const {

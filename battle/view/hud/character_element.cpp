@@ -108,8 +108,8 @@ void CharacterElement::SetGray(bool value) {
 void CharacterElement::ActiveStatusIcon(int32_t iconId, bool value, const std::string& message) {
     if (auto* icons = _statusIconGroupView.Get()) icons->ActiveIcon(iconId, value);
     if (!value) return;
-    if (QvText* caption = _buffFont.Get()) {
-        if (!message.empty()) caption->SetLocale(message);
+    if (BuffFont* caption = _buffFont.Get()) {
+        caption->Show(message);
         caption->Owner().SetActive(true);
     }
 }

@@ -8,6 +8,7 @@
 #include "app/widgets/qv_button.h"
 #include "app/widgets/qv_text.h"
 #include "battle/core/systems/create_totem.h"
+#include "battle/view/hud/buff_font.h"
 #include "battle/view/hud/hud_character_binding.h"
 #include "battle/view/hud/status_icon_group_view.h"
 #include "platform/anim/animator.h"
@@ -56,6 +57,8 @@ public:
     bool BoosterOffered() const;
     bool BoosterUsed() const;
 
+    BuffFont* BuffCaption() const { return _buffFont.Get(); }
+
     template <class Self>
     static void DeclareFields(platform::FieldDeclarations<Self>& fields) {
         fields.Reference("_name", &CharacterElement::_name)
@@ -103,7 +106,7 @@ private:
     platform::Ref<platform::SceneObject> _effectTopKill;
     platform::Ref<platform::SceneObject> _effectTopDamageClick;
     platform::Ref<platform::SceneObject> _effectTopKillClick;
-    platform::Ref<QvText> _buffFont;
+    platform::Ref<BuffFont> _buffFont;
     platform::Ref<platform::Button> _boosterBt;
     platform::Ref<platform::SceneObject> _autoAni;
     platform::Ref<platform::Button> _totemBt;

@@ -2,6 +2,7 @@
 
 #include "battle/view/cutscene/cut_scene_panel.h"
 #include "battle/view/cutscene/in_game_message_panel.h"
+#include "battle/view/hud/buff_font.h"
 #include "battle/view/hud/character_element.h"
 #include "battle/view/hud/character_kill_count.h"
 #include "battle/view/hud/skill_element.h"
@@ -19,6 +20,7 @@ void RegisterHudComponentTypes() {
     using platform::ComponentTypes;
     ComponentTypes::Register<Lobby::CharacterPanel::StatusElement>("StatusElement");
     ComponentTypes::Register<Lobby::CharacterPanel::StatusIconGroupView>("StatusIconGroupView");
+    ComponentTypes::Register<BuffFont>("BuffFont");
     ComponentTypes::Register<GamePlayCharacter::CharacterElement>("CharacterElement");
     ComponentTypes::Register<GamePlayCharacter::CharacterKillCount>("CharacterKillCount");
     ComponentTypes::Register<GamePlayCharacter::SkillElement>("SkillElement");
