@@ -31,7 +31,7 @@ public:
     static constexpr int kTapsBeforeCommonLine = 4;
     static constexpr int kLineCount = 5;
     // Canvas units per unit of the design record's lobby position.
-    static constexpr float kDesignUnit = 240;
+    static constexpr float kDesignUnit = 160;
 
     CharacterSlotType SlotType() const { return _slotType; }
     const std::shared_ptr<Model::DB::Character>& Character() const { return _character; }
