@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/abstract_scene_context.h"
+#include "app/support/shell_state_reset.h"
 #include "app/entry/shell_wiring.h"
 #include "app/entry/social_login.h"
 #include "app/entry/starter.h"
@@ -45,20 +46,7 @@ StartUpTest::~StartUpTest() {
 }
 
 void StartUpTest::ResetShell() {
-    if (QARVO::Server::TabulonManager::IsInit()) QARVO::Server::TabulonManager::Instance().Release();
-    if (ServiceManager::IsInit()) ServiceManager::Instance().Release();
-    ServiceManager::SetAccountLogIn({});
-    QARVO::EventDisp::EventDispatcher::Instance().Release();
-    StaticInfo::UnInit();
-    LocaleManager::Instance().Release();
-    ResetMyInfo();
-    UI::UiNeighbours::Installed() = {};
-    UI::BasePopup::ResetStack();
-    AbstractSceneContext::IsLoading = false;
-    platform::online::GamesService::Shared().Reset();
-    EntryPoint::SocialLogin::SocialUserId.reset();
-    EntryPoint::SocialLogin::AuthenticateEnd = false;
-    EntryPoint::EntryBootstrap::AcceptPrivacyUnattended = false;
+    test_support::ResetShellState();
     EntryPoint::EntryBootstrap::OpenUrl = nullptr;
 }
 

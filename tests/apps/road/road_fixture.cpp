@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/abstract_scene_context.h"
+#include "app/support/shell_state_reset.h"
 #include "app/entry/entry_bootstrap.h"
 #include "app/entry/shell_wiring.h"
 #include "app/entry/social_login.h"
@@ -54,23 +55,10 @@ RoadFixture::~RoadFixture() {
 }
 
 void RoadFixture::ResetShell() {
-    if (QARVO::Server::TabulonManager::IsInit()) QARVO::Server::TabulonManager::Instance().Release();
-    if (ServiceManager::IsInit()) ServiceManager::Instance().Release();
-    ServiceManager::SetAccountLogIn({});
-    QARVO::EventDisp::EventDispatcher::Instance().Release();
-    StaticInfo::UnInit();
-    LocaleManager::Instance().Release();
-    ResetMyInfo();
-    UI::UiNeighbours::Installed() = {};
-    UI::BasePopup::ResetStack();
-    AbstractSceneContext::IsLoading = false;
+    test_support::ResetShellState();
     PlayTimeInfo::StopTime = false;
     PlayTimeInfo::TimeScale = 1;
     PlayTimeInfo::PrevTimeScale = 1;
-    platform::online::GamesService::Shared().Reset();
-    EntryPoint::SocialLogin::SocialUserId.reset();
-    EntryPoint::SocialLogin::AuthenticateEnd = false;
-    EntryPoint::EntryBootstrap::AcceptPrivacyUnattended = false;
     QARVO::Lobby::TutorialManager::ForceDone = false;
 }
 
