@@ -5,6 +5,11 @@
 
 namespace test_support {
 
+const std::string& SourceDirText() {
+    static const std::string folder = QARVO_CHECKOUT_DIR;
+    return folder;
+}
+
 platform::GameSettings DefaultTestSettings() {
     static const TemporaryFolder home;
     platform::GameSettings settings;

@@ -3,6 +3,8 @@
 #   TARGET, CORPUS, WORK    the program, its seed folder, its working folder
 #   RUNS, SECONDS           the budget, either or both (whichever ends first); with SECONDS the working folder is
 #                           kept, and its inputs seed the next run
+#   TIME_LIMIT              a cap in seconds on a RUNS budget that still starts from a clean working folder (the smoke
+#                           run: on a slow or busy machine a target stops at the cap instead of running on)
 #   SEED                    the fuzzer's random seed (1 unless given: the smoke run is the same every time)
 #   EXPECT_FINDING          passes only when the target reports this fault (for the planted one)
 # Fails, showing the report, when the target finds a crash, a hang, a runaway allocation or a leak.
@@ -17,6 +19,9 @@ else()
 endif()
 if(DEFINED RUNS)
   list(APPEND budget -runs=${RUNS})
+endif()
+if(DEFINED TIME_LIMIT AND NOT DEFINED SECONDS)
+  list(APPEND budget -max_total_time=${TIME_LIMIT})
 endif()
 file(MAKE_DIRECTORY "${WORK}/corpus" "${WORK}/findings")
 # Hang: one input over 25 s (generous, as the machine may be shared). Runaway allocation: one allocation over
