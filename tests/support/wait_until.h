@@ -18,23 +18,26 @@ namespace test_support {
 // How long a test waits for something asynchronous (a template or an asset read on a worker, a store
 // call, a worker job) before it gives up: far more than any of them takes on a machine busy with a
 // whole parallel test run, so reaching it means the thing never came.
-inline constexpr std::chrono::seconds kWaitCap{30};
+inline constexpr std::chrono::seconds kWaitCap{60};
 
 // While the main thread has nothing queued, the pause between two steps: the workers get the
 // processor, and a virtual clock stepped by `step` does not race ahead of them.
 inline constexpr std::chrono::microseconds kIdlePause{500};
 
 // Runs `step` (a frame, a drain of the main-thread queue) until `done` holds, checking it once
-// before each step. Fails, naming `what` it waited for, once `cap` of real time has passed without it.
+// before each step. Fails, naming `what` it waited for, once `cap` of real time has passed without
+// it and one more step has not brought it either: a test held up past the cap by a crowded machine
+// still sees what landed meanwhile.
 template <class Done, class Step>
 ::testing::AssertionResult WaitUntil(Done&& done, std::string_view what, Step&& step, std::chrono::milliseconds cap = kWaitCap) {
     const auto start = std::chrono::steady_clock::now();
     for (bool first = true;; first = false) {
         if (done()) return ::testing::AssertionSuccess();
-        const auto waited = std::chrono::steady_clock::now() - start;
-        if (waited > cap) {
-            return ::testing::AssertionFailure() << "gave up after " << std::chrono::duration_cast<std::chrono::milliseconds>(waited).count()
-                                               << " ms of waiting for " << what;
+        if (std::chrono::steady_clock::now() - start > cap) {
+            step();
+            if (done()) return ::testing::AssertionSuccess();
+            const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+            return ::testing::AssertionFailure() << "gave up after " << waited.count() << " ms of waiting for " << what;
         }
         if (!first && platform::MainThread::PendingCount() == 0) std::this_thread::sleep_for(kIdlePause);
         step();

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -72,17 +71,16 @@ protected:
     void Start(ServerType environment = ServerType::Dev);
     // As a restart of the program on the same store and preferences.
     void Restart();
-    // Frames until the condition holds; fails, naming `what`, once `cap` of real time has passed: the
-    // loads run on worker threads at their own pace, however fast the frames go.
+    // Frames until the condition holds; fails, naming `what`, after test_support::kWaitCap of real
+    // time: the loads run on worker threads at their own pace, however fast the frames go.
     template <class Condition>
-    testing::AssertionResult WaitUntil(Condition done, std::string_view what, std::chrono::milliseconds cap = test_support::kWaitCap) {
-        return test_support::WaitUntil(done, what, [this] { loop_->RunFrames(1, 1.0 / 60); }, cap);
+    testing::AssertionResult WaitUntil(Condition done, std::string_view what) {
+        return test_support::WaitUntil(done, what, [this] { loop_->RunFrames(1, 1.0 / 60); });
     }
     // Frames in which something a test looks for must not happen.
     void RunFrames(int count) { loop_->RunFrames(count, 1.0 / 60); }
     bool LobbyEntered() const;
-    // The whole start-up over the shipped content: it gets a longer cap than other waits.
-    testing::AssertionResult WaitForLobby() { return WaitUntil([this] { return LobbyEntered(); }, "the lobby", std::chrono::seconds(60)); }
+    testing::AssertionResult WaitForLobby() { return WaitUntil([this] { return LobbyEntered(); }, "the lobby"); }
     // The message box on top of the stack, or nullptr.
     static UI::MessageBox* TopMessageBox();
     static UI::PrivacyConsentPopup* PrivacyPopup();

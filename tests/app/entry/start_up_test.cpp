@@ -61,7 +61,7 @@ TEST_F(StartUpTest, AFirstLaunchSignsInAsksForConsentOnceAndEntersTheLobbyWithTh
             asked = asked || PrivacyPopup() != nullptr;
             return LobbyEntered();
         },
-        "the lobby", std::chrono::seconds(60)));
+        "the lobby"));
     EXPECT_FALSE(asked);
 }
 

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <future>
 #include <string>
+#include <thread>
 
 #include "platform/async/main_thread.h"
 #include "platform/async/run_on_worker.h"
@@ -39,6 +40,15 @@ TEST(WaitUntil, GivesUpAfterItsCapNamingWhatItWaitedFor) {
     EXPECT_NE(std::string(waited.message()).find("waiting for the tide"), std::string::npos) << waited.message();
     EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(50));
     EXPECT_GT(steps, 0);
+}
+
+TEST(WaitUntil, AStepHeldUpPastTheCapStillSeesWhatLandedMeanwhile) {
+    int steps = 0;
+    const auto heldUpOnce = [&] {
+        if (++steps == 1) std::this_thread::sleep_for(std::chrono::milliseconds(40));
+    };
+    EXPECT_TRUE(WaitUntil([&] { return steps >= 2; }, "the landing", heldUpOnce, std::chrono::milliseconds(10)));
+    EXPECT_EQ(steps, 2);
 }
 
 TEST(WorkerJobsFinished, WaitsForTheJobsPostedBeforeItAndGivesUpOnOneThatHangs) {
