@@ -34,6 +34,16 @@ const void* AttachedBody(const Collider2D& collider) {
     return &collider.Owner();
 }
 
+// The broad phase and the shape tests of a Box2D step, without the rest: no body has mass or velocity
+// in Box2D's eyes (bodies move by placement), so its solver would move nothing and only spend time, an
+// island per body. Pairs whose bounds newly overlap become contacts, and every contact is tested again.
+// Box2D hands its contact manager out read-only; the world is ours and not const.
+void FindAndTestContacts(b2World& world) {
+    auto& contacts = const_cast<b2ContactManager&>(world.GetContactManager());
+    contacts.FindNewContacts();
+    contacts.Collide();
+}
+
 using Pairs = std::vector<std::pair<uint64_t, uint64_t>>;
 
 // Calls `visit` for each pair of the sorted `first` missing from the sorted `second`, in order.
@@ -124,7 +134,7 @@ void PhysicsWorld::Step(float deltaSeconds) {
         // Nothing of the hierarchy changes until the pairs are collected below.
         collider->attachedBody_ = AttachedBody(*collider);
     }
-    world_->Step(deltaSeconds, 1, 1);
+    FindAndTestContacts(*world_);
 
     std::vector<std::pair<uint64_t, uint64_t>> now = CollectTouching();
     std::vector<Delivery> deliveries;

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/physics/collider_2d.h"
+#include "platform/physics/physics_world.h"
+#include "platform/scene/game_loop.h"
+#include "platform/scene/scene_object.h"
+
+namespace {
+
+using platform::Collider2D;
+using platform::SceneObject;
+
+using Pairs = std::set<std::pair<uint64_t, uint64_t>>;
+
+// A small deterministic generator, so every run moves the circles the same way.
+class Lcg {
+public:
+    float Next(float low, float high) {
+        state_ = state_ * 6364136223846793005ull + 1442695040888963407ull;
+        return low + (high - low) * static_cast<float>(state_ >> 40) / static_cast<float>(1u << 24);
+    }
+
+private:
+    uint64_t state_ = 42;
+};
+
+struct Circle {
+    SceneObject* object;
+    Collider2D* collider;
+    float radius;
+};
+
+// 80 circles of mixed sizes wander over a small field, some jumping far in one step, so pairs keep
+// beginning and ending, including pairs of colliders that both moved. After every step the touching
+// pairs are exactly the pairs whose circles overlap; pairs within a hair of touching are not judged.
+TEST(TouchingPairs, AreExactlyTheOverlappingCirclesAsTheyWander) {
+    platform::GameLoop loop;
+    Lcg random;
+    std::vector<Circle> circles;
+    for (int i = 0; i < 80; ++i) {
+        SceneObject& object = SceneObject::Create("c" + std::to_string(i));
+        object.GetTransform().SetPosition({random.Next(-10, 10), random.Next(-10, 10), 0});
+        const float radius = random.Next(0.1f, 1.5f);
+        auto& collider = object.AddComponent<Collider2D>();
+        collider.SetCircle(radius);
+        circles.push_back({&object, &collider, radius});
+    }
+    int judged = 0;
+    for (int step = 0; step < 120; ++step) {
+        for (size_t i = 0; i < circles.size(); ++i) {
+            platform::Transform& transform = circles[i].object->GetTransform();
+            const platform::Vector3 at = transform.Position();
+            const float reach = i % 10 == 0 ? 6.0f : 0.3f;
+            transform.SetPosition({std::clamp(at.x + random.Next(-reach, reach), -10.0f, 10.0f),
+                                   std::clamp(at.y + random.Next(-reach, reach), -10.0f, 10.0f), 0});
+        }
+        loop.RunFrames(1, 0.02);
+        const auto& touching = loop.GetPhysics().TouchingPairs();
+        const Pairs reported(touching.begin(), touching.end());
+        ASSERT_EQ(reported.size(), touching.size()) << "a pair was reported twice";
+        for (size_t i = 0; i < circles.size(); ++i) {
+            for (size_t j = i + 1; j < circles.size(); ++j) {
+                const platform::Vector3 a = circles[i].object->GetTransform().Position();
+                const platform::Vector3 b = circles[j].object->GetTransform().Position();
+                const float gap = std::hypot(a.x - b.x, a.y - b.y) - circles[i].radius - circles[j].radius;
+                if (std::fabs(gap) < 1e-3f) continue;
+                ++judged;
+                const bool found = reported.contains({circles[i].collider->Id(), circles[j].collider->Id()});
+                ASSERT_EQ(found, gap < 0) << "step " << step << ", circles " << i << " and " << j << ", gap " << gap;
+            }
+        }
+    }
+    EXPECT_GT(judged, 100000);
+}
+
+}  // namespace
