@@ -21,7 +21,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: qarvo-sim --stage ID [--mode MODE] [--seed N] [--player DIR] [--frame-dt S] [--log FILE] [--max-seconds S]\n";
+    "usage: qarvo-sim --stage ID [--mode MODE] [--seed N] [--player DIR] [--frame-dt S] [--log FILE] [--max-seconds S] [--no-auto]\n";
 constexpr int kPartySize = 3;
 
 // Without a player folder the party is the first three characters of the design data, at rank 0
@@ -85,6 +85,7 @@ int main(int argc, char** argv) {
     battle.Request.RandomSeed = options->Seed;
     battle.FrameDeltaSeconds = options->FrameDeltaSeconds;
     battle.MaxPlaySeconds = options->MaxPlaySeconds;
+    battle.AutoPlay = options->AutoPlay;
     battle.RewardSimulator = std::make_shared<QARVO::Server::InternalService::RewardSimulator>();
     const QARVO::Play::HeadlessBattleOutcome outcome = QARVO::Play::PlayHeadlessBattle(battle);
 

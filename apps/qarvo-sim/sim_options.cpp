@@ -30,6 +30,10 @@ std::optional<SimOptions> SimOptions::Parse(int argc, char** argv, std::string& 
     SimOptions options;
     for (int i = 1; i < argc; ++i) {
         const std::string_view name = argv[i];
+        if (name == "--no-auto") {
+            options.AutoPlay = false;
+            continue;
+        }
         if (i + 1 >= argc) {
             error = "the option " + std::string(name) + " needs a value";
             return std::nullopt;

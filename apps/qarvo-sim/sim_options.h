@@ -7,7 +7,7 @@
 #include "battle/core/scene/game_mode_type.h"
 
 // The command line of qarvo-sim:
-//   --stage ID [--mode MODE] [--seed N] [--player DIR] [--frame-dt S] [--log FILE] [--max-seconds S]
+//   --stage ID [--mode MODE] [--seed N] [--player DIR] [--frame-dt S] [--log FILE] [--max-seconds S] [--no-auto]
 struct SimOptions {
     std::string Stage;
     ::GameModeType Mode = ::GameModeType::_Undefined;
@@ -16,6 +16,8 @@ struct SimOptions {
     double FrameDeltaSeconds = 1.0 / 60;
     std::optional<std::string> LogFile;
     double MaxPlaySeconds = 1800;
+    // Off: the party makes only its normal attacks.
+    bool AutoPlay = true;
 
     // The options, or the reason they cannot be used in `error`.
     static std::optional<SimOptions> Parse(int argc, char** argv, std::string& error);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "battle/abilities/records/actors/character_data.h"
 #include "battle/abilities/records/maps/wave_data.h"
 #include "battle/core/entities/monster_entity.h"
 #include "battle/core/world/system_cache.h"
@@ -46,6 +47,15 @@ std::string Details(const EventDisp::EventRecord* param) {
         return Actor(drop->DeadMonsterEntity) + " " + (drop->DropRewardInfo ? drop->DropRewardInfo->ToString() : "-");
     }
     if (const auto* result = dynamic_cast<const EventDisp::GameResultParam*>(param)) return result->IsClear ? "clear" : "loss";
+    if (const auto* skill = dynamic_cast<const EventDisp::UseAutoSkillParam*>(param)) {
+        return skill->CharacterId + " " + platform::EnumToString(skill->ActionType);
+    }
+    if (const auto* option = dynamic_cast<const EventDisp::OnOptionApplied*>(param)) {
+        return option->OptionId + " " + Actor(dynamic_cast<const ::ActorEntity*>(option->ActorEntity));
+    }
+    if (const auto* cutIn = dynamic_cast<const EventDisp::ShowCutSceneParam*>(param)) {
+        return cutIn->CharacterInfo == nullptr ? "-" : cutIn->CharacterInfo->Id.value_or("");
+    }
     return {};
 }
 

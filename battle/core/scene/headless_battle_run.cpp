@@ -1,5 +1,6 @@
 #include "battle/core/scene/headless_battle_run.h"
 
+#include "battle/core/auto_play/headless_auto_play.h"
 #include "battle/core/bootstrap/bootstrap.h"
 #include "battle/core/play_time/play_time_info.h"
 #include "battle/core/presentation/headless_actor_templates.h"
@@ -76,12 +77,21 @@ HeadlessBattle::HeadlessBattle(const HeadlessBattleOptions& options)
     : options_(options), log_(std::make_unique<BattleEventLog>()), results_(std::make_shared<RecordingBattleResultService>()) {
     platform::GameLoop& loop = platform::GameLoop::Current();
     AlignToFixedStep(loop);
+    // Play speed is the battle's own: an earlier battle may have ended during fever time.
+    PlayTimeInfo::TimeScale = 1;
+    PlayTimeInfo::PrevTimeScale = 1;
     world_ = GSystem::Bootstrap().SetRandomSeed(options.Request.RandomSeed).SetScene(loop.GetSceneManager().ActiveSceneName()).Create();
     GSystem::SystemCache::SetInstance(world_.get());
     world_->GetSystem<GSystem::SummonSystem>().SetTemplateSource(std::make_shared<HeadlessActorTemplates>());
     world_->GetSystem<GSystem::PlayResultSystem>().SetRewardSimulator(options.RewardSimulator);
     world_->GetSystem<GSystem::GameSystem>().SetResultService(results_);
     world_->GetSystem<GSystem::MapSystem>().SetMapPrefabBuilder(options.MapPrefabBuilder);
+    if (options.AutoPlay) {
+        autoPlay_ = std::make_unique<GSystem::HeadlessAutoPlay>(*world_);
+        autoPlay_->Slots().SetUseObserver([log = log_.get()](const GSystem::SkillSlotKey& key, bool fever) {
+            log->Add("SkillUse " + key.CharacterId + " " + platform::EnumToString(key.Slot) + (fever ? " fever" : ""));
+        });
+    }
     auto& loading = world_->GetSystem<GSystem::LoadingSystem>();
     loading.SetAssetLoader(options.AssetLoader);
     loading.SetStageEffectPreloader([](GSystem::LoadingSystem& system) { system.OnLoadingEnd(); });
@@ -102,6 +112,7 @@ HeadlessBattle::~HeadlessBattle() {
     ticker_->GetComponent<WorldTicker>()->world = nullptr;
     platform::Destroy(*ticker_);
     if (GSystem::SystemCache::Group() == world_.get()) GSystem::SystemCache::SetInstance(nullptr);
+    autoPlay_.reset();
     world_.reset();
     PlayTimeInfo::Play();
 }
@@ -110,6 +121,7 @@ void HeadlessBattle::RunFrame() {
     platform::GameLoop::Current().RunFrames(1, options_.FrameDeltaSeconds);
     ++frames_;
     playSeconds_ += PlayTimeInfo::DeltaTime();
+    if (autoPlay_) autoPlay_->Tick(PlayTimeInfo::DeltaTime());
 }
 
 HeadlessBattleOutcome HeadlessBattle::RunToEnd() {

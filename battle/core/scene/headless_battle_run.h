@@ -21,6 +21,7 @@ class GameResultParam;
 namespace QARVO::Play {
 
 namespace GSystem {
+class HeadlessAutoPlay;
 class IStageAssetLoader;
 class ManualSystemGroup;
 }
@@ -39,6 +40,9 @@ struct HeadlessBattleOptions {
     std::shared_ptr<GSystem::IStageAssetLoader> AssetLoader;
     // Builds the map's scene objects; none builds none.
     GSystem::MapSystem::MapPrefabBuilder MapPrefabBuilder;
+    // Automatic play makes the window's choices (skills, ultimates, fever answers, option cards);
+    // without it the party only makes its normal attacks.
+    bool AutoPlay = false;
 };
 
 // What a headless battle came to: its result (when it did not end in time, the result as it stood
@@ -80,6 +84,7 @@ private:
     std::unique_ptr<BattleEventLog> log_;
     std::shared_ptr<RecordingBattleResultService> results_;
     std::unique_ptr<GSystem::ManualSystemGroup> world_;
+    std::unique_ptr<GSystem::HeadlessAutoPlay> autoPlay_;
     platform::SceneObject* ticker_ = nullptr;
     int64_t frames_ = 0;
     double playSeconds_ = 0;

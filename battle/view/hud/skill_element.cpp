@@ -1,19 +1,15 @@
 #include "battle/view/hud/skill_element.h"
 
-#include <stdexcept>
 #include <string>
 
 #include "app/ui_helpers/tooltip_helper.h"
 #include "app/widgets/gray_extension.h"
-#include "battle/abilities/actions/iaction.h"
 #include "battle/abilities/records/actions/action_container_data.h"
 #include "battle/abilities/records/actors/character_data.h"
-#include "battle/core/components/action_component.h"
+#include "battle/core/auto_play/skill_use.h"
 #include "battle/core/components/skill_component.h"
 #include "battle/core/entities/character_entity.h"
 #include "battle/core/play_time/play_time_info.h"
-#include "battle/core/systems/action_system.h"
-#include "battle/core/systems/event_system.h"
 #include "battle/core/systems/fever_system.h"
 #include "battle/core/systems/manager_cache_system.h"
 #include "battle/core/systems/skill_system.h"
@@ -31,17 +27,6 @@ namespace QARVO::Play::View::GamePlayCharacter {
 namespace {
 
 constexpr int32_t kLockedPreviewRank = 3;
-
-// A record whose rank list is shorter than the rank asks for has no skill there.
-const ActionContainerData* FindContainerData(const CharacterData* data, int32_t rank, ActionType actionType) {
-    if (data == nullptr) return nullptr;
-    try {
-        return data->GetActionContainerData(rank, actionType);
-    } catch (const std::out_of_range&) {
-        platform::Log::Warning("[SkillElement] " + data->Id.value_or("") + " lists no skill for rank " + std::to_string(rank));
-        return nullptr;
-    }
-}
 
 void Show(const platform::Ref<platform::SceneObject>& object, bool active) {
     if (platform::SceneObject* live = object.Get()) live->SetActive(active);
@@ -86,9 +71,9 @@ void SkillElement::SetData(ActionType actionType, CharacterEntity* character, GS
     _containerIdx = static_cast<int32_t>(actionType);
     _isDead = false;
     const CharacterData* data = character != nullptr ? character->CharacterInfo : nullptr;
-    _actionInfo = character != nullptr ? FindContainerData(data, character->Rank, actionType) : nullptr;
+    _actionInfo = character != nullptr ? GSystem::SkillUse::RankSkill(data, character->Rank, actionType) : nullptr;
     _isLocked = _actionInfo == nullptr;
-    if (_isLocked) _actionInfo = FindContainerData(data, kLockedPreviewRank, actionType);
+    if (_isLocked) _actionInfo = GSystem::SkillUse::RankSkill(data, kLockedPreviewRank, actionType);
 
     if (platform::Image* icon = _icon.Get()) {
         icon->SetSprite(UI::Constant::GetStatusIcon(_actionInfo != nullptr ? _actionInfo->IconId : 0));
@@ -155,24 +140,15 @@ void SkillElement::UseAction() {
     SetReady(false);
     CharacterEntity* character = _character.Character();
     if (character == nullptr) return;
-    GSystem::ManagerCacheSystem* cache = _character.Cache();
     const auto container = static_cast<ActionType>(_containerIdx);
-    if (ActionComponent* actions = cache->ActionSystem() != nullptr ? cache->ActionSystem()->GetComponent(character->Serial()) : nullptr) {
-        actions->StopAllAction();
-        if (Action::IAction* action = actions->GetActionContainerAction(_containerIdx)) action->Start(true);
-    }
-    // The triggers may have ended the character.
-    if (GSystem::EventSystem* events = cache->EventSystem()) events->OfferSkillUse(*character, container);
-    const CharacterData* data = _character.Character() != nullptr ? character->CharacterInfo : nullptr;
-
-    if (container == ActionType::Skill_2) {
-        auto param = std::make_shared<EventDisp::ShowCutSceneParam>();
-        param->CharacterInfo = data;
-        EventDisp::EventDispatcher::Instance().SendMessage(EventDisp::EventDpType::ShowCutScene, param);
-        if (CameraShake* camera = _camera.Get(); camera != nullptr && data != nullptr && data->UltSkillShake) camera->UltSkillShake(-1);
-        PlayTimeInfo::TweenTimeScale(kUltTimeScale, kUltTimeScaleDuration);
-    } else if (CameraShake* camera = _camera.Get(); camera != nullptr && data != nullptr && data->SkillShake) {
-        camera->SkillShake(-1);
+    const CharacterData* data = GSystem::SkillUse::Use(*_character.Cache(), *character, container);
+    CameraShake* camera = _camera.Get();
+    if (camera != nullptr && data != nullptr) {
+        if (container == ActionType::Skill_2 && data->UltSkillShake) {
+            camera->UltSkillShake(-1);
+        } else if (container != ActionType::Skill_2 && data->SkillShake) {
+            camera->SkillShake(-1);
+        }
     }
 
     if (_isFever) {

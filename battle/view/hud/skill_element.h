@@ -5,6 +5,7 @@
 #include "app/services/runtix_event.h"
 #include "app/widgets/long_button.h"
 #include "app/widgets/qv_text.h"
+#include "battle/core/auto_play/skill_use.h"
 #include "foundation/event_disp/params/action_type.h"
 #include "battle/view/camera/camera_shake.h"
 #include "battle/view/hud/hud_character_binding.h"
@@ -22,8 +23,8 @@ namespace QARVO::Play::View::GamePlayCharacter {
 // tapped while usable, uses the skill at once. The AI's automatic requests use it the same way.
 class SkillElement : public platform::Component {
 public:
-    static constexpr float kUltTimeScale = 0.3f;
-    static constexpr float kUltTimeScaleDuration = 0.8f;
+    static constexpr float kUltTimeScale = GSystem::SkillUse::kUltTimeScale;
+    static constexpr float kUltTimeScaleDuration = GSystem::SkillUse::kUltTimeScaleDuration;
 
     void SetData(ActionType actionType, CharacterEntity* character, GSystem::ManagerCacheSystem* cache, bool isAuto);
     bool CanUseSkill() const;

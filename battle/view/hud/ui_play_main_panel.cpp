@@ -13,7 +13,6 @@
 #include "battle/core/scene/game_play_scene_context.h"
 #include "battle/core/systems/ai_system.h"
 #include "battle/core/systems/manager_cache_system.h"
-#include "battle/core/world/battle_random_stream.h"
 #include "battle/core/world/system_cache.h"
 #include "battle/view/cutscene/cut_scene_panel.h"
 #include "battle/view/hud/hud_tutorial.h"
@@ -268,14 +267,7 @@ void UIPlayMainPanel::OnDetachBuff(std::shared_ptr<EventDisp::DetachBuffParam> p
 }
 
 void UIPlayMainPanel::OnUseAutoSkill(std::shared_ptr<EventDisp::UseAutoSkillParam> param) {
-    if (!param) return;
-    SkillElement* button = nullptr;
-    if (param->ActionType == ActionType::Skill_2) {
-        button = UltSkill(param->CharacterId);
-    } else if (param->ActionType == ActionType::Skill_1) {
-        button = Skill(param->CharacterId);
-    }
-    if (button != nullptr && button->CanUseSkill()) button->UseAction();
+    if (param) _autoPlay.OnUseAutoSkill(param->CharacterId, param->ActionType);
 }
 
 void UIPlayMainPanel::OnUpdateCharacterTopDamage(std::shared_ptr<EventDisp::OnUpdateCharacterTopDamageParam> param) {
@@ -302,46 +294,16 @@ void UIPlayMainPanel::OnGameResult(std::shared_ptr<EventDisp::GameResultParam> /
 }
 
 SkillElement* UIPlayMainPanel::ActivateFeverSkill() {
-    _usableSkillCacheList.clear();
-    for (const auto* map : {&_skills, &_ultSkills}) {
-        for (const auto& [id, skill] : *map) {
-            if (SkillElement* live = skill.Get(); live != nullptr && live->CanUseSkill()) _usableSkillCacheList.push_back(live);
-        }
-    }
-    if (_usableSkillCacheList.empty()) {
-        platform::Log::Warning("[UIPlayMainPanel] 피버 스킬을 활성화하려 했으나, 현재 사용 가능한 캐릭터 스킬이 전혀 없습니다.");
-        return nullptr;
-    }
-    // The engine's draw takes a stream of the battle's own, so a battle replays from its seed.
-    GSystem::ManualSystemGroup* world = GSystem::SystemCache::Group();
-    const auto count = static_cast<int32_t>(_usableSkillCacheList.size());
-    const int32_t index = world != nullptr ? world->RandomStream(GSystem::BattleRandomStream::FeverSkillPick).Next(0, count) : 0;
-    SkillElement* picked = _usableSkillCacheList[static_cast<size_t>(index)];
-    platform::Log::Info("[UIPlayMainPanel] 피버 대상 스킬 선정 완료: " + picked->Owner().Name());
-    picked->SetFeverReadyMode(true);
-    return picked;
+    // The draw takes a stream of the battle's own, so a battle replays from its seed.
+    const std::optional<GSystem::SkillSlotKey> picked = _autoPlay.MarkFeverSkill(GSystem::SystemCache::Group());
+    return picked ? _skillSlots.Button(*picked) : nullptr;
 }
 
 void UIPlayMainPanel::OnFeverSkillReady(std::shared_ptr<EventDisp::EventRecord> /*param*/) { ActivateFeverSkill(); }
 
-void UIPlayMainPanel::OnFeverSkillReset(std::shared_ptr<EventDisp::EventRecord> /*param*/) {
-    for (const auto* map : {&_skills, &_ultSkills}) {
-        for (const auto& [id, skill] : *map) {
-            if (SkillElement* live = skill.Get()) live->SetFeverReadyMode(false);
-        }
-    }
-}
+void UIPlayMainPanel::OnFeverSkillReset(std::shared_ptr<EventDisp::EventRecord> /*param*/) { _autoPlay.ClearFeverMarks(); }
 
-void UIPlayMainPanel::OnFeverSkillAllCharge(bool active) {
-    for (const auto* map : {&_skills, &_ultSkills}) {
-        for (const auto& [id, skill] : *map) {
-            if (SkillElement* live = skill.Get()) {
-                live->SetFeverReadyMode(false);
-                live->SetFeverReadyMode(active);
-            }
-        }
-    }
-}
+void UIPlayMainPanel::OnFeverSkillAllCharge(bool active) { _autoPlay.ChargeFeverMarks(active); }
 
 void UIPlayMainPanel::OnClick_AutoPlaySkill() {
     _autoPlaySkill = !_autoPlaySkill;

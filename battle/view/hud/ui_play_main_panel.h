@@ -9,9 +9,11 @@
 #include "app/widgets/qv_text.h"
 #include "foundation/event_disp/params/action_type.h"
 #include "battle/abilities/records/actors/actor_types.h"
+#include "battle/core/auto_play/auto_play_driver.h"
 #include "battle/view/camera/camera_shake.h"
 #include "battle/view/hud/character_element.h"
 #include "battle/view/hud/character_kill_count.h"
+#include "battle/view/hud/hud_skill_slots.h"
 #include "battle/view/hud/skill_element.h"
 #include "battle/view/hud/stop_move_element.h"
 #include "data/collections/insertion_ordered_map.h"
@@ -155,7 +157,9 @@ private:
     bool _autoOptionSelect = false;
     float _autoTimeScale = 1;
     const StaticData::MapDetailInfo* _mapDetailInfo = nullptr;
-    std::vector<SkillElement*> _usableSkillCacheList;
+    // Automatic play works on the buttons, with the same rules as a battle nobody watches.
+    HudSkillSlots _skillSlots{_skills, _ultSkills};
+    GSystem::AutoPlayDriver _autoPlay{_skillSlots};
 };
 
 }  // namespace QARVO::Play::View::GamePlayCharacter

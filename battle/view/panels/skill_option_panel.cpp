@@ -12,26 +12,8 @@
 #include "battle/core/world/system_cache.h"
 #include "data/store/static_info.h"
 #include "foundation/sprites/constant.h"
-#include "platform/crypto/random.h"
 
 namespace QARVO::Play::View::Manager {
-namespace {
-
-int32_t WeightOf(const OptionData& option) {
-    if (!option.OptionInfo || !option.OptionInfo->CanDuplicate()) return 1;
-    switch (option.OptionType) {
-        case OptionType::Tier_1:
-            return 7;
-        case OptionType::Tier_2:
-            return 2;
-        default:
-            return 1;
-    }
-}
-
-bool CanDuplicate(const OptionData& option) { return option.OptionInfo && option.OptionInfo->CanDuplicate(); }
-
-}  // namespace
 
 void SkillOptionPanel::Awake() {
     EventDisp::EventDispatcher::Instance().Register(*this);
@@ -78,7 +60,7 @@ void SkillOptionPanel::Prepare(GSystem::ManualSystemGroup& world) {
     _showing = false;
     Hide();
     // Seeded from the world's random state, so the same battle seed draws the same cards.
-    platform::Random random(static_cast<int32_t>(world.CurrentRandomState()));
+    const auto seed = static_cast<int32_t>(world.CurrentRandomState());
     platform::Ref<SkillOptionPanel> self(this);
     for (const auto& slot : _skillSlots) {
         if (!slot) continue;
@@ -86,22 +68,17 @@ void SkillOptionPanel::Prepare(GSystem::ManualSystemGroup& world) {
             if (SkillOptionPanel* panel = self.Get()) panel->OnSelectOption(option);
         });
     }
-    _randomOptions.Clear();
     std::vector<const OptionData*> options;
     if (_optionSource) {
         options = _optionSource();
     } else {
         for (const auto& [id, option] : StaticInfo::Instance().Option()) options.push_back(option);
     }
-    for (const OptionData* option : options) {
-        if (option) _randomOptions.PushBall(random, WeightOf(*option), option);
-    }
+    _deck.Fill(seed, options);
 }
 
 void SkillOptionPanel::OnActorDead(const std::shared_ptr<EventDisp::OnActorDeadParam>& param) {
-    const auto* monster = param ? dynamic_cast<const MonsterEntity*>(param->ActorEntity) : nullptr;
-    if (!monster || !monster->MonsterInfo || param->Reason != FinishReasonType::Attacked) return;
-    if (monster->MonsterInfo->Type != MonsterType::Option) return;
+    if (!param || !GSystem::OptionCardDeck::OffersCards(param->ActorEntity, param->Reason)) return;
     PlayTimeInfo::Stop();
     ShowView();
 }
@@ -173,9 +150,7 @@ platform::FrameRoutine SkillOptionPanel::MoveSlot(int slotIndex) {
     if (SkillOptionSelectSlot* stopped = reel.Get()) stopped->ShowSkillText();
 }
 
-bool SkillOptionPanel::IsSelectedSlot(int slot, int item) {
-    return (slot == 0 && item == 1) || (slot == 1 && item == 0) || (slot == 2 && item == 2);
-}
+bool SkillOptionPanel::IsSelectedSlot(int slot, int item) { return GSystem::OptionCardDeck::IsOffered(slot, item); }
 
 bool SkillOptionPanel::HasAnyOption() const {
     return std::any_of(_skillSlots.begin(), _skillSlots.end(), [](const auto& slot) { return slot && slot->SelectedOption(); });
@@ -188,30 +163,21 @@ void SkillOptionPanel::ResetSlots() {
     for (const auto& slot : _skillSlots) {
         if (slot) slot->SetSelectedSkill(nullptr);
     }
-    for (int slotIndex = 0; slotIndex < static_cast<int>(_skillSlots.size()); ++slotIndex) {
-        SkillOptionSelectSlot* slot = _skillSlots[static_cast<size_t>(slotIndex)].Get();
-        if (!slot) continue;
-        slot->ResetSlotObjectPanel();
-        slot->HideSkillText();
-        for (int item = 0; item < ITEM_COUNT; ++item) {
-            const OptionData* option = nullptr;
-            // Options already on the reels go back to the end of the box; once every ball has been
-            // looked at without a new one, the box holds nothing new and the filling ends.
-            int redraws = 0;
-            while (true) {
-                if (!_randomOptions.PopBall(option)) return;
-                const std::string id = option->Id.value_or("");
-                if (std::find(_selectedOptions.begin(), _selectedOptions.end(), id) == _selectedOptions.end()) break;
-                _randomOptions.PushBall(option);
-                if (++redraws > _randomOptions.TotalCount()) return;
-            }
-            if (CanDuplicate(*option)) _randomOptions.PushBall(option);
-            _selectedOptions.push_back(option->Id.value_or(""));
-            if (IsSelectedSlot(slotIndex, item)) slot->SetSelectedSkill(option);
-            auto sprite = UI::Constant::GetStatusIcon(option->IconId);
-            slot->SetSkillImage(item, sprite);
-            if (item == 0) slot->SetSkillImage(ITEM_COUNT, sprite);
+    const GSystem::OptionCardDeck::Deal deal = _deck.DealReels(static_cast<int>(_skillSlots.size()));
+    for (int slotIndex = 0; slotIndex < deal.ReelsReached; ++slotIndex) {
+        if (SkillOptionSelectSlot* slot = Slot(slotIndex)) {
+            slot->ResetSlotObjectPanel();
+            slot->HideSkillText();
         }
+    }
+    for (const GSystem::OptionCardDeck::Card& card : deal.Cards) {
+        _selectedOptions.push_back(card.Option->Id.value_or(""));
+        SkillOptionSelectSlot* slot = Slot(card.Reel);
+        if (!slot) continue;
+        if (card.Offered) slot->SetSelectedSkill(card.Option);
+        auto sprite = UI::Constant::GetStatusIcon(card.Option->IconId);
+        slot->SetSkillImage(card.Item, sprite);
+        if (card.Item == 0) slot->SetSkillImage(ITEM_COUNT, sprite);
     }
 }
 

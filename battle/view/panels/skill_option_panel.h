@@ -11,7 +11,7 @@
 #include "foundation/event_disp/event_dispatcher.h"
 #include "foundation/event_disp/params/battle_actor_params.h"
 #include "foundation/event_disp/params/battle_flow_params.h"
-#include "foundation/random/random_box.h"
+#include "battle/core/options/option_card_deck.h"
 #include "platform/scene/component.h"
 #include "platform/scene/frame_routine.h"
 #include "platform/scene/ref.h"
@@ -96,7 +96,7 @@ private:
     std::vector<platform::Ref<SkillOptionSelectSlot>> _skillSlots;
     platform::Ref<platform::SceneObject> _grAutoSelect;
 
-    Utill::Lib::RandomBox<const OptionData*> _randomOptions;
+    GSystem::OptionCardDeck _deck;
     GSystem::ManualSystemGroup* _world = nullptr;
     std::vector<std::string> _selectedOptions;
     bool _autoSelectOption = false;
