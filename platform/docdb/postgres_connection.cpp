@@ -20,6 +20,9 @@ std::string TrimmedMessage(const char* message) {
     return text.empty() ? "no detail from libpq" : text;
 }
 
+// SQLSTATE 22023 (invalid_parameter_value), also given to a connection setting libpq cannot read.
+constexpr const char* kInvalidParameterValue = "22023";
+
 // SQLSTATE 28P01: the server refused the password.
 constexpr const char* kInvalidPassword = "28P01";
 
@@ -137,8 +140,8 @@ PostgresConnection::PostgresConnection(const PostgresLogin& login) {
     if (parsed == nullptr) {
         const std::string detail = WithoutQuotedSettings(TrimmedMessage(parseError));
         PQfreemem(parseError);
-        throw PostgresError("The PostgreSQL connection setting is no valid connection string or URI: " + detail, "",
-                            false);
+        throw PostgresError("The PostgreSQL connection setting is no valid connection string or URI: " + detail,
+                            kInvalidParameterValue, false);
     }
     const std::string ownOptions = OptionsOf(parsed);
     PQconninfoFree(parsed);

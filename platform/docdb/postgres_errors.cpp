@@ -34,6 +34,7 @@ DocDbError ToDocDbError(const PostgresError& error, std::string_view doing) {
         return DocDbError(DocDbErrorCode::InvalidArgument,
                           message + " (PostgreSQL text cannot hold the character U+0000)");
     }
+    if (error.SqlState() == "22023") return DocDbError(DocDbErrorCode::InvalidArgument, message);
     if (IsRefusedValue(error.SqlState())) {
         return DocDbError(DocDbErrorCode::InvalidArgument, message + " (PostgreSQL cannot store this value)");
     }
