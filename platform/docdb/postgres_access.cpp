@@ -31,6 +31,9 @@ constexpr std::string_view kRules[] = {
     " env text NOT NULL, auth_id text NOT NULL,"
     " role name NOT NULL REFERENCES qarvo_logins (role),"
     " PRIMARY KEY (env, auth_id))",
+    // A linked sign-in id was claimed by an account without proof that it is the account's own; it gives
+    // way to the id's owner when the owner registers it (qarvo_create_account).
+    "ALTER TABLE qarvo_sign_ins ADD COLUMN IF NOT EXISTS linked boolean NOT NULL DEFAULT false",
     "CREATE SEQUENCE IF NOT EXISTS qarvo_account_number_dev",
     "CREATE SEQUENCE IF NOT EXISTS qarvo_account_number_alpha",
     "CREATE SEQUENCE IF NOT EXISTS qarvo_account_number_live",
@@ -171,9 +174,11 @@ constexpr std::string_view kRules[] = {
     "   RAISE EXCEPTION USING ERRCODE = 'invalid_parameter_value', MESSAGE = 'the secret must arrive as a SCRAM-SHA-256 verifier';"
     "  END IF;"
     "  PERFORM pg_advisory_xact_lock(hashtextextended('qarvo_sign_in:' || want_env || '/' || want_auth_id, 0));"
-    "  IF EXISTS (SELECT 1 FROM qarvo_sign_ins AS s WHERE s.env = want_env AND s.auth_id = want_auth_id) THEN"
+    "  IF EXISTS (SELECT 1 FROM qarvo_sign_ins AS s WHERE s.env = want_env AND s.auth_id = want_auth_id"
+    "   AND NOT s.linked) THEN"
     "   RAISE EXCEPTION USING ERRCODE = 'unique_violation', MESSAGE = 'this sign-in id already has an account';"
     "  END IF;"
+    "  DELETE FROM qarvo_sign_ins AS s WHERE s.env = want_env AND s.auth_id = want_auth_id AND s.linked;"
     "  SELECT d.data INTO settings FROM qarvo_documents AS d WHERE d.collection = 'Server' AND d.id = want_env;"
     "  IF settings IS NULL OR jsonb_typeof(settings->'AESKEY') IS DISTINCT FROM 'string'"
     "   OR jsonb_typeof(settings->'AESVAL') IS DISTINCT FROM 'string'"
@@ -221,7 +226,7 @@ constexpr std::string_view kRules[] = {
     "   AND s.role <> caller.role) THEN"
     "   RAISE EXCEPTION USING ERRCODE = 'unique_violation', MESSAGE = 'this sign-in id already leads to another account';"
     "  END IF;"
-    "  INSERT INTO qarvo_sign_ins (env, auth_id, role) VALUES (caller.env, want_auth_id, caller.role)"
+    "  INSERT INTO qarvo_sign_ins (env, auth_id, role, linked) VALUES (caller.env, want_auth_id, caller.role, true)"
     "   ON CONFLICT DO NOTHING;"
     " END $$",
 

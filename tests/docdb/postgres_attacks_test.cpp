@@ -171,6 +171,18 @@ TEST_F(PostgresAttacksTest, OneLoginCannotTakeEveryConnection) {
     EXPECT_EQ(a->Execute("SELECT rolconnlimit FROM pg_roles WHERE rolname = session_user").Integer(0, 0), 8);
 }
 
+TEST_F(PostgresAttacksTest, AnIdLinkedByAnotherAccountIsStillItsOwnersToRegister) {
+    b_->Accounts()->LinkSignInId("someone-elses");
+    auto owner = OpenGuest();
+    const StoreAccount registered = owner->Accounts()->CreateAccount("Dev", "someone-elses", "owners-secret");
+    EXPECT_EQ(registered.account, 3);
+    EXPECT_EQ(CodeOf([&] { OpenGuest()->Accounts()->SignIn("Dev", "someone-elses", secret_b_); }),
+              DocDbErrorCode::Unauthenticated);
+    EXPECT_EQ(OpenGuest()->Accounts()->SignIn("Dev", "b", secret_b_)->account, account_b_.account);
+    // A registered id is no one's to take.
+    EXPECT_EQ(CodeOf([&] { OpenGuest()->Accounts()->CreateAccount("Dev", "someone-elses", "x"); }), DocDbErrorCode::Aborted);
+}
+
 // The shared sign-in login of a store that scripts/with-postgres provisioned proves itself with a
 // certificate, so changing its password locks no one out.
 TEST(PostgresSharedSignIn, ChangingTheSignInPasswordLocksNoOneOut) {
