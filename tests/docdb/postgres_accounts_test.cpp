@@ -19,6 +19,7 @@
 #include "platform/docdb/postgres_store.h"
 #include "platform/docdb/query.h"
 #include "support/postgres_test_schema.h"
+#include "support/wait_until.h"
 #include "docdb/postgres_accounts_fixture.h"
 
 namespace platform {
@@ -200,15 +201,17 @@ TEST_F(PostgresAccountsTest, NotificationsCarryACommitNumberOnlyAndListenersRead
                                                        SetWrite(a_friend, {{"Marker", std::string("public-profile")}})},
                                                       {}});
     std::vector<PostgresNotification> received;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (received.empty() && std::chrono::steady_clock::now() < deadline) {
-        // Tests beside this one notify on the same channel, for stores of their own.
-        for (auto& notification : watcher.TakeNotifications()) {
-            if (DecodeChangeNotification(schema_->Name(), notification.payload)) received.push_back(std::move(notification));
-        }
-        if (received.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    ASSERT_EQ(received.size(), 1u) << "the commit's notification did not arrive within 10 s";
+    const auto pause = [] { std::this_thread::sleep_for(std::chrono::milliseconds(20)); };
+    EXPECT_TRUE(test_support::WaitUntil(
+        [&] {
+            // Tests beside this one notify on the same channel, for stores of their own.
+            for (auto& notification : watcher.TakeNotifications()) {
+                if (DecodeChangeNotification(schema_->Name(), notification.payload)) received.push_back(std::move(notification));
+            }
+            return !received.empty();
+        },
+        "the notification of A's commit", pause));
+    ASSERT_EQ(received.size(), 1u);
     EXPECT_EQ(DecodeChangeNotification(schema_->Name(), received[0].payload)->sequence, sequence);
     for (const char* secret : {"Marker", "private-balance", "Server/", "Account", "Friend"}) {
         EXPECT_EQ(received[0].payload.find(secret), std::string::npos) << received[0].payload;
@@ -219,9 +222,9 @@ TEST_F(PostgresAccountsTest, NotificationsCarryACommitNumberOnlyAndListenersRead
         std::lock_guard lock(seen_mutex);
         return std::any_of(seen.begin(), seen.end(), [&](const StoreChange& change) { return change.sequence >= sequence; });
     };
-    while (!heard() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_TRUE(test_support::WaitUntil(heard, "B's report of A's commit", pause));
     b_->SetChangeHandler({});
-    ASSERT_TRUE(heard()) << "B's feed did not report commit " << sequence << " within 10 s";
+    ASSERT_TRUE(heard());
     EXPECT_EQ(b_->Get(DocumentPath::Parse(a_friend)).document->fields.at("Marker"), Value(std::string("public-profile")));
     EXPECT_EQ(CodeOf([&] { b_->Get(DocumentPath::Parse(a_money)); }), DocDbErrorCode::PermissionDenied);
 }
