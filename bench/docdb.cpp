@@ -1,12 +1,14 @@
 // Embedded document store figures: the commit rate of three-document batches (one game request),
 // single-document reads and a 100-document query, next to a raw SQLite transaction that writes the
-// same rows with the same journal settings, which the store's batch commit should reach half of.
+// same rows with the same journal settings, which the store's batch commit should reach half of; and ten
+// queued requests committed one by one next to the same ten as one run in order.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/async/main_thread.h"
 #include "platform/docdb/docdb_client.h"
@@ -66,6 +68,33 @@ void BM_EmbeddedClientBatchCommit(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_EmbeddedClientBatchCommit)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// Ten requests queued at once: committed one by one (ten syncs to disk), and as one run in order (one).
+std::vector<CommitRequest> TenRequests(int64_t& round) {
+    std::vector<CommitRequest> requests;
+    for (int request = 0; request < 10; ++request) requests.push_back(RequestOfThree(++round));
+    return requests;
+}
+
+void BM_EmbeddedTenCommitsOneByOne(benchmark::State& state) {
+    BenchFolder folder;
+    auto store = OpenSqliteStore(folder.File());
+    int64_t round = 0;
+    for (auto _ : state) {
+        for (const auto& request : TenRequests(round)) store->Commit(request);
+    }
+    state.SetItemsProcessed(state.iterations() * 10);
+}
+BENCHMARK(BM_EmbeddedTenCommitsOneByOne)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void BM_EmbeddedTenCommitsInOrder(benchmark::State& state) {
+    BenchFolder folder;
+    auto store = OpenSqliteStore(folder.File());
+    int64_t round = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(store->CommitInOrder(TenRequests(round)));
+    state.SetItemsProcessed(state.iterations() * 10);
+}
+BENCHMARK(BM_EmbeddedTenCommitsInOrder)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_RawSqliteTransaction(benchmark::State& state) {
     BenchFolder folder;

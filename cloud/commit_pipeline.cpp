@@ -44,6 +44,27 @@ platform::Task<void> CommitOnce(platform::DocDbClient& client, const std::vector
     co_await batch.Commit();
 }
 
+// Several commits in one run, which the embedded store writes to disk at once. A write refused while
+// it is queued into its batch stops the run there, as a failed commit would.
+platform::Task<platform::CommitRun> CommitTogether(platform::DocDbClient& client,
+                                                   const std::vector<const std::vector<platform::Write>*>& commits) {
+    std::vector<platform::WriteBatch> batches;
+    std::exception_ptr refused;
+    for (const auto* writes : commits) {
+        auto batch = client.Batch();
+        try {
+            for (const auto& write : *writes) QueueInto(batch, write);
+        } catch (...) {
+            refused = std::current_exception();
+            break;
+        }
+        batches.push_back(std::move(batch));
+    }
+    platform::CommitRun run = co_await client.CommitInOrder(std::move(batches));
+    if (!run.failure) run.failure = refused;
+    co_return run;
+}
+
 }  // namespace
 
 CommitPipeline::CommitPipeline(std::shared_ptr<platform::DocumentStore> store)
@@ -74,6 +95,12 @@ platform::Task<std::vector<platform::Document>> CommitPipeline::GetAll(platform:
     return GetAllAfter(WhenCommitted(), client_, std::move(collection));
 }
 
+size_t CommitPipeline::CommitsAtFront() const {
+    size_t count = 0;
+    while (count < entries_.size() && entries_[count].writes) ++count;
+    return count;
+}
+
 size_t CommitPipeline::PendingCommits() const {
     return static_cast<size_t>(
         std::count_if(entries_.begin(), entries_.end(), [](const Entry& entry) { return entry.writes.has_value(); }));
@@ -95,6 +122,29 @@ void CommitPipeline::Advance() {
 
 platform::Task<void> CommitPipeline::Drive(std::shared_ptr<CommitPipeline> self) {
     while (!self->entries_.empty()) {
+        // Commits handed in while the one before was in flight go to the store together, in order.
+        if (const size_t run = self->CommitsAtFront(); run > 1) {
+            std::vector<const std::vector<platform::Write>*> commits;
+            for (size_t index = 0; index < run; ++index) commits.push_back(&*self->entries_[index].writes);
+            const auto committing = CommitTogether(*self->client_, commits);
+            co_await platform::Settled(committing);
+            const platform::CommitRun result = committing.IsCompletedSuccessfully()
+                                                   ? committing.Result()
+                                                   : platform::CommitRun{{}, committing.IsFaulted()
+                                                                                 ? committing.Exception()
+                                                                                 : std::make_exception_ptr(
+                                                                                       platform::TaskCanceledError())};
+            for (size_t index = 0; index < result.sequences.size(); ++index) {
+                auto done = std::move(self->entries_.front().done);
+                self->entries_.pop_front();
+                done.SetResult();
+            }
+            if (result.failure) {
+                self->Hold(result.failure);
+                co_return;
+            }
+            continue;
+        }
         if (self->entries_.front().writes) {
             const auto commit = CommitOnce(*self->client_, *self->entries_.front().writes);
             co_await platform::Settled(commit);

@@ -28,6 +28,9 @@ namespace QARVO::Server {
 // - The task of a commit completes only when its writes are committed. While they are held it
 //   waits, so what a caller does after awaiting it (callbacks, events, analytics) never runs for
 //   writes that did not reach the store.
+// - Commits handed in while the one before them is in flight go to the store together as one run
+//   (platform::DocDbClient::CommitInOrder), keeping their order: those before a failed one complete,
+//   the failed one and those after it are held as above.
 // - Reads wait for the commits handed in before them, so a read sees every earlier write.
 //   Transactions and listeners go to Client() directly; await WhenCommitted() first for the same
 //   guarantee.
@@ -66,6 +69,9 @@ private:
         std::optional<std::vector<platform::Write>> writes;
         platform::TaskCompletionSource<void> done;
     };
+
+    // The number of commits at the front of the queue, up to the first point that reads wait for.
+    size_t CommitsAtFront() const;
 
     platform::Task<void> Enqueue(std::optional<std::vector<platform::Write>> writes);
     void Advance();

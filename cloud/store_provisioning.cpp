@@ -58,8 +58,12 @@ platform::Task<ProvisionResult> ProvisionStore(std::shared_ptr<platform::DocDbCl
         result.CounterCreated = true;
     }
     version.ServerType = std::string(platform::EnumName(serverType));
-    batch.Set(TabulonPaths::VersionDocument(serverType), Model::DB::ToDocumentFields(version));
-    co_await batch.Commit();
+    const auto versionPath = TabulonPaths::VersionDocument(serverType);
+    platform::Fields versionFields = Model::DB::ToDocumentFields(version);
+    const auto stored = co_await client->Get(versionPath);
+    if (!stored || stored->fields != versionFields) batch.Set(versionPath, std::move(versionFields));
+    // A store that is already as it should be is not written again (a commit costs syncs to disk).
+    if (batch.Size() > 0) co_await batch.Commit();
     co_return result;
 }
 

@@ -30,7 +30,8 @@ constexpr const char* kUsage =
     "its settings document with cipher texts drawn for this store, the account counter and the version document.\n"
     "--guest-role makes a PostgreSQL store safe for many players: one login per account with row rules, account\n"
     "numbers from the server, and NAME as the shared sign-in login that clients connect with (created without a\n"
-    "password when missing; give it one and put it in the clients' connection setting or password file).\n"
+    "password when missing). Every client carries that login's proof and any of them could change a password,\n"
+    "so let it sign in with a client certificate (pg_hba.conf: hostssl ... NAME ... cert) or through a pooler.\n"
     "Run it as the store's owner, a role that may create roles; its credentials come from QARVO_DOCDB or the\n"
     "standard PostgreSQL environment and password file.";
 constexpr std::chrono::seconds kStoreTimeLimit{120};
@@ -101,7 +102,8 @@ void ProvisionAccountRules(const platform::DocumentStoreSettings& settings, cons
     if (!platform::IsServerStoreUri(settings.connection)) throw std::invalid_argument("--guest-role needs a PostgreSQL store: set QARVO_DOCDB=postgresql://...");
     platform::PostgresConnection owner(settings.connection);
     platform::ProvisionPostgresAccess(owner, guestRole);
-    std::printf("account rules: in place, sign-in login %s\n", guestRole.c_str());
+    std::printf("account rules: in place, sign-in login %s (give it certificate authentication, not a password)\n",
+                guestRole.c_str());
 }
 
 }  // namespace

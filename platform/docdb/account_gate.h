@@ -34,6 +34,8 @@ public:
                                                const std::string& secret) = 0;
     // Lets `authId` also lead to the signed-in account (an id that already does is fine). Fails with
     // DocDbError: PermissionDenied before a sign-in, Aborted when the id leads to another account.
+    // Nothing proves that the id is the player's own, so it leads here only until its owner registers
+    // it with CreateAccount, which takes it back.
     virtual void LinkSignInId(const std::string& authId) = 0;
 };
 

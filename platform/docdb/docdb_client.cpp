@@ -60,6 +60,25 @@ Task<void> DocDbClient::Delete(const DocumentPath& path) {
 
 WriteBatch DocDbClient::Batch() { return WriteBatch(core_); }
 
+Task<CommitRun> DocDbClient::CommitInOrder(std::vector<WriteBatch> batches) {
+    std::vector<CommitRequest> requests;
+    requests.reserve(batches.size());
+    for (auto& batch : batches) {
+        auto request = batch.TakeRequest();
+        if (!request) break;
+        requests.push_back(std::move(*request));
+    }
+    const bool allTaken = requests.size() == batches.size();
+    return core_->Run([store = core_->SharedStore(), requests = std::move(requests), allTaken] {
+        CommitRun run = store->CommitInOrder(requests);
+        if (!run.failure && !allTaken) {
+            run.failure = std::make_exception_ptr(
+                DocDbError(DocDbErrorCode::FailedPrecondition, "the batch was already committed"));
+        }
+        return run;
+    });
+}
+
 namespace {
 
 // Whether a finished commit failed only because a document the transaction read changed meanwhile.

@@ -57,6 +57,12 @@ public:
 
     WriteBatch Batch();
 
+    // Commits the batches' writes in order, each batch all or nothing, as their Commit calls one after
+    // another would, and stops at the first batch that fails (see DocumentStore::CommitInOrder): the
+    // result tells how many were applied and why the next was not. The embedded store writes the whole
+    // run to disk at once. A batch already committed fails with DocDbError(FailedPrecondition).
+    Task<CommitRun> CommitInOrder(std::vector<WriteBatch> batches);
+
     // Runs `body`, which reads through the transaction and then queues writes, and commits the writes
     // if no document it read has changed meanwhile; otherwise runs it again, up to kTransactionRetries
     // more times, then fails with DocDbError(Aborted). A failure of the body itself ends the

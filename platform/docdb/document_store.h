@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,13 @@ struct QueryRead {
     int64_t sequence = 0;
 };
 
+// What committing several requests in order came to: the sequences of those applied, the first ones
+// of the list, and why the next one was not (none when all were).
+struct CommitRun {
+    std::vector<int64_t> sequences;
+    std::exception_ptr failure;
+};
+
 // A document database backend: blocking primitives that DocDbClient runs on worker threads.
 // Every member is thread-safe and may be called from several threads at once.
 //
@@ -46,6 +54,11 @@ public:
     // Applies the request all or nothing and returns its sequence. Server-timestamp placeholders take
     // the store's clock at commit time.
     virtual int64_t Commit(const CommitRequest& request) = 0;
+
+    // Applies the requests in order, each all or nothing, as Commit would one after another, and stops
+    // at the first that fails: it and the ones after it change nothing. A store may apply them in one
+    // write to disk; the default commits them one by one.
+    virtual CommitRun CommitInOrder(const std::vector<CommitRequest>& requests);
 
     // Installs the handler told of every commit, including commits by other clients of the same store
     // where the backend can see them; an empty handler stops the reports. The handler is called once

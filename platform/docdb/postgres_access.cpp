@@ -31,6 +31,9 @@ constexpr std::string_view kRules[] = {
     " env text NOT NULL, auth_id text NOT NULL,"
     " role name NOT NULL REFERENCES qarvo_logins (role),"
     " PRIMARY KEY (env, auth_id))",
+    // A linked sign-in id was claimed by an account without proof that it is the account's own; it gives
+    // way to the id's owner when the owner registers it (qarvo_create_account).
+    "ALTER TABLE qarvo_sign_ins ADD COLUMN IF NOT EXISTS linked boolean NOT NULL DEFAULT false",
     "CREATE SEQUENCE IF NOT EXISTS qarvo_account_number_dev",
     "CREATE SEQUENCE IF NOT EXISTS qarvo_account_number_alpha",
     "CREATE SEQUENCE IF NOT EXISTS qarvo_account_number_live",
@@ -48,16 +51,17 @@ constexpr std::string_view kRules[] = {
     " SELECT l.kind, l.env, l.account, l.token FROM qarvo_logins AS l WHERE l.role = session_user $$",
 
     // The account a document belongs to: the account number in its path, or for a sign-in record the
-    // account the record leads to.
+    // account the record leads to. A number is read in its one plain form only ("1", never "01"), so
+    // one account cannot own several copies of a ranking entry or profile.
     "CREATE OR REPLACE FUNCTION qarvo_document_owner(want_collection text, want_id text,"
     " OUT env text, OUT account bigint)"
     " LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = @schema@, pg_temp AS $$"
     " DECLARE found text[];"
     " BEGIN"
-    "  found := regexp_match(want_collection, '^Server/([^/]+)/CountryServer/[^/]+/Account/(-?[0-9]{1,18})(/.*)?$');"
+    "  found := regexp_match(want_collection, '^Server/([^/]+)/CountryServer/[^/]+/Account/(0|-?[1-9][0-9]{0,17})(/.*)?$');"
     "  IF found IS NOT NULL THEN env := found[1]; account := found[2]::bigint; RETURN; END IF;"
     "  found := regexp_match(want_collection, '^Server/([^/]+)/CountryServer/[^/]+/(Account|Friend|Ranking/Season/[^/]+)$');"
-    "  IF found IS NOT NULL AND want_id ~ '^-?[0-9]{1,18}$' THEN env := found[1]; account := want_id::bigint; RETURN; END IF;"
+    "  IF found IS NOT NULL AND want_id ~ '^(0|-?[1-9][0-9]{0,17})$' THEN env := found[1]; account := want_id::bigint; RETURN; END IF;"
     "  found := regexp_match(want_collection, '^Server/([^/]+)/Auth$');"
     "  IF found IS NOT NULL THEN"
     "   SELECT l.env, l.account INTO env, account FROM qarvo_sign_ins AS s JOIN qarvo_logins AS l ON l.role = s.role"
@@ -107,12 +111,39 @@ constexpr std::string_view kRules[] = {
     "  END LOOP;"
     " END $$",
 
+    // The commit slot is a transaction lock (visible to the server's lock view, unlike the counter row's),
+    // and a commit needs it for milliseconds. A waiter that finds it held by a transaction older than
+    // any commit needs ends that session, so no login can hold up the others' commits for long, and
+    // gives up after a bounded wait (the store is then reported busy and the caller retries).
     "CREATE OR REPLACE FUNCTION qarvo_take_commit_slot(OUT sequence bigint, OUT micros bigint)"
     " LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = @schema@, pg_temp AS $$"
+    " DECLARE slot bigint := hashtextextended('qarvo_commit:' || current_schema(), 0);"
+    "  given_up timestamptz := clock_timestamp() + interval '10 seconds';"
+    "  caller_lock_timeout text := current_setting('lock_timeout');"
+    "  holder int;"
     " BEGIN"
     "  IF NOT EXISTS (SELECT 1 FROM qarvo_logins AS l WHERE l.role = session_user AND l.kind = 'account') THEN"
     "   RAISE EXCEPTION USING ERRCODE = 'insufficient_privilege', MESSAGE = 'only a signed-in account commits';"
     "  END IF;"
+    "  PERFORM set_config('lock_timeout', '500ms', true);"
+    "  LOOP"
+    "   BEGIN"
+    "    PERFORM pg_advisory_xact_lock(slot);"
+    "    EXIT;"
+    "   EXCEPTION WHEN lock_not_available THEN"
+    "    IF clock_timestamp() > given_up THEN"
+    "     RAISE EXCEPTION USING ERRCODE = 'lock_not_available', MESSAGE = 'the store is busy: no commit slot within 10 s';"
+    "    END IF;"
+    "    FOR holder IN SELECT activity.pid FROM pg_locks AS l JOIN pg_stat_activity AS activity ON activity.pid = l.pid"
+    "     WHERE l.locktype = 'advisory' AND l.granted AND l.pid <> pg_backend_pid()"
+    "      AND l.database = (SELECT oid FROM pg_database WHERE datname = current_database())"
+    "      AND l.classid = ((slot >> 32) & 4294967295)::oid AND l.objid = (slot & 4294967295)::oid AND l.objsubid = 1"
+    "      AND activity.xact_start < clock_timestamp() - interval '3 seconds' LOOP"
+    "     PERFORM pg_terminate_backend(holder, 1000);"
+    "    END LOOP;"
+    "   END;"
+    "  END LOOP;"
+    "  PERFORM set_config('lock_timeout', caller_lock_timeout, true);"
     "  UPDATE qarvo_commit_counter AS counter SET sequence = counter.sequence + 1"
     "   RETURNING counter.sequence, (extract(epoch FROM clock_timestamp()) * 1000000)::bigint INTO sequence, micros;"
     " END $$",
@@ -143,9 +174,11 @@ constexpr std::string_view kRules[] = {
     "   RAISE EXCEPTION USING ERRCODE = 'invalid_parameter_value', MESSAGE = 'the secret must arrive as a SCRAM-SHA-256 verifier';"
     "  END IF;"
     "  PERFORM pg_advisory_xact_lock(hashtextextended('qarvo_sign_in:' || want_env || '/' || want_auth_id, 0));"
-    "  IF EXISTS (SELECT 1 FROM qarvo_sign_ins AS s WHERE s.env = want_env AND s.auth_id = want_auth_id) THEN"
+    "  IF EXISTS (SELECT 1 FROM qarvo_sign_ins AS s WHERE s.env = want_env AND s.auth_id = want_auth_id"
+    "   AND NOT s.linked) THEN"
     "   RAISE EXCEPTION USING ERRCODE = 'unique_violation', MESSAGE = 'this sign-in id already has an account';"
     "  END IF;"
+    "  DELETE FROM qarvo_sign_ins AS s WHERE s.env = want_env AND s.auth_id = want_auth_id AND s.linked;"
     "  SELECT d.data INTO settings FROM qarvo_documents AS d WHERE d.collection = 'Server' AND d.id = want_env;"
     "  IF settings IS NULL OR jsonb_typeof(settings->'AESKEY') IS DISTINCT FROM 'string'"
     "   OR jsonb_typeof(settings->'AESVAL') IS DISTINCT FROM 'string'"
@@ -165,6 +198,12 @@ constexpr std::string_view kRules[] = {
     "  EXECUTE format('ALTER ROLE %I SET idle_in_transaction_session_timeout = %L', login_role, '60s');"
     "  EXECUTE format('ALTER ROLE %I SET statement_timeout = %L', login_role, '60s');"
     "  EXECUTE format('GRANT %I TO %I', qarvo_players_role(), login_role);"
+    // A few connections per account (a store and its listener, on a device or two), so that one player
+    // cannot take the server's; the store's owner may end the account's sessions (see the commit slot).
+    "  EXECUTE format('ALTER ROLE %I CONNECTION LIMIT 8', login_role);"
+    "  IF NOT (SELECT rolsuper FROM pg_roles WHERE rolname = current_user) THEN"
+    "   EXECUTE format('GRANT %I TO %I', login_role, current_user);"
+    "  END IF;"
     "  INSERT INTO qarvo_logins (role, kind, env, account, token)"
     "   VALUES (login_role, 'account', want_env, account_number, account_token);"
     "  INSERT INTO qarvo_sign_ins (env, auth_id, role) VALUES (want_env, want_auth_id, login_role);"
@@ -187,7 +226,7 @@ constexpr std::string_view kRules[] = {
     "   AND s.role <> caller.role) THEN"
     "   RAISE EXCEPTION USING ERRCODE = 'unique_violation', MESSAGE = 'this sign-in id already leads to another account';"
     "  END IF;"
-    "  INSERT INTO qarvo_sign_ins (env, auth_id, role) VALUES (caller.env, want_auth_id, caller.role)"
+    "  INSERT INTO qarvo_sign_ins (env, auth_id, role, linked) VALUES (caller.env, want_auth_id, caller.role, true)"
     "   ON CONFLICT DO NOTHING;"
     " END $$",
 
@@ -209,6 +248,15 @@ constexpr std::string_view kRules[] = {
     " qarvo_check_writes(jsonb), qarvo_take_commit_slot(), qarvo_sign_in_role(text, text),"
     " qarvo_create_account(text, text, text), qarvo_link_sign_in(text) FROM PUBLIC",
 
+    // A document is a map of fields; a row of anything else would fail every reader of its collection.
+    // Rows written before the rule are not checked (NOT VALID), new and changed ones are.
+    "DO $$ BEGIN"
+    "  IF NOT EXISTS (SELECT 1 FROM pg_constraint WHERE conname = 'qarvo_documents_are_maps'"
+    "   AND conrelid = 'qarvo_documents'::regclass) THEN"
+    "   ALTER TABLE qarvo_documents ADD CONSTRAINT qarvo_documents_are_maps"
+    "    CHECK (jsonb_typeof(data) = 'object') NOT VALID;"
+    "  END IF;"
+    " END $$",
     "ALTER TABLE qarvo_documents ENABLE ROW LEVEL SECURITY",
     "DROP POLICY IF EXISTS qarvo_list ON qarvo_documents",
     "DROP POLICY IF EXISTS qarvo_insert ON qarvo_documents",
@@ -226,6 +274,12 @@ constexpr std::string_view kRules[] = {
     "  IF EXISTS (SELECT 1 FROM pg_roles WHERE rolname = '@guest@' AND rolsuper) THEN"
     "   RAISE EXCEPTION USING ERRCODE = 'invalid_parameter_value', MESSAGE = 'the sign-in login must not be a superuser';"
     "  END IF;"
+    " END $$",
+    // Every client that starts connects as the guest for a moment: a fifth of the server's connections
+    // is plenty, and leaves the rest to signed-in players. The owner may end its sessions (commit slot).
+    "DO $$ BEGIN"
+    "  EXECUTE format('ALTER ROLE @guest@ CONNECTION LIMIT %s', greatest(8, current_setting('max_connections')::int / 5));"
+    "  IF NOT (SELECT rolsuper FROM pg_roles WHERE rolname = current_user) THEN GRANT @guest@ TO CURRENT_USER; END IF;"
     " END $$",
     "INSERT INTO qarvo_logins (role, kind) VALUES ('@guest@', 'guest')"
     " ON CONFLICT (role) DO UPDATE SET kind = 'guest', env = NULL, account = NULL, token = NULL",

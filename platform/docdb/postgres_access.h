@@ -42,8 +42,12 @@ PostgresSession ReadPostgresSession(PostgresConnection& connection);
 //   coupon documents by id only. Commits take their place through a function, so the commit counter
 //   and the account counters are written by the server alone.
 // - `guestRole` (created without a password when missing, a login that must not be a superuser):
-//   the shared login that clients connect with before sign-in; its password, if any, belongs in the
-//   connection setting or the password file.
+//   the shared login that clients connect with before sign-in. Every client carries its proof, and a
+//   role may always change its own password, so it must prove itself by something a client cannot
+//   change: a client certificate (pg_hba "cert"), or a pooler's own login. It may hold a fifth of the
+//   server's connections, an account login eight; the store's owner may end the sessions of both, so
+//   that a commit slot held too long is taken back (see qarvo_take_commit_slot).
+// - documents that are maps of fields only (a check on rows written from now on).
 // Throws DocDbError(InvalidArgument) for a guest role name that is no plain identifier, PostgresError
 // for what the server refuses.
 void ProvisionPostgresAccess(PostgresConnection& connection, const std::string& guestRole);

@@ -1,5 +1,7 @@
 #include "platform/docdb/postgres_change_feed.h"
 
+#include <algorithm>
+
 #include "platform/core/log.h"
 #include "platform/docdb/docdb_error.h"
 #include "platform/docdb/postgres_access.h"
@@ -56,33 +58,21 @@ void PostgresChangeFeed::ReportOwnCommit(StoreChange change) {
 
 void PostgresChangeFeed::OnNotifications(PostgresConnection& connection,
                                          const std::vector<PostgresNotification>& notifications) {
+    int64_t heard = 0;
     for (const auto& notification : notifications) {
         if (notification.channel != kPostgresNotifyChannel) continue;
         if (auto decoded = DecodeChangeNotification(schema_, notification.payload)) {
-            OnNotification(connection, std::move(*decoded));
+            heard = std::max(heard, decoded->sequence);
         }
     }
-}
-
-void PostgresChangeFeed::OnNotification(PostgresConnection& connection, PostgresChangeNotification notification) {
-    if (assembly_ && assembly_->change.sequence != notification.sequence) {
-        assembly_.reset();
-        throw DocDbError(DocDbErrorCode::DataLoss, "a commit's notifications arrived incomplete");
+    {
+        std::lock_guard lock(mutex_);
+        if (!synced_ || heard <= reported_) return;
     }
-    if (!assembly_) assembly_ = Assembly{StoreChange{notification.sequence, {}, false}, notification.count};
-    if (notification.path) {
-        DocumentChange change{*notification.path, std::nullopt};
-        // A document this login may not read is reported as absent: nothing can be listening to it.
-        if (!AlreadyReported(notification.sequence)) {
-            change.document = PostgresDocumentTable(connection, restricted_).ReadIfAllowed(change.path).document;
-        }
-        assembly_->change.documents.push_back(std::move(change));
-    }
-    if (assembly_->change.documents.size() < assembly_->expected) return;
-    StoreChange complete = std::move(assembly_->change);
-    assembly_.reset();
+    // A whole batch of notifications costs one read, whatever numbers they claim.
+    const int64_t latest = PostgresDocumentTable(connection, restricted_).LatestSequence();
     std::lock_guard lock(mutex_);
-    if (synced_) Offer(std::move(complete));
+    CatchUp(latest);
 }
 
 // The listener listens from here on, and a read made now covers everything committed up to the latest
@@ -90,7 +80,6 @@ void PostgresChangeFeed::OnNotification(PostgresConnection& connection, Postgres
 void PostgresChangeFeed::OnConnected(PostgresConnection& connection, bool reconnected) {
     restricted_ = ReadPostgresSession(connection).kind != PostgresSessionKind::Full;
     const int64_t latest = PostgresDocumentTable(connection, restricted_).LatestSequence();
-    assembly_.reset();
     std::lock_guard lock(mutex_);
     synced_ = true;
     reported_ = std::max(reported_, latest);
@@ -100,9 +89,12 @@ void PostgresChangeFeed::OnConnected(PostgresConnection& connection, bool reconn
     ReportInOrder();
 }
 
-bool PostgresChangeFeed::AlreadyReported(int64_t sequence) {
-    std::lock_guard lock(mutex_);
-    return sequence <= reported_;
+void PostgresChangeFeed::CatchUp(int64_t latest) {
+    if (latest <= reported_) return;
+    reported_ = latest;
+    waiting_.erase(waiting_.begin(), waiting_.upper_bound(reported_));
+    Report(StoreChange{reported_, {}, true});
+    ReportInOrder();
 }
 
 void PostgresChangeFeed::Offer(StoreChange change) {

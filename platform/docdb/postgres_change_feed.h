@@ -16,10 +16,11 @@ namespace platform {
 
 // Reports every commit of one server store to its change handler, once and in commit order, whichever
 // client made it. The store's own commits are reported by the committing thread with their exact
-// changes; other clients' commits arrive as notifications on a listener connection. Commit numbers
-// have no gaps, so a commit that arrives before its predecessor waits for it. When the listener had
-// to reconnect (or read something it did not understand) it reports a resync instead of what it missed.
-// Thread-safe.
+// changes. Other clients' commits are heard of through notifications that carry nothing but a commit
+// number (see PostgresChangeNotification): on hearing of one past the last reported, the feed reads the
+// commit counter with its own rights and reports a resync up to it, so listeners read their state again.
+// A forged notification costs that one read and is kept nowhere. Commit numbers have no gaps, so an own
+// commit that arrives before its predecessor waits for it. Thread-safe.
 class PostgresChangeFeed {
 public:
     PostgresChangeFeed(PostgresLogin login, std::string schema);
@@ -39,18 +40,12 @@ public:
     void ReportOwnCommit(StoreChange change);
 
 private:
-    // A commit whose notifications are still arriving.
-    struct Assembly {
-        StoreChange change;
-        size_t expected = 0;
-    };
-
     // Under controlMutex_: starts the listener.
     void Listen();
     void OnNotifications(PostgresConnection& connection, const std::vector<PostgresNotification>& notifications);
-    void OnNotification(PostgresConnection& connection, PostgresChangeNotification notification);
     void OnConnected(PostgresConnection& connection, bool reconnected);
-    bool AlreadyReported(int64_t sequence);
+    // Under mutex_: reports a resync up to `latest` when that is past the last commit reported.
+    void CatchUp(int64_t latest);
     // Under mutex_: queues the change and reports every change that now follows the last one reported.
     void Offer(StoreChange change);
     void ReportInOrder();
@@ -70,7 +65,6 @@ private:
 
     bool resyncOnConnect_ = false;
 
-    std::optional<Assembly> assembly_;  // listener thread only
     bool restricted_ = false;           // listener thread only
 };
 

@@ -19,14 +19,6 @@ std::string Quoted(const std::string& text) {
     }
 }
 
-std::string Payload(const std::string& header, const DocumentChange& change) {
-    std::string payload = header + ",\"path\":" + Quoted(change.path.ToString()) + "}";
-    if (payload.size() > kPostgresMaxPayloadBytes) {
-        throw DocDbError(DocDbErrorCode::InvalidArgument, "a document path is too long for the server store");
-    }
-    return payload;
-}
-
 // The whole number under `key`. The JSON library would convert a fraction or a number out of range by a cast
 // whose result is undefined, so anything but an integer that fits is refused.
 template <class T>
@@ -41,24 +33,10 @@ T WholeNumber(const nlohmann::json& payload, const char* key) {
     return value.get<T>();
 }
 
-std::optional<PostgresChangeNotification> Decode(const nlohmann::json& payload, int64_t sequence) {
-    PostgresChangeNotification notification{sequence, WholeNumber<size_t>(payload, "count"), std::nullopt};
-    if (notification.count == 0) return notification;
-    notification.path = DocumentPath::Parse(payload.at("path").get<std::string>());
-    return notification;
-}
-
 }  // namespace
 
-std::vector<std::string> EncodeChangeNotifications(const std::string& schema, int64_t sequence,
-                                                   const std::vector<DocumentChange>& changes) {
-    const std::string header = "{\"schema\":" + Quoted(schema) + ",\"sequence\":" + std::to_string(sequence) +
-                               ",\"count\":" + std::to_string(changes.size());
-    if (changes.empty()) return {header + "}"};
-    std::vector<std::string> payloads;
-    payloads.reserve(changes.size());
-    for (const auto& change : changes) payloads.push_back(Payload(header, change));
-    return payloads;
+std::string EncodeChangeNotification(const std::string& schema, int64_t sequence) {
+    return "{\"schema\":" + Quoted(schema) + ",\"sequence\":" + std::to_string(sequence) + "}";
 }
 
 std::optional<PostgresChangeNotification> DecodeChangeNotification(const std::string& schema,
@@ -66,7 +44,10 @@ std::optional<PostgresChangeNotification> DecodeChangeNotification(const std::st
     const nlohmann::json parsed = nlohmann::json::parse(payload, nullptr, false);
     try {
         if (!parsed.is_object() || parsed.at("schema").get<std::string>() != schema) return std::nullopt;
-        return Decode(parsed, WholeNumber<int64_t>(parsed, "sequence"));
+        PostgresChangeNotification notification{WholeNumber<int64_t>(parsed, "sequence")};
+        // Payloads of earlier versions counted the commit's documents.
+        if (parsed.contains("count")) WholeNumber<size_t>(parsed, "count");
+        return notification;
     } catch (const nlohmann::json::exception&) {
         return std::nullopt;
     } catch (const DocDbError&) {

@@ -4,6 +4,7 @@
 #include <poll.h>
 
 #include <charconv>
+#include <set>
 
 #include "platform/core/log.h"
 
@@ -19,6 +20,9 @@ std::string TrimmedMessage(const char* message) {
     return text.empty() ? "no detail from libpq" : text;
 }
 
+// SQLSTATE 22023 (invalid_parameter_value), also given to a connection setting libpq cannot read.
+constexpr const char* kInvalidParameterValue = "22023";
+
 // SQLSTATE 28P01: the server refused the password.
 constexpr const char* kInvalidPassword = "28P01";
 
@@ -31,6 +35,54 @@ void LogServerWarning(void*, const PGresult* notice) {
     if (severity != nullptr && std::string_view(severity) == "WARNING") {
         Log::Warning("PostgreSQL: " + TrimmedMessage(PQresultErrorMessage(notice)));
     }
+}
+
+// libpq quotes pieces of a connection string it cannot use, and those pieces may hold a password: every
+// quoted text but an option name is left out.
+std::string WithoutQuotedSettings(const std::string& message) {
+    static const std::set<std::string> options = [] {
+        std::set<std::string> names;
+        PQconninfoOption* defaults = PQconndefaults();
+        for (PQconninfoOption* option = defaults; option && option->keyword; ++option) names.insert(option->keyword);
+        PQconninfoFree(defaults);
+        return names;
+    }();
+    std::string text;
+    size_t at = 0;
+    while (at < message.size()) {
+        const size_t open = message.find('"', at);
+        const size_t close = open == std::string::npos ? std::string::npos : message.find('"', open + 1);
+        if (close == std::string::npos) {
+            text += message.substr(at);
+            break;
+        }
+        const std::string quoted = message.substr(open + 1, close - open - 1);
+        text += message.substr(at, open - at) + "\"" + (options.count(quoted) ? quoted : "...") + "\"";
+        at = close + 1;
+    }
+    return text;
+}
+
+// The settings every connection of this program relies on, whatever the login's own defaults say: they
+// travel with the connection request, so they hold from its first moment. A commit never needs long; a
+// wait past these bounds fails the call, so the player hears of it and retries. The connection setting's
+// own options follow and may change them.
+constexpr const char* kStartupOptions =
+    "-c default_transaction_read_only=off -c default_transaction_isolation=read\\ committed"
+    " -c statement_timeout=20s -c lock_timeout=15s -c idle_in_transaction_session_timeout=60s"
+    " -c idle_session_timeout=0 -c row_security=on -c standard_conforming_strings=on"
+    " -c transform_null_equals=off";
+
+// The search path naming the store's schema first; the schema name is handed over as a parameter.
+constexpr const char* kSetSearchPath =
+    "SELECT set_config('search_path', quote_ident($1) || ', pg_catalog, pg_temp', false)";
+
+// The options of the connection string, if it has any.
+std::string OptionsOf(const PQconninfoOption* parsed) {
+    for (const PQconninfoOption* option = parsed; option && option->keyword; ++option) {
+        if (std::string_view(option->keyword) == "options" && option->val) return option->val;
+    }
+    return "";
 }
 
 std::string SqlStateOf(const PGresult* result) {
@@ -83,16 +135,37 @@ PostgresConnection::PostgresConnection(const PostgresLogin& login) {
     values.push_back("UTF8");
     keywords.push_back(nullptr);
     values.push_back(nullptr);
+    char* parseError = nullptr;
+    PQconninfoOption* parsed = PQconninfoParse(login.uri.c_str(), &parseError);
+    if (parsed == nullptr) {
+        const std::string detail = WithoutQuotedSettings(TrimmedMessage(parseError));
+        PQfreemem(parseError);
+        throw PostgresError("The PostgreSQL connection setting is no valid connection string or URI: " + detail,
+                            kInvalidParameterValue, false);
+    }
+    const std::string ownOptions = OptionsOf(parsed);
+    PQconninfoFree(parsed);
+    const std::string options = std::string(kStartupOptions) + (ownOptions.empty() ? "" : " " + ownOptions);
+    keywords.insert(keywords.end() - 2, "options");
+    values.insert(values.end() - 2, options.c_str());
     connection_ = PQconnectdbParams(keywords.data(), values.data(), 1);
     if (connection_ == nullptr) throw PostgresError("Could not allocate a PostgreSQL connection", "", true);
     if (PQstatus(connection_) != CONNECTION_OK) {
         PostgresError error = ErrorFromConnection("Could not connect to the PostgreSQL document store");
         const bool refusedPassword = login.password && PQconnectionUsedPassword(connection_) != 0;
         PQfinish(connection_);
-        if (refusedPassword) throw PostgresError(error.what(), kInvalidPassword, false);
-        throw error;
+        const std::string message = WithoutQuotedSettings(error.what());
+        if (refusedPassword) throw PostgresError(message, kInvalidPassword, false);
+        throw PostgresError(message, error.SqlState(), true);
     }
     PQsetNoticeReceiver(connection_, LogServerWarning, nullptr);
+    if (!login.schema) return;
+    try {
+        Execute(kSetSearchPath, {*login.schema});
+    } catch (...) {
+        PQfinish(connection_);
+        throw;
+    }
 }
 
 PostgresConnection::~PostgresConnection() { PQfinish(connection_); }

@@ -56,11 +56,13 @@ struct PostgresNotification {
 // Where and as whom to connect. `uri` is a libpq connection string or postgresql:// URI; whatever it
 // leaves out comes from the standard PostgreSQL environment (PGHOST, PGUSER, PGPASSWORD, ...) and the
 // password file, as libpq reads them. A `user` and `password` given here replace the URI's. TLS is used
-// whenever the server offers it, unless the URI asks otherwise (sslmode).
+// whenever the server offers it, unless the URI asks otherwise (sslmode). A `schema` given here becomes the
+// connection's search path whatever the login's own defaults say.
 struct PostgresLogin {
     std::string uri;
     std::optional<std::string> user;
     std::optional<std::string> password;
+    std::optional<std::string> schema = std::nullopt;
 };
 
 // One libpq connection. Every value reaches the server as a parameter of a single statement, never as
@@ -70,6 +72,9 @@ public:
     // Connects; throws PostgresError. Error texts never
     // repeat the connection string, which may hold a password. A password the server refuses is an
     // error with SQLSTATE 28P01 that is no lost link.
+    // Any login may change its own defaults (ALTER ROLE CURRENT_USER SET ...), and the shared sign-in login
+    // is shared by every player, so the session settings this program relies on are set on every new
+    // connection: writable transactions at read committed, bounded statement and lock waits, row rules on.
     explicit PostgresConnection(const PostgresLogin& login);
     explicit PostgresConnection(const std::string& uri) : PostgresConnection(PostgresLogin{uri, {}, {}}) {}
     ~PostgresConnection();

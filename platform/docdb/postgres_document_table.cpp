@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/log.h"
 #include "platform/docdb/docdb_error.h"
 #include "platform/docdb/postgres_connection.h"
 #include "platform/docdb/postgres_json.h"
@@ -109,7 +110,15 @@ QueryRead PostgresDocumentTable::ReadCollection(const CollectionPath& collection
     QueryRead read{{}, rows.Integer(0, 0)};
     for (int row = 0; row < rows.Rows(); ++row) {
         if (rows.IsNull(row, 1)) continue;
-        read.documents.push_back(StoredDocument(collection.Document(std::string(rows.Text(row, 1))), rows, row, 2));
+        DocumentPath path = collection.Document(std::string(rows.Text(row, 1)));
+        try {
+            read.documents.push_back(StoredDocument(path, rows, row, 2));
+        } catch (const DocDbError& error) {
+            // On a store shared by many players, a collection lists other players' documents: one that
+            // cannot be read back is left out rather than failing every reader of the collection.
+            if (!restricted_) throw;
+            Log::Warning(std::string(error.what()) + " (left out of the collection)");
+        }
     }
     return read;
 }

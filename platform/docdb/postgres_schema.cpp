@@ -44,18 +44,33 @@ int StoredVersion(PostgresConnection& connection) {
     return stored.IsNull(0, 0) ? 0 : static_cast<int>(stored.Integer(0, 0));
 }
 
+int VersionWithoutCreating(PostgresConnection& connection) {
+    if (connection.Execute("SELECT to_regclass('qarvo_docdb_schema')").IsNull(0, 0)) return 0;
+    PostgresResult stored = connection.Execute("SELECT max(version) FROM qarvo_docdb_schema");
+    return stored.IsNull(0, 0) ? 0 : static_cast<int>(stored.Integer(0, 0));
+}
+
+void CheckVersion(int version) {
+    if (version > kPostgresSchemaVersion) {
+        throw DocDbError(DocDbErrorCode::DataLoss, "PostgreSQL document store: its schema version " +
+                                                       std::to_string(version) +
+                                                       " is newer than this program understands (" +
+                                                       std::to_string(kPostgresSchemaVersion) + ")");
+    }
+}
+
+// The creation lock is one any login can take, so a store that already exists is only checked: holding
+// the lock delays no one's start but a store's very first.
 void CreateOrCheck(PostgresConnection& connection) {
+    if (const int existing = VersionWithoutCreating(connection); existing > 0) return CheckVersion(existing);
     connection.Execute("SELECT pg_advisory_xact_lock(hashtextextended('qarvo_docdb_schema:' || current_schema(), 0))");
     const int version = StoredVersion(connection);
     if (version == 0) {
         for (const char* statement : kCreateVersionOne) connection.Execute(statement);
         connection.Execute("INSERT INTO qarvo_docdb_schema (version) VALUES ($1)",
                            {std::to_string(kPostgresSchemaVersion)});
-    } else if (version > kPostgresSchemaVersion) {
-        throw DocDbError(DocDbErrorCode::DataLoss, "PostgreSQL document store: its schema version " +
-                                                       std::to_string(version) +
-                                                       " is newer than this program understands (" +
-                                                       std::to_string(kPostgresSchemaVersion) + ")");
+    } else {
+        CheckVersion(version);
     }
 }
 

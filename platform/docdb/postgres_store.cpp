@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/log.h"
 #include "platform/docdb/commit_plan.h"
 #include "platform/docdb/docdb_error.h"
 #include "platform/docdb/postgres_access.h"
@@ -42,6 +43,16 @@ DocDbError SignInError(const PostgresError& error, std::string_view doing) {
     if (error.SqlState() == "22023") return DocDbError(DocDbErrorCode::InvalidArgument, message);
     if (error.SqlState() == "55000") return DocDbError(DocDbErrorCode::FailedPrecondition, message);
     return ToDocDbError(error, doing);
+}
+
+// Any login may set its own default search path, and the shared sign-in login is everyone's: the store's
+// schema comes from the connection setting, the database or the server, never from a login's own defaults.
+void IgnoreOwnSearchPath(PostgresConnection& connection) {
+    PostgresResult source = connection.Execute("SELECT source FROM pg_settings WHERE name = 'search_path'");
+    if (source.Rows() == 0 || (source.Text(0, 0) != "user" && source.Text(0, 0) != "database user")) return;
+    Log::Warning("PostgreSQL document store: the login's own default search_path is ignored; name the store's "
+                 "schema in the connection setting (options=-csearch_path=...) when it is not public");
+    connection.Execute("SELECT set_config('search_path', 'public, pg_catalog, pg_temp', false)");
 }
 
 DocDbError Unavailable(std::string_view doing, const std::string& why) {
@@ -139,7 +150,7 @@ private:
         };
         StoreChange change{slot.sequence, PlanCommit(request, load, slot.sequence, slot.time), false};
         table.Apply(slot.sequence, change.documents,
-                    EncodeChangeNotifications(schema_, slot.sequence, change.documents));
+                    {EncodeChangeNotification(schema_, slot.sequence)});
         try {
             transaction.Commit();
         } catch (const PostgresError& error) {
@@ -183,7 +194,7 @@ private:
 
     // Under mutex_: the store's connections act as `role` from now on; on failure nothing changes.
     void SignInLocked(const std::string& role, const std::string& secret) {
-        PostgresLogin login{login_.uri, role, secret};
+        PostgresLogin login{login_.uri, role, secret, schema_};
         std::unique_ptr<PostgresConnection> connection;
         PostgresSession session;
         try {
@@ -210,6 +221,7 @@ private:
     void Connect(std::string_view doing) {
         try {
             auto connection = std::make_unique<PostgresConnection>(login_);
+            if (!login_.schema) IgnoreOwnSearchPath(*connection);
             std::string schema = EnsurePostgresSchema(*connection);
             PostgresSession session = ReadPostgresSession(*connection);
             if (!schema_.empty() && schema != schema_) {
@@ -218,6 +230,7 @@ private:
                                      " instead of " + schema_);
             }
             schema_ = std::move(schema);
+            login_.schema = schema_;
             connection_ = std::move(connection);
             provisioned_ = session.provisioned;
             restricted_ = session.kind != PostgresSessionKind::Full;

@@ -22,8 +22,11 @@ namespace platform {
 // - Server timestamps take the server's clock at the moment the commit takes its place in the commit order.
 // - PostgreSQL keeps no U+0000 character in text, so a string holding one is refused with InvalidArgument,
 //   and its numbers have no negative zero, so -0.0 reads back as 0.0.
-// - Commits by other clients arrive through LISTEN/NOTIFY and are reported in commit order; a document
-//   too large for a notification is read again, so its report may show a later state.
+// - Commits by other clients are heard of through LISTEN/NOTIFY, whose notifications carry only a commit
+//   number, and are reported as a resync up to the latest commit, so listeners read their state again.
+// - Every connection sets the session settings it relies on (see PostgresConnection) and the store's
+//   schema as its search path; the schema comes from the connection setting, never from a login's own
+//   defaults. A statement or lock wait past its bound fails with Unavailable (the store is busy).
 std::unique_ptr<DocumentStore> OpenPostgresStore(const std::string& uri);
 
 }  // namespace platform

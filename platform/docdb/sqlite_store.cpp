@@ -56,7 +56,10 @@ struct Statements {
           remove(db, "DELETE FROM documents WHERE collection = ?1 AND id = ?2"),
           nextSequence(db, "UPDATE store_meta SET value = value + 1 WHERE key = 'sequence' RETURNING value"),
           begin(db, "BEGIN IMMEDIATE"),
-          commit(db, "COMMIT") {}
+          commit(db, "COMMIT"),
+          savepoint(db, "SAVEPOINT request"),
+          release(db, "RELEASE request"),
+          rollbackRequest(db, "ROLLBACK TO request") {}
 
     SqliteStatement selectDocument;
     SqliteStatement selectCollection;
@@ -65,6 +68,9 @@ struct Statements {
     SqliteStatement nextSequence;
     SqliteStatement begin;
     SqliteStatement commit;
+    SqliteStatement savepoint;
+    SqliteStatement release;
+    SqliteStatement rollbackRequest;
 };
 
 // Runs a statement that returns no rows and leaves it ready for the next use.
@@ -107,10 +113,7 @@ public:
         Run(statements_->begin);
         StoreChange change;
         try {
-            change.sequence = NextSequence();
-            change.documents = PlanCommit(
-                request, [this](const DocumentPath& path) { return Load(path); }, change.sequence, Timestamp::Now());
-            for (const auto& document : change.documents) Persist(document);
+            change = Apply(request);
             Run(statements_->commit);
         } catch (...) {
             connection_.RollbackIfOpen();
@@ -121,12 +124,59 @@ public:
         return change.sequence;
     }
 
+    // One transaction, so one sync to disk, for the whole run; each request in a savepoint of its own,
+    // so a failing one takes back only its own writes before the run stops.
+    CommitRun CommitInOrder(const std::vector<CommitRequest>& requests) override {
+        std::lock_guard lock(mutex_);
+        CommitRun run;
+        std::vector<StoreChange> changes;
+        int64_t sequence = sequence_;
+        try {
+            Run(statements_->begin);
+            for (const auto& request : requests) {
+                if (request.writes.empty() && request.preconditions.empty()) {
+                    run.sequences.push_back(sequence);
+                    continue;
+                }
+                Run(statements_->savepoint);
+                try {
+                    changes.push_back(Apply(request));
+                } catch (...) {
+                    run.failure = std::current_exception();
+                    Run(statements_->rollbackRequest);
+                    Run(statements_->release);
+                    break;
+                }
+                Run(statements_->release);
+                sequence = changes.back().sequence;
+                run.sequences.push_back(sequence);
+            }
+            Run(statements_->commit);
+        } catch (...) {
+            connection_.RollbackIfOpen();
+            return CommitRun{{}, std::current_exception()};
+        }
+        sequence_ = sequence;
+        for (const auto& change : changes) Report(change);
+        return run;
+    }
+
     void SetChangeHandler(StoreChangeHandler handler) override {
         std::lock_guard lock(mutex_);
         handler_ = std::move(handler);
     }
 
 private:
+    // Inside a transaction: takes the next sequence and writes the request's changes.
+    StoreChange Apply(const CommitRequest& request) {
+        StoreChange change;
+        change.sequence = NextSequence();
+        change.documents = PlanCommit(
+            request, [this](const DocumentPath& path) { return Load(path); }, change.sequence, Timestamp::Now());
+        for (const auto& document : change.documents) Persist(document);
+        return change;
+    }
+
     std::optional<Document> Load(const DocumentPath& path) {
         auto& statement = statements_->selectDocument;
         statement.Bind(1, path.Parent().ToString()).Bind(2, path.Id());

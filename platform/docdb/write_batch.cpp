@@ -35,6 +35,12 @@ void WriteBatch::Queue(Write write) {
     writes_.push_back(std::move(write));
 }
 
+std::optional<CommitRequest> WriteBatch::TakeRequest() {
+    if (committed_) return std::nullopt;
+    committed_ = true;
+    return CommitRequest{std::move(writes_), {}};
+}
+
 Task<void> WriteBatch::Commit() {
     if (committed_) {
         return Task<void>::FromException(

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/async/task.h"
@@ -43,6 +44,8 @@ public:
 
 private:
     friend class DocDbClient;
+    // Marks the batch committed and hands over its writes; none when it was committed before.
+    std::optional<CommitRequest> TakeRequest();
     explicit WriteBatch(std::shared_ptr<detail::ClientCore> core);
     void Queue(Write write);
 

@@ -43,6 +43,14 @@ int64_t FlakyStore::Commit(const platform::CommitRequest& request) {
     return inner_->Commit(request);
 }
 
+platform::CommitRun FlakyStore::CommitInOrder(const std::vector<platform::CommitRequest>& requests) {
+    if (failNextCommits.load() > 0) return DocumentStore::CommitInOrder(requests);
+    ++runs;
+    platform::CommitRun run = inner_->CommitInOrder(requests);
+    commits += static_cast<int>(run.sequences.size());
+    return run;
+}
+
 std::shared_ptr<QARVO::Model::DB::Character> Hero(const std::string& id, int32_t level) {
     auto hero = std::make_shared<QARVO::Model::DB::Character>(id);
     hero->Level = level;

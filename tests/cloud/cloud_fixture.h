@@ -34,18 +34,22 @@ inline void PrintTo(const StoreBackend& backend, std::ostream* out) { *out << ba
 std::string BackendName(const ::testing::TestParamInfo<StoreBackend>& info);
 
 // Stands for a connection that drops: while `failNextCommits` is above zero each commit fails with
-// DocDbError(Unavailable), changing nothing, and counts it down. Everything else reaches the store.
+// DocDbError(Unavailable), changing nothing, and counts it down. Everything else reaches the store (a
+// run of commits as one run while none is to fail).
 class FlakyStore : public platform::DocumentStore {
 public:
     explicit FlakyStore(std::shared_ptr<platform::DocumentStore> inner) : inner_(std::move(inner)) {}
 
     std::atomic<int> failNextCommits{0};
     std::atomic<int> commits{0};
+    // Runs of several commits that reached the store together (each also counts in `commits`).
+    std::atomic<int> runs{0};
 
     std::string_view Name() const override { return inner_->Name(); }
     platform::DocumentRead Get(const platform::DocumentPath& path) override { return inner_->Get(path); }
     platform::QueryRead RunQuery(const platform::Query& query) override { return inner_->RunQuery(query); }
     int64_t Commit(const platform::CommitRequest& request) override;
+    platform::CommitRun CommitInOrder(const std::vector<platform::CommitRequest>& requests) override;
     void SetChangeHandler(platform::StoreChangeHandler handler) override {
         inner_->SetChangeHandler(std::move(handler));
     }

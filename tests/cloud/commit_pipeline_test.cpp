@@ -114,6 +114,35 @@ TEST_P(CommitPipelineTest, AReadWaitsForTheCommitsHandedInBeforeIt) {
     EXPECT_EQ(hero->Level, 6);
 }
 
+// Commits handed in while one is in flight reach the store as one run, in order; each caller hears
+// of its own commit: those before a failing one complete, it and those after it are held.
+TEST_P(CommitPipelineTest, CommitsQueuedBehindOneInFlightGoTogetherAndEachCallerHearsItsOwn) {
+    const auto gold = PlayerDocument("Money", "Gold");
+    const auto missing = PlayerDocument("Money", "Nowhere");
+    const auto set = [&](int64_t amount) {
+        return Pipeline().Commit({platform::Write{platform::WriteKind::Set, gold, {{"Free", amount}}}});
+    };
+    // The first commit is in flight as soon as it is handed in; the rest queue behind it.
+    std::vector<platform::Task<void>> commits;
+    commits.push_back(set(1));
+    commits.push_back(set(2));
+    commits.push_back(set(3));
+    commits.push_back(Pipeline().Commit({platform::Write{platform::WriteKind::Update, missing, {{"Free", int64_t{9}}}}}));
+    commits.push_back(set(5));
+    ASSERT_TRUE(WaitForPrompts(1));
+    Settle();
+    EXPECT_EQ(Store().runs, 1);
+    for (size_t index = 0; index < 3; ++index) EXPECT_TRUE(commits[index].IsCompletedSuccessfully()) << index;
+    for (size_t index = 3; index < commits.size(); ++index) EXPECT_FALSE(commits[index].IsCompleted()) << index;
+    EXPECT_EQ(Stored(gold)->fields.at("Free").AsInteger(), 3);
+    EXPECT_FALSE(Stored(missing));
+    EXPECT_EQ(Pipeline().PendingCommits(), 2u);
+    Prompt().shown[0].restart();
+    Settle();
+    for (size_t index = 3; index < commits.size(); ++index) EXPECT_TRUE(commits[index].IsCanceled()) << index;
+    EXPECT_EQ(Stored(gold)->fields.at("Free").AsInteger(), 3);
+}
+
 INSTANTIATE_TEST_SUITE_P(Stores, CommitPipelineTest, ::testing::ValuesIn(AllBackends()), BackendName);
 
 class CommitPipelineWithoutPromptTest : public CloudTest {};

@@ -85,6 +85,19 @@ TEST_P(StoreProvisioningTest, OnlyTheMissingSettingsAreAdded) {
     EXPECT_TRUE(alpha.contains("EncryptOIDKey"));
 }
 
+TEST_P(StoreProvisioningTest, ARunThatFindsEverythingInPlaceWritesNothing) {
+    Provision(ServerType::Review, "1.2.0");
+    const int commits = Store().commits;
+    const auto result = Provision(ServerType::Review, "1.2.0");
+    EXPECT_TRUE(result.SettingsWritten.empty());
+    EXPECT_FALSE(result.CounterCreated);
+    EXPECT_EQ(Store().commits, commits);
+    // A new version is written.
+    Provision(ServerType::Review, "1.2.1");
+    EXPECT_EQ(Store().commits, commits + 1);
+    EXPECT_EQ(Stored(TabulonPaths::VersionDocument(ServerType::Review))->fields.at("Version").AsString(), "1.2.1");
+}
+
 INSTANTIATE_TEST_SUITE_P(Stores, StoreProvisioningTest, ::testing::ValuesIn(AllBackends()), BackendName);
 
 }  // namespace

@@ -22,7 +22,6 @@ TEST(ChangeNotification, NumbersThatAreNoWholeNumbersOfTheirRangeAreNoNotificati
     const auto decoded = DecodeChangeNotification("qarvo", head + R"("sequence":-9223372036854775808,"count":0})");
     ASSERT_TRUE(decoded.has_value());
     EXPECT_EQ(decoded->sequence, INT64_MIN);
-    EXPECT_EQ(decoded->count, 0u);
 }
 
 }  // namespace

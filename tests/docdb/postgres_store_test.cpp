@@ -153,6 +153,10 @@ TEST_F(PostgresStoreTest, UnusableConnectionsAreRefusedWithoutRepeatingTheirPass
          server + (server.find('?') == std::string::npos ? "?" : "&") +
              "password=s3cret-word&options=-csearch_path%3Dno_such_schema",
          DocDbErrorCode::FailedPrecondition},
+        {"no key", "host=127.0.0.1 user=qarvo s3cret-word", DocDbErrorCode::InvalidArgument},
+        {"bad escape", "postgresql://qarvo:s3cret-word%zz@127.0.0.1/qarvo_test", DocDbErrorCode::InvalidArgument},
+        {"bad port", "postgresql://qarvo:s3cret-word@127.0.0.1:port/qarvo_test", DocDbErrorCode::Unavailable},
+        {"bad option", "host=127.0.0.1 password=s3cret-word sslmode=s3cret-word", DocDbErrorCode::Unavailable},
     };
     for (const auto& unusable : cases) {
         SCOPED_TRACE(unusable.name);
