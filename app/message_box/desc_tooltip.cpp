@@ -11,6 +11,11 @@ void DescTooltip::SetActive(bool value) {
     platform::LayoutRebuilder::ForceRebuildLayoutImmediate(*content);
 }
 
+bool DescTooltip::IsShown() const {
+    const platform::RectTransform* content = _contentRect.Get();
+    return content && content->Owner().ActiveSelf();
+}
+
 void DescTooltip::SetDesc(CodeLocale codeLocale) {
     if (QvText* desc = _desc.Get()) desc->SetLocale(codeLocale);
 }

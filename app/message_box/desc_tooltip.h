@@ -14,6 +14,7 @@ namespace UI {
 class DescTooltip : public platform::Component {
 public:
     void SetActive(bool value);
+    bool IsShown() const;
     // The text of a code text without arguments.
     void SetDesc(CodeLocale codeLocale);
 

@@ -4,8 +4,13 @@
 
 int64_t MyInfo::OidAccount() { return AESEncryption::GetOidAccount(AuthOidAccount); }
 
+// A token enciphers "{prefix}.{number}" in chained blocks, so its first block is the same for every
+// account; the last characters before the Base64 padding come from the block holding the number.
 std::string MyInfo::GetSimpleAuthOidAccount(std::string_view authOidAccount) {
-    return std::string(authOidAccount.substr(0, QARVO::Model::DB::Account::kNewNicknameLength));
+    const size_t end = authOidAccount.find_last_not_of('=');
+    const std::string_view text = end == std::string_view::npos ? authOidAccount : authOidAccount.substr(0, end + 1);
+    const size_t length = QARVO::Model::DB::Account::kNewNicknameLength;
+    return std::string(text.size() > length ? text.substr(text.size() - length) : text);
 }
 
 bool MyInfo::IsEquippedCharacter(std::string_view id) {

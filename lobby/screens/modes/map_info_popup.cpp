@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/popup/touch_action.h"
 #include "app/services/service_manager.h"
 #include "app/ui_helpers/shortcut_screens.h"
 #include "data/store/static_info.h"
@@ -68,7 +69,14 @@ void MapInfoPopup::Start() {
     if (UI::QvButton* button = _sweepBt.Get()) button->onClick.AddListener([this] { OnClick_Sweep(); });
     if (UI::QvButton* button = _autoNextBt.Get()) button->onClick.AddListener([this] { OnClick_AutoNext(); });
     if (UI::QvButton* button = _autoReplayBt.Get()) button->onClick.AddListener([this] { OnClick_AutoReplay(); });
-    if (platform::Button* button = _tooltipButton.Get()) button->onClick.AddListener([this] { OnClick_ShowTooltip(); });
+    if (platform::Button* button = _tooltipButton.Get()) {
+        button->onClick.AddListener([this] { OnClick_ShowTooltip(); });
+        // The bubble goes away with a press anywhere but on its own button.
+        button->Owner().AddComponent<UI::TouchAction>().Action = [this] {
+            UI::DescTooltip* tooltip = _descTooltip.Get();
+            if (tooltip && tooltip->IsShown()) tooltip->SetActive(false);
+        };
+    }
 }
 
 void MapInfoPopup::OnClose() {

@@ -1,5 +1,6 @@
 #include "lobby/screens/shop/one_product_element.h"
 
+#include "app/widgets/qv_button.h"
 #include "data/static_data/product_info.h"
 #include "foundation/sprites/constant.h"
 #include "lobby/screens/shop/shop_helper.h"
@@ -16,6 +17,10 @@ void ShowRefreshTimer(UI::RemainTimer* timer, bool limitReached, const StaticDat
     timer->SetData(AbstractProductElement::GetRefreshTime(*productInfo), {}, {}, true, [alive] {
         if (AbstractProductElement* owner = alive.Get()) owner->SetData();
     });
+}
+
+void ShowLimitLook(platform::Button* buyButton, bool limitReached) {
+    if (auto* button = dynamic_cast<UI::QvButton*>(buyButton)) button->SetEnable(!limitReached, true);
 }
 
 void OneProductElement::Awake() {
@@ -35,6 +40,7 @@ void OneProductElement::SetData() {
     if (platform::Image* icon = _icon.Get()) icon->SetSprite(UI::Constant::Shop::LoadProductImage(CurproductInfo->IconName));
     if (::QvText* name = _value.Get()) name->SetLocale(CurproductInfo->Name());
     ShowRefreshTimer(_remainTimer.Get(), CancelReason == ShopBuyCancelReason::BuyLimit, CurproductInfo, *this);
+    ShowLimitLook(_buyBt.Get(), CancelReason == ShopBuyCancelReason::BuyLimit);
     if (RedDot::RedDotView* badge = _redDotView.Get()) badge->Active(CurproductInfo->ShopCategory == ShopCategoryType::Free && EnableBuy);
 }
 

@@ -47,4 +47,8 @@ private:
 void ShowRefreshTimer(UI::RemainTimer* timer, bool limitReached, const StaticData::ProductInfo* productInfo,
                       AbstractProductElement& cell);
 
+// A spent offer's buy button takes its disabled look (it stays pressable and refuses silently), so a
+// paid-out free offer no longer looks like one waiting to be taken.
+void ShowLimitLook(platform::Button* buyButton, bool limitReached);
+
 }  // namespace QARVO::Lobby::Shop

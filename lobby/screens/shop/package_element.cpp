@@ -25,6 +25,7 @@ void PackageElement::SetData() {
     QARVO::Common::UI::RewardElementHelper::SetRewardElements(CurproductInfo->FixedRewardInfo, _rewardElements, true, false, true);
     if (::QvText* name = _value.Get()) name->SetLocale(CurproductInfo->Name());
     ShowRefreshTimer(_remainTimer.Get(), CancelReason == ShopBuyCancelReason::BuyLimit, CurproductInfo, *this);
+    ShowLimitLook(_buyBt.Get(), CancelReason == ShopBuyCancelReason::BuyLimit);
     if (RedDot::RedDotView* badge = _redDotView.Get()) badge->Active(CurproductInfo->Payment == PaymentType::Ads && EnableBuy);
 }
 

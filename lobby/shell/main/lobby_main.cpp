@@ -388,9 +388,9 @@ void LobbyMain::SetBattlePower() {
     for (const auto& [slot, character] : MyInfo::EquippedCharacters) {
         if (character) sum += stats.GetDps(character.get());
     }
-    const double whole = std::floor(static_cast<double>(sum));
-    if (QvText* text = _BattlePower.Get()) text->SetText(Extensions::ToCommaString(static_cast<int64_t>(whole)));
-    MyInfo::SetBattlePower(whole > 0 ? static_cast<uint64_t>(whole) : 0);
+    // Shown rounded, as every other battle-power figure is; stored cut to a whole number.
+    if (QvText* text = _BattlePower.Get()) text->SetText(Extensions::ToCommaString(sum));
+    MyInfo::SetBattlePower(sum > 0 ? static_cast<uint64_t>(sum) : 0);
 }
 
 std::string LobbyMain::BattlePowerText() const {

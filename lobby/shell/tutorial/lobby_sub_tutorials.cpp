@@ -305,7 +305,8 @@ void AddGuidedFlows(Scripts& scripts) {
                               TutorialManager::CompleteSub();
                           }}));
     scripts.push_back(std::make_unique<TableSubTutorial>(
-        K::EquipRune, S::EquipRune_Narration1, LobbyOnly([] { return SubStart::Play; }),
+        // It ends on the rune popup's auto-equip, which has nothing to do before the first rune.
+        K::EquipRune, S::EquipRune_Narration1, LobbyOnly([] { return MyInfo::Runes.Size() > 0 ? SubStart::Play : SubStart::Decline; }),
         std::vector<Show>{Say(C::Service_UI_Tutorial_EquipRune_1),
                           [] {
                               HideNarration();

@@ -275,7 +275,8 @@ TEST_F(FriendScreensTest, SearchResultsLeaveOutThePlayerAndFriends) {
         EXPECT_TRUE(add->ResultGroup()->ActiveSelf());
     }
     EXPECT_EQ(add->Cards()[0]->NicknameText()->GetText(), "Loud and v");
-    EXPECT_EQ(add->Cards()[0]->AuthIdText()->GetText(), Token(62).substr(0, 10));
+    EXPECT_EQ(add->Cards()[0]->AuthIdText()->GetText(), MyInfo::GetSimpleAuthOidAccount(Token(62)));
+    EXPECT_NE(MyInfo::GetSimpleAuthOidAccount(Token(62)), MyInfo::GetSimpleAuthOidAccount(Token(63))) << "two accounts, two short ids";
 }
 
 TEST_F(FriendScreensTest, TheTwentyFirstAddIsRefusedAndTheCardStays) {

@@ -1,3 +1,5 @@
+#include "foundation/cipher/aes_encryption.h"
+#include "foundation/cipher/server_settings.h"
 #include "foundation/prefs/player_prefs_key.h"
 #include "foundation/prefs/player_prefs_manager.h"
 #include "player/cache/player_cache_fixture.h"
@@ -73,9 +75,30 @@ TEST_F(PlayerCacheTest, TodaysLogIsPickedOrANewOneMadeWithoutWriting) {
     EXPECT_EQ(MyInfo::UserLog, today);
 }
 
-TEST_F(PlayerCacheTest, TheShortAccountKeyIsItsFirstTenCharacters) {
+TEST_F(PlayerCacheTest, TheShortAccountKeyIsItsLastTenCharactersBeforeThePadding) {
     EXPECT_EQ(MyInfo::GetSimpleAuthOidAccount("123456789"), "123456789");
-    EXPECT_EQ(MyInfo::GetSimpleAuthOidAccount("ABCDEFGHIJKLMN"), "ABCDEFGHIJ");
+    EXPECT_EQ(MyInfo::GetSimpleAuthOidAccount("ABCDEFGHIJKLMN"), "EFGHIJKLMN");
+    EXPECT_EQ(MyInfo::GetSimpleAuthOidAccount("ABCDEFGHIJKLMN=="), "EFGHIJKLMN");
+    EXPECT_EQ(MyInfo::GetSimpleAuthOidAccount("ABC="), "ABC");
+    EXPECT_EQ(MyInfo::GetSimpleAuthOidAccount(""), "");
+}
+
+// With a prefix of a whole cipher block, as provisioning writes it, every token starts alike.
+TEST_F(PlayerCacheTest, TwoAccountsGetDifferentShortKeysFromTheirTokens) {
+    QARVO::Server::ServerSettings settings;
+    settings.AESKEY = "0123456789abcdef";
+    settings.AESVAL = "fedcba9876543210";
+    settings.EncryptOIDKey = "Qk7pX2mV9sLr4TzA";
+    AESEncryption::Configure(settings);
+    const std::string first = AESEncryption::GetAuthOidAccount(1001);
+    const std::string second = AESEncryption::GetAuthOidAccount(1002);
+    AESEncryption::Configure({});
+    ASSERT_EQ(first.substr(0, 20), second.substr(0, 20));
+    const std::string a = MyInfo::GetSimpleAuthOidAccount(first);
+    const std::string b = MyInfo::GetSimpleAuthOidAccount(second);
+    EXPECT_EQ(a.size(), 10u);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(first.substr(first.find_last_not_of('=') - 9, 10), a) << "the characters just before the padding";
 }
 
 }  // namespace

@@ -21,11 +21,11 @@ platform::Value At(int year, int month, int day) {
     return platform::Value(platform::Timestamp{(time.Ticks() - platform::DateTime::UnixEpoch.Ticks()) / 10});
 }
 
-TEST(Account, ANewAccountTakesTheCachedSignInIdAndTheKeysFirstTenCharacters) {
+TEST(Account, ANewAccountTakesTheCachedSignInIdAndTheKeysShortForm) {
     MyInfo::DeviceId = "device-1234";
     const std::string key = "ABCDEFGHIJ.123";
     const DB::Account account(key, MyInfo::GetSimpleAuthOidAccount(key));
-    EXPECT_EQ(account.Nickname, "ABCDEFGHIJ");
+    EXPECT_EQ(account.Nickname, "EFGHIJ.123");
     EXPECT_EQ(account.Level, 1);
     EXPECT_EQ(account.Exp, 0);
     EXPECT_EQ(account.AuthId, "device-1234");

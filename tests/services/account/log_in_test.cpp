@@ -63,7 +63,8 @@ TEST_P(LogInTest, AFreshDeviceGetsANewAccountWithItsStartingGoods) {
     const auto account = StoredAccount();
     ASSERT_NE(account, nullptr);
     EXPECT_EQ(account->AuthOidAccount, MyInfo::AuthOidAccount);
-    EXPECT_EQ(account->Nickname, MyInfo::AuthOidAccount.substr(0, 10));
+    EXPECT_EQ(account->Nickname, MyInfo::GetSimpleAuthOidAccount(MyInfo::AuthOidAccount));
+    EXPECT_EQ(account->Nickname.size(), 10u);
     EXPECT_EQ(account->Level, 1);
     EXPECT_EQ(account->Exp, 0);
     EXPECT_EQ(WaitForSessionKey(), "abc@2024-05-01(13-05-09)");

@@ -119,6 +119,20 @@ TEST_F(BookPopupTest, ATapOnAGridSlotFliesTheCharacterIntoItsPage) {
     EXPECT_EQ(panel->TabType(), BookInfoType::Info);
 }
 
+// The page's back arrow is not covered by the portrait that flew in, so a tap on it reaches it.
+TEST_F(BookPopupTest, ATapOnThePagesBackArrowShowsTheGridAgain) {
+    LoadBook(6);
+    BookPopup* popup = OpenBook();
+    ASSERT_NE(popup, nullptr);
+    auto* grid = CharacterGrid(*popup);
+    grid->OnSelectSlot(*grid->Entries().front());
+    ASSERT_TRUE(RunUntil([grid] { return grid->InfoPanel()->CharacterGroup()->Alpha() >= 1; })) << "the page fading in";
+    ASSERT_TRUE(driver_->ClickNode("PopupCanvas/BookPopup/Panel/Views/Character/Info/Page/Back"));
+    EXPECT_FALSE(grid->IsInfoOpen());
+    EXPECT_TRUE(grid->Scroller()->Owner().ActiveSelf());
+    EXPECT_EQ(UI::BasePopup::LastPopup(), popup);
+}
+
 TEST_F(BookPopupTest, TheGridAndACharacterPageAsTheyLook) {
     MakeBackdrop();
     LoadBook(6);

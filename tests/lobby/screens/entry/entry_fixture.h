@@ -116,10 +116,11 @@ protected:
             {"Id": "Reward_Clear", "RewardInfo": {"Consumes": [{"Id": "mat_tk_dungeon_1", "Count": 2}]}},
             {"Id": "Reward_Star_1", "RewardInfo": {"Monies": [{"Type": "Jewel", "Value": 10}]}},
             {"Id": "Reward_Star_2", "RewardInfo": {"Monies": [{"Type": "Jewel", "Value": 20}]}},
-            {"Id": "Reward_Star_3", "RewardInfo": {"Monies": [{"Type": "Jewel", "Value": 30}]}}])");
+            {"Id": "Reward_Star_3", "RewardInfo": {"Monies": [{"Type": "Jewel", "Value": 30}], "Consumes": [{"Id": "mat_key_parts", "Count": 1}]}}])");
         TestStore::AddRows(store.MaterialInfo, R"([{"Id": "mat_tk_dungeon_1", "MaterialType": "Ticket", "Grade": "Rare"},
             {"Id": "mat_tk_sanctuary", "MaterialType": "Ticket", "Grade": "Rare"},
-            {"Id": "mat_sc_amply_Parts", "MaterialType": "Ticket", "Grade": "Epic"}])");
+            {"Id": "mat_sc_amply_Parts", "MaterialType": "Ticket", "Grade": "Epic"},
+            {"Id": "mat_key_parts", "MaterialType": "Key", "Grade": "Rare"}])");
         TestStore::AddRows(store.RandomRewardInfo, R"([{"Id": "sanctuary_1_random_box", "IconName": "box_icon_character", "Grade": "Epic"},
             {"Id": "epic_random_soul_box", "IconName": "box_icon_character", "Grade": "Epic"},
             {"Id": "epic_random_rune_box", "IconName": "box_icon_rune", "Grade": "Epic"},

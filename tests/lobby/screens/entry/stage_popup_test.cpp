@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "app/widgets/icon_price.h"
 #include "entry_fixture.h"
 #include "foundation/event_disp/event_dispatcher.h"
+#include "platform/render/rect.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_node.h"
 
 namespace {
 
@@ -65,7 +69,7 @@ TEST_F(StagePopupTest, ShowsTheRewardsPartyMonstersAndPriceOfAFixturePlayer) {
         {"auto replay", Shown(&popup->AutoReplayBt()->Owner())},
     };
     const std::vector<std::pair<std::string, std::string>> expected = {
-        {"one star", "10 received"}, {"two stars", "20 received"}, {"three stars", "30"}, {"fixed", "2"}, {"fixed 2", "hidden"},
+        {"one star", "10 received"}, {"two stars", "20 received"}, {"three stars", "1 30"}, {"fixed", "2"}, {"fixed 2", "hidden"},
         {"experience", "30"}, {"gold", "250"}, {"banned", "hidden"}, {"slot 1", "chara_ember"}, {"slot 2", "empty"},
         {"slot 3", "empty"}, {"node number", "1"}, {"price", "x5"}, {"play look", "enabled"}, {"sweep", "hidden"},
         {"auto replay", "hidden"},
@@ -180,6 +184,60 @@ TEST_F(StagePopupTest, AClearedChapterStageSwitchesAutoNextOffAndAnOpenOneKeepsI
     ASSERT_NE(cleared, nullptr);
     EXPECT_EQ(MyInfo::AutoPlayType, AutoPlayType::None);
     EXPECT_FALSE(cleared->AutoNextBt()->Owner().ActiveSelf());
+}
+
+// The help bubble stays while its own button is pressed again and goes with a press anywhere else.
+TEST_F(StagePopupTest, TheHelpBubbleGoesAwayWithAPressElsewhere) {
+    Equip("chara_ember", 1, 1, 1);
+    MapInfoPopup* popup = OpenStage("Chapter_1");
+    ASSERT_NE(popup, nullptr);
+    const std::string button = "PopupCanvas/MapInfoPopup/Panel/TooltipBt";
+    const auto bubbleShown = [] { return platform::FindNodeInScene("PopupCanvas/MapInfoPopup/Panel/TooltipBt/Tooltip/Content")->ActiveSelf(); };
+    EXPECT_FALSE(bubbleShown());
+    const auto press = [this](const std::string& path) {
+        const auto point = driver_->CenterOf(path);
+        ASSERT_TRUE(point.has_value()) << path;
+        driver_->PointerDown(*point);
+        driver_->AdvanceFrames(2);
+        driver_->PointerUp(*point);
+        driver_->AdvanceFrames(1);
+    };
+    press(button);
+    EXPECT_TRUE(bubbleShown());
+    press(button);
+    EXPECT_TRUE(bubbleShown()) << "its own button keeps it";
+    press("PopupCanvas/MapInfoPopup/Panel/Party/Slot2");
+    EXPECT_FALSE(bubbleShown());
+    EXPECT_EQ(UI::BasePopup::LastPopup(), popup);
+}
+
+// Every star's cells stand over that star's own label, also when a star gives more than one good.
+TEST_F(StagePopupTest, EachStarsRewardsStandOverItsLabel) {
+    Equip("chara_ember", 1, 1, 1);
+    MapInfoPopup* popup = OpenStage("Chapter_1");
+    ASSERT_NE(popup, nullptr);
+    driver_->AdvanceFrames(2);
+    ASSERT_EQ(RowText(*popup, 2), "1 30");
+    const auto centreX = [](const platform::SceneObject& node) {
+        const platform::Rect rect = node.GetComponent<platform::RectTransform>()->WorldRect();
+        return rect.x + rect.width / 2;
+    };
+    const char* groups[] = {"StarOne", "StarTwo", "StarThree"};
+    for (size_t star = 0; star < 3; ++star) {
+        SCOPED_TRACE(groups[star]);
+        const platform::SceneObject* label = platform::FindNodeInScene(std::string("PopupCanvas/MapInfoPopup/Panel/Stars/Row/") + groups[star] + "/Label");
+        ASSERT_NE(label, nullptr);
+        float left = 1e9f, right = -1e9f;
+        for (const auto& ref : popup->RewardRow(star)) {
+            const auto* cell = ref.Get();
+            if (!cell || !cell->Owner().ActiveInHierarchy()) continue;
+            ASSERT_EQ(cell->Owner().Parent()->Name(), groups[star]) << "a star's extra goods stay in its own group";
+            left = std::min(left, centreX(cell->Owner()));
+            right = std::max(right, centreX(cell->Owner()));
+        }
+        EXPECT_NEAR(centreX(*label), (left + right) / 2, 2.0f) << "the label is centred under its cells";
+        if (star == 2) EXPECT_GT(right - left, 100.0f) << "two cells side by side";
+    }
 }
 
 }  // namespace

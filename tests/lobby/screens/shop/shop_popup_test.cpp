@@ -38,6 +38,12 @@ protected:
         driver_->AdvanceSeconds(1.5);
         return popup;
     }
+    // Taps a category tab and waits for the scroll to rest on its panel.
+    bool ShowPanel(ShopPopup& popup, const char* tab) {
+        if (!driver_->ClickNode(std::string(kViews) + "Shop/Tabs/" + tab)) return false;
+        ShopView* view = Shop(popup);
+        return RunUntil([view] { return !view->ScrollMoving(); });
+    }
     static ShopView* Shop(ShopPopup& popup) { return dynamic_cast<ShopView*>(popup.View(ShopViewType::Shop)); }
     static ShopExchangeView* Exchange(ShopPopup& popup) { return dynamic_cast<ShopExchangeView*>(popup.View(ShopViewType::Exchange)); }
     static platform::SceneObject* Node(const std::string& path) { return platform::FindNodeInScene(path); }
@@ -125,6 +131,7 @@ TEST_F(ShopPopupTest, APurchaseRedrawsTheCellAndAReachedLimitShowsItsTimer) {
     EXPECT_EQ(Text(ShopCell("Free", 2) + "/Buy/Price/Amount"), "Free(3)");
     EXPECT_FALSE(Node(ShopCell("Money", 1) + "/Timer")->ActiveSelf());
 
+    ASSERT_TRUE(ShowPanel(*popup, "Money"));
     ASSERT_TRUE(driver_->ClickNode(ShopCell("Money", 1) + "/Buy"));
     EXPECT_EQ(purchases_, (std::vector<std::string>{"Shop_Gold_Pack"}));
     ASSERT_NE(popup->selectedProductInfo, nullptr);
@@ -138,6 +145,7 @@ TEST_F(ShopPopupTest, APurchaseRedrawsTheCellAndAReachedLimitShowsItsTimer) {
 
     ASSERT_TRUE(driver_->ClickNode(ShopCell("Money", 1) + "/Buy"));
     EXPECT_EQ(purchases_.size(), 1u) << "a reached limit refuses silently";
+    ASSERT_TRUE(ShowPanel(*popup, "Free"));
     ASSERT_TRUE(driver_->ClickNode(ShopCell("Free", 2) + "/Buy"));
     EXPECT_EQ(purchases_.back(), "Shop_Ads_Jewel");
 }
@@ -154,6 +162,48 @@ TEST_F(ShopPopupTest, ABoxPurchaseOpensOneBoxPopup) {
     ASSERT_TRUE(WaitUntil([] { return BoxPopups() > 0; }, "a box reward popup"));
     driver_->AdvanceFrames(10);
     EXPECT_EQ(BoxPopups(), 1);
+}
+
+// A paid-out free offer looks spent: its button greys, its badge goes and its timer counts down.
+TEST_F(ShopPopupTest, APaidOutFreeOfferLooksSpent) {
+    ShopPopup* popup = OpenSettled();
+    ASSERT_NE(popup, nullptr);
+    const std::string cell = ShopCell("Free", 1);
+    const auto* buy = Node(cell + "/Buy")->GetComponent<UI::QvButton>();
+    EXPECT_TRUE(buy->Enabled());
+    EXPECT_TRUE(Node(cell + "/RedDot/Dot")->ActiveSelf());
+    ASSERT_TRUE(driver_->ClickNode(cell + "/Buy"));
+    ASSERT_EQ(purchases_, (std::vector<std::string>{"Shop_Free_Daily"}));
+    Bought("Shop_Free_Daily", 1, kNow);
+    Purchased();
+    EXPECT_FALSE(buy->Enabled());
+    EXPECT_FALSE(Node(cell + "/RedDot/Dot")->ActiveSelf());
+    EXPECT_TRUE(Node(cell + "/Timer")->ActiveSelf());
+    ASSERT_TRUE(driver_->ClickNode(cell + "/Buy")) << "a spent offer stays pressable";
+    EXPECT_EQ(purchases_.size(), 1u);
+}
+
+// Each category tab scrolls its whole panel into the view, and a drag to the end highlights the
+// last panel's tab.
+TEST_F(ShopPopupTest, EachPanelRestsWholeInTheViewAndADragToTheEndHighlightsItsTab) {
+    ShopPopup* popup = OpenSettled();
+    ASSERT_NE(popup, nullptr);
+    ShopView* view = Shop(*popup);
+    const auto* viewport = Node(std::string(kViews) + "Shop/Scroll/Viewport")->GetComponent<platform::RectTransform>();
+    for (const char* tab : {"Box", "Free", "Money"}) {
+        SCOPED_TRACE(tab);
+        ASSERT_TRUE(ShowPanel(*popup, tab));
+        const auto* panel = Node(std::string(kShopContent) + tab)->GetComponent<platform::RectTransform>();
+        const platform::Rect shown = viewport->WorldRect();
+        const platform::Rect own = panel->WorldRect();
+        EXPECT_NEAR(own.x, shown.x, 1.0f);
+        EXPECT_NEAR(own.x + own.width, shown.x + shown.width, 1.0f);
+    }
+    ASSERT_TRUE(ShowPanel(*popup, "Box"));
+    ASSERT_TRUE(driver_->DragNode(std::string(kViews) + "Shop/Scroll/Viewport", {-3000, 0}));
+    ASSERT_TRUE(RunUntil([view] { return view->ScrollRect()->Velocity().x == 0; }, 600)) << "the scroll coming to rest";
+    EXPECT_EQ(view->ShopCategory(), ShopCategoryType::Money);
+    EXPECT_TRUE(Highlighted(std::string(kViews) + "Shop/Tabs/Money"));
 }
 
 // The exchange view opens on the soul offers; an offer the player cannot afford shows the owned count
@@ -215,6 +265,7 @@ TEST_F(ShopPopupTest, ThePackageViewShowsOnePanelPerTabAndOffersTheTerms) {
     QARVO::Lobby::Shop::ShopScreenNeighbours::Installed().OpenTermsOfService = [&terms] { ++terms; };
     ShopPopup* popup = OpenSettled();
     ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(ShowPanel(*popup, "Money"));
     ASSERT_TRUE(driver_->ClickNode(std::string(kShopContent) + "Money/Terms"));
     ASSERT_TRUE(driver_->ClickNode("PopupCanvas/ShopPopup/Panel/ViewTabs/Package"));
     const std::string panels = std::string(kViews) + "Package/Panels/";

@@ -6,6 +6,8 @@
 #include "app/game_manager.h"
 #include "app/support/app_ui_fixture.h"
 #include "foundation/event_disp/params/reward_params.h"
+#include "foundation/extensions/number_text.h"
+#include "lobby/shell/common/character_stat_manager.h"
 #include "lobby/shell/lobby_component_types.h"
 #include "lobby/shell/lobby_shell.h"
 #include "lobby/shell/tutorial/tutorial_manager.h"
@@ -14,6 +16,7 @@
 #include "lobby/shell/nickname/change_nick_name_popup.h"
 #include "platform/core/log.h"
 #include "player/db/account.h"
+#include "player/db/character.h"
 #include "player/db/money.h"
 #include "player/goods/reward_info.h"
 #include "shipped_content_root.h"
@@ -69,6 +72,24 @@ TEST_F(LobbyScreens, TheTopBarAfterAReward) {
     QARVO::EventDisp::EventDispatcher::Instance().SendMessage(QARVO::EventDisp::EventDpType::OnRewardEnd, param);
     Advance(4.0);
     ExpectScreen("lobby_after_reward");
+}
+
+// The lobby's total and a party card's figure round one party's battle power the same way.
+TEST_F(LobbyScreens, ThePartysBattlePowerReadsAsOnItsCards) {
+    ASSERT_NE(lobby, nullptr);
+    using QARVO::Lobby::Common::CharacterStatManager;
+    const auto saved = CharacterStatManager::StatBuilder();
+    CharacterStatManager::StatBuilder() = [](StatusComponent&, const QARVO::Model::DB::Character&) { return 209.6f; };
+    auto hero = std::make_shared<QARVO::Model::DB::Character>("chara_ember");
+    MyInfo::Characters.Set(hero->Id, hero);
+    MyInfo::EquippedCharacters.Set(1, hero);
+    CharacterStatManager::Instance().RefreshAll();
+    QARVO::EventDisp::EventDispatcher::Instance().SendMessage(QARVO::EventDisp::EventDpType::ServiceReady);
+    const std::string card = Extensions::ToCommaString(CharacterStatManager::Instance().GetDps(hero.get()));
+    CharacterStatManager::StatBuilder() = saved;
+    EXPECT_EQ(card, "210");
+    EXPECT_EQ(lobby->BattlePowerText(), card);
+    EXPECT_EQ(MyInfo::BattlePower, 209u) << "stored cut to a whole number";
 }
 
 TEST_F(LobbyScreens, TheMailIconOpensOneMailboxOverTheMainScreen) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "lobby/shell/main/content_icon.h"
+#include "player/db/rune.h"
 #include "tutorial_fixture.h"
 
 namespace {
@@ -81,6 +82,7 @@ TEST_F(SubTutorialFlow, OnlyTheFirstDueUnlockPlaysOnALobbyEntry) {
 
 TEST_F(SubTutorialFlow, TheRuneTutorialPlaysWhenThePartsOneDeclines) {
     ClearChapters(3);
+    MyInfo::Runes.Set(1, std::make_shared<QARVO::Model::DB::Rune>("Eq_Rune_Attack_Std"));
     TutorialManager::StartSubTutorial(SubTutorialType::EquipParts);
     TutorialManager::StartSubTutorial(SubTutorialType::EquipRune);
     ASSERT_TRUE(TutorialManager::IsSubTutorialStarted());

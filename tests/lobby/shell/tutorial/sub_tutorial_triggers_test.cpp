@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "player/db/progress.h"
+#include "player/db/rune.h"
 #include "services/internal/progress_key.h"
 #include "tutorial_fixture.h"
 
@@ -25,6 +26,7 @@ struct TriggerCase {
 
 void NoSetup(RecordingTutorialLobby&) {}
 void AutoPlayFailed(RecordingTutorialLobby&) { MyInfo::AutoPlayType = AutoPlayType::Fail; }
+void OwnARune(RecordingTutorialLobby&) { MyInfo::Runes.Set(1, std::make_shared<QARVO::Model::DB::Rune>("Eq_Rune_Attack_Std")); }
 void Progress(const std::string& key) { MyInfo::Progresses.Set(key, std::make_shared<QARVO::Model::DB::Progress>(key, 1)); }
 
 constexpr GameContextType kLobby = GameContextType::Lobby;
@@ -83,7 +85,8 @@ const std::vector<TriggerCase>& TriggerCases() {
         {"LevelUpAlreadyDone", K::CharacterLevelUp, kLobby, 3, {}, "", [](RecordingTutorialLobby&) { Progress("LevelUp_Char"); }, Outcome::Records},
         {"EquipPartsTooEarly", K::EquipParts, kLobby, 3, {}, "", NoSetup, Outcome::Waits},
         {"EquipPartsAtItsChapter", K::EquipParts, kLobby, 4, {}, "", NoSetup, Outcome::Plays},
-        {"EquipRune", K::EquipRune, kLobby, 0, {}, "", NoSetup, Outcome::Plays},
+        {"EquipRune", K::EquipRune, kLobby, 0, {}, "", OwnARune, Outcome::Plays},
+        {"EquipRuneWithoutARune", K::EquipRune, kLobby, 0, {}, "", NoSetup, Outcome::Waits},
         {"CharacterSelectTooEarly", K::CharacterSelectInPartsEquip, kLobby, 19, {}, "", NoSetup, Outcome::Waits},
         {"CharacterSelectAtItsChapter", K::CharacterSelectInPartsEquip, kLobby, 20, {}, "", NoSetup, Outcome::Plays},
         {"RankUpWithNothingToCombine", K::PartsRankUp, kLobby, 8, {}, "", NoSetup, Outcome::Waits},
