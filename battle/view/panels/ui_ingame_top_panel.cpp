@@ -105,8 +105,7 @@ void UIIngameTopPanel::SetData(const WaveData& waveData, const StaticData::MapDe
     }
     std::string title = LocalisedText(MapGroupTypeHelper::GetLocale(group));
     if (chapterLike) {
-        // Written as the lobby's play button writes a stage, a space between the group and the number.
-        const char* format = MapTypeHelper::IsBoss(mapDetailInfo.MapUI.MapType) ? " {0} BOSS" : " {0}";
+        const char* format = MapTypeHelper::IsBoss(mapDetailInfo.MapUI.MapType) ? ".{0} BOSS" : ".{0}";
         title += platform::Format(format, mapDetailInfo.MapUI.Number);
     }
     if (_groupTypeText) {

@@ -90,8 +90,8 @@ TEST_F(TopPanelTest, TheTitleNamesTheMapGroupWithTheMapNumberOnChapterLikeMaps) 
         bool chapter;
         bool challenge;
     };
-    for (const Case& c : {Case{MapGroupType::Chapter_1, MapType::Normal, "Emberfield 3", true, false},
-                          Case{MapGroupType::Chapter_1, MapType::Boss, "Emberfield 3 BOSS", true, false},
+    for (const Case& c : {Case{MapGroupType::Chapter_1, MapType::Normal, "Emberfield.3", true, false},
+                          Case{MapGroupType::Chapter_1, MapType::Boss, "Emberfield.3 BOSS", true, false},
                           Case{MapGroupType::Raid_1, MapType::Boss, nullptr, false, true},
                           Case{MapGroupType::Infinity_1, MapType::Normal, nullptr, false, true}}) {
         const auto map = Map(c.group, c.type, 3);
@@ -99,7 +99,7 @@ TEST_F(TopPanelTest, TheTitleNamesTheMapGroupWithTheMapNumberOnChapterLikeMaps) 
         if (c.title) {
             EXPECT_EQ(panel->TitleText(), c.title);
         } else {
-            EXPECT_EQ(panel->TitleText().find(" 3"), std::string::npos) << "no map number: " << panel->TitleText();
+            EXPECT_EQ(panel->TitleText().find('.'), std::string::npos) << panel->TitleText();
         }
         EXPECT_EQ(panel->GrChapter()->ActiveSelf(), c.chapter) << panel->TitleText();
         EXPECT_EQ(panel->GrChallenge()->ActiveSelf(), c.challenge) << panel->TitleText();
