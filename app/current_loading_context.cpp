@@ -15,6 +15,8 @@ LoadingContext* CurrentLoadingContext() { return Source() ? Source()() : nullptr
 
 void SetCurrentLoadingContextSource(std::function<LoadingContext*()> source) { Source() = std::move(source); }
 
+bool HasCurrentLoadingContextSource() { return static_cast<bool>(Source()); }
+
 void ReportEntryToLobbyStep(EntryToLobbyStep step) {
     if (LoadingContext* context = CurrentLoadingContext()) context->SetEntryToLobbyStep(step);
 }

@@ -11,6 +11,7 @@ LoadingContext* CurrentLoadingContext();
 
 // Installed by the game manager; an empty source reports none.
 void SetCurrentLoadingContextSource(std::function<LoadingContext*()> source);
+bool HasCurrentLoadingContextSource();
 
 // Reports a start-up step to the current loading context, when there is one.
 void ReportEntryToLobbyStep(EntryToLobbyStep step);

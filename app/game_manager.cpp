@@ -12,6 +12,7 @@
 #include "battle/view/manager/effect_manager.h"
 #include "battle/view/presentation/effect_battle_presentation.h"
 #include "cloud/tabulon_manager.h"
+#include "services/internal/reward_service.h"
 #include "platform/core/log.h"
 #include "platform/datetime/time_span.h"
 #include "platform/scene/game_loop.h"
@@ -35,6 +36,7 @@ void GameManager::Init() {
     reportsLoadingSteps_ = true;
     _gamePlaySceneContext.SetPresentation(std::make_unique<QARVO::Play::View::EffectBattlePresentation>());
     _gamePlaySceneContext.SetResultService(std::make_shared<BattleResultAdapter>());
+    _gamePlaySceneContext.SetRewardSimulator(std::make_shared<QARVO::Server::InternalService::RewardSimulator>());
     InstallEffectHooks();
 }
 

@@ -34,6 +34,7 @@ public:
     // Makes the game's page on first use (the lobby installs it at start-up); nullptr when it cannot.
     static void InstallMaker(std::function<ILoadingPage*()> maker) { maker_ = std::move(maker); }
     static ILoadingPage* Make() { return maker_ ? maker_() : nullptr; }
+    static bool HasMaker() { return static_cast<bool>(maker_); }
 
 private:
     inline static ILoadingPage* installed_ = nullptr;

@@ -14,7 +14,8 @@ namespace UI {
 // time and the gear services. Each part installs its hooks when it starts. A hook left empty answers
 // as if its part were idle: no scene is loading, no context is current, no tutorial runs, quitting
 // stops the game loop, the consent is not recorded, no UI sound plays, held buttons count the scaled
-// frame time and combining does nothing. Main thread only.
+// frame time and combining does nothing; the call is reported (foundation/hooks/empty_slot.h). The
+// game's composition installs every hook. Main thread only.
 struct UiNeighbours {
     // AbstractSceneContext::IsLoading.
     std::function<bool()> IsSceneLoading;

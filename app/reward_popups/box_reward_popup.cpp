@@ -47,7 +47,7 @@ void BoxRewardPopup::Show(std::shared_ptr<const QARVO::StaticData::ProductInfo> 
 // Closes the network lock when it goes out of scope, so that a creation that fails leaves no lock.
 struct NetworkLockScope {
     NetworkLockScope() {
-        if (const auto& lock = RewardNeighbours::Installed().ShowNetworkLock) lock();
+        QARVO::Hooks::CallHook("RewardNeighbours::ShowNetworkLock", RewardNeighbours::Installed().ShowNetworkLock);
     }
     ~NetworkLockScope() { Release(); }
     NetworkLockScope(const NetworkLockScope&) = delete;
@@ -55,7 +55,7 @@ struct NetworkLockScope {
     void Release() {
         if (released_) return;
         released_ = true;
-        if (const auto& unlock = RewardNeighbours::Installed().CloseNetworkLock) unlock();
+        QARVO::Hooks::CallHook("RewardNeighbours::CloseNetworkLock", RewardNeighbours::Installed().CloseNetworkLock);
     }
     bool released_ = false;
 };

@@ -82,7 +82,7 @@ void LevelUpRewardPopup::Close() {
 }
 
 void LevelUpRewardPopup::OnClose() {
-    if (const auto& refresh = QARVO::Common::UI::RewardNeighbours::Installed().RefreshAccountElement) refresh();
+    QARVO::Hooks::CallHook("RewardNeighbours::RefreshAccountElement", QARVO::Common::UI::RewardNeighbours::Installed().RefreshAccountElement);
     RewardPopupSteps::SendRewardEnd(_rewardInfo, false);
     BasePopup::OnClose();
 }

@@ -24,7 +24,8 @@ platform::Task<void> RandomRewardProbabilityPopup::Open(std::string randomReward
     } else {
         popup->Close();
     }
-    if (const auto& clear = QARVO::Common::UI::RewardNeighbours::Installed().ClearRandomRewardProbabilitySteps) clear();
+    QARVO::Hooks::CallHook("RewardNeighbours::ClearRandomRewardProbabilitySteps",
+                           QARVO::Common::UI::RewardNeighbours::Installed().ClearRandomRewardProbabilitySteps);
 }
 
 std::vector<const QARVO::StaticData::RandomItemSetInfo*> RandomRewardProbabilityPopup::Sorted(

@@ -106,11 +106,12 @@ void RewardPopup::OnClose() {
     const RewardNeighbours& hooks = RewardNeighbours::Installed();
     if (_rewardInfo) {
         for (const ConsumeModel& consume : _rewardInfo->Consumes.value_or(std::vector<ConsumeModel>{})) {
-            if (hooks.ShowMaterial) hooks.ShowMaterial(consume.Id, consume.GetMaterialType(), consume.Count);
+            QARVO::Hooks::CallHook("RewardNeighbours::ShowMaterial", hooks.ShowMaterial, consume.Id, consume.GetMaterialType(), consume.Count);
         }
         for (const auto& item : _rewardInfo->Items.value_or(std::vector<std::shared_ptr<ItemModel>>{})) {
-            if (!item || !hooks.ShowEquipment) continue;
-            hooks.ShowEquipment(item->Id, item->Grade, ItemTypeHelper::GetItemType(item->Id) == ItemType::Rune, item->Count);
+            if (!item) continue;
+            QARVO::Hooks::CallHook("RewardNeighbours::ShowEquipment", hooks.ShowEquipment, item->Id, item->Grade,
+                                   ItemTypeHelper::GetItemType(item->Id) == ItemType::Rune, item->Count);
         }
     }
     RewardPopupSteps::SendRewardEnd(_rewardInfo, _useIncomeGold);

@@ -12,10 +12,10 @@ using QARVO::Common::UI::RewardNeighbours;
 
 void RewardPopupSteps::BeforeClose(bool refreshBag) {
     const RewardNeighbours& hooks = RewardNeighbours::Installed();
-    const bool opened = hooks.AutoRankUp ? hooks.AutoRankUp() : false;
-    if (hooks.SetCharacterEnahncePopupOpen) hooks.SetCharacterEnahncePopupOpen(opened);
-    if (hooks.RefreshMissionModels) hooks.RefreshMissionModels();
-    if (refreshBag && hooks.RefreshBagIcon) hooks.RefreshBagIcon();
+    const bool opened = QARVO::Hooks::CallHookOr("RewardNeighbours::AutoRankUp", hooks.AutoRankUp, false);
+    QARVO::Hooks::CallHook("RewardNeighbours::SetCharacterEnahncePopupOpen", hooks.SetCharacterEnahncePopupOpen, opened);
+    QARVO::Hooks::CallHook("RewardNeighbours::RefreshMissionModels", hooks.RefreshMissionModels);
+    if (refreshBag) QARVO::Hooks::CallHook("RewardNeighbours::RefreshBagIcon", hooks.RefreshBagIcon);
 }
 
 void RewardPopupSteps::SendRewardEnd(const std::shared_ptr<const QARVO::StaticData::RewardInfo>& info, bool useIncomeGold) {

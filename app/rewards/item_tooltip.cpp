@@ -27,7 +27,7 @@ platform::Task<void> ItemTooltip::Open(Param param, std::string path, std::funct
     popup->SetShowLobby(param.ShowLobby);
     popup->OnShow(OrderAboveTop(), false, TopInfoType::Undefined);
     popup->SetData(std::move(param));
-    if (const auto& clear = RewardNeighbours::Installed().ClearItemToolTipButtonSteps) clear();
+    QARVO::Hooks::CallHook("RewardNeighbours::ClearItemToolTipButtonSteps", RewardNeighbours::Installed().ClearItemToolTipButtonSteps);
 }
 
 void ItemTooltip::Awake() {

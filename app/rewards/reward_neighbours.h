@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/vocabulary/grade.h"
+#include "foundation/hooks/empty_slot.h"
 #include "data/vocabulary/material_type.h"
 
 namespace platform {
@@ -19,8 +20,9 @@ namespace QARVO::Common::UI {
 
 // What the reward cells, tooltips and reward popups ask of the parts of the game built above them:
 // the gear tooltip, the network lock, the character service's automatic rank-up, the lobby's badges,
-// flying icons and account element, and the tutorials. Each part installs its hooks when it starts;
-// a hook left empty does nothing (the rank-up check then finds nothing to do). Main thread only.
+// flying icons and account element, and the tutorials. The game's composition installs them all; a
+// hook left empty does nothing (the rank-up check then finds nothing to do) and its call is reported
+// (foundation/hooks/empty_slot.h). Main thread only.
 struct RewardNeighbours {
     // EquipmentDescTooltip.Show for a part, rune or relic.
     std::function<void(std::shared_ptr<const QARVO::Model::DB::GearItem>, platform::SceneObject* target, bool isFullPopup,

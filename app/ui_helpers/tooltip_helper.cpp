@@ -34,7 +34,8 @@ TooltipHelper::Param BaseParam(std::string key, platform::SceneObject* target, b
 
 void ShowGear(std::shared_ptr<const QARVO::Model::DB::GearItem> gear, platform::SceneObject* target, bool isFullPopup,
               bool showLobby) {
-    if (const auto& show = RewardNeighbours::Installed().ShowGearTooltip) show(std::move(gear), target, isFullPopup, showLobby);
+    QARVO::Hooks::CallHook("RewardNeighbours::ShowGearTooltip", RewardNeighbours::Installed().ShowGearTooltip, std::move(gear), target,
+                           isFullPopup, showLobby);
 }
 
 uint8_t GradeNo(Grade grade) { return static_cast<uint8_t>(grade); }

@@ -12,15 +12,12 @@
 
 #include "app/entry/connection_lost_box.h"
 #include "app/entry/entry_bootstrap.h"
-#include "app/entry/shell_wiring.h"
 #include "app/entry/starter.h"
+#include "assembly/game_composition.h"
 #include "apps/qarvo/debug_stage_start.h"
-#include "app/game_play_scene.h"
 #include "app/scene_manager.h"
 #include "app/services/service_manager.h"
-#include "app/ui_component_types.h"
 #include "apps/app_settings.h"
-#include "lobby/shell/lobby_shell.h"
 #include "cloud/commit_pipeline.h"
 #include "cloud/store_provisioning.h"
 #include "platform/async/main_thread.h"
@@ -124,11 +121,7 @@ bool OpenStore() {
 
 void RegisterScenes(platform::GameLoop& loop, const Options& options) {
     platform::SceneManager& scenes = loop.GetSceneManager();
-    UI::RegisterComponentTypes();
-    EntryPoint::InstallShellNeighbours();
-    EntryPoint::RegisterEntryScene(scenes, kServerType);
-    QARVO::Lobby::InstallLobbyShell(scenes);
-    RegisterGamePlayScene(scenes);
+    QARVO::Assembly::ComposeGame(scenes, kServerType);
     scenes.LoadScene(EntryPoint::kEntrySceneName);
     if (options.stage) DebugStageStart::Install(*options.stage, options.seed);
 }

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "foundation/event_disp/params/character_params.h"
+#include "foundation/hooks/empty_slot.h"
 
 namespace QARVO::Lobby::CharacterPanel {
 

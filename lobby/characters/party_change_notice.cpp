@@ -19,7 +19,7 @@ void AnnouncePartyChange(const QARVO::EventDisp::OnEquipCharacterParam& param) {
         }
     }
     Common::CharacterStatManager::Instance().UpdateBattlePower("", true);
-    if (auto& lobby = LobbyMainHooks::Installed().OnEquipCharacter) lobby(param);
+    QARVO::Hooks::CallHook("LobbyMainHooks::OnEquipCharacter", LobbyMainHooks::Installed().OnEquipCharacter, param);
 }
 
 }  // namespace QARVO::Lobby::CharacterPanel

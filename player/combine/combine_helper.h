@@ -52,6 +52,7 @@ public:
 
     // The badge tree's refresh, set by the lobby; without one no badge is refreshed.
     static void SetBadgeRefresh(std::function<void(Badge)> refresh);
+    static bool HasBadgeRefresh() { return static_cast<bool>(badgeRefresh); }
 
     // Per key, the number of owned pieces (worn and S-rank included); only keys with 3 or more.
     static const Table<PartsKey, int32_t>& PartsCombineCounts() { return canPartsCombine; }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/hooks/empty_slot.h"
 #include "data/static_data/store_tables.h"
 #include "battle/abilities/records/actors/character_data.h"
 #include "data/store/static_info.h"
@@ -61,10 +62,13 @@ int32_t UnwornCount(const TTable& pieces) {
 
 void MapHelper::SetNotices(std::shared_ptr<IMapEntryNotices> notices) { Notices() = std::move(notices); }
 
+bool MapHelper::HasNotices() { return Notices() != nullptr; }
+
 bool MapHelper::Refuse(CodeLocale text, std::span<const LocaleArg> args) {
     if (const auto& notices = Notices()) {
         notices->ShowToast(text, args);
     } else {
+        QARVO::Hooks::ReportEmptySlot("MapHelper::Notices");
         platform::Log::Info("A stage cannot start: " + std::string(platform::EnumName(text)));
     }
     return false;
@@ -119,7 +123,11 @@ bool MapHelper::CanPlay(std::string_view mapId) {
     if (MyInfo::EquippedCharacters.Size() == 0) return Refuse(CodeLocale::Service_UI_NotExistEquppedCharacter);
     using Combine = EnhanceHelper::CombineHelper;
     const auto offer = [](IMapEntryNotices::CombineKind kind) {
-        if (const auto& notices = Notices()) notices->OfferCombineAll(kind);
+        if (const auto& notices = Notices()) {
+            notices->OfferCombineAll(kind);
+        } else {
+            QARVO::Hooks::ReportEmptySlot("MapHelper::Notices");
+        }
         return false;
     };
     if (UnwornCount(MyInfo::Equipments) > kMaxUnwornPieces && Combine::CanPartsCombineAll()) {

@@ -38,6 +38,7 @@ public:
 
     // Nothing is shown without notices: the refusals are only logged.
     static void SetNotices(std::shared_ptr<IMapEntryNotices> notices);
+    static bool HasNotices();
 
 private:
     static bool Refuse(CodeLocale text, std::span<const LocaleArg> args = {});

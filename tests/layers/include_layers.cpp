@@ -13,9 +13,9 @@
 namespace layers {
 namespace {
 
-const std::array<std::pair<const char*, int>, 10> kLayers{{
+const std::array<std::pair<const char*, int>, 11> kLayers{{
     {"platform", 0}, {"foundation", 1}, {"data", 2}, {"player", 3}, {"app", 4},
-    {"battle", 4}, {"cloud", 4}, {"services", 4}, {"lobby", 5}, {"apps", 6},
+    {"battle", 4}, {"cloud", 4}, {"services", 4}, {"lobby", 5}, {"assembly", 6}, {"apps", 7},
 }};
 
 std::string Trimmed(const std::string& text) {

@@ -15,6 +15,7 @@ namespace QARVO::Play {
 
 namespace GSystem {
 class IActorTemplateSource;
+class IStageAssetLoader;
 class LoadingSystem;
 }
 
@@ -32,7 +33,12 @@ public:
     virtual void PrepareEffects() = 0;
     // Switches the UI camera on and hands the scene's main camera to the canvases and the damage numbers.
     virtual void AttachCameras() = 0;
+    // Plays the stage's music (the map's music key); a presentation that makes no sound plays none.
+    virtual void PlayBgm(const std::string& /*bgmKey*/) {}
     virtual void StopBgm() = 0;
+    // Where the stage loading puts the stage's assets before the battle starts; nullptr when the
+    // presentation shows nothing, so nothing needs loading.
+    virtual std::shared_ptr<GSystem::IStageAssetLoader> StageAssets() { return nullptr; }
     // Replaces the battle map's scene objects (the map template, its object layer, the ambient effect
     // and the background colour); returns at once, the build goes on over later frames. A presentation
     // that draws nothing has no map.

@@ -15,6 +15,7 @@
 #include "battle/core/systems/game_system.h"
 #include "battle/core/systems/loading_system.h"
 #include "battle/core/systems/map_system.h"
+#include "battle/core/systems/play_result_system.h"
 #include "battle/core/systems/summon_system.h"
 #include "battle/core/world/system_cache.h"
 #include "platform/core/log.h"
@@ -98,6 +99,9 @@ void GamePlaySceneContext::ConnectWorld() {
     game.SetResultService(_resultService);
     _manualSystemGroup->GetSystem<GSystem::FeverSystem>().SetGaugeStore(_feverGaugeStore);
     game.SetResumeHandler([this] { ResumeGame(); });
+    _manualSystemGroup->GetSystem<GSystem::PlayResultSystem>().SetRewardSimulator(_rewardSimulator);
+    _manualSystemGroup->GetSystem<GSystem::MapSystem>().SetBgmPlayer([this](const std::string& bgmKey) { _presentation->PlayBgm(bgmKey); });
+    _manualSystemGroup->GetSystem<GSystem::LoadingSystem>().SetAssetLoader(_presentation->StageAssets());
 }
 
 void GamePlaySceneContext::CleanUpAndGoToLobby() {

@@ -9,6 +9,8 @@
 #include "battle/core/scene/game_play_data.h"
 #include "battle/core/world/manual_system_group.h"
 
+class IRandomRewardSimulator;
+
 namespace QARVO::Play {
 
 // The battle's scene context. Entering it builds the battle world from the request (seeded with the
@@ -51,6 +53,10 @@ public:
     void SetResultService(std::shared_ptr<IBattleResultService> service) { _resultService = std::move(service); }
     // Where the battles to come save the fever gauge: the signed-in player's in-game service unless set.
     void SetFeverGaugeStore(std::shared_ptr<Fever::IFeverGaugeStore> store) { _feverGaugeStore = std::move(store); }
+    // What the battles to come draw random rewards with; none (no random boxes) until the game services install theirs.
+    void SetRewardSimulator(std::shared_ptr<IRandomRewardSimulator> simulator) { _rewardSimulator = std::move(simulator); }
+    bool HasResultService() const { return _resultService != nullptr; }
+    bool HasRewardSimulator() const { return _rewardSimulator != nullptr; }
 
 private:
     void ForgetSceneCanvases();
@@ -62,6 +68,7 @@ private:
     std::unique_ptr<IBattlePresentation> _presentation;
     std::shared_ptr<IBattleResultService> _resultService;
     std::shared_ptr<Fever::IFeverGaugeStore> _feverGaugeStore;
+    std::shared_ptr<IRandomRewardSimulator> _rewardSimulator;
 };
 
 }  // namespace QARVO::Play

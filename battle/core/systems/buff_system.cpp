@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "battle/abilities/actions/create_variable_area_timing_action.h"
 #include "battle/abilities/buffs/buff_context.h"
 #include "battle/abilities/events/event_triggers.h"
 #include "battle/abilities/records/events/events_data.h"
@@ -12,6 +13,7 @@
 #include "battle/core/entities/actor_entity.h"
 #include "battle/core/entities/area_entity.h"
 #include "battle/core/entities/projectile_entity.h"
+#include "battle/core/systems/action_system.h"
 #include "battle/core/systems/actor_system.h"
 #include "battle/core/systems/attack_system.h"
 #include "battle/core/systems/entity_system.h"
@@ -26,7 +28,7 @@ namespace QARVO::Play::GSystem {
 namespace {
 
 // The world's own rules: buff damage goes to the attack system, buff events to the event system.
-// Reserving action templates needs the action runtime, which this world does not answer for buffs.
+// A reserved area variant goes to the holder's action at that place of its container.
 class WorldBuffHandOff : public IBuffHandOff {
 public:
     explicit WorldBuffHandOff(const ManualSystemGroup& world) : world_(world) {}
@@ -42,7 +44,16 @@ public:
             events->TryTrigger(EventAction::BuffEventTriggerParam{&deadHolder, buffId}, &caster, EventTriggerType::BuffEventTrigger);
         }
     }
-    void ReserveTemplateIndex(Entities::IEntity&, ActionType, int32_t, int32_t) override {}
+    void ReserveTemplateIndex(Entities::IEntity& holder, ActionType actionType, int32_t actionIndex, int32_t templateIndex) override {
+        ActionSystem* actions = world_.FindSystem<ActionSystem>();
+        ActionComponent* component = actions != nullptr ? actions->GetComponent(holder.Serial()) : nullptr;
+        if (component == nullptr) return;
+        const auto list = component->Actions().find(static_cast<int32_t>(actionType));
+        if (list == component->Actions().end() || actionIndex < 0 || static_cast<size_t>(actionIndex) >= list->second.size()) return;
+        if (auto* variable = dynamic_cast<Action::IVariableTemplateAction*>(list->second[static_cast<size_t>(actionIndex)].get())) {
+            variable->SetReserveTemplateIndex(templateIndex);
+        }
+    }
     std::shared_ptr<EventData> CreateEventDefault(Entities::IEntity& caster, const std::string& eventId) override {
         auto* carrier = dynamic_cast<Components::HasEventComponent*>(&caster);
         const EventsData* record = BattleRecords::Event(eventId);

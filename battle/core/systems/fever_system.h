@@ -45,6 +45,7 @@ public:
 
     // Where the gauge is saved; without one, nothing is saved.
     void SetGaugeStore(std::shared_ptr<Fever::IFeverGaugeStore> store) { _gaugeStore = std::move(store); }
+    bool HasGaugeStore() const { return _gaugeStore != nullptr; }
 
 protected:
     void OnCreate() override;

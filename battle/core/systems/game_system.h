@@ -59,6 +59,7 @@ public:
 
     // The result's recipient; without one a result is only logged.
     void SetResultService(std::shared_ptr<IBattleResultService> service) { _resultService = std::move(service); }
+    bool HasResultService() const { return _resultService != nullptr; }
     // How the battle context resumes its updates; none outside a battle scene.
     void SetResumeHandler(std::function<void()> handler) { _resumeHandler = std::move(handler); }
 

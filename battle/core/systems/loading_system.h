@@ -50,8 +50,10 @@ public:
 
     // Where the asset loads go; without a loader they are skipped.
     void SetAssetLoader(std::shared_ptr<IStageAssetLoader> loader) { _assetLoader = std::move(loader); }
+    bool HasAssetLoader() const { return _assetLoader != nullptr; }
     // Who preloads the stage's effects; without one the stage is announced.
     void SetStageEffectPreloader(StageEffectPreloader preloader) { _stageEffectPreloader = std::move(preloader); }
+    bool HasStageEffectPreloader() const { return static_cast<bool>(_stageEffectPreloader); }
 
     // Hears every step as it is reported, also when no loading page shows (a log, say).
     void SetStepObserver(StepObserver observer) { _stepObserver = std::move(observer); }

@@ -41,10 +41,12 @@ public:
     void SetData(const ::MapData* mapData);
     // The music goes to the presentation's effect manager; without one it is not played.
     void SetBgmPlayer(BgmPlayer player) { _bgmPlayer = std::move(player); }
+    bool HasBgmPlayer() const { return static_cast<bool>(_bgmPlayer); }
     void PlayBGM(const std::string& bgmKey) const;
     // The map's scene objects are the presentation's (IBattlePresentation::BuildMap); without a builder
     // a battle has none.
     void SetMapPrefabBuilder(MapPrefabBuilder builder) { _mapPrefabBuilder = std::move(builder); }
+    bool HasMapPrefabBuilder() const { return static_cast<bool>(_mapPrefabBuilder); }
     // Starts building the map's scene objects and returns at once.
     void CreateMapPrefab(const std::string& mapKey, const std::string& mapObjectKey, platform::Color mapColor,
                          const std::string& effectKey) const;

@@ -48,6 +48,7 @@ public:
 
     // How random boxes among the drops are opened; without one they give nothing.
     void SetRewardSimulator(std::shared_ptr<IRandomRewardSimulator> simulator) { _rewardSimulator = std::move(simulator); }
+    bool HasRewardSimulator() const { return _rewardSimulator != nullptr; }
 
 protected:
     void OnCreate() override;

@@ -41,6 +41,7 @@ public:
     static constexpr int32_t SYSTEM_SERIAL = -1;
 
     void SetTemplateSource(std::shared_ptr<IActorTemplateSource> source) { _templateSource = std::move(source); }
+    bool HasTemplateSource() const { return _templateSource != nullptr; }
 
     int32_t SummonReservedCount() const { return static_cast<int32_t>(_summonReservedSerials.size()); }
     const std::set<int32_t>& SummonReservedSerials() const { return _summonReservedSerials; }

@@ -1,5 +1,6 @@
 #include "battle/view/panels/battle_panels.h"
 
+#include "battle/view/cutscene/in_game_message_panel.h"
 #include "battle/view/hud/ui_play_main_panel.h"
 #include "battle/view/panels/boss_hp_bar_panel.h"
 #include "battle/view/panels/drop_reward_panel.h"
@@ -26,6 +27,7 @@ BattlePanels CreateBattlePanels(platform::SceneObject& canvas) {
     RegisterPanelComponentTypes();
     BattlePanels panels;
     panels.TopPanel = Build<UIIngameTopPanel>("Battle/UIIngameTopPanel", canvas);
+    if (panels.TopPanel != nullptr) panels.TopPanel->SetMessagePanel(Build<InGameMessagePanel>("Battle/InGameMessagePanel", canvas));
     panels.BossHpBar = Build<BossMonster::BossHpBarPanel>("Battle/BossHpBarPanel", canvas);
     panels.DropReward = Build<DropRewardPanel>("Battle/DropRewardPanel", canvas);
     panels.OptionPanel = Build<Manager::SkillOptionPanel>("Battle/SkillOptionPanel", canvas);

@@ -6,12 +6,16 @@
 #include <optional>
 
 #include "app/widgets/ui_sound_helper.h"
+#include "battle/abilities/events/event_context.h"
 #include "battle/abilities/records/maps/wave_data.h"
 #include "battle/core/entities/actor_entity.h"
 #include "battle/core/result/game_result.h"
+#include "battle/core/systems/actor_system.h"
+#include "battle/core/systems/manager_cache_system.h"
 #include "battle/core/systems/play_result_system.h"
 #include "battle/core/world/manual_system_group.h"
 #include "battle/core/world/system_cache.h"
+#include "battle/view/cutscene/in_game_message_panel.h"
 #include "battle/view/manager/effect_manager.h"
 #include "data/resources/ui_sound_info.h"
 #include "data/static_data/map_detail_info.h"
@@ -69,7 +73,8 @@ const EventDisp::EventHandlerList& UIIngameTopPanel::Handlers() const {
             .On(EventDpType::GameResult, &UIIngameTopPanel::OnGameResult)
             .On(EventDpType::FeverGaugeChanged, &UIIngameTopPanel::OnFeverGaugeChanged)
             .On(EventDpType::FeverTimeStatusChanged, &UIIngameTopPanel::OnFeverTimeStatusChanged)
-            .On(EventDpType::FeverTimeCountDown, &UIIngameTopPanel::OnFeverTimeCountDown);
+            .On(EventDpType::FeverTimeCountDown, &UIIngameTopPanel::OnFeverTimeCountDown)
+            .On(EventDpType::ShowTriggerMessage, &UIIngameTopPanel::OnShowTriggerMessage);
     return handlers;
 }
 
@@ -173,6 +178,14 @@ void UIIngameTopPanel::SetRemainText(float remainTime) {
     if (glowing) PlayTimerState("InGameTimer_State2");
     if (_timerGlow) _timerGlow->SetActive(glowing);
     if (_timeSlider) _timeSlider->SetValue(remainTime);
+}
+
+void UIIngameTopPanel::OnShowTriggerMessage(const std::shared_ptr<EventDisp::OnShowTriggerMessageParam>& param) {
+    InGameMessagePanel* panel = _messagePanel.Get();
+    const EventAction::EventContext* context = param ? param->EventContext : nullptr;
+    if (panel == nullptr || context == nullptr || context->Entity == nullptr || context->Cache == nullptr) return;
+    const GSystem::ActorSystem* actors = context->Cache->ActorSystem();
+    if (actors != nullptr) panel->ShowActorMessage(actors->Get(context->Entity->Serial()), param->Message);
 }
 
 void UIIngameTopPanel::OnWorldInitialize(const std::shared_ptr<EventDisp::WorldInitializeParam>& param) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/widgets/qv_text.h"
+#include "battle/view/cutscene/in_game_message_panel.h"
 #include "battle/view/panels/challenge_indicator.h"
 #include "battle/view/panels/chapter_indicator.h"
 #include "battle/view/panels/fever_panel.h"
@@ -30,7 +31,7 @@ namespace QARVO::Play::View {
 
 // The top of the battle screen: the stage title, the chapter progress or the challenge score, the
 // wave countdown (glowing near its end), the wave-clear and boss-warning animations and sounds, and
-// the fever gauge. It only shows what it hears on the bus and changes nothing in the battle.
+// the fever gauge, and the speech of event triggers over their monsters. It only shows what it hears on the bus and changes nothing in the battle.
 class UIIngameTopPanel : public platform::Component, public EventDisp::EventSubscriber {
 public:
     static constexpr const char* kTimerFadeId = "InGameTimerFade";
@@ -72,6 +73,11 @@ public:
     void OnFeverGaugeChanged(float gauge);
     void OnFeverTimeStatusChanged(bool active);
     void OnFeverTimeCountDown(float remaining);
+    void OnShowTriggerMessage(const std::shared_ptr<EventDisp::OnShowTriggerMessageParam>& param);
+
+    // The speech panel, made from its own template beside this one.
+    void SetMessagePanel(InGameMessagePanel* panel) { _messagePanel = platform::Ref<InGameMessagePanel>(panel); }
+    InGameMessagePanel* MessagePanel() const { return _messagePanel.Get(); }
 
     template <class Self>
     static void DeclareFields(platform::FieldDeclarations<Self>& fields) {
@@ -110,6 +116,7 @@ private:
     platform::Ref<platform::Animator> _feverAnimator;
     platform::Ref<platform::Animator> _grWaveAni;
     platform::Ref<View::FeverPanel> _feverPanel;
+    platform::Ref<InGameMessagePanel> _messagePanel;
 
     platform::Tween _fade;
     float _fadingTo = -1;

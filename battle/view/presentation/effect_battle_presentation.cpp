@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "battle/core/entities/actor_entity.h"
+#include "battle/core/systems/addressable_stage_asset_loader.h"
 #include "battle/view/actor/view_actor_controllers.h"
 #include "battle/view/actor/view_actor_templates.h"
 #include "battle/view/camera/battle_camera.h"
@@ -34,6 +35,14 @@ void EffectBattlePresentation::PrepareScene() {
     root.AddComponent<Manager::EffectControllerManager>();
     root.CreateChild("HpBarPool").AddComponent<Manager::DirectionControllerManager>();
     root.CreateChild("DamageFontPanel").AddComponent<DamageFontPanel>();
+}
+
+void EffectBattlePresentation::PlayBgm(const std::string& bgmKey) {
+    if (auto* effects = Manager::EffectManager::Existing()) effects->PlayBgm(bgmKey);
+}
+
+std::shared_ptr<GSystem::IStageAssetLoader> EffectBattlePresentation::StageAssets() {
+    return std::make_shared<GSystem::AddressableStageAssetLoader>();
 }
 
 void EffectBattlePresentation::StopBgm() {

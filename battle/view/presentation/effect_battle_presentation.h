@@ -22,7 +22,10 @@ class EffectBattlePresentation : public IBattlePresentation {
 public:
     void PrepareEffects() override;
     void AttachCameras() override {}
+    void PlayBgm(const std::string& bgmKey) override;
     void StopBgm() override;
+    // The addressable asset service's caches.
+    std::shared_ptr<GSystem::IStageAssetLoader> StageAssets() override;
     void BuildMap(const std::string& mapKey, const std::string& mapObjectKey, platform::Color mapColor,
                   const std::string& effectKey) override;
     std::shared_ptr<GSystem::IActorTemplateSource> ActorTemplates() override;

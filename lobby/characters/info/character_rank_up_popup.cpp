@@ -101,7 +101,7 @@ void CharacterRankUpPopup::Close() {
     if (platform::Button* skip = _skipBt.Get()) skip->onClick.RemoveAllListeners();
     const auto& autoRankUp = CharacterRequests::Installed().AutoRankUp;
     const bool started = autoRankUp && autoRankUp();
-    if (auto& flag = LobbyMainHooks::Installed().SetCharacterEnahncePopupOpen) flag(started);
+    QARVO::Hooks::CallHook("LobbyMainHooks::SetCharacterEnahncePopupOpen", LobbyMainHooks::Installed().SetCharacterEnahncePopupOpen, started);
     BasePopup::Close();
 }
 

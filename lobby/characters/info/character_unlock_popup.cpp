@@ -66,7 +66,7 @@ void CharacterUnlockPopup::OnClick_SkipTweening() {
 void CharacterUnlockPopup::Close() {
     const auto& autoRankUp = CharacterRequests::Installed().AutoRankUp;
     const bool started = autoRankUp && autoRankUp();
-    if (auto& flag = LobbyMainHooks::Installed().SetCharacterEnahncePopupOpen) flag(started);
+    QARVO::Hooks::CallHook("LobbyMainHooks::SetCharacterEnahncePopupOpen", LobbyMainHooks::Installed().SetCharacterEnahncePopupOpen, started);
     if (platform::SceneObject* skills = _grSkill.Get()) skills->SetActive(false);
     if (QvText* name = _nameText.Get()) name->Owner().SetActive(false);
     if (platform::Button* close = CloseButton()) close->Owner().SetActive(false);

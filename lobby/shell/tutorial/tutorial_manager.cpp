@@ -77,6 +77,11 @@ void TutorialManager::Install(Ports ports) {
         made->stepSubTutorials.emplace(type, std::move(script));
     }
     Slot() = std::move(made);
+    InstallHooks();
+}
+
+// The hooks answer "no tutorial" while no manager is installed, so they stay in place after it goes.
+void TutorialManager::InstallHooks() {
     UI::UiNeighbours& hooks = UI::UiNeighbours::Installed();
     hooks.IsTutorialStarted = [] { return IsTutorialStarted(); };
     hooks.IsSubTutorialStarted = [] { return IsSubTutorialStarted(); };
@@ -85,15 +90,7 @@ void TutorialManager::Install(Ports ports) {
     rewards.ClearItemToolTipButtonSteps = [] { ClearSubStep(SubTutorialStepHelper::ItemToolTipButtonSteps(), true); };
 }
 
-void TutorialManager::Uninstall() {
-    Slot().reset();
-    UI::UiNeighbours& hooks = UI::UiNeighbours::Installed();
-    hooks.IsTutorialStarted = nullptr;
-    hooks.IsSubTutorialStarted = nullptr;
-    auto& rewards = Common::UI::RewardNeighbours::Installed();
-    rewards.ClearRandomRewardProbabilitySteps = nullptr;
-    rewards.ClearItemToolTipButtonSteps = nullptr;
-}
+void TutorialManager::Uninstall() { Slot().reset(); }
 
 bool TutorialManager::Installed() { return director() != nullptr; }
 

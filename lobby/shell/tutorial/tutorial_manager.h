@@ -47,6 +47,8 @@ public:
     // must outlive the director (until Uninstall or the next Install).
     static void Install(Ports ports);
     static void Uninstall();
+    // Points the popup framework's and the reward popups' tutorial hooks here; Install does it too.
+    static void InstallHooks();
     static bool Installed();
     // The running battle's HUD, or none between battles.
     static void SetBattleHud(ITutorialBattleHud* hud);

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/hooks/empty_slot.h"
 #include "foundation/locale/code_locale.h"
 #include "platform/async/task_handle.h"
 
@@ -24,9 +25,9 @@ struct RewardPopupStyle {
 
 // What the services show or tell outside themselves: toasts, popups, the network-wait overlay, a
 // delayed call, analytics, UI sounds, the message box and quitting. Start-up installs the app's
-// pieces once (`InstallServiceNeighbours`); the screens hosting the network lock and the delayed
-// call install those. A hook left empty does nothing, so the services run headless in tools and
-// tests. Main thread only.
+// pieces once (`InstallServiceNeighbours`); the shell adds the network lock and the game's
+// composition the delayed call. A hook left empty does nothing, so the services run headless in tools and
+// tests; its call is reported (foundation/hooks/empty_slot.h). Main thread only.
 struct ServiceNeighbours {
     using Bundle = std::shared_ptr<const StaticData::RewardInfo>;
 
@@ -55,39 +56,80 @@ struct ServiceNeighbours {
     }
 
     static void Toast(CodeLocale code, const std::vector<std::string>& args = {}) {
-        if (const auto& push = Installed().PushToast) push(code, args);
+        if (const auto& push = Installed().PushToast) {
+            push(code, args);
+        } else {
+            QARVO::Hooks::ReportEmptySlot("ServiceNeighbours::PushToast");
+        }
     }
     static void RewardPopup(Bundle bundle, RewardPopupStyle style = {}) {
-        if (const auto& show = Installed().ShowRewardPopup) show(std::move(bundle), style);
+        if (const auto& show = Installed().ShowRewardPopup) {
+            show(std::move(bundle), style);
+        } else {
+            QARVO::Hooks::ReportEmptySlot("ServiceNeighbours::ShowRewardPopup");
+        }
     }
     static void LevelUpRewardPopup(Bundle bundle) {
-        if (const auto& show = Installed().ShowLevelUpRewardPopup) show(std::move(bundle));
+        if (const auto& show = Installed().ShowLevelUpRewardPopup) {
+            show(std::move(bundle));
+        } else {
+            QARVO::Hooks::ReportEmptySlot("ServiceNeighbours::ShowLevelUpRewardPopup");
+        }
     }
     static void RefundPopup(Bundle bundle) {
-        if (const auto& show = Installed().ShowRefundPopup) show(std::move(bundle));
+        if (const auto& show = Installed().ShowRefundPopup) {
+            show(std::move(bundle));
+        } else {
+            QARVO::Hooks::ReportEmptySlot("ServiceNeighbours::ShowRefundPopup");
+        }
     }
     static void LockShow() {
-        if (const auto& show = Installed().ShowNetworkLock) show();
+        if (const auto& show = Installed().ShowNetworkLock) {
+            show();
+        } else {
+            QARVO::Hooks::ReportEmptySlot("ServiceNeighbours::ShowNetworkLock");
+        }
     }
     static void LockClose() {
-        if (const auto& close = Installed().CloseNetworkLock) close();
+        if (const auto& close = Installed().CloseNetworkLock) {
+            close();
+        } else {
+            QARVO::Hooks::ReportEmptySlot("ServiceNeighbours::CloseNetworkLock");
+        }
     }
     static void RunAfter(float seconds, std::function<void()> callback) {
-        if (const auto& after = Installed().After) after(seconds, std::move(callback));
+        if (const auto& after = Installed().After) {
+            after(seconds, std::move(callback));
+        } else {
+            QARVO::Hooks::ReportEmptySlot("ServiceNeighbours::After");
+        }
     }
     static void Analytics(const std::string& eventName) {
-        if (const auto& log = Installed().LogEvent) log(eventName);
+        if (const auto& log = Installed().LogEvent) {
+            log(eventName);
+        } else {
+            QARVO::Hooks::ReportEmptySlot("ServiceNeighbours::LogEvent");
+        }
     }
     // Completes at once when no sound hook is installed.
     static platform::Task<void> UISound(const std::string& effectId) {
         if (const auto& play = Installed().PlayUISound) return play(effectId);
+        QARVO::Hooks::ReportEmptySlot("ServiceNeighbours::PlayUISound");
         return platform::Task<void>::CompletedTask();
     }
     static void OkMessage(std::string message, std::function<void()> onOk) {
-        if (const auto& show = Installed().ShowMessageBox) show(std::move(message), std::move(onOk));
+        if (const auto& show = Installed().ShowMessageBox) {
+            show(std::move(message), std::move(onOk));
+        } else {
+            QARVO::Hooks::ReportEmptySlot("ServiceNeighbours::ShowMessageBox");
+        }
     }
     static void QuitGame() {
-        if (const auto& quit = Installed().Quit) quit();
+        if (const auto& quit = Installed().Quit) {
+            quit();
+        } else {
+            QARVO::Hooks::ReportEmptySlot("ServiceNeighbours::Quit");
+        }
     }
 };
 

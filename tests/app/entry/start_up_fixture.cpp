@@ -4,14 +4,13 @@
 
 #include "app/abstract_scene_context.h"
 #include "app/support/shell_state_reset.h"
-#include "app/entry/shell_wiring.h"
 #include "app/entry/social_login.h"
 #include "app/entry/starter.h"
 #include "app/game_manager.h"
 #include "app/popup/base_popup.h"
 #include "app/scene_manager.h"
 #include "app/services/service_manager.h"
-#include "app/ui_component_types.h"
+#include "assembly/game_composition.h"
 #include "app/ui_neighbours.h"
 #include "cloud/commit_pipeline.h"
 #include "cloud/store_provisioning.h"
@@ -70,11 +69,8 @@ void StartUpTest::Start(ServerType environment) {
     EntryPoint::EntryBootstrap::Pipeline = std::make_shared<QARVO::Server::CommitPipeline>(
         std::shared_ptr<platform::DocumentStore>(platform::OpenDocumentStore(platform::InstalledGameSettings())));
     EntryPoint::EntryBootstrap::OpenUrl = [this](const std::string& address) { openedUrls_.push_back(address); };
-    UI::RegisterComponentTypes();
-    EntryPoint::InstallShellNeighbours();
     platform::SceneManager& scenes = loop_->GetSceneManager();
-    EntryPoint::RegisterEntryScene(scenes, environment);
-    scenes.RegisterScene(SceneManager::kLobbyScene, [](platform::SceneManager&) {});
+    QARVO::Assembly::ComposeGame(scenes, environment);
     scenes.LoadScene(EntryPoint::kEntrySceneName);
 }
 

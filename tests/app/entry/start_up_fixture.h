@@ -57,8 +57,8 @@ private:
 };
 
 // Start-up as the game runs it, headless, on an embedded store of the test's own (in a user-data
-// folder of its own) that is provisioned with the given version document: the entry scene, an empty
-// lobby scene, the shipped content and texts. The shell's statics start as at a first launch.
+// folder of its own) that is provisioned with the given version document: the game as the program
+// assembles it, over the shipped content and texts. The shell's statics start as at a first launch.
 class StartUpTest : public testing::Test {
 protected:
     StartUpTest();

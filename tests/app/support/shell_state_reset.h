@@ -9,8 +9,10 @@
 #include "cloud/tabulon_manager.h"
 #include "data/store/static_info.h"
 #include "foundation/event_disp/event_dispatcher.h"
+#include "foundation/hooks/empty_slot.h"
 #include "foundation/locale/locale_manager.h"
 #include "platform/online/games_service.h"
+#include "player/map_entry/map_helper.h"
 #include "player/support/my_info_reset.h"
 
 namespace test_support {
@@ -33,6 +35,9 @@ inline void ResetShellState() {
     EntryPoint::SocialLogin::SocialUserId.reset();
     EntryPoint::SocialLogin::AuthenticateEnd = false;
     EntryPoint::EntryBootstrap::AcceptPrivacyUnattended = false;
+    MapHelper::SetNotices(nullptr);
+    QARVO::Hooks::MarkComposed(false);
+    QARVO::Hooks::ResetEmptySlotReports();
 }
 
 }  // namespace test_support

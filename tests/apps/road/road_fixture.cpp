@@ -5,14 +5,12 @@
 #include "app/abstract_scene_context.h"
 #include "app/support/shell_state_reset.h"
 #include "app/entry/entry_bootstrap.h"
-#include "app/entry/shell_wiring.h"
 #include "app/entry/social_login.h"
 #include "app/entry/starter.h"
 #include "app/game_manager.h"
-#include "app/game_play_scene.h"
 #include "app/popup/base_popup.h"
 #include "app/services/service_manager.h"
-#include "app/ui_component_types.h"
+#include "assembly/game_composition.h"
 #include "app/ui_neighbours.h"
 #include "battle/core/play_time/play_time_info.h"
 #include "cloud/commit_pipeline.h"
@@ -23,7 +21,6 @@
 #include "foundation/event_disp/event_dispatcher.h"
 #include "foundation/locale/locale_manager.h"
 #include "lobby/shell/loading/loading_page.h"
-#include "lobby/shell/lobby_shell.h"
 #include "lobby/shell/tutorial/tutorial_manager.h"
 #include "platform/async/main_thread.h"
 #include "platform/core/application_version.h"
@@ -85,11 +82,7 @@ void RoadFixture::Start() {
     ui_ = std::make_unique<platform::UiSystem>(*loop_, *target_);
     driver_ = std::make_unique<platform::UiTestDriver>(*ui_);
     platform::SceneManager& scenes = loop_->GetSceneManager();
-    UI::RegisterComponentTypes();
-    EntryPoint::InstallShellNeighbours();
-    EntryPoint::RegisterEntryScene(scenes, ServerType::Dev);
-    QARVO::Lobby::InstallLobbyShell(scenes);
-    RegisterGamePlayScene(scenes);
+    QARVO::Assembly::ComposeGame(scenes, ServerType::Dev);
     scenes.LoadScene(EntryPoint::kEntrySceneName);
 }
 
