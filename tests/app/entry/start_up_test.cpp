@@ -251,3 +251,35 @@ TEST_F(StartUpTest, ABuildNewerThanItsEnvironmentSignsInOnTheReviewEnvironment) 
 
 }  // namespace
 }  // namespace entry_test
+
+namespace entry_test {
+namespace {
+
+TEST_F(StartUpTest, AFailedSettingsReadStopsBeforeSignInAndItsRetryGoesOnOnceTheSettingsCanBeRead) {
+    // The Alpha environment is not provisioned yet: it has no settings document to read.
+    Provision();
+    Start(ServerType::Alpha);
+    EntryPoint::EntryBootstrap::AcceptPrivacyUnattended = true;
+    ASSERT_TRUE(RunUntilSoon([] { return TopMessageBox() != nullptr; })) << "no retry box for the failed settings read";
+    EXPECT_EQ(page_->shows, 0) << "start-up went on without the settings";
+    EXPECT_TRUE(MyInfo::AuthOidAccount.empty()) << "signed in without the cipher";
+
+    QARVO::Model::DB::ServerVersion version;
+    version.Version = std::string(platform::ApplicationVersion());
+    Provision(version, ServerType::Alpha);
+    TopMessageBox()->OnOkButtonDown();
+    ASSERT_TRUE(RunUntilLobby());
+    EXPECT_FALSE(MyInfo::AuthOidAccount.empty());
+}
+
+TEST_F(StartUpTest, AFailedSettingsReadCanQuitTheGame) {
+    Provision();
+    Start(ServerType::Alpha);
+    ASSERT_TRUE(RunUntilSoon([] { return TopMessageBox() != nullptr; }));
+    TopMessageBox()->OnCancelButtonDown();
+    EXPECT_TRUE(RunUntil([this] { return loop_->QuitRequested(); }, 10));
+    EXPECT_FALSE(LobbyEntered());
+}
+
+}  // namespace
+}  // namespace entry_test
