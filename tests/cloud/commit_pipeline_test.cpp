@@ -91,6 +91,9 @@ TEST_P(CommitPipelineTest, RestartDropsTheWaitingCommitsAndTheReadsBehindThem) {
     EXPECT_FALSE(read.IsCompleted()) << "a read ran ahead of a commit handed in before it";
 
     Prompt().shown[0].restart();
+    ASSERT_TRUE(platform::MainThread::DrainUntil([&] { return Restarts() > 0 && held.IsCompleted() && later.IsCompleted() && read.IsCompleted(); },
+                                                 kWaitLimit))
+        << "the restart and the three calls it drops";
     Settle();
     EXPECT_EQ(Restarts(), 1);
     EXPECT_TRUE(held.IsCanceled());

@@ -19,6 +19,7 @@
 #include "platform/docdb/postgres_store.h"
 #include "platform/docdb/query.h"
 #include "support/postgres_test_schema.h"
+#include "support/wait_until.h"
 
 namespace platform {
 namespace {
@@ -308,13 +309,16 @@ TEST_F(PostgresAccountsTest, NotificationsCarryPathsOnlyAndListenersReadWithThei
                               SetWrite(a_friend, {{"Marker", std::string("public-profile")}})},
                              {}});
     std::vector<PostgresNotification> received;
-    for (int attempt = 0; attempt < 200 && received.size() < 2; ++attempt) {
-        // Tests beside this one notify on the same channel, for stores of their own.
-        for (auto& notification : watcher.TakeNotifications()) {
-            if (DecodeChangeNotification(schema_->Name(), notification.payload)) received.push_back(std::move(notification));
-        }
-        if (received.size() < 2) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    const auto pause = [] { std::this_thread::sleep_for(std::chrono::milliseconds(20)); };
+    EXPECT_TRUE(test_support::WaitUntil(
+        [&] {
+            // Tests beside this one notify on the same channel, for stores of their own.
+            for (auto& notification : watcher.TakeNotifications()) {
+                if (DecodeChangeNotification(schema_->Name(), notification.payload)) received.push_back(std::move(notification));
+            }
+            return received.size() >= 2;
+        },
+        "the notifications of A's two writes", pause));
     ASSERT_EQ(received.size(), 2u);
     for (const auto& notification : received) {
         EXPECT_EQ(notification.payload.find("Marker"), std::string::npos) << notification.payload;
@@ -323,13 +327,12 @@ TEST_F(PostgresAccountsTest, NotificationsCarryPathsOnlyAndListenersReadWithThei
     EXPECT_NE(received[0].payload.find(a_money), std::string::npos);
 
     // B hears of the commit: the profile with its data, the private document as nothing it may see.
-    for (int attempt = 0; attempt < 200; ++attempt) {
-        {
+    EXPECT_TRUE(test_support::WaitUntil(
+        [&] {
             std::lock_guard lock(seen_mutex);
-            if (!seen.empty() && !seen.back().resync && seen.back().documents.size() == 2) break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+            return !seen.empty() && !seen.back().resync && seen.back().documents.size() == 2;
+        },
+        "B's change of two documents", pause));
     b_->SetChangeHandler({});
     ASSERT_FALSE(seen.empty());
     const StoreChange& change = seen.back();

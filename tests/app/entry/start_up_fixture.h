@@ -5,6 +5,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/entry/entry_bootstrap.h"
@@ -18,6 +19,7 @@
 #include "platform/scene/game_loop.h"
 #include "support/temporary_folder.h"
 #include "support/test_settings.h"
+#include "support/wait_until.h"
 
 namespace entry_test {
 
@@ -70,22 +72,17 @@ protected:
     void Start(ServerType environment = ServerType::Dev);
     // As a restart of the program on the same store and preferences.
     void Restart();
-    // Frames until the condition holds, at most `limit` of them; whether it came to hold.
+    // Frames until the condition holds; fails, naming `what`, once `cap` of real time has passed: the
+    // loads run on worker threads at their own pace, however fast the frames go.
     template <class Condition>
-    bool RunUntil(Condition done, int limit = 20000) {
-        for (int frame = 0; frame < limit && !done(); ++frame) loop_->RunFrames(1, 1.0 / 60);
-        return done();
+    testing::AssertionResult WaitUntil(Condition done, std::string_view what, std::chrono::milliseconds cap = test_support::kWaitCap) {
+        return test_support::WaitUntil(done, what, [this] { loop_->RunFrames(1, 1.0 / 60); }, cap);
     }
-    // Frames until the condition holds, for at most a minute of real time: the loads run on worker
-    // threads at their own pace, however fast the frames go.
-    template <class Condition>
-    bool RunUntilSoon(Condition done) {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (!done() && std::chrono::steady_clock::now() < limit) loop_->RunFrames(1, 1.0 / 60);
-        return done();
-    }
+    // Frames in which something a test looks for must not happen.
+    void RunFrames(int count) { loop_->RunFrames(count, 1.0 / 60); }
     bool LobbyEntered() const;
-    bool RunUntilLobby() { return RunUntilSoon([this] { return LobbyEntered(); }); }
+    // The whole start-up over the shipped content: it gets a longer cap than other waits.
+    testing::AssertionResult WaitForLobby() { return WaitUntil([this] { return LobbyEntered(); }, "the lobby", std::chrono::seconds(60)); }
     // The message box on top of the stack, or nullptr.
     static UI::MessageBox* TopMessageBox();
     static UI::PrivacyConsentPopup* PrivacyPopup();

@@ -38,11 +38,11 @@ std::string StoredAuthId() { return PlayerPrefsManager::Get<std::string>(PlayerP
 TEST_F(StartUpTest, AFirstLaunchSignsInAsksForConsentOnceAndEntersTheLobbyWithTheStepsInOrder) {
     Provision();
     Start();
-    ASSERT_TRUE(RunUntilSoon([] { return PrivacyPopup() != nullptr; }));
+    ASSERT_TRUE(WaitUntil([] { return PrivacyPopup() != nullptr; }, "the privacy consent popup"));
     EXPECT_FALSE(LobbyEntered());
     PrivacyPopup()->OnClick_Agree();
     PrivacyPopup()->OnClick_Ok();
-    ASSERT_TRUE(RunUntilLobby());
+    ASSERT_TRUE(WaitForLobby());
 
     EXPECT_TRUE(InOrder(page_->steps, {EntryToLobbyStep::Undefined, EntryToLobbyStep::Entry_18_UpdateData, EntryToLobbyStep::Entry_19_LoadData,
                                        EntryToLobbyStep::Entry_20_Login, EntryToLobbyStep::Entry_21_Login_Auth,
@@ -56,10 +56,12 @@ TEST_F(StartUpTest, AFirstLaunchSignsInAsksForConsentOnceAndEntersTheLobbyWithTh
     // The next launch finds the consent in the sign-in record.
     Restart();
     bool asked = false;
-    ASSERT_TRUE(RunUntilSoon([&] {
-        asked = asked || PrivacyPopup() != nullptr;
-        return LobbyEntered();
-    }));
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            asked = asked || PrivacyPopup() != nullptr;
+            return LobbyEntered();
+        },
+        "the lobby", std::chrono::seconds(60)));
     EXPECT_FALSE(asked);
 }
 
@@ -68,7 +70,7 @@ TEST_F(StartUpTest, AFailedPlatformSignInMakesTheDeviceIdentityWhichLaterSignIns
     Start();
     GamesService::Shared().SetAnswer(GamesService::Answer::Refuse);
     EntryPoint::EntryBootstrap::AcceptPrivacyUnattended = true;
-    ASSERT_TRUE(RunUntilLobby());
+    ASSERT_TRUE(WaitForLobby());
     const std::string device = platform::online::DeviceUniqueIdentifier();
     EXPECT_EQ(EntryPoint::SocialLogin::SocialUserId, "");
     EXPECT_EQ(MyInfo::DeviceId, device);
@@ -76,7 +78,7 @@ TEST_F(StartUpTest, AFailedPlatformSignInMakesTheDeviceIdentityWhichLaterSignIns
 
     Restart();
     EntryPoint::EntryBootstrap::AcceptPrivacyUnattended = true;
-    ASSERT_TRUE(RunUntilLobby());
+    ASSERT_TRUE(WaitForLobby());
     EXPECT_EQ(EntryPoint::SocialLogin::SocialUserId, "local-" + device);
     EXPECT_EQ(MyInfo::DeviceId, device);
 }
@@ -88,7 +90,7 @@ TEST_F(StartUpTest, APlatformSignInThatNeverAnswersFallsBackToTheDeviceIdentity)
     Start();
     GamesService::Shared().SetAnswer(GamesService::Answer::Never);
     EntryPoint::EntryBootstrap::AcceptPrivacyUnattended = true;
-    const bool entered = RunUntilLobby();
+    const testing::AssertionResult entered = WaitForLobby();
     EntryPoint::EntryBootstrap::kSignInAnswerSeconds = kept;
     ASSERT_TRUE(entered);
     EXPECT_EQ(MyInfo::DeviceId, platform::online::DeviceUniqueIdentifier());
@@ -126,13 +128,13 @@ TEST_F(StartUpTest, AMaintenanceNoticeStopsStartUpAtItsMessageBoxBeforeTheLoadin
     version.IsMaintenance = true;
     Provision(version, ServerType::Live);
     Start(ServerType::Live);
-    ASSERT_TRUE(RunUntilSoon([] { return TopMessageBox() != nullptr; }));
-    RunUntil([] { return false; }, 120);
+    ASSERT_TRUE(WaitUntil([] { return TopMessageBox() != nullptr; }, "a message box"));
+    RunFrames(120);
     ASSERT_NE(Bootstrap(), nullptr);
     EXPECT_FALSE(Bootstrap()->IsSuccess);
     EXPECT_EQ(page_->shows, 0);
     TopMessageBox()->OnOkButtonDown();
-    RunUntil([] { return false; }, 60);
+    RunFrames(60);
     EXPECT_TRUE(openedUrls_.empty());
     EXPECT_FALSE(LobbyEntered());
 }
@@ -142,11 +144,11 @@ TEST_F(StartUpTest, AnUpdateNeedOpensTheStorePageOnOk) {
     version.Version = "99.0.0";
     Provision(version, ServerType::Live);
     Start(ServerType::Live);
-    ASSERT_TRUE(RunUntilSoon([] { return TopMessageBox() != nullptr; }));
+    ASSERT_TRUE(WaitUntil([] { return TopMessageBox() != nullptr; }, "a message box"));
     EXPECT_EQ(page_->shows, 0);
     TopMessageBox()->OnOkButtonDown();
     EXPECT_EQ(openedUrls_, std::vector<std::string>{EntryPoint::EntryBootstrap::StorePageAddress});
-    RunUntil([] { return false; }, 60);
+    RunFrames(60);
     EXPECT_FALSE(Bootstrap()->IsSuccess);
     EXPECT_FALSE(LobbyEntered());
 }
@@ -169,11 +171,11 @@ TEST_F(StartUpTest, AFailedLoginAsksToRetryAndTheRetrySignsIn) {
     Start();
     FailingAccountLogIn(1);
     EntryPoint::EntryBootstrap::AcceptPrivacyUnattended = true;
-    ASSERT_TRUE(RunUntilSoon([] { return TopMessageBox() != nullptr; }));
+    ASSERT_TRUE(WaitUntil([] { return TopMessageBox() != nullptr; }, "a message box"));
     EXPECT_FALSE(LobbyEntered());
     EXPECT_TRUE(ServiceManager::Instance().IsLoginFailed());
     TopMessageBox()->OnOkButtonDown();
-    ASSERT_TRUE(RunUntilLobby());
+    ASSERT_TRUE(WaitForLobby());
     EXPECT_FALSE(loop_->QuitRequested());
 }
 
@@ -181,9 +183,9 @@ TEST_F(StartUpTest, AFailedLoginCanQuitTheGame) {
     Provision();
     Start();
     FailingAccountLogIn(1);
-    ASSERT_TRUE(RunUntilSoon([] { return TopMessageBox() != nullptr; }));
+    ASSERT_TRUE(WaitUntil([] { return TopMessageBox() != nullptr; }, "a message box"));
     TopMessageBox()->OnCancelButtonDown();
-    EXPECT_TRUE(RunUntil([this] { return loop_->QuitRequested(); }, 10));
+    EXPECT_TRUE(WaitUntil([this] { return loop_->QuitRequested(); }, "the quit"));
 }
 
 TEST_F(StartUpTest, ALoginThatNeverCompletesIsReportedAsFailed) {
@@ -192,7 +194,7 @@ TEST_F(StartUpTest, ALoginThatNeverCompletesIsReportedAsFailed) {
     ServiceManager::kLoginAnswerSeconds = 0.05;
     Start();
     ServiceManager::SetAccountLogIn([](bool, std::function<void(EntryToLobbyStep)>) {});
-    const bool asked = RunUntilSoon([] { return TopMessageBox() != nullptr; });
+    const testing::AssertionResult asked = WaitUntil([] { return TopMessageBox() != nullptr; }, "a message box");
     ServiceManager::kLoginAnswerSeconds = kept;
     ASSERT_TRUE(asked);
     EXPECT_TRUE(ServiceManager::Instance().IsLoginFailed());
@@ -208,7 +210,7 @@ TEST_F(StartUpTest, TheConnectionLostBoxAnswersOnceWithTheButtonPressed) {
     Provision();
     Start();
     EntryPoint::EntryBootstrap::AcceptPrivacyUnattended = true;
-    ASSERT_TRUE(RunUntilLobby());
+    ASSERT_TRUE(WaitForLobby());
     struct Case {
         bool ok;
         int retries;
@@ -222,7 +224,7 @@ TEST_F(StartUpTest, TheConnectionLostBoxAnswersOnceWithTheButtonPressed) {
         ASSERT_NE(box, nullptr);
         if (c.ok) box->OnOkButtonDown();
         else box->OnCancelButtonDown();
-        RunUntil([] { return false; }, 5);
+        RunFrames(5);
         EXPECT_EQ(retries, c.retries);
         EXPECT_EQ(restarts, c.restarts);
     }
@@ -243,7 +245,7 @@ TEST_F(StartUpTest, ABuildNewerThanItsEnvironmentSignsInOnTheReviewEnvironment) 
     Provision(review, ServerType::Review);
     Start(ServerType::Live);
     EntryPoint::EntryBootstrap::AcceptPrivacyUnattended = true;
-    ASSERT_TRUE(RunUntilLobby());
+    ASSERT_TRUE(WaitForLobby());
     const auto& auths = QARVO::Server::TabulonManager::Instance().AuthColRef;
     ASSERT_TRUE(auths.has_value());
     EXPECT_NE(auths->ToString().find("Review"), std::string::npos) << auths->ToString();

@@ -46,7 +46,7 @@ TEST_F(ShellFixture, ABattleRequestBuildsTheWorldBehindTheLoadingPageWithPlayTim
     EnterLobby();
     Start(Manager().LoadInGameSceneContext({GameModeType::Play, "Stage_1", 20240304u}, false));
     EXPECT_TRUE(Manager().IsLeavingCurrentScene) << "the lobby's leave routine runs first";
-    ASSERT_TRUE(RunUntil([] { return SystemCache::Available(); }));
+    ASSERT_TRUE(WaitUntil([] { return SystemCache::Available(); }, "the battle world"));
 
     EXPECT_FALSE(Manager().IsLeavingCurrentScene);
     EXPECT_EQ(Manager().CurrentSceneContext(), Battle());
@@ -71,7 +71,7 @@ TEST_F(ShellFixture, ABattleRequestBuildsTheWorldBehindTheLoadingPageWithPlayTim
 TEST_F(ShellFixture, FixedStepsRaiseTheTurnWithZeroDeltasWhilePlayTimeIsStopped) {
     EnterLobby();
     EnterBattle(7);
-    ASSERT_TRUE(RunUntil([&] { return !PlayTimeInfo::StopTime; })) << "the loading page's completion resumes play time";
+    ASSERT_TRUE(WaitUntil([&] { return !PlayTimeInfo::StopTime; }, "play time to resume")) << "the loading page's completion resumes play time";
     PlayTimeInfo::Stop();
     const int32_t turns = World().TurnCount();
     loop.RunFrames(30, 0.02);
@@ -88,13 +88,13 @@ TEST_F(ShellFixture, FixedStepsRaiseTheTurnWithZeroDeltasWhilePlayTimeIsStopped)
 TEST_F(ShellFixture, ASwitchAskedForDuringALoadIsIgnoredAndTheFirstRequestStays) {
     EnterLobby();
     Start(Manager().LoadInGameSceneContext({GameModeType::Play, "Stage_1", 11u}, false));
-    ASSERT_TRUE(RunUntil([] { return AbstractSceneContext::IsLoading; }));
+    ASSERT_TRUE(WaitUntil([] { return AbstractSceneContext::IsLoading; }, "the battle's loading to start"));
     LoadingContext* shown = Manager().CurrentLoadingContext();
     Start(Manager().LoadInGameSceneContext({GameModeType::Play, "Stage_2", 22u}, false));
     Start(Manager().LoadInGameToLobbySceneContext());
     Start(Manager().LoadSceneContext(GameContextType::Lobby, false));
     EXPECT_EQ(Manager().CurrentLoadingContext(), shown);
-    ASSERT_TRUE(RunUntil([] { return SystemCache::Available(); }));
+    ASSERT_TRUE(WaitUntil([] { return SystemCache::Available(); }, "the battle world"));
     EXPECT_EQ(World().CurrentRandomState(), SeededState(11u));
     EXPECT_EQ(Manager().CurrentSceneContext(), Battle());
 }
@@ -109,12 +109,13 @@ TEST_F(ShellFixture, LeavingDropsTheWorldRestoresTheTimeScaleAndTheNextBattleSta
     PlayTimeInfo::TweenTimeScale(0.1F, 0.8F);
 
     Battle()->CleanUpAndGoToLobby();
-    ASSERT_TRUE(RunUntil([&] { return !SystemCache::Available(); }));
+    ASSERT_TRUE(WaitUntil([&] { return !SystemCache::Available(); }, "the battle world to go"));
     EXPECT_EQ(SystemCache::Get<QARVO::Play::GSystem::GameSystem>(), nullptr);
     EXPECT_EQ(presentationCalls.back(), "stop music");
     EXPECT_EQ(Manager().PopupCanvas, nullptr) << "the battle scene's canvases are let go before the scene goes";
     EXPECT_EQ(Manager().SystemPopupCanvas, nullptr);
-    ASSERT_TRUE(RunUntil([&] { return !AbstractSceneContext::IsLoading && !Manager().CurrentLoadingContext(); }));
+    ASSERT_TRUE(WaitUntil([&] { return !AbstractSceneContext::IsLoading && !Manager().CurrentLoadingContext(); },
+                          "the loading back to the lobby to finish"));
     EXPECT_EQ(loop.GetClock().TimeScale(), 1.0F);
     EXPECT_EQ(Manager().CurrentSceneContext()->ContextType(), GameContextType::Lobby);
     EXPECT_FALSE(Manager().CurrentSceneContext()->FirstTimeLoading);
@@ -145,13 +146,16 @@ protected:
 TEST_F(ShellWithoutBattleScene, ABattleSceneThatCannotLoadClearsTheLoadAndGoesBackToTheLobby) {
     EnterLobby();
     Start(Manager().LoadInGameSceneContext({GameModeType::Play, "Stage_1", 7u}, false));
-    ASSERT_TRUE(RunUntil([&] { return log.Contains("The switch to GamePlay failed: there is no scene for GamePlay"); }));
+    ASSERT_TRUE(WaitUntil([&] { return log.Contains("The switch to GamePlay failed: there is no scene for GamePlay"); },
+                          "the failed switch's log line"));
     EXPECT_FALSE(AbstractSceneContext::IsLoading);
     EXPECT_FALSE(SystemCache::Available());
-    ASSERT_TRUE(RunUntil([&] {
-        return Manager().CurrentSceneContext()->ContextType() == GameContextType::Lobby && !AbstractSceneContext::IsLoading &&
-               !Manager().CurrentLoadingContext();
-    })) << "the way back runs behind a loading page of its own, which finishes";
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            return Manager().CurrentSceneContext()->ContextType() == GameContextType::Lobby && !AbstractSceneContext::IsLoading &&
+                   !Manager().CurrentLoadingContext();
+        },
+        "the lobby again with no loading")) << "the way back runs behind a loading page of its own, which finishes";
 
     RegisterGamePlayScene(loop.GetSceneManager());
     EnterBattle(9);

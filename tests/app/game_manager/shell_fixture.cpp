@@ -6,6 +6,7 @@
 #include "battle/core/world/system_cache.h"
 #include "foundation/asset/asset_manager.h"
 #include "support/temporary_folder.h"
+#include "support/wait_until.h"
 
 namespace shell_test {
 namespace {
@@ -48,17 +49,14 @@ ShellFixture::ShellFixture(bool withBattleScene) {
 
 ShellFixture::~ShellFixture() { ResetShellStatics(); }
 
-bool ShellFixture::RunUntil(const std::function<bool()>& condition, int limit) {
-    for (int frame = 0; frame < limit; ++frame) {
-        if (condition()) return true;
-        loop.RunFrames(1, kFrame);
-    }
-    return condition();
+testing::AssertionResult ShellFixture::WaitUntil(const std::function<bool()>& condition, std::string_view what) {
+    return test_support::WaitUntil(condition, what, [this] { loop.RunFrames(1, kFrame); });
 }
 
 void ShellFixture::EnterLobby() {
     Start(Manager().EnterContext(GameContextType::Lobby));
-    ASSERT_TRUE(RunUntil([&] { return Manager().CurrentSceneContext() && !AbstractSceneContext::IsLoading && !Manager().CurrentLoadingContext(); }));
+    ASSERT_TRUE(WaitUntil([&] { return Manager().CurrentSceneContext() && !AbstractSceneContext::IsLoading && !Manager().CurrentLoadingContext(); },
+                          "the lobby's scene context with its loading finished"));
 }
 
 void ShellFixture::EnterBattle(uint32_t seed) {
@@ -67,7 +65,7 @@ void ShellFixture::EnterBattle(uint32_t seed) {
     request.MapDetailId = "Stage_1";
     request.RandomSeed = seed;
     Start(Manager().LoadInGameSceneContext(request, false));
-    ASSERT_TRUE(RunUntil([&] { return QARVO::Play::GSystem::SystemCache::Available(); }));
+    ASSERT_TRUE(WaitUntil([&] { return QARVO::Play::GSystem::SystemCache::Available(); }, "the battle world"));
 }
 
 QARVO::Play::GamePlaySceneContext* ShellFixture::Battle() const {

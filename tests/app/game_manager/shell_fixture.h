@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/game_manager.h"
@@ -51,8 +52,8 @@ protected:
 
     GameManager& Manager() { return GameManager::Instance(); }
     void Start(platform::FrameRoutine routine) { Manager().StartRoutine(std::move(routine)); }
-    // Runs frames until the condition holds, at most `limit`; whether it came to hold.
-    bool RunUntil(const std::function<bool()>& condition, int limit = 600);
+    // Runs frames until the condition holds; fails, naming `what`, when it has not after test_support::kWaitCap.
+    testing::AssertionResult WaitUntil(const std::function<bool()>& condition, std::string_view what);
     void EnterLobby();
     void EnterBattle(uint32_t seed);
     QARVO::Play::GamePlaySceneContext* Battle() const;

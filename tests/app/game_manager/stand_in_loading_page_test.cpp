@@ -23,7 +23,7 @@ TEST_F(ShellFixture, TheStandInPageShowsTheProgressAndHidesOnceAtOneHundred) {
     EXPECT_EQ(completions.count, 0);
 
     loading->OnFinishLoading();
-    ASSERT_TRUE(RunUntil([&] { return !page.IsShown(); }));
+    ASSERT_TRUE(WaitUntil([&] { return !page.IsShown(); }, "the stand-in page to hide"));
     EXPECT_EQ(page.ProgressText(), "100%");
     EXPECT_EQ(Manager().CurrentLoadingContext(), nullptr);
     loop.RunFrames(10, kFrame);

@@ -78,7 +78,7 @@ TEST_F(PopupStack, ASecondShowDuringACreationIsDroppedAndTheClassOnTopDoesNotOpe
     ShowProbe<ProbePopup>();
     ShowProbe<SecondPopup>();
     EXPECT_TRUE(BasePopup::CreatingPopup);
-    ASSERT_TRUE(RunUntil([] { return !BasePopup::CreatingPopup && BasePopup::LastPopup(); }));
+    ASSERT_TRUE(WaitUntil([] { return !BasePopup::CreatingPopup && BasePopup::LastPopup(); }, "the first popup's creation"));
     driver_->AdvanceFrames(5);
     ASSERT_EQ(BasePopup::Popups().size(), 1u);
     EXPECT_NE(dynamic_cast<ProbePopup*>(BasePopup::LastPopup()), nullptr);
@@ -96,13 +96,13 @@ TEST_F(PopupStack, AMessageBoxOpensWhileAnotherPopupIsBeingCreated) {
     UI::MessageBox* box = UI::MessageBox::Show("Title", std::string("Body"));
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(BasePopup::LastPopup(), box);
-    ASSERT_TRUE(RunUntil([] { return BasePopup::Popups().size() == 2; }));
+    ASSERT_TRUE(WaitUntil([] { return BasePopup::Popups().size() == 2; }, "the probe popup above the message box"));
     EXPECT_NE(dynamic_cast<ProbePopup*>(BasePopup::LastPopup()), nullptr);
 }
 
 TEST_F(PopupStack, AMissingTemplateOpensNothingAndLetsTheNextShowThrough) {
     ShowProbe<UnknownPopup>();
-    ASSERT_TRUE(RunUntil([] { return !BasePopup::CreatingPopup; }));
+    ASSERT_TRUE(WaitUntil([] { return !BasePopup::CreatingPopup; }, "the failed creation to end"));
     EXPECT_TRUE(BasePopup::IsPopupAllClosed());
     EXPECT_NE(Open<ProbePopup>(), nullptr);
 }

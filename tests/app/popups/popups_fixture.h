@@ -31,7 +31,9 @@ protected:
     T* Open(std::function<void(T&)> configure = {}, TopInfoType topInfo = TopInfoType::Undefined) {
         const size_t before = UI::BasePopup::Popups().size();
         ShowProbe<T>(std::move(configure), topInfo);
-        RunUntil([before] { return !UI::BasePopup::CreatingPopup && UI::BasePopup::Popups().size() > before; });
+        const testing::AssertionResult shown = WaitUntil([before] { return !UI::BasePopup::CreatingPopup && UI::BasePopup::Popups().size() > before; },
+                                                         "a " + test_support::TypeName<T>() + " above the popups there were");
+        if (!shown) ADD_FAILURE() << shown.message();
         return dynamic_cast<T*>(UI::BasePopup::LastPopup());
     }
 

@@ -26,8 +26,7 @@ protected:
 
     TooltipPopup* OpenTooltip(platform::SceneObject* target) {
         TooltipPopup::Show(target, "Ember Shard", "Burns.", nullptr);
-        RunUntil([] { return BasePopup::LastPopup() != nullptr; });
-        return dynamic_cast<TooltipPopup*>(BasePopup::LastPopup());
+        return WaitForPopup<TooltipPopup>();
     }
 
     platform::RectTransform& Bubble(TooltipPopup& popup) {

@@ -38,7 +38,7 @@ class BoxRewardPopupTest : public RewardsFixture {
 protected:
     UI::BoxRewardPopup* Open(std::shared_ptr<RewardInfo> reward) {
         UI::BoxRewardPopup::Show(Product(ShopSubCategoryType::PartsBox), std::move(reward));
-        EXPECT_TRUE(RunUntil([] { return dynamic_cast<UI::BoxRewardPopup*>(UI::BasePopup::LastPopup()) != nullptr; }));
+        EXPECT_NE(WaitForPopup<UI::BoxRewardPopup>(), nullptr);
         return dynamic_cast<UI::BoxRewardPopup*>(UI::BasePopup::LastPopup());
     }
 

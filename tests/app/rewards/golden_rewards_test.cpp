@@ -28,17 +28,11 @@ protected:
     GoldenRewards() {
         MakeBackdrop();
     }
-
-    template <class T>
-    T* WaitForTop() {
-        EXPECT_TRUE(RunUntil([] { return !UI::BasePopup::CreatingPopup && dynamic_cast<T*>(UI::BasePopup::LastPopup()) != nullptr; }));
-        return dynamic_cast<T*>(UI::BasePopup::LastPopup());
-    }
 };
 
 TEST_F(GoldenRewards, RewardPopupRevealed) {
     UI::RewardPopup::Show(ThreePartsTwoMonies(), false, true, true);
-    auto* popup = WaitForTop<UI::RewardPopup>();
+    auto* popup = WaitForPopup<UI::RewardPopup>();
     ASSERT_NE(popup, nullptr);
     popup->OnClick_SkipTweening();
     Advance(1.0);
@@ -53,7 +47,7 @@ TEST_F(GoldenRewards, LevelUpRewardPopup) {
     reward->MergeMoney(MoneyType::Stamina, 20);
     reward->Merge(ConsumeModel("mat_sc_Weapon", 5));
     UI::LevelUpRewardPopup::Show(reward);
-    auto* popup = WaitForTop<UI::LevelUpRewardPopup>();
+    auto* popup = WaitForPopup<UI::LevelUpRewardPopup>();
     ASSERT_NE(popup, nullptr);
     popup->OnClick_SkipTweening();
     Advance(1.0);
@@ -71,7 +65,7 @@ TEST_F(GoldenRewards, BoxOpened) {
     reward->MergeItem("Eq_Parts_Armor_Std", 1, 1, Grade::Common, 0, 4);
     reward->MergeItem("Eq_Parts_Weapon_Std", 1, 1, Grade::Legend, 0, 5);
     UI::BoxRewardPopup::Show(product, reward);
-    auto* popup = WaitForTop<UI::BoxRewardPopup>();
+    auto* popup = WaitForPopup<UI::BoxRewardPopup>();
     ASSERT_NE(popup, nullptr);
     Advance(0.5);
     popup->OnClick_SkipTweening();
@@ -89,14 +83,14 @@ TEST_F(GoldenRewards, ItemTooltip) {
     ASSERT_EQ(cells.size(), 1u);
     cells[0]->Owner().GetComponent<platform::RectTransform>()->SetAnchoredPosition({380, 560});
     cells[0]->Button()->Press();
-    ASSERT_NE(WaitForTop<QARVO::Common::UI::ItemTooltip>(), nullptr);
+    ASSERT_NE(WaitForPopup<QARVO::Common::UI::ItemTooltip>(), nullptr);
     Advance(0.2);
     ExpectScreen("item_tooltip");
 }
 
 TEST_F(GoldenRewards, DropRates) {
     UI::RandomRewardProbabilityPopup::Show(*(*StaticInfo::Instance().RandomRewardInfo)["gacha_random_parts"]);
-    ASSERT_NE(WaitForTop<UI::RandomRewardProbabilityPopup>(), nullptr);
+    ASSERT_NE(WaitForPopup<UI::RandomRewardProbabilityPopup>(), nullptr);
     Advance(0.2);
     ExpectScreen("drop_rates");
 }

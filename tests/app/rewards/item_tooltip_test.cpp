@@ -47,7 +47,7 @@ protected:
         } else {
             TooltipHelper::ShowTooltip("mat_sc_Weapon", &target.Owner(), false, false);
         }
-        EXPECT_TRUE(RunUntil([] { return dynamic_cast<ItemTooltip*>(UI::BasePopup::LastPopup()) != nullptr; }));
+        EXPECT_NE(WaitForPopup<ItemTooltip>(), nullptr);
         auto* tooltip = dynamic_cast<ItemTooltip*>(UI::BasePopup::LastPopup());
         driver_->AdvanceFrames(2);
         return tooltip;

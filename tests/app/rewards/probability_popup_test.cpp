@@ -15,7 +15,8 @@ class ProbabilityPopupTest : public RewardsFixture {
 protected:
     RandomRewardProbabilityPopup* Open(const std::string& id) {
         RandomRewardProbabilityPopup::Show(*(*StaticInfo::Instance().RandomRewardInfo)[id]);
-        RunUntil([] { return !UI::BasePopup::CreatingPopup && RandomRewardProbabilityPopup::Instance != nullptr; }, 30);
+        // A box without sets closes its popup as soon as it is made, so this waits for the creation only.
+        EXPECT_TRUE(WaitUntil([] { return !UI::BasePopup::CreatingPopup; }, "the creation of the drop-rate popup to end"));
         driver_->AdvanceFrames(2);
         return RandomRewardProbabilityPopup::Instance;
     }

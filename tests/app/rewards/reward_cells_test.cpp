@@ -150,14 +150,14 @@ TEST_F(RewardCellsTest, ATappedCellOpensItsTooltipThreeAboveThePopup) {
     auto reward = std::make_shared<QARVO::StaticData::RewardInfo>();
     reward->MergeMoney(MoneyType::Jewel, 5);
     UI::RewardPopup::Show(reward);
-    ASSERT_TRUE(RunUntil([] { return UI::BasePopup::LastPopup() != nullptr; }));
+    ASSERT_TRUE(WaitUntil([] { return UI::BasePopup::LastPopup() != nullptr; }, "a popup on top"));
     UI::BasePopup::LastPopup()->OnShow(12, false, TopInfoType::Undefined);
     FixedRewardInfo scroll;
     scroll.RewardInfo.Merge(ConsumeModel("mat_sc_Weapon", 2));
     const auto cells = Fill(scroll);
     ASSERT_EQ(cells.size(), 1u);
     cells[0]->Button()->Press();
-    ASSERT_TRUE(RunUntil([] { return dynamic_cast<QARVO::Common::UI::ItemTooltip*>(UI::BasePopup::LastPopup()) != nullptr; }));
+    ASSERT_NE(WaitForPopup<QARVO::Common::UI::ItemTooltip>(), nullptr);
     auto* tooltip = dynamic_cast<QARVO::Common::UI::ItemTooltip*>(UI::BasePopup::LastPopup());
     EXPECT_EQ(tooltip->Order(), 15);
     EXPECT_EQ(platform::FindNode(tooltip->Owner(), "Bubble/Name")->GetComponent<QvText>()->GetText(), "Weapon Scroll");

@@ -17,7 +17,7 @@ class RewardPopupTest : public RewardsFixture {
 protected:
     UI::RewardPopup* OpenReward(std::shared_ptr<QARVO::StaticData::RewardInfo> reward, bool useIncomeGold = false) {
         UI::RewardPopup::Show(std::move(reward), false, false, useIncomeGold);
-        EXPECT_TRUE(RunUntil([] { return dynamic_cast<UI::RewardPopup*>(UI::BasePopup::LastPopup()) != nullptr; }));
+        EXPECT_NE(WaitForPopup<UI::RewardPopup>(), nullptr);
         return dynamic_cast<UI::RewardPopup*>(UI::BasePopup::LastPopup());
     }
 
@@ -113,7 +113,7 @@ TEST_F(RewardPopupTest, LevelUpPopupShowsTheLevelAndRefreshesTheAccountOnClose) 
     auto reward = std::make_shared<QARVO::StaticData::RewardInfo>();
     reward->MergeMoney(MoneyType::Jewel, 50);
     UI::LevelUpRewardPopup::Show(reward);
-    ASSERT_TRUE(RunUntil([] { return dynamic_cast<UI::LevelUpRewardPopup*>(UI::BasePopup::LastPopup()) != nullptr; }));
+    ASSERT_NE(WaitForPopup<UI::LevelUpRewardPopup>(), nullptr);
     auto* popup = dynamic_cast<UI::LevelUpRewardPopup*>(UI::BasePopup::LastPopup());
     EXPECT_EQ(platform::FindNode(popup->Owner(), "Panel/LevelGroup/Level")->GetComponent<QvText>()->GetText(), "Lv.12");
     Advance(0.5);

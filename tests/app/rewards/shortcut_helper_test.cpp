@@ -108,7 +108,7 @@ TEST_F(ShortcutHelperTest, OpenPopupsCloseFirstAndNoShortcutDoesNothing) {
     auto reward = std::make_shared<QARVO::StaticData::RewardInfo>();
     reward->MergeMoney(MoneyType::Jewel, 5);
     UI::RewardPopup::Show(reward);
-    ASSERT_TRUE(RunUntil([] { return UI::BasePopup::LastPopup() != nullptr; }));
+    ASSERT_TRUE(WaitUntil([] { return UI::BasePopup::LastPopup() != nullptr; }, "a popup on top"));
     dynamic_cast<UI::RewardPopup*>(UI::BasePopup::LastPopup())->OnClick_SkipTweening();
     ShortcutHelper::Play(nullptr);
     EXPECT_FALSE(UI::BasePopup::IsPopupAllClosed());

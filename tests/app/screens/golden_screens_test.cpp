@@ -84,7 +84,7 @@ TEST_F(GoldenScreens, ItemTooltip) {
     target.Owner().AddComponent<platform::Image>().SetSprite(UI::Constant::GetCommonSprite("icon_jewel"));
     UI::TooltipPopup::Show(&target.Owner(), "Gems", CodeLocaleManager::GetValue(CodeLocale::Types_NonItemType_Jewel_Desc),
                            UI::Constant::GetCommonSprite("icon_jewel"));
-    ASSERT_TRUE(RunUntil([] { return UI::BasePopup::LastPopup() != nullptr; }));
+    ASSERT_TRUE(WaitUntil([] { return UI::BasePopup::LastPopup() != nullptr; }, "the tooltip popup"));
     ExpectScreen("tooltip_popup");
 }
 

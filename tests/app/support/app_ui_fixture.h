@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/game_manager.h"
@@ -30,6 +31,8 @@
 #include "player/support/my_info_reset.h"
 #include "support/golden_image.h"
 #include "support/temporary_folder.h"
+#include "support/type_name.h"
+#include "support/wait_until.h"
 
 // The app shell's UI as the game runs it, headless: a game loop drawing into an offscreen target at
 // the reference resolution, the shell's widgets registered, the English texts and fonts, the sprite
@@ -84,15 +87,25 @@ protected:
         service_ = std::make_shared<QARVO::Asset::AddressableAssetService>(std::make_shared<platform::AssetStore>(content_.Path()));
         auto& host = platform::SceneObject::Create("asset service host").AddComponent<platform::Component>();
         host.StartRoutine(QARVO::Asset::AssetManager::InitService(service_));
-        for (int frame = 0; frame < 600 && !service_->IsInited(); ++frame) loop_.RunFrames(1, platform::UiTestDriver::kFrameSeconds);
-        ASSERT_TRUE(service_->IsInited());
+        ASSERT_TRUE(WaitUntil([this] { return service_->IsInited(); }, "the asset service's start-up loads"));
     }
 
-    // Frames until `done` holds, at most `frames` of them.
+    // Frames until `done` holds; fails, naming `what`, when it has not after test_support::kWaitCap.
     template <class Condition>
-    bool RunUntil(Condition done, int frames = 120) {
-        for (int frame = 0; frame < frames && !done(); ++frame) driver_->AdvanceFrames(1);
-        return done();
+    testing::AssertionResult WaitUntil(Condition done, std::string_view what) {
+        return test_support::WaitUntil(done, what, [this] { driver_->AdvanceFrames(1); });
+    }
+
+    // The popup of class T on top of the stack once no popup is being created: popups are made from
+    // templates read on the worker pool. nullptr, with a failure naming T, when none comes.
+    template <class T>
+    T* WaitForPopup() {
+        T* found = nullptr;
+        const testing::AssertionResult shown = WaitUntil(
+            [&found] { return !UI::BasePopup::CreatingPopup && (found = dynamic_cast<T*>(UI::BasePopup::LastPopup())) != nullptr; },
+            "a " + test_support::TypeName<T>() + " on top of the popup stack");
+        if (!shown) ADD_FAILURE() << shown.message();
+        return shown ? found : nullptr;
     }
 
     // The dark backdrop the golden screens are drawn over.
@@ -101,8 +114,10 @@ protected:
         backdrop.Owner().AddComponent<platform::Image>().SetColor(*platform::Color::FromHex("#2A3A55"));
     }
 
-    // Draws a frame and compares it with golden/<name>.png beside the test.
+    // Once the pictures and templates being read have landed, draws a frame and compares it with
+    // golden/<name>.png beside the test.
     void ExpectScreen(const std::string& name) {
+        ASSERT_TRUE(WaitUntil(test_support::NothingInFlight, "the loads in flight before drawing " + name));
         driver_->AdvanceFrames(1);
         test_support::GoldenImage::Expect(*target_, std::filesystem::path(QARVO_TEST_DIR) / "golden" / (name + ".png"));
     }

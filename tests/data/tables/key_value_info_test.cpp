@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "data/records/int_key_data.h"
@@ -16,6 +14,7 @@
 #include "data/tables/key_value_info.h"
 #include "data/support/design_content.h"
 #include "platform/scene/game_loop.h"
+#include "support/wait_until.h"
 
 namespace {
 
@@ -123,8 +122,8 @@ TEST_F(KeyValueInfoTest, AParseAlreadyDoneIsFiledInTheStepThatTakesIt) {
     auto routine = table.Init();
     ASSERT_TRUE(routine->MoveNext()) << "the first step starts the parse on a worker";
     EXPECT_EQ(table.Count(), 0);
-    // However long the wait, the parse is taken and filed by the very next step.
-    std::this_thread::sleep_for(std::chrono::seconds(1));
+    // However long the parse has been done, it is taken and filed by the very next step.
+    ASSERT_TRUE(test_support::WorkerJobsFinished()) << "the parse on the worker did not finish";
     EXPECT_FALSE(routine->MoveNext());
     EXPECT_EQ(table.Count(), 2000);
 }

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
 #include <vector>
 
 #include "app/current_loading_context.h"
 #include "app/user_config.h"
 #include "support/temporary_folder.h"
+#include "support/wait_until.h"
 #include "foundation/asset/asset_manager.h"
 #include "foundation/prefs/player_prefs_key.h"
 #include "foundation/prefs/player_prefs_manager.h"
@@ -45,13 +45,11 @@ TEST(AssetManager, InstallsTheServiceAppliesTheVolumesAndAnswersAtlasRequests) {
     auto store = std::make_shared<platform::AssetStore>(content.Path());
     auto& host = platform::SceneObject::Create("Starter").AddComponent<Host>();
     host.StartRoutine(AssetManager::InitService(std::make_shared<AddressableAssetService>(store)));
-    for (int frame = 0; frame < 500 && !platform::AtlasRequests::HasHandler(); ++frame) {
-        loop.RunFrames(1, 0.016);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    const testing::AssertionResult started = test_support::WaitUntil([] { return platform::AtlasRequests::HasHandler(); },
+                                                                     "the asset service's start-up loads", [&loop] { loop.RunFrames(1, 0.016); });
     SetCurrentLoadingContextSource({});
 
-    ASSERT_TRUE(platform::AtlasRequests::HasHandler());
+    ASSERT_TRUE(started);
     EXPECT_EQ(log.steps, (std::vector<int>{5, 20, 30, 40, 47, 60}));
     auto mixer = UserConfig::OutputMixer();
     ASSERT_NE(mixer, nullptr);

@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -21,6 +19,7 @@
 #include "platform/scene/scene_object.h"
 #include "platform/ui/image.h"
 #include "support/temporary_folder.h"
+#include "support/wait_until.h"
 
 namespace {
 
@@ -168,20 +167,15 @@ TEST(CharacterPortrait, ShowsTheShippedPortraitAndSwitchesOffWithoutOne) {
     host.StartRoutine(QARVO::Asset::AssetManager::InitService(std::make_shared<QARVO::Asset::AddressableAssetService>()));
     platform::SceneObject& holder = platform::SceneObject::Create("Portrait");
     auto& portrait = holder.AddComponent<platform::Image>();
-    // The store reads on its own thread: frames go on until the picture is in, for a few seconds at most.
-    auto runUntil = [&loop](auto done) {
-        for (int frame = 0; frame < 3000 && !done(); ++frame) {
-            loop.RunFrames(1, 0.02);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    };
+    // The store reads on its own thread: frames go on until the picture is in.
+    const auto frame = [&loop] { loop.RunFrames(1, 0.02); };
     Constant::SetCharacterSprite(portrait, "chara_ember", 1);
-    runUntil([&] { return portrait.Sprite() != nullptr; });
+    ASSERT_TRUE(test_support::WaitUntil([&] { return portrait.Sprite() != nullptr; }, "the shipped portrait", frame));
     EXPECT_NE(portrait.Sprite(), nullptr);
     EXPECT_TRUE(portrait.Enabled());
 
     Constant::SetCharacterSprite(portrait, "no_such_character", 1);
-    runUntil([&] { return !portrait.Enabled(); });
+    ASSERT_TRUE(test_support::WaitUntil([&] { return !portrait.Enabled(); }, "the missing portrait to switch the image off", frame));
     EXPECT_EQ(portrait.Sprite(), nullptr);
     EXPECT_FALSE(portrait.Enabled());
 }

@@ -77,12 +77,4 @@ protected:
     static void GiveSouls(const std::string& id, int32_t count) {
         MyInfo::Consumes.Set("mat_soul_" + id, std::make_shared<QARVO::Model::DB::Consume>("mat_soul_" + id, count));
     }
-
-    // The popup of type T on top once its creation and the frames of its entrance have run.
-    template <class T>
-    T* TopPopup(int frames = 120) {
-        T* found = nullptr;
-        RunUntil([&] { return (found = dynamic_cast<T*>(UI::BasePopup::LastPopup())) != nullptr; }, frames);
-        return found;
-    }
 };

@@ -30,12 +30,12 @@ TEST_F(CharacterScreensTest, PartySetupListsThePartyBySlotThenOwnedThenTheRest) 
     Own("chara_ember", 0, 3, 1);
     Own("chara_gale", 0, 1);
     CharacterSetupPopup::Show();
-    CharacterSetupPopup* popup = TopPopup<CharacterSetupPopup>();
+    CharacterSetupPopup* popup = WaitForPopup<CharacterSetupPopup>();
     ASSERT_NE(popup, nullptr);
     std::vector<std::string> listed;
     for (auto* element : popup->Elements()) listed.push_back(element->Character()->Id);
     EXPECT_EQ(listed, (std::vector<std::string>{"chara_ember", "chara_frost", "chara_gale", "chara_warden", "chara_tinker", "1"}));
-    RunUntil([&] { return !popup->Sequence().IsActive(); }, 240);
+    ASSERT_TRUE(WaitUntil([&] { return !popup->Sequence().IsActive(); }, "the end of the setup popup's entrance"));
     ExpectScreen("character_setup");
 }
 
@@ -45,7 +45,7 @@ TEST_F(CharacterScreensTest, LevelUpConfirmShowsTheNextLevelAndTheAffordableTarg
     std::vector<std::string> levelUps;
     CharacterRequests::Installed().LevelUp = [&](const CharacterRequests::CharacterRef& character) { levelUps.push_back(character->Id); };
     CharacterInfoPopup::Show(CharacterSlotType::Slot1, "");
-    CharacterInfoPopup* popup = TopPopup<CharacterInfoPopup>();
+    CharacterInfoPopup* popup = WaitForPopup<CharacterInfoPopup>();
     ASSERT_NE(popup, nullptr);
     auto* header = popup->GetCharacterInfoView();
     popup->OnClick_LevelUp();
@@ -63,7 +63,7 @@ TEST_F(CharacterScreensTest, AtTheCapLevelUpOpensNoConfirmButRankUpShowsTheHighe
     Own("chara_ember", 0, 10, 1);
     GiveSouls("chara_ember", 10);
     CharacterInfoPopup::Show(CharacterSlotType::Slot1, "");
-    CharacterInfoPopup* popup = TopPopup<CharacterInfoPopup>();
+    CharacterInfoPopup* popup = WaitForPopup<CharacterInfoPopup>();
     ASSERT_NE(popup, nullptr);
     auto* header = popup->GetCharacterInfoView();
     popup->OnClick_LevelUp();
@@ -78,7 +78,7 @@ TEST_F(CharacterScreensTest, AtTheCapLevelUpOpensNoConfirmButRankUpShowsTheHighe
 
 TEST_F(CharacterScreensTest, ACharacterNotOwnedHasNoGrowthButtonsAndNextWalksTheDesign) {
     CharacterInfoPopup::Show(CharacterSlotType::Slot1, "chara_tinker");
-    CharacterInfoPopup* popup = TopPopup<CharacterInfoPopup>();
+    CharacterInfoPopup* popup = WaitForPopup<CharacterInfoPopup>();
     ASSERT_NE(popup, nullptr);
     EXPECT_FALSE(popup->GetCharacterInfoView()->LevelUpButton()->Owner().ActiveSelf());
     EXPECT_FALSE(popup->GetCharacterInfoView()->RankUpButton()->Owner().ActiveSelf());
@@ -96,7 +96,7 @@ TEST_F(CharacterScreensTest, ResetAsksWithTheRefundOfTheLevelsBelowAndOkSendsThe
     std::vector<std::string> resets;
     CharacterRequests::Installed().ResetLevel = [&](const CharacterRequests::CharacterRef& character) { resets.push_back(character->Id); };
     CharacterInfoPopup::Show(CharacterSlotType::Slot1, "");
-    CharacterInfoPopup* popup = TopPopup<CharacterInfoPopup>();
+    CharacterInfoPopup* popup = WaitForPopup<CharacterInfoPopup>();
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(popup->GetCharacterInfoView()->ResetButton()->Owner().ActiveSelf());
     popup->GetCharacterInfoView()->OnClick_Reset();

@@ -33,7 +33,7 @@ protected:
 
     CharacterInfoPopup* OpenInfo(const std::string& id = "") {
         CharacterInfoPopup::Show(CharacterSlotType::Slot1, id);
-        CharacterInfoPopup* popup = TopPopup<CharacterInfoPopup>();
+        CharacterInfoPopup* popup = WaitForPopup<CharacterInfoPopup>();
         if (popup) driver_->AdvanceSeconds(0.5);
         return popup;
     }

@@ -49,7 +49,7 @@ TEST_F(ResultPopupsTest, OnlyRankUpsThatKeepThePortraitArtCanBeSkipped) {
         UI::BasePopup::CloseAllPopup();
         driver_->AdvanceFrames(2);
         CharacterRankUpPopup::Show(Own("chara_ember", c.rank, 5, 1));
-        CharacterRankUpPopup* popup = TopPopup<CharacterRankUpPopup>();
+        CharacterRankUpPopup* popup = WaitForPopup<CharacterRankUpPopup>();
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(popup->CanSkip(), c.canSkip);
         ASSERT_TRUE(popup->Timeline().IsActive());
@@ -61,16 +61,16 @@ TEST_F(ResultPopupsTest, OnlyRankUpsThatKeepThePortraitArtCanBeSkipped) {
 TEST_F(ResultPopupsTest, ClosingAResultPopupAsksForTheNextStepAndTellsTheLobby) {
     nextStarts = true;
     CharacterUnlockPopup::Show(Own("chara_frost", 0, 1));
-    CharacterUnlockPopup* unlock = TopPopup<CharacterUnlockPopup>();
+    CharacterUnlockPopup* unlock = WaitForPopup<CharacterUnlockPopup>();
     ASSERT_NE(unlock, nullptr);
     unlock->OnClick_SkipTweening();
     unlock->Close();
     driver_->AdvanceFrames(2);
     nextStarts = false;
     CharacterRankUpPopup::Show(Own("chara_ember", 2, 5, 1));
-    CharacterRankUpPopup* rankUp = TopPopup<CharacterRankUpPopup>();
+    CharacterRankUpPopup* rankUp = WaitForPopup<CharacterRankUpPopup>();
     ASSERT_NE(rankUp, nullptr);
-    RunUntil([&] { return !rankUp->Timeline().IsActive(); }, 300);
+    ASSERT_TRUE(WaitUntil([&] { return !rankUp->Timeline().IsActive(); }, "the end of the rank-up timeline"));
     ExpectScreen("character_rank_up");
     rankUp->Close();
     EXPECT_EQ(autoRequests, 2);

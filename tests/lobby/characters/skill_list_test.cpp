@@ -21,7 +21,7 @@ protected:
 
     CharacterInfoPopup* OpenInfo() {
         CharacterInfoPopup::Show(CharacterSlotType::Slot1, "");
-        CharacterInfoPopup* popup = TopPopup<CharacterInfoPopup>();
+        CharacterInfoPopup* popup = WaitForPopup<CharacterInfoPopup>();
         if (popup) driver_->AdvanceFrames(10);
         return popup;
     }

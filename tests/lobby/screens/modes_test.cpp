@@ -83,7 +83,7 @@ TEST_F(ModesTest, TheChallengeButtonOpensTheChallengeSelectionAndASecondHubIsNot
     MapSelectPopup* popup = OpenHub();
     ASSERT_NE(popup, nullptr);
     MapSelectPopup::Show();
-    RunUntil([] { return !UI::BasePopup::CreatingPopup; }, 30);
+    ASSERT_TRUE(WaitUntil([] { return !UI::BasePopup::CreatingPopup; }, "the second show to end"));
     EXPECT_EQ(UI::BasePopup::Popups().size(), 1u);
     popup->ChallengeButton()->Press();
     EXPECT_NE(Open<ChallengeSelectPopup>([] {}), nullptr);

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/support/app_ui_fixture.h"
@@ -95,16 +93,9 @@ protected:
     template <class T, class ShowFn>
     T* Open(ShowFn show) {
         show();
-        const auto opened = [] { return !UI::BasePopup::CreatingPopup && dynamic_cast<T*>(UI::BasePopup::LastPopup()) != nullptr; };
-        RunUntil(opened, 60);
-        // Templates are read on the worker pool: on a busy machine those frames can pass before the file is read.
-        for (const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-             !opened() && std::chrono::steady_clock::now() < deadline;) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            driver_->AdvanceFrames(1);
-        }
+        T* popup = WaitForPopup<T>();
         driver_->AdvanceFrames(2);
-        return dynamic_cast<T*>(UI::BasePopup::LastPopup());
+        return popup ? dynamic_cast<T*>(UI::BasePopup::LastPopup()) : nullptr;
     }
 
     // The toast shown at once, or empty.

@@ -96,8 +96,7 @@ protected:
 
     GameResultPopup* Open(std::shared_ptr<QARVO::EventDisp::GameResultParam> param) {
         GameResultPopup::Show(std::move(param));
-        EXPECT_TRUE(RunUntil([] { return !UI::BasePopup::CreatingPopup && dynamic_cast<GameResultPopup*>(UI::BasePopup::LastPopup()); }));
-        return dynamic_cast<GameResultPopup*>(UI::BasePopup::LastPopup());
+        return WaitForPopup<GameResultPopup>();
     }
 
     static bool Shown(const platform::Component* component) { return component && component->Owner().ActiveInHierarchy(); }

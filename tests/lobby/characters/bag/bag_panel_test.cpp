@@ -111,7 +111,7 @@ TEST_F(Bag, ACharacterMaterialOffersItsCharacterWhileTheBagStaysOpen) {
     bag->OnClickShowMoneyByMoneyListView(true, MyInfo::Consumes.Get("mat_soul_chara_warden"));
     EXPECT_FALSE(bag->TouchClose()->CanClose());
     using QARVO::Common::UI::ItemTooltip;
-    ASSERT_TRUE(RunUntil([] { return dynamic_cast<ItemTooltip*>(UI::BasePopup::LastPopup()) != nullptr; }));
+    ASSERT_NE(WaitForPopup<ItemTooltip>(), nullptr);
     auto* tooltip = dynamic_cast<ItemTooltip*>(UI::BasePopup::LastPopup());
     ASSERT_NE(tooltip, nullptr);
     tooltip->OnClick_Button();

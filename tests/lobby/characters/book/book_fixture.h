@@ -50,7 +50,7 @@ protected:
     // The book on top, every fade and fly-in run to its end.
     QARVO::Lobby::Book::BookPopup* OpenBook() {
         QARVO::Lobby::Book::BookPopup::Show();
-        auto* popup = TopPopup<QARVO::Lobby::Book::BookPopup>();
+        auto* popup = WaitForPopup<QARVO::Lobby::Book::BookPopup>();
         driver_->AdvanceFrames(60);
         return popup;
     }

@@ -90,7 +90,8 @@ TEST_F(CharacterBookDetailTest, OnlyTheLastCollectionRowReachedIsOpen) {
         for (size_t i = 0; i < elements.size(); ++i) EXPECT_EQ(elements[i]->IsOpen(), static_cast<int>(i) == c.openIndex) << i;
         grid->Close();
     }
-    driver_->AdvanceFrames(30);  // the portraits of the higher ranks finish loading before the content goes
+    // The portraits of the higher ranks finish loading before the content goes.
+    EXPECT_TRUE(WaitUntil(test_support::NothingInFlight, "the portraits of the higher ranks"));
 }
 
 TEST_F(CharacterBookDetailTest, OpeningTheOptionTabClearsTheNewOptionMarkForGood) {

@@ -32,7 +32,7 @@ protected:
     // A reward cell's part: the tap goes through the tooltip helper.
     EquipmentDescTooltip* OpenFor(const ItemModel& item, platform::SceneObject* target) {
         TooltipHelper::ShowEquipmentTooltip(item, target, false, false);
-        EXPECT_TRUE(RunUntil([] { return dynamic_cast<EquipmentDescTooltip*>(UI::BasePopup::LastPopup()) != nullptr; }));
+        EXPECT_NE(WaitForPopup<EquipmentDescTooltip>(), nullptr);
         driver_->AdvanceFrames(2);
         return dynamic_cast<EquipmentDescTooltip*>(UI::BasePopup::LastPopup());
     }

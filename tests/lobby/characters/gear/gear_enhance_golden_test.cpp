@@ -39,7 +39,7 @@ protected:
     template <class TPopup>
     TPopup* OpenEnhance() {
         TPopup::Show(EnhanceType::RankUp);
-        EXPECT_TRUE(RunUntil([] { return dynamic_cast<TPopup*>(UI::BasePopup::LastPopup()) != nullptr; }));
+        EXPECT_NE(WaitForPopup<TPopup>(), nullptr);
         driver_->AdvanceFrames(20, 0.1);  // the grid's slots fade in one after another
         return dynamic_cast<TPopup*>(UI::BasePopup::LastPopup());
     }

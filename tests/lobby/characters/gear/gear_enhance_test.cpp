@@ -37,7 +37,7 @@ protected:
     TPopup* OpenEnhance(EnhanceType type = EnhanceType::RankUp) {
         RefreshCombineTables();
         TPopup::Show(type);
-        EXPECT_TRUE(RunUntil([] { return dynamic_cast<TPopup*>(UI::BasePopup::LastPopup()) != nullptr; }));
+        EXPECT_NE(WaitForPopup<TPopup>(), nullptr);
         driver_->AdvanceFrames(2);
         return dynamic_cast<TPopup*>(UI::BasePopup::LastPopup());
     }

@@ -178,7 +178,7 @@ TEST_F(EquipPopups, AKindTabOpensThatKindsPopupAndClosesThisOne) {
     EquipmentEquipPopup* popup = Open<EquipmentEquipPopup>("2");
     ASSERT_NE(popup, nullptr);
     popup->OnClick_Tab(Gear::Rune);
-    ASSERT_TRUE(RunUntil([] { return dynamic_cast<RuneEquipPopup*>(UI::BasePopup::LastPopup()) != nullptr; }));
+    ASSERT_NE(WaitForPopup<RuneEquipPopup>(), nullptr);
     auto* runes = dynamic_cast<RuneEquipPopup*>(UI::BasePopup::LastPopup());
     EXPECT_EQ(runes->ShownCharacter()->Id, "2");
     EXPECT_EQ(UI::BasePopup::Popups().size(), 1u);

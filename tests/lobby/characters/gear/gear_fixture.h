@@ -189,7 +189,7 @@ protected:
     template <class TPopup>
     TPopup* Open(const std::string& characterId) {
         TPopup::Show(MyInfo::Characters.Get(characterId));
-        EXPECT_TRUE(RunUntil([] { return dynamic_cast<TPopup*>(UI::BasePopup::LastPopup()) != nullptr; }));
+        EXPECT_NE(WaitForPopup<TPopup>(), nullptr);
         driver_->AdvanceFrames(2);
         return dynamic_cast<TPopup*>(UI::BasePopup::LastPopup());
     }

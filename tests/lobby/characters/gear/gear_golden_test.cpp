@@ -71,7 +71,7 @@ TEST_F(GoldenGear, TooltipBesideARewardCell) {
     cell.SetAnchoredPosition({300, 500});
     cell.SetSizeDelta({160, 160});
     TooltipHelper::ShowRuneTooltip(ItemModel("Eq_Rune_Attack", 1, 1, Grade::Epic, 0, 20), &cell.Owner(), false, false);
-    ASSERT_TRUE(RunUntil([] { return dynamic_cast<EquipmentDescTooltip*>(UI::BasePopup::LastPopup()) != nullptr; }));
+    ASSERT_NE(WaitForPopup<EquipmentDescTooltip>(), nullptr);
     driver_->AdvanceFrames(3);
     ExpectScreen("gear_tooltip");
     QARVO::Common::UI::RewardNeighbours::Installed() = {};

@@ -80,7 +80,7 @@ TEST_F(ChapterMapTest, PressingANodeSelectsItAndALockedNodeOpensItsPopupWithoutM
     EXPECT_TRUE(NodeOf(*popup, "Chapter_1")->SelectedMark()->ActiveSelf()) << "the group's default selection";
 
     NodeOf(*popup, "Chapter_2")->OnClick_Select();
-    RunUntil([] { return dynamic_cast<MapInfoPopup*>(UI::BasePopup::LastPopup()) != nullptr; }, 60);
+    WaitForPopup<MapInfoPopup>();
     EXPECT_EQ(MyInfo::GetSelectedMapId(MapGroupType::Chapter_1), "Chapter_2");
     EXPECT_TRUE(NodeOf(*popup, "Chapter_2")->SelectedMark()->ActiveSelf());
     EXPECT_FALSE(NodeOf(*popup, "Chapter_1")->SelectedMark()->ActiveSelf());
@@ -90,7 +90,7 @@ TEST_F(ChapterMapTest, PressingANodeSelectsItAndALockedNodeOpensItsPopupWithoutM
     TakeCalls();
 
     NodeOf(*popup, "Chapter_44")->OnClick_Select();
-    RunUntil([] { return dynamic_cast<MapInfoPopup*>(UI::BasePopup::LastPopup()) != nullptr; }, 60);
+    WaitForPopup<MapInfoPopup>();
     EXPECT_EQ(TakeCalls(), std::vector<std::string>{"MapInfo Chapter_44"});
     EXPECT_EQ(MyInfo::GetSelectedMapId(MapGroupType::Chapter_1), "Chapter_2");
     EXPECT_FALSE(NodeOf(*popup, "Chapter_44")->SelectedMark()->ActiveSelf());

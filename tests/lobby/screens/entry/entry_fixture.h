@@ -132,9 +132,9 @@ protected:
     template <class T, class ShowFn>
     T* Open(ShowFn show) {
         show();
-        RunUntil([] { return !UI::BasePopup::CreatingPopup && dynamic_cast<T*>(UI::BasePopup::LastPopup()) != nullptr; }, 60);
+        T* popup = WaitForPopup<T>();
         driver_->AdvanceFrames(2);
-        return dynamic_cast<T*>(UI::BasePopup::LastPopup());
+        return popup ? dynamic_cast<T*>(UI::BasePopup::LastPopup()) : nullptr;
     }
 
     QARVO::Lobby::Modes::MapInfoPopup* OpenStage(const std::string& id) {

@@ -51,7 +51,7 @@ TEST_F(ModeSelectionTest, EntriesOpenWithTheirUnlockStageAndALockedOneSaysWhichS
     Clear("Chapter_8", 1);
     popup->SetData(false);
     EntryOf(*popup, MapGroupType::Dungeon_1)->OnClick_Button();
-    RunUntil([] { return dynamic_cast<MapPopup*>(UI::BasePopup::LastPopup()) != nullptr; }, 60);
+    WaitForPopup<MapPopup>();
     auto* map = dynamic_cast<MapPopup*>(UI::BasePopup::LastPopup());
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(map->GroupType(), MapGroupType::Dungeon_1);
@@ -111,7 +111,7 @@ TEST_F(ModeSelectionTest, GoldenScreens) {
     ASSERT_NE(dungeons, nullptr);
     // Box pictures arrive from the asset loads.
     const auto* box = EntryOf(*dungeons, MapGroupType::Dungeon_5)->RewardElement();
-    ASSERT_TRUE(RunUntil([box] { return box->Icon()->Sprite() != nullptr; }, 600));
+    ASSERT_TRUE(WaitUntil([box] { return box->Icon()->Sprite() != nullptr; }, "the box's icon"));
     driver_->AdvanceFrames(10);
     ExpectScreen("dungeon_select");
 }

@@ -107,13 +107,6 @@ protected:
         MyInfo::Progresses.Set(key, progress);
     }
 
-    // The popup of class T once it is on top of the stack; nullptr when it does not come.
-    template <class T>
-    T* WaitForTop(int frames = 600) {
-        RunUntil([] { return dynamic_cast<T*>(UI::BasePopup::LastPopup()) != nullptr; }, frames);
-        return dynamic_cast<T*>(UI::BasePopup::LastPopup());
-    }
-
     template <class T>
     static T* FindIn(platform::SceneObject& root, const std::string& path) {
         platform::SceneObject* object = platform::FindNode(root, path);

@@ -15,7 +15,7 @@ class EventShortcutPopupTest : public EventScreensFixture {
 protected:
     EventShortcutPopup* Open(const std::string& eventId) {
         EventShortcutPopup::Show(Event(eventId));
-        return WaitForTop<EventShortcutPopup>();
+        return WaitForPopup<EventShortcutPopup>();
     }
 };
 
@@ -44,7 +44,8 @@ TEST_F(EventShortcutPopupTest, ListsTheShortcutsWithTargets) {
 
 TEST_F(EventShortcutPopupTest, AnEventWithoutTargetsClosesThePopupAtOnce) {
     EventShortcutPopup::Show(Event("Event_NoWay"));
-    RunUntil([] { return !UI::BasePopup::CreatingPopup && EventShortcutPopup::Instance == nullptr; }, 600);
+    ASSERT_TRUE(WaitUntil([] { return !UI::BasePopup::CreatingPopup && EventShortcutPopup::Instance == nullptr; },
+                          "the shortcut popup's creation to end with no popup"));
     driver_->AdvanceFrames(3);
     EXPECT_EQ(EventShortcutPopup::Instance, nullptr);
     EXPECT_EQ(dynamic_cast<EventShortcutPopup*>(UI::BasePopup::LastPopup()), nullptr);

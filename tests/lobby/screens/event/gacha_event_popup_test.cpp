@@ -26,7 +26,7 @@ class GachaEventPopupTest : public EventScreensFixture {
 protected:
     GachaEventPopup* Open(const std::string& eventId) {
         GachaEventPopup::Show(Event(eventId));
-        GachaEventPopup* popup = WaitForTop<GachaEventPopup>();
+        GachaEventPopup* popup = WaitForPopup<GachaEventPopup>();
         driver_->AdvanceFrames(1);
         return popup;
     }
@@ -89,12 +89,13 @@ TEST_F(GachaEventPopupTest, TheButtonsDrawAndOpenTheirPopups) {
     popup->OnClick_PlayGacha10();
     EXPECT_EQ(TakeRequests(), (std::vector<std::string>{"Draw Event_Gacha x1", "Draw Event_Gacha x10"}));
     popup->OnClick_ShortCut();
-    EXPECT_NE(WaitForTop<QARVO::Lobby::Event::EventShortcutPopup>(), nullptr);
+    EXPECT_NE(WaitForPopup<QARVO::Lobby::Event::EventShortcutPopup>(), nullptr);
 }
 
 TEST_F(GachaEventPopupTest, AnEventWithoutGachaRowCloses) {
     GachaEventPopup::Show(Event("Event_Ways"));
-    RunUntil([] { return !UI::BasePopup::CreatingPopup && GachaEventPopup::Instance == nullptr; }, 600);
+    ASSERT_TRUE(WaitUntil([] { return !UI::BasePopup::CreatingPopup && GachaEventPopup::Instance == nullptr; },
+                          "the gacha popup's creation to end with no popup"));
     driver_->AdvanceFrames(3);
     EXPECT_EQ(GachaEventPopup::Instance, nullptr);
     EXPECT_EQ(dynamic_cast<GachaEventPopup*>(UI::BasePopup::LastPopup()), nullptr);
@@ -124,7 +125,7 @@ TEST_F(GachaEventPopupTest, ACapsuleDrawPlaysTheMachineForItsBestGrade) {
         Hold("mat_coin_exchange", 29);
         SendDraw(Drawn({::Grade::Common, c.best}));
         EXPECT_EQ(FindIn<QvText>(popup->Owner(), "Panel/Held/Count")->GetText(), "29");
-        GachaEventV2ResultPopup* result = WaitForTop<GachaEventV2ResultPopup>();
+        GachaEventV2ResultPopup* result = WaitForPopup<GachaEventV2ResultPopup>();
         ASSERT_NE(result, nullptr) << c.effect;
         EXPECT_TRUE(Shown(result->Owner(), "Stage/Looks/" + c.effect)) << c.effect;
         EXPECT_FALSE(Shown(result->Owner(), "Stage/Looks/none")) << c.effect;
@@ -144,14 +145,14 @@ TEST_F(GachaEventPopupTest, SkippingShowsTheRewardAtOnce) {
     auto reward = Drawn({::Grade::Epic});
     reward->MergeMoney(MoneyType::Gold, 500);
     SendDraw(reward);
-    GachaEventV2ResultPopup* result = WaitForTop<GachaEventV2ResultPopup>();
+    GachaEventV2ResultPopup* result = WaitForPopup<GachaEventV2ResultPopup>();
     ASSERT_NE(result, nullptr);
     result->OnClick_Skip();
     // The reward popup's creation starts within the tap.
     EXPECT_TRUE(UI::BasePopup::CreatingPopup);
     EXPECT_FALSE(Shown(result->Owner(), "Skip"));
     EXPECT_TRUE(FindIn<QARVO::Lobby::Event::GachaEventV2Animation>(result->Owner(), "Stage/Capsule")->OnSkip());
-    EXPECT_NE(WaitForTop<UI::RewardPopup>(), nullptr);
+    EXPECT_NE(WaitForPopup<UI::RewardPopup>(), nullptr);
 }
 
 // Without a skip the box opening runs its times, then hides the skip area and opens the reward.
@@ -163,12 +164,12 @@ TEST_F(GachaEventPopupTest, ABoxDrawOpensTheRewardAfterItsPresentation) {
     auto reward = Drawn({::Grade::Unique_1});
     reward->MergeMoney(MoneyType::Gold, 500);
     SendDraw(reward);
-    GachaEventV1ResultPopup* result = WaitForTop<GachaEventV1ResultPopup>();
+    GachaEventV1ResultPopup* result = WaitForPopup<GachaEventV1ResultPopup>();
     ASSERT_NE(result, nullptr);
     EXPECT_TRUE(Shown(result->Owner(), "Stage/Looks/Unique_1"));
     driver_->AdvanceSeconds(0.5);
     EXPECT_EQ(dynamic_cast<UI::RewardPopup*>(UI::BasePopup::LastPopup()), nullptr);
-    EXPECT_NE(WaitForTop<UI::RewardPopup>(180), nullptr);
+    EXPECT_NE(WaitForPopup<UI::RewardPopup>(), nullptr);
     EXPECT_FALSE(Shown(result->Owner(), "Skip"));
 }
 
@@ -184,7 +185,7 @@ TEST_F(GachaEventPopupTest, GoldenCapsuleResult) {
     MakeBackdrop();
     ASSERT_NE(Open("Event_Gacha"), nullptr);
     SendDraw(Drawn({::Grade::Legend_2}));
-    ASSERT_NE(WaitForTop<GachaEventV2ResultPopup>(), nullptr);
+    ASSERT_NE(WaitForPopup<GachaEventV2ResultPopup>(), nullptr);
     driver_->AdvanceSeconds(0.3);
     ExpectScreen("gacha_capsule_result");
 }

@@ -20,7 +20,7 @@ class StackPointEventPopupTest : public EventScreensFixture {
 protected:
     StackPointEventPopup* Open(const std::string& eventId) {
         StackPointEventPopup::Show(Event(eventId));
-        StackPointEventPopup* popup = WaitForTop<StackPointEventPopup>();
+        StackPointEventPopup* popup = WaitForPopup<StackPointEventPopup>();
         driver_->AdvanceFrames(2);
         return popup;
     }
@@ -108,7 +108,7 @@ TEST_F(StackPointEventPopupTest, ThePopupClosesWhenTheEventEnds) {
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(FindIn<UI::QvButton>(popup->Owner(), "Panel/Shortcut")->Owner().ActiveSelf());
     popup->OnClick_Shortcut();
-    EXPECT_NE(WaitForTop<QARVO::Lobby::Event::EventShortcutPopup>(), nullptr);
+    EXPECT_NE(WaitForPopup<QARVO::Lobby::Event::EventShortcutPopup>(), nullptr);
     QARVO::Lobby::Event::EventShortcutPopup::Instance->Close();
     driver_->AdvanceFrames(3);
     GameManager::Instance().SetServerUtcTime(kNow.AddSeconds(5), 0);

@@ -108,7 +108,7 @@ TEST_F(PassCarousel, TheSeasonPassBannerOpensItsPopup) {
     panel.InitPackages();
     driver_->AdvanceFrames(2);
     ASSERT_TRUE(driver_->ClickNode("Lobby/PassPackagePanel/Pages/SeasonPass"));
-    EXPECT_TRUE(RunUntil([] { return UI::BasePopup::LastPopup() != nullptr; }, 1200));
+    EXPECT_TRUE(WaitUntil([] { return UI::BasePopup::LastPopup() != nullptr; }, "a popup on top"));
 }
 
 }  // namespace

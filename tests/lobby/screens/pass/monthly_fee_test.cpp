@@ -80,7 +80,7 @@ protected:
 
     MonthlyFeePopup* Open(double settle = 1) {
         MonthlyFeePopup::Show();
-        EXPECT_TRUE(RunUntil([] { return MonthlyFeePopup::Instance != nullptr; }, 1200));
+        EXPECT_TRUE(WaitUntil([] { return MonthlyFeePopup::Instance != nullptr; }, "the monthly fee popup"));
         if (settle > 0) driver_->AdvanceSeconds(settle);
         return MonthlyFeePopup::Instance;
     }

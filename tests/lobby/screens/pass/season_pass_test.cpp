@@ -47,7 +47,7 @@ protected:
 
     SeasonPassPopup* Open() {
         SeasonPassPopup::Show();
-        EXPECT_TRUE(RunUntil([] { return SeasonPassPopup::Instance != nullptr; }, 1200));
+        EXPECT_TRUE(WaitUntil([] { return SeasonPassPopup::Instance != nullptr; }, "the season pass popup"));
         driver_->AdvanceSeconds(1);
         return SeasonPassPopup::Instance;
     }

@@ -30,10 +30,10 @@ protected:
 
     AchievementEventView* Open() {
         EventPopup::Show("Event_Festival", false, {});
-        EXPECT_TRUE(RunUntil([] { return dynamic_cast<EventPopup*>(UI::BasePopup::LastPopup()) != nullptr; }, 600));
+        EXPECT_NE(WaitForPopup<EventPopup>(), nullptr);
         auto* popup = dynamic_cast<EventPopup*>(UI::BasePopup::LastPopup());
         if (!popup) return nullptr;
-        EXPECT_TRUE(RunUntil([popup] { return popup->SelectedView() != nullptr; }, 600));
+        EXPECT_TRUE(WaitUntil([popup] { return popup->SelectedView() != nullptr; }, "the event popup's first tab"));
         driver_->AdvanceSeconds(1);
         return dynamic_cast<AchievementEventView*>(popup->SelectedView());
     }
@@ -141,9 +141,9 @@ TEST_F(AchievementEventTest, TheStackedCellTakesTheAchievementsOneAfterAnother) 
                                                                               {"Stack_B", {"AchievementStack_1_Open_Box", 3}},
                                                                               {"Stack_C", {"AchievementStack_1_MapGroup_Clear", 10}}};
     EventPopup::Show("AchievementStack_1", false, {});
-    ASSERT_TRUE(RunUntil([] { return dynamic_cast<EventPopup*>(UI::BasePopup::LastPopup()) != nullptr; }, 600));
+    ASSERT_NE(WaitForPopup<EventPopup>(), nullptr);
     auto* popup = dynamic_cast<EventPopup*>(UI::BasePopup::LastPopup());
-    ASSERT_TRUE(RunUntil([popup] { return popup->SelectedView() != nullptr; }, 600));
+    ASSERT_TRUE(WaitUntil([popup] { return popup->SelectedView() != nullptr; }, "the event popup's first tab"));
     auto* view = dynamic_cast<AchievementStackEventView*>(popup->SelectedView());
     ASSERT_NE(view, nullptr);
     for (const Case& c : cases) {

@@ -21,10 +21,10 @@ protected:
 
     EventPopup* Open(const std::string& id, bool playAni) {
         EventPopup::Show(id, playAni, [this] { requests_.push_back("Closed"); });
-        EXPECT_TRUE(RunUntil([] { return dynamic_cast<EventPopup*>(UI::BasePopup::LastPopup()) != nullptr; }, 600));
+        EXPECT_NE(WaitForPopup<EventPopup>(), nullptr);
         auto* popup = dynamic_cast<EventPopup*>(UI::BasePopup::LastPopup());
         if (popup) {
-            EXPECT_TRUE(RunUntil([popup] { return popup->SelectedView() != nullptr; }, 600));
+            EXPECT_TRUE(WaitUntil([popup] { return popup->SelectedView() != nullptr; }, "the event popup's first tab"));
         }
         return popup;
     }
@@ -137,10 +137,10 @@ TEST_F(EventPopupTest, TabsSwitchBetweenCachedViews) {
     driver_->AdvanceFrames(2);
     EXPECT_EQ(popup->SelectedView(), week);
     popup->OnClick_ViewTab("Event_Month");
-    ASSERT_TRUE(RunUntil([popup, week] { return popup->SelectedView() != week; }, 600));
+    ASSERT_TRUE(WaitUntil([popup, week] { return popup->SelectedView() != week; }, "the event popup's other tab"));
     EXPECT_FALSE(week->IsShow());
     popup->OnClick_ViewTab("Event_Attendance_Week");
-    ASSERT_TRUE(RunUntil([popup, week] { return popup->SelectedView() == week; }, 600));
+    ASSERT_TRUE(WaitUntil([popup, week] { return popup->SelectedView() == week; }, "the event popup's week tab again"));
     EXPECT_TRUE(week->IsShow());
     EXPECT_EQ(popup->CachedView("Event_Attendance_Week"), week);
 }

@@ -18,7 +18,7 @@ class QuestPopupTest : public QuestScreensFixture {
 protected:
     QuestPopup* Open(QuestCategoryType tab = QuestCategoryType::Daily) {
         QuestPopup::Show(tab);
-        EXPECT_TRUE(RunUntil([] { return QuestPopup::Instance != nullptr; }, 600));
+        EXPECT_TRUE(WaitUntil([] { return QuestPopup::Instance != nullptr; }, "the quest popup"));
         driver_->AdvanceSeconds(1);
         return QuestPopup::Instance;
     }

@@ -29,7 +29,7 @@ class ShopPopupTest : public ShopScreenFixture {
 protected:
     ShopPopup* Open(ShopViewType viewType, ShopCategoryType category, bool isFade) {
         ShopPopup::Show(viewType, category, isFade);
-        EXPECT_TRUE(RunUntil([] { return ShopPopup::Instance != nullptr; }, 1200));
+        EXPECT_TRUE(WaitUntil([] { return ShopPopup::Instance != nullptr; }, "the shop popup"));
         return ShopPopup::Instance;
     }
     // Opens as the lobby's shop icon does and lets the scroll and the pop-ins end.
@@ -151,7 +151,7 @@ TEST_F(ShopPopupTest, ABoxPurchaseOpensOneBoxPopup) {
     ASSERT_TRUE(driver_->ClickNode(ShopCell("Box", 3) + "/Buy"));
     EXPECT_EQ(purchases_, (std::vector<std::string>{"Shop_Box_Rune_1"}));
     Purchased();
-    ASSERT_TRUE(RunUntil([] { return BoxPopups() > 0; }));
+    ASSERT_TRUE(WaitUntil([] { return BoxPopups() > 0; }, "a box reward popup"));
     driver_->AdvanceFrames(10);
     EXPECT_EQ(BoxPopups(), 1);
 }
@@ -243,7 +243,7 @@ TEST_F(ShopPopupTest, TheConfirmationShowsTheProductAndRunsTheActionOnce) {
     const auto& table = StaticInfo::Instance().ProductInfo;
     int bought = 0;
     QARVO::Lobby::Shop::ProductConfirmPopup::Show((*table)["Shop_Stamina_Pack"], [&bought] { ++bought; });
-    ASSERT_TRUE(RunUntil([] { return dynamic_cast<QARVO::Lobby::Shop::ProductConfirmPopup*>(UI::BasePopup::LastPopup()) != nullptr; }, 1200));
+    ASSERT_NE(WaitForPopup<QARVO::Lobby::Shop::ProductConfirmPopup>(), nullptr);
     const std::string panel = "PopupCanvas/ProductConfirmPopup/Panel/";
     EXPECT_EQ(Text(panel + "Buy/Price/Amount"), "x50");
     EXPECT_EQ(Text(panel + "Value"), "1");

@@ -23,7 +23,7 @@ class SummonPopupTest : public ShopScreenFixture {
 protected:
     SummonPopup* Open(ShopSubCategoryType type) {
         SummonPopup::Show(type);
-        EXPECT_TRUE(RunUntil([] { return SummonPopup::Instance != nullptr; }, 1200));
+        EXPECT_TRUE(WaitUntil([] { return SummonPopup::Instance != nullptr; }, "the summon popup"));
         driver_->AdvanceFrames(2);
         return SummonPopup::Instance;
     }
@@ -79,7 +79,7 @@ TEST_F(SummonPopupTest, ABoxPurchaseOpensOneBoxPopup) {
     EXPECT_FALSE(platform::FindNodeInScene("PopupCanvas/SummonPopup/Panel/Views/Character/Cell/Timer")->ActiveSelf());
     Purchased();
     EXPECT_TRUE(platform::FindNodeInScene("PopupCanvas/SummonPopup/Panel/Views/Character/Cell/Timer")->ActiveSelf());
-    ASSERT_TRUE(RunUntil([] { return BoxPopups() > 0; }));
+    ASSERT_TRUE(WaitUntil([] { return BoxPopups() > 0; }, "a box reward popup"));
     driver_->AdvanceFrames(10);
     EXPECT_EQ(BoxPopups(), 1);
 }

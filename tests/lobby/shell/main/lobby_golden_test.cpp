@@ -95,7 +95,7 @@ TEST_F(LobbyScreens, TheSettings) {
 
 TEST_F(LobbyScreens, TheNicknamePopupWithAValidName) {
     ChangeNickNamePopup::Show();
-    ASSERT_TRUE(RunUntil([] { return dynamic_cast<ChangeNickNamePopup*>(UI::BasePopup::LastPopup()) != nullptr; }));
+    ASSERT_NE(WaitForPopup<ChangeNickNamePopup>(), nullptr);
     auto* popup = dynamic_cast<ChangeNickNamePopup*>(UI::BasePopup::LastPopup());
     popup->InputField()->SetText("Merlin7");
     Advance(0.5);

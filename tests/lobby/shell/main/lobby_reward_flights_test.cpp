@@ -58,7 +58,7 @@ TEST_F(LobbyRewardFlights, ClosingARewardPopupFliesItsMaterialAndItsPartIntoTheB
     reward->MergeItem("Eq_Parts_Glove_01", 1, 1, Grade::Rare, 0, 21);
     reward->MergeMoney(MoneyType::Gold, 500);
     UI::RewardPopup::Show(reward);
-    ASSERT_TRUE(RunUntil([] { return dynamic_cast<UI::RewardPopup*>(UI::BasePopup::LastPopup()) != nullptr; }));
+    ASSERT_NE(WaitForPopup<UI::RewardPopup>(), nullptr);
     ASSERT_TRUE(driver_->ClickNode("PopupCanvas/RewardPopup/SkipPanel"));
     EXPECT_EQ(icons->MaterialSequenceCount(), 0) << "nothing flies while the popup is up";
     EXPECT_FALSE(BagShown());

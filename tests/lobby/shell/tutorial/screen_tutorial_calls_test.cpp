@@ -64,7 +64,7 @@ TEST_F(PickerMainSteps, OpeningThePartySetupEndsThePartyButtonStepAndTheSlotStep
     ASSERT_EQ(TutorialManager::GetCurStep(), TutorialStepType::Character2Gain_PartyBt);
 
     CharacterSetupPopup::Show();
-    CharacterSetupPopup* popup = TopPopup<CharacterSetupPopup>();
+    CharacterSetupPopup* popup = WaitForPopup<CharacterSetupPopup>();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(TutorialManager::GetCurStep(), TutorialStepType::Character2Gain_Narration2);
 

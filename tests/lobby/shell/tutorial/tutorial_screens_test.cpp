@@ -6,7 +6,7 @@ namespace {
 
 class TutorialScreens : public TutorialFixture {
 protected:
-    // Lets pictures load and texts finish typing.
+    // Lets texts finish typing; ExpectScreen waits for the pictures being read.
     void Settle() {
         for (int frame = 0; frame < 90; ++frame) NextFrame();
     }
