@@ -262,7 +262,7 @@ TEST_F(StartUpTest, AFailedSettingsReadStopsBeforeSignInAndItsRetryGoesOnOnceThe
     Provision();
     Start(ServerType::Alpha);
     EntryPoint::EntryBootstrap::AcceptPrivacyUnattended = true;
-    ASSERT_TRUE(RunUntilSoon([] { return TopMessageBox() != nullptr; })) << "no retry box for the failed settings read";
+    ASSERT_TRUE(WaitUntil([] { return TopMessageBox() != nullptr; }, "the retry box of the failed settings read"));
     EXPECT_EQ(page_->shows, 0) << "start-up went on without the settings";
     EXPECT_TRUE(MyInfo::AuthOidAccount.empty()) << "signed in without the cipher";
 
@@ -270,16 +270,16 @@ TEST_F(StartUpTest, AFailedSettingsReadStopsBeforeSignInAndItsRetryGoesOnOnceThe
     version.Version = std::string(platform::ApplicationVersion());
     Provision(version, ServerType::Alpha);
     TopMessageBox()->OnOkButtonDown();
-    ASSERT_TRUE(RunUntilLobby());
+    ASSERT_TRUE(WaitForLobby());
     EXPECT_FALSE(MyInfo::AuthOidAccount.empty());
 }
 
 TEST_F(StartUpTest, AFailedSettingsReadCanQuitTheGame) {
     Provision();
     Start(ServerType::Alpha);
-    ASSERT_TRUE(RunUntilSoon([] { return TopMessageBox() != nullptr; }));
+    ASSERT_TRUE(WaitUntil([] { return TopMessageBox() != nullptr; }, "the retry box of the failed settings read"));
     TopMessageBox()->OnCancelButtonDown();
-    EXPECT_TRUE(RunUntil([this] { return loop_->QuitRequested(); }, 10));
+    EXPECT_TRUE(WaitUntil([this] { return loop_->QuitRequested(); }, "the quit"));
     EXPECT_FALSE(LobbyEntered());
 }
 
