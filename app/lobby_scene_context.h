@@ -5,8 +5,10 @@
 #include "app/abstract_scene_context.h"
 
 // The lobby's scene context. Entering it prepares the effects, preloads the lobby's interface sounds,
-// starts the lobby music, reports the lobby's loading steps and finishes the loading screen a frame
-// later; leaving it fades the music out and waits one frame.
+// starts the lobby music, adopts the lobby's canvases, reports the lobby's loading steps, waits for
+// the lobby's main screen, publishes the public profile on the first entry of the run, awaits the
+// lobby's daily refresh and then finishes the loading screen; leaving it fades the music out and
+// waits one frame.
 class LobbySceneContext : public AbstractSceneContext {
 public:
     // The lobby's frame rate when no "TargetFrame" preference is stored.
@@ -17,5 +19,6 @@ public:
     platform::FrameRoutine LeaveContext() override;
 
 private:
+    void AdoptCanvases();
     platform::FrameRoutine EnterRoutine();
 };

@@ -1,6 +1,10 @@
 #include "app/entry/entry_bootstrap.h"
 
 #include <chrono>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
 #include <utility>
 
 #include "app/application_manager.h"
@@ -25,11 +29,11 @@
 #include "foundation/sprites/constant.h"
 #include "platform/async/task.h"
 #include "platform/core/application_version.h"
+#include "platform/async/failure_text.h"
 #include "platform/core/log.h"
 #include "platform/datetime/date_time.h"
 #include "platform/locale/device_language.h"
 #include "platform/scene/game_loop.h"
-#include "platform/async/fire_and_forget.h"
 #include "player/my_info/my_info.h"
 
 namespace EntryPoint {
@@ -43,6 +47,13 @@ void ShowStopMessage(CodeLocale text, UI::MessageBox::Action onOk) {
 
 std::function<void()> MarkWhenRun(std::shared_ptr<bool> flag) {
     return [flag = std::move(flag)] { *flag = true; };
+}
+
+// The login failure's box: its retry reads again, its quit ends the game.
+void ShowSettingsFailed(std::function<void()> onRetry) {
+    UI::MessageBox::Show(GetLoggedLocale("UI_Login_Failed_Title"), GetLoggedLocale("UI_Login_Failed_Message"), UI::MessageBoxButtons::OKCancel,
+                         GetLoggedLocale("UI_Login_Failed_Retry"), GetLoggedLocale("UI_Login_Failed_Quit"), std::move(onRetry),
+                         [] { ApplicationManager::Quit(); }, false, true, false);
 }
 
 void OpenStorePage() {
@@ -75,8 +86,17 @@ platform::FrameRoutine EntryBootstrap::EnterAsync(ServerType serverType, bool /*
         IsSuccess = false;
         co_return;
     }
-    platform::Task<void> settings = tabulon.Init(serverType);
-    platform::FireAndForget(settings, "reading the environment's settings");
+    // The settings document holds the cipher every sign-in needs: start-up goes on once it is read,
+    // and a failed read is offered again.
+    for (;;) {
+        platform::Task<void> settings = tabulon.Init(serverType);
+        co_yield settings;
+        if (!settings.IsFaulted()) break;
+        platform::Log::Warning("The environment's settings could not be read: " + platform::FailureText(settings.Exception()));
+        auto retry = std::make_shared<bool>(false);
+        ShowSettingsFailed(MarkWhenRun(retry));
+        while (!*retry) co_yield platform::WaitNextFrame{};
+    }
     co_yield platform::WaitNextFrame{};
 
     // Step C: the loading page.

@@ -18,6 +18,7 @@
 #include "app/scene_manager.h"
 #include "app/services/service_manager.h"
 #include "apps/app_settings.h"
+#include "lobby/shell/tutorial/tutorial_manager.h"
 #include "cloud/commit_pipeline.h"
 #include "cloud/store_provisioning.h"
 #include "platform/async/main_thread.h"
@@ -129,6 +130,8 @@ void RegisterScenes(platform::GameLoop& loop, const Options& options) {
 // Runs the frames on a virtual clock, drawing into an offscreen picture; the last one is written when asked.
 int RunHeadless(const Options& options) {
     EntryPoint::EntryBootstrap::AcceptPrivacyUnattended = true;
+    // Nobody taps through the tutorials of a run nobody watches: they count as done.
+    QARVO::Lobby::TutorialManager::ForceDone = true;
     platform::GameLoop loop;
     std::unique_ptr<platform::RenderTarget> target;
     std::unique_ptr<platform::UiSystem> ui;

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "app/entry/entry_bootstrap.h"
+#include "app/lobby_entry_hooks.h"
 #include "app/scene_manager.h"
+#include "app/services/service_manager.h"
 #include "lobby/characters/gear/gear_component_types.h"
 #include "lobby/characters/lobby_main_hooks.h"
 #include "lobby/shell/loading/loading_page.h"
@@ -37,6 +39,31 @@ void InstallLobbyMainHooks() {
     };
 }
 
+// The lobby scene context waits for the main screen, takes the scene's canvases, publishes the
+// profile and awaits the daily refresh through these.
+void InstallLobbyEntryHooks() {
+    LobbyEntryHooks& hooks = LobbyEntryHooks::Installed();
+    hooks.LobbyMainExists = [] { return LobbyMain::Instance() != nullptr; };
+    hooks.Canvases = [] {
+        LobbyCanvases canvases;
+        if (const LobbyManager* manager = LobbyManager::Instance()) {
+            canvases.Main = manager->MainCanvas();
+            canvases.Popup = manager->PopupCanvas();
+            canvases.FullPopup = manager->FullPopupCanvas();
+            canvases.SystemPopup = manager->SystemPopupCanvas();
+        }
+        return canvases;
+    };
+    hooks.PublishProfile = [] {
+        PlayerServices* player = ServiceManager::Instance().Player.get();
+        return player ? player->Friends.SetFriend() : platform::Task<void>::CompletedTask();
+    };
+    hooks.Refresh = [] {
+        LobbyMain* main = LobbyMain::Instance();
+        return main ? main->Refresh(false) : platform::Task<void>::CompletedTask();
+    };
+}
+
 }  // namespace
 
 bool BuildLobbyScene() {
@@ -56,6 +83,7 @@ void InstallLobbyShell(platform::SceneManager& scenes) {
     LoadingPage::InstallAsGamePage();
     IShortcutScreens::Install(std::make_unique<LobbyScreens>());
     InstallLobbyMainHooks();
+    InstallLobbyEntryHooks();
     InstallLobbyRewardHooks();
     Gear::InstallGearTooltip();
     EntryPoint::EntryBootstrap::SetTutorialForceDone = [](bool done) { TutorialManager::ForceDone = done; };

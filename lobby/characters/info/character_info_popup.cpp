@@ -13,6 +13,7 @@
 #include "lobby/characters/info/character_id_steps.h"
 #include "lobby/characters/party_change_notice.h"
 #include "lobby/characters/select/character_list_order.h"
+#include "lobby/shell/main/content_icon.h"
 #include "lobby/shell/red_dot/red_dot_manager.h"
 #include "lobby/shell/red_dot/red_dot_type.h"
 #include "lobby/shell/tutorial/tutorial_manager.h"
@@ -23,6 +24,7 @@
 #include "player/db/character.h"
 #include "player/helpers/top_info_helper.h"
 #include "player/my_info/my_info.h"
+#include "services/service/neighbours/service_neighbours.h"
 
 namespace QARVO::Lobby::CharacterPanel::Info {
 namespace {
@@ -44,6 +46,12 @@ void OpenEquip(IShortcutScreens::Gear gear, const std::shared_ptr<Character>& ch
 }  // namespace
 
 void CharacterInfoPopup::Show(CharacterSlotType selectedSlot, std::string characterId) {
+    // The hero screen opens from the party screen and from shortcuts too; it stays shut while the
+    // heroes icon says it is locked.
+    if (MainView::UIContentIcon::IsLockedNow(ContentIconType::CharacterInfo)) {
+        if (const auto toast = MainView::UIContentIcon::LockToast(ContentIconType::CharacterInfo)) Server::Service::ServiceNeighbours::Toast(*toast);
+        return;
+    }
     platform::FireAndForget(Open(selectedSlot, std::move(characterId)), "character info popup");
 }
 

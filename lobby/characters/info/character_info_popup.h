@@ -38,7 +38,7 @@ public:
     static constexpr const char* Key = "CharacterInfoPopup";
     using CharacterRef = std::shared_ptr<QARVO::Model::DB::Character>;
 
-    // Fire-and-forget.
+    // Fire-and-forget; while the heroes content is locked, only its lock toast shows.
     static void Show(CharacterSlotType selectedSlot, std::string characterId);
 
     void SetData(CharacterSlotType selectedSlot, const std::string& characterId);

@@ -100,9 +100,11 @@ platform::Task<void> EventPopup::SetData(std::string eventId) {
 }
 
 platform::Task<void> EventPopup::LoadBackground(std::string eventId) {
+    // The popup may be closed while the picture loads.
+    const platform::Ref<EventPopup> alive(this);
     platform::Task<UI::Constant::SpritePtr> load = UI::Constant::GetRawBG("bg_event_" + Lowered(eventId));
     co_await platform::Settled(load);
-    if (load.IsFaulted() || load.IsCanceled()) co_return;
+    if (!alive || load.IsFaulted() || load.IsCanceled()) co_return;
     UI::Constant::SpritePtr sprite = load.Result();
     if (platform::Image* image = _bgImage.Get(); image && sprite) image->SetSprite(std::move(sprite));
 }
@@ -112,10 +114,12 @@ platform::Task<AbstractEventView*> EventPopup::GetEventView(std::string eventId)
     const StaticData::EventInfo* row = StaticInfo::Instance().EventInfo ? (*StaticInfo::Instance().EventInfo)[eventId] : nullptr;
     if (!row) co_return nullptr;
     const std::string key = platform::EnumToString(row->Type);
+    // The popup may be closed while the view's template loads.
+    const platform::Ref<EventPopup> alive(this);
     platform::Task<std::shared_ptr<platform::ObjectTemplate>> load =
         QARVO::Asset::AssetManager::LoadAsync<platform::ObjectTemplate>(QARVO::Asset::LabelType::ui, key);
     co_await platform::Settled(load);
-    if (load.IsFaulted() || load.IsCanceled() || !load.Result()) co_return nullptr;
+    if (!alive || load.IsFaulted() || load.IsCanceled() || !load.Result()) co_return nullptr;
     // Another load of the same event may have finished meanwhile.
     if (AbstractEventView* cached = CachedView(eventId)) co_return cached;
     const auto parsed = platform::UiTemplate::Parse(key, load.Result()->Text());

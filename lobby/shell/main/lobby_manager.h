@@ -16,9 +16,15 @@ class UIMoveIcons;
 }
 
 // The lobby scene's root: its canvases, the flying-icon view and the main screen, which it enters
-// when the popups show the lobby again and leaves when a popup hides it. Main thread only.
+// when the popups show the lobby again and leaves when a popup hides it. The main canvas is the root's
+// own unless the template names one; popup canvases the template does not name are made in the scene,
+// over everything the lobby draws. Main thread only.
 class LobbyManager : public platform::Component, public EventDisp::EventSubscriber {
 public:
+    static constexpr int kPopupSortingOrder = 100;
+    static constexpr int kFullPopupSortingOrder = 200;
+    static constexpr int kSystemPopupSortingOrder = 300;
+
     static LobbyManager* Instance() { return _instance.Get(); }
 
     platform::Canvas* MainCanvas() const { return _mainCanvas.Get(); }

@@ -1,5 +1,6 @@
 #include "lobby/shell/setting/setting_panel.h"
 
+#include <memory>
 #include <utility>
 
 #include "app/entry/entry_bootstrap.h"
@@ -16,13 +17,16 @@
 #include "platform/core/log.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/clipboard.h"
+#include "player/db/account.h"
 #include "player/db/auth.h"
 #include "player/my_info/my_info.h"
 #include "services/service/neighbours/service_neighbours.h"
+#include "services/service/social/friend_service.h"
 
 namespace QARVO::Lobby::Setting {
 namespace {
 
+using Server::Service::FriendService;
 using Server::Service::ServiceNeighbours;
 
 std::string LanguageKey(platform::SystemLanguage language) { return "Lobby_Setting_Language_" + platform::EnumToString(language); }
@@ -59,6 +63,16 @@ void LoginElement::OnClick_Login() {
     platform::FireAndForget(Link(userId), "the account link");
 }
 
+// The session key begins with the sign-in id, so the linked id starts a new one; otherwise this
+// device would later take its own session for a second log-in.
+void LoginElement::StartSessionUnderLinkedId() {
+    PlayerServices* player = ServiceManager::Instance().Player.get();
+    if (!player || !MyInfo::Account || !MyInfo::Auth) return;
+    auto account = std::make_shared<Model::DB::Account>(*MyInfo::Account);
+    account->AuthId = MyInfo::Auth->AuthId;
+    player->Account.UpdateSession(account);
+}
+
 platform::Task<void> LoginElement::Link(std::string userId) {
     NetworkLock::Show();
     auto linking = Server::TabulonManager::Instance().ConnectAuth(std::move(userId), MyInfo::Auth);
@@ -70,6 +84,7 @@ platform::Task<void> LoginElement::Link(std::string userId) {
         co_return;
     }
     if (MyInfo::Auth) PlayerPrefsManager::Set(PlayerPrefsKey::User::AuthId, MyInfo::Auth->AuthId);
+    StartSessionUnderLinkedId();
     ServiceNeighbours::Toast(CodeLocale::Service_UI_Social_Connected_Success);
 }
 
@@ -113,12 +128,17 @@ void SettingPanel::OnClick_TermsOfService() { OpenTermsOfService(); }
 void SettingPanel::OpenTermsOfService() { OpenAddress(TermsOfServiceAddress); }
 
 std::string SettingPanel::CopiedOid(const std::string& authOidAccount) {
-    if (authOidAccount.size() < 2 || authOidAccount.compare(authOidAccount.size() - 2, 2, "==") != 0) return std::string();
-    return authOidAccount.substr(0, authOidAccount.size() - 2);
+    // This store's keys end in their padding; anything else is no key to hand out.
+    return authOidAccount.ends_with('=') ? FriendService::IdCodeOf(authOidAccount) : std::string();
 }
 
 void SettingPanel::OnClick_CopyOid() {
-    platform::Clipboard::SetText(CopiedOid(MyInfo::AuthOidAccount));
+    const std::string code = CopiedOid(MyInfo::AuthOidAccount);
+    if (code.empty()) {
+        platform::Log::Warning("The account key has no id code to copy");
+        return;
+    }
+    platform::Clipboard::SetText(code);
     ServiceNeighbours::Toast(CodeLocale::Service_UI_CopyOid_Complete);
 }
 

@@ -33,6 +33,7 @@ protected:
 
 private:
     platform::Task<void> Link(std::string userId);
+    void StartSessionUnderLinkedId();
 
     platform::Ref<platform::SceneObject> _firstMark;
     platform::Ref<platform::SceneObject> _secondMark;
@@ -60,7 +61,7 @@ public:
     void OnClick_Coupon();
     void ChangeLanguage(platform::SystemLanguage systemLanguage);
 
-    // The text the account id copies: the key without its trailing "==", else empty.
+    // The text the account id copies: the key's id code, empty for a key without padding.
     static std::string CopiedOid(const std::string& authOidAccount);
 
     template <class Self>

@@ -10,6 +10,7 @@
 #include "foundation/event_disp/event_dispatcher.h"
 #include "foundation/extensions/number_text.h"
 #include "foundation/locale/locale_manager.h"
+#include "lobby/shell/main/content_icon.h"
 #include "lobby/shell/top/ui_move_icons.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/datetime/time_span.h"
@@ -18,6 +19,7 @@
 #include "platform/scene/scene_object.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/layout_rebuilder.h"
+#include "services/service/neighbours/service_neighbours.h"
 #include "player/goods/reward_info.h"
 #include "player/helpers/money_type_helper.h"
 #include "player/helpers/top_info_helper.h"
@@ -99,7 +101,13 @@ void TopInfoElement::OnFlyingComplete(int64_t /*before*/, int64_t /*after*/) {}
 
 void TopInfoElement::OnClick_Top() {
     if (::UI::BasePopup* top = ::UI::BasePopup::LastPopup(); top && top->Owner().Name() == "ShopPopup") return;
+    // A locked shop or summon stays shut here as it does behind its lobby icon, with the icon's toast.
     auto play = [](ShortcutType type, const char* category) {
+        const ContentIconType content = type == ShortcutType::Summon ? ContentIconType::Summon : ContentIconType::Shop;
+        if (MainView::UIContentIcon::IsLockedNow(content)) {
+            if (const auto toast = MainView::UIContentIcon::LockToast(content)) Server::Service::ServiceNeighbours::Toast(*toast);
+            return;
+        }
         const ShortcutInfo shortcut{type, category};
         ShortcutHelper::Play(&shortcut);
     };

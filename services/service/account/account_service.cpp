@@ -198,6 +198,9 @@ platform::Task<AccountService::NewAccount> AccountService::CreateAccountDocument
     auto commit = tabulon.CommitBatch(&batch);
     co_await commit;
     WipePreferencesKeepingTheAccount();
+    // The starting hero counts as seen, so the party badge does not light for it.
+    PlayerPrefsManager::Set(PlayerPrefsKey::User::EquippedCharacterIds, std::vector<std::string>{std::string(kDefaultCharacterId)});
+    PlayerPrefsManager::Save();
     co_return created;
 }
 

@@ -1,6 +1,7 @@
 #include "services/service/social/friend_service.h"
 
 #include <algorithm>
+#include <exception>
 #include <utility>
 #include <vector>
 
@@ -10,7 +11,10 @@
 #include "data/static_data/map_group_type.h"
 #include "foundation/event_disp/event_dispatcher.h"
 #include "foundation/event_disp/params/social_params.h"
+#include "foundation/locale/locale_manager.h"
+#include "platform/async/failure_text.h"
 #include "platform/async/settled.h"
+#include "platform/core/log.h"
 #include "player/db/log_and_progress.h"
 #include "player/db/map_clear.h"
 #include "player/my_info/my_info.h"
@@ -59,6 +63,15 @@ void CloseLock() {
     ServiceNeighbours::LockClose();
 }
 
+constexpr const char* kReadFailedText = "UI_List_ReadFailed";
+
+// A list that could not be read lets the player go on, and says so; the cache keeps what it had.
+void ReadFailed(const char* what, const std::exception_ptr& failure) {
+    CloseLock();
+    platform::Log::Warning(std::string("The ") + what + " could not be read: " + platform::FailureText(failure));
+    ServiceNeighbours::OkMessage(LocaleManager::Instance().Get(kReadFailedText), nullptr);
+}
+
 }  // namespace
 
 std::shared_ptr<Friend> FriendService::BuildProfile() {
@@ -102,13 +115,16 @@ platform::Task<void> FriendService::SetFriend() {
 platform::Task<void> FriendService::GetFriendModels(std::string authOidAccountOrNickname) {
     ShowLock();
     platform::Task<Entry> byCode = store_.GetFriendModel(TokenOf(authOidAccountOrNickname));
-    const Entry found = co_await byCode;
+    co_await platform::Settled(byCode);
+    if (byCode.IsFaulted()) co_return ReadFailed("friend search", byCode.Exception());
     TabulonFriend::Entries result;
-    if (found) {
-        result.push_back(found);
+    if (byCode.Result()) {
+        result.push_back(byCode.Result());
     } else {
         platform::Task<TabulonFriend::Entries> byName = store_.GetFriendModelsFromNickname(authOidAccountOrNickname);
-        result = co_await byName;
+        co_await platform::Settled(byName);
+        if (byName.IsFaulted()) co_return ReadFailed("friend search", byName.Exception());
+        result = byName.Result();
     }
     CloseLock();
     SendList(EventDisp::EventDpType::OnSearchFriendModel, result);
@@ -119,7 +135,9 @@ platform::Task<void> FriendService::GetFriendModels() {
     std::vector<std::shared_ptr<MyFriend>> links;
     for (const auto& [token, link] : MyInfo::MyFriend) links.push_back(link);
     platform::Task<TabulonFriend::Entries> read = store_.GetFriendModels(links);
-    MyInfo::FriendModels = co_await read;
+    co_await platform::Settled(read);
+    if (read.IsFaulted()) co_return ReadFailed("friend list", read.Exception());
+    MyInfo::FriendModels = read.Result();
     CloseLock();
     SendList(EventDisp::EventDpType::OnGetFriendModels, MyInfo::FriendModels);
 }

@@ -1,5 +1,6 @@
 #include "services/service/social/ranking_service.h"
 
+#include <exception>
 #include <utility>
 #include <vector>
 
@@ -8,10 +9,13 @@
 #include "foundation/cipher/aes_encryption.h"
 #include "foundation/event_disp/event_dispatcher.h"
 #include "foundation/event_disp/params/social_params.h"
+#include "foundation/locale/locale_manager.h"
 #include "foundation/prefs/player_prefs_key.h"
 #include "foundation/prefs/player_prefs_manager.h"
 #include "foundation/time/server_time.h"
+#include "platform/async/failure_text.h"
 #include "platform/async/settled.h"
+#include "platform/core/log.h"
 #include "platform/datetime/time_span.h"
 #include "player/my_info/my_info.h"
 #include "services/internal/progress_key.h"
@@ -41,6 +45,15 @@ void ShowLock() {
 }
 void CloseLock() {
     ServiceNeighbours::LockClose();
+}
+
+constexpr const char* kReadFailedText = "UI_List_ReadFailed";
+
+// A list that could not be read lets the player go on, and says so; the cache keeps what it had.
+void ReadFailed(const std::exception_ptr& failure) {
+    CloseLock();
+    platform::Log::Warning("The ranking list could not be read: " + platform::FailureText(failure));
+    ServiceNeighbours::OkMessage(LocaleManager::Instance().Get(kReadFailedText), nullptr);
 }
 
 // Clears the in-flight mark however the reward run ends.
@@ -95,7 +108,9 @@ platform::Task<void> RankingService::SetRanking(RankingType rankingType) {
 platform::Task<void> RankingService::GetRankingModels(RankingType rankingType) {
     ShowLock();
     platform::Task<TabulonRanking::Models> read = store_.GetRankingModels(MyInfo::WeeklyRankingSeason, rankingType, kCurrentListLength);
-    auto models = co_await read;
+    co_await platform::Settled(read);
+    if (read.IsFaulted()) co_return ReadFailed(read.Exception());
+    auto models = read.Result();
     MyInfo::RankingModels.Set(rankingType, models);
     CloseLock();
     SendList(models);
@@ -104,7 +119,9 @@ platform::Task<void> RankingService::GetRankingModels(RankingType rankingType) {
 platform::Task<void> RankingService::GetLastRankingModels(RankingType rankingType) {
     ShowLock();
     platform::Task<TabulonRanking::Models> read = store_.GetRankingModels(MyInfo::WeeklyRankingSeason - 1, rankingType, kLastListLength);
-    auto models = co_await read;
+    co_await platform::Settled(read);
+    if (read.IsFaulted()) co_return ReadFailed(read.Exception());
+    auto models = read.Result();
     MyInfo::LastSeasonRankingModels.Set(rankingType, models);
     CloseLock();
     SendList(models);

@@ -253,3 +253,35 @@ TEST_F(StartUpTest, ABuildNewerThanItsEnvironmentSignsInOnTheReviewEnvironment) 
 
 }  // namespace
 }  // namespace entry_test
+
+namespace entry_test {
+namespace {
+
+TEST_F(StartUpTest, AFailedSettingsReadStopsBeforeSignInAndItsRetryGoesOnOnceTheSettingsCanBeRead) {
+    // The Alpha environment is not provisioned yet: it has no settings document to read.
+    Provision();
+    Start(ServerType::Alpha);
+    EntryPoint::EntryBootstrap::AcceptPrivacyUnattended = true;
+    ASSERT_TRUE(WaitUntil([] { return TopMessageBox() != nullptr; }, "the retry box of the failed settings read"));
+    EXPECT_EQ(page_->shows, 0) << "start-up went on without the settings";
+    EXPECT_TRUE(MyInfo::AuthOidAccount.empty()) << "signed in without the cipher";
+
+    QARVO::Model::DB::ServerVersion version;
+    version.Version = std::string(platform::ApplicationVersion());
+    Provision(version, ServerType::Alpha);
+    TopMessageBox()->OnOkButtonDown();
+    ASSERT_TRUE(WaitForLobby());
+    EXPECT_FALSE(MyInfo::AuthOidAccount.empty());
+}
+
+TEST_F(StartUpTest, AFailedSettingsReadCanQuitTheGame) {
+    Provision();
+    Start(ServerType::Alpha);
+    ASSERT_TRUE(WaitUntil([] { return TopMessageBox() != nullptr; }, "the retry box of the failed settings read"));
+    TopMessageBox()->OnCancelButtonDown();
+    EXPECT_TRUE(WaitUntil([this] { return loop_->QuitRequested(); }, "the quit"));
+    EXPECT_FALSE(LobbyEntered());
+}
+
+}  // namespace
+}  // namespace entry_test

@@ -69,13 +69,13 @@ void RoadFixture::Provision() {
     provision.Result();
 }
 
-void RoadFixture::Start() {
+void RoadFixture::Start(bool tutorials) {
     platform::MainThread::BindToCurrentThread();
     Provision();
     EntryPoint::EntryBootstrap::Pipeline = std::make_shared<QARVO::Server::CommitPipeline>(
         std::shared_ptr<platform::DocumentStore>(platform::OpenDocumentStore(platform::InstalledGameSettings())));
     EntryPoint::EntryBootstrap::AcceptPrivacyUnattended = true;
-    QARVO::Lobby::TutorialManager::ForceDone = true;
+    QARVO::Lobby::TutorialManager::ForceDone = !tutorials;
     loop_ = std::make_unique<platform::GameLoop>();
     target_ = platform::RenderTarget::CreateOffscreen();
     ASSERT_NE(target_, nullptr);
@@ -100,6 +100,16 @@ bool RoadFixture::LoadingPageShown() {
 
 bool RoadFixture::Tap(const platform::SceneObject& node) { return driver_->ClickNode(platform::NodePath(node)); }
 
+bool RoadFixture::DismissTopPopup() {
+    UI::BasePopup* top = UI::BasePopup::LastPopup();
+    if (!top) return false;
+    for (const char* path : {"SkipPanel", "CloseButton", "Panel/Close"}) {
+        platform::SceneObject* node = platform::FindNode(top->Owner(), path);
+        if (node && node->ActiveInHierarchy()) return Tap(*node);
+    }
+    return false;
+}
+
 std::vector<platform::Document> RoadFixture::Stored(const std::string& kind) {
     const auto& account = QARVO::Server::TabulonManager::Instance().AccountDocRef;
     if (!account) {
@@ -116,6 +126,15 @@ std::vector<platform::Document> RoadFixture::Stored(const std::string& kind) {
     if (!platform::MainThread::DrainUntil([&] { return reading.IsCompleted(); }, std::chrono::seconds(20))) {
         ADD_FAILURE() << "the store did not answer";
         return {};
+    }
+    return reading.Result();
+}
+
+std::optional<platform::Document> RoadFixture::StoredAt(const platform::DocumentPath& path) {
+    auto reading = EntryPoint::EntryBootstrap::Pipeline->Get(path);
+    if (!platform::MainThread::DrainUntil([&] { return reading.IsCompleted(); }, std::chrono::seconds(20))) {
+        ADD_FAILURE() << "the store did not answer for " << path.ToString();
+        return std::nullopt;
     }
     return reading.Result();
 }

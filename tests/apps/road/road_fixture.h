@@ -4,10 +4,12 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/docdb/document.h"
+#include "platform/docdb/document_path.h"
 #include "platform/core/log.h"
 #include "platform/render/render_target.h"
 #include "platform/scene/game_loop.h"
@@ -22,8 +24,8 @@ namespace road_test {
 // over the shipped content, an embedded store of the test's own (provisioned as on a first launch) in
 // a user-data folder of its own, and the UI laid out over an offscreen target so that a test driver
 // can tap it like a finger. As in the headless game nothing is drawn each frame and the privacy notice
-// is accepted unattended. The tutorials count as done, so nothing but the test's taps moves the
-// player on.
+// is accepted unattended. Unless a test asks for them, the tutorials count as done, so nothing but the
+// test's taps moves the player on.
 class RoadFixture : public testing::Test {
 public:
     // The lobby is the current scene, its loading page gone and the player's services ready.
@@ -35,8 +37,8 @@ protected:
     RoadFixture();
     ~RoadFixture() override;
 
-    // Builds the shell and loads the entry scene.
-    void Start();
+    // Builds the shell and loads the entry scene; with `tutorials`, a new account plays them.
+    void Start(bool tutorials = false);
     // Frames until the condition holds, for at most `seconds` of real time: loads run on worker threads
     // at their own pace, however fast the virtual frames go.
     template <class Condition>
@@ -47,9 +49,13 @@ protected:
     }
     // Taps the middle of `node` through hit testing, as a finger would.
     bool Tap(const platform::SceneObject& node);
+    // Taps the skip panel or the close button of the popup on top, whichever shows; false with none.
+    bool DismissTopPopup();
     // The player's stored documents of one kind, read back through the store once every write
     // handed in so far is committed.
     std::vector<platform::Document> Stored(const std::string& kind);
+    // One stored document read back the same way; none when it does not exist.
+    std::optional<platform::Document> StoredAt(const platform::DocumentPath& path);
     // Every log line, for a failure's message.
     std::string LogText() const;
 

@@ -335,6 +335,7 @@ TEST(FriendSearchText, IsTrimmedEmptyRefusedAndCappedAtTheLongestNickname) {
 TEST(FriendCopiedId, DropsTheTrailingPadding) {
     EXPECT_EQ(Friend::FriendAddView::CopiedId("abcd=="), "abcd");
     EXPECT_EQ(Friend::FriendAddView::CopiedId("abcd"), "");
+    EXPECT_EQ(Friend::FriendAddView::CopiedId("abcdefg="), "abcdefg") << "a key of this store ends in one \"=\"";
 }
 
 TEST_F(FriendScreensTest, GoldenScreens) {

@@ -86,6 +86,9 @@ TEST_P(LogInTest, AFreshDeviceGetsANewAccountWithItsStartingGoods) {
     EXPECT_EQ(PlayerPrefsManager::Get<int64_t>(PlayerPrefsKey::User::OidAccount, -1), 7);
     EXPECT_EQ(PlayerPrefsManager::Get<std::string>(PlayerPrefsKey::User::AuthId, std::string()), "abc");
     EXPECT_FALSE(PlayerPrefsManager::Contains(PlayerPrefsKey::User::ChangeNickNameCount));
+    // The starting hero counts as seen, so the party badge stays dark for it.
+    EXPECT_EQ(PlayerPrefsManager::Get<std::vector<std::string>>(PlayerPrefsKey::User::EquippedCharacterIds, {}),
+              std::vector<std::string>{"1"});
 }
 
 TEST_P(LogInTest, ARestartLoadsTheExistingAccountAndEveryCollection) {

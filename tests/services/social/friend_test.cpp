@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "foundation/cipher/aes_encryption.h"
 #include "player/db/map_clear.h"
+#include "player/db/my_friend.h"
 #include "services/social/social_fixture.h"
 
 namespace {
@@ -124,6 +126,25 @@ TEST_P(FriendTest, TheIdCodeDropsTheTokensPaddingAndASearchPutsItBack) {
     EXPECT_EQ(FriendService::TokenOf(code), token);
     EXPECT_EQ(FriendService::IdCodeOf("abc"), "abc");
     EXPECT_EQ(FriendService::IdCodeOf("===="), "");
+}
+
+TEST_P(FriendTest, AFailedReadReleasesTheLockSaysSoAndKeepsTheListsItHad) {
+    Publish(8, "Aster", 500);
+    MyInfo::MyFriend.Set(Token(8), std::make_shared<QARVO::Model::DB::MyFriend>(Token(8)));
+    Run(service->GetFriendModels());
+    ASSERT_EQ(social.loads.size(), 1u);
+    const auto loaded = MyInfo::FriendModels;
+    ASSERT_EQ(loaded.size(), 1u);
+
+    // Without the cipher no key can be read: the list, the id-code search and the name search fail.
+    AESEncryption::Configure({});
+    Run(service->GetFriendModels());
+    Run(service->GetFriendModels("Aster"));
+    EXPECT_EQ(lockShown, lockClosed) << "the network lock stayed up";
+    EXPECT_EQ(messages.size(), 2u) << "a failed read went unsaid";
+    EXPECT_EQ(social.loads.size(), 1u);
+    EXPECT_TRUE(social.searches.empty());
+    EXPECT_EQ(MyInfo::FriendModels, loaded);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, FriendTest, ::testing::ValuesIn(cloud_test::AllBackends()), cloud_test::BackendName);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cloud/tabulon_paths.h"
+#include "foundation/cipher/aes_encryption.h"
 #include "foundation/prefs/player_prefs_key.h"
 #include "foundation/prefs/player_prefs_manager.h"
 #include "player/db/progress.h"
@@ -180,6 +181,26 @@ TEST_P(RankingTest, RewardMailSerialsOfOneMillisecondStayApart) {
     EXPECT_EQ(raid->Serial, "2026.06.10.12.00.00.000.ChallengeRaidScore.2");
     EXPECT_NE(raid->Serial, power->Serial);
     EXPECT_EQ(power->Title, "Lobby_Mail_Ranking_BattlePower_2_Reward.5");
+}
+
+TEST_P(RankingTest, AFailedListReadReleasesTheLockSaysSoAndKeepsTheListsItHad) {
+    Enter(kSeason, 8, 0, 0, 800);
+    Enter(kSeason - 1, 8, 0, 0, 700);
+    Run(service->GetRankingModels(RankingType::BattlePower));
+    Run(service->GetLastRankingModels(RankingType::BattlePower));
+    ASSERT_EQ(social.rankings.size(), 2u);
+    const auto current = MyInfo::RankingModels.Get(RankingType::BattlePower);
+    const auto last = MyInfo::LastSeasonRankingModels.Get(RankingType::BattlePower);
+
+    // Without the cipher no entry's key can be read.
+    AESEncryption::Configure({});
+    Run(service->GetRankingModels(RankingType::BattlePower));
+    Run(service->GetLastRankingModels(RankingType::BattlePower));
+    EXPECT_EQ(lockShown, lockClosed) << "the network lock stayed up";
+    EXPECT_EQ(messages.size(), 2u) << "a failed read went unsaid";
+    EXPECT_EQ(social.rankings.size(), 2u);
+    EXPECT_EQ(MyInfo::RankingModels.Get(RankingType::BattlePower), current);
+    EXPECT_EQ(MyInfo::LastSeasonRankingModels.Get(RankingType::BattlePower), last);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, RankingTest, ::testing::ValuesIn(cloud_test::AllBackends()), cloud_test::BackendName);

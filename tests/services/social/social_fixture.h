@@ -57,6 +57,7 @@ protected:
         auto& hooks = QARVO::Server::Service::ServiceNeighbours::Installed();
         hooks.ShowNetworkLock = [this] { ++lockShown; };
         hooks.CloseNetworkLock = [this] { ++lockClosed; };
+        hooks.ShowMessageBox = [this](std::string message, std::function<void()>) { messages.push_back(std::move(message)); };
     }
     void TearDown() override {
         QARVO::Server::Service::ServiceNeighbours::Installed() = {};
@@ -86,4 +87,5 @@ protected:
     SocialBus social;
     int lockShown = 0;
     int lockClosed = 0;
+    std::vector<std::string> messages;
 };

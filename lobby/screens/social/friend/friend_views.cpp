@@ -6,6 +6,7 @@
 #include "app/services/service_manager.h"
 #include "foundation/extensions/number_text.h"
 #include "platform/async/fire_and_forget.h"
+#include "platform/core/log.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/layout_rebuilder.h"
 #include "platform/ui/rect_transform.h"
@@ -41,11 +42,11 @@ size_t Utf16Length(std::string_view text) {
     return length;
 }
 
-// An account key is one cipher block in Base64: 24 characters, 22 without the padding.
-constexpr size_t kIdCodeLength = 22;
+// An account key is at least one cipher block in Base64: 22 characters or more without the padding.
+constexpr size_t kShortestIdCode = 22;
 
 bool IsIdCode(std::string_view text) {
-    if (text.size() != kIdCodeLength) return false;
+    if (text.size() < kShortestIdCode) return false;
     return std::all_of(text.begin(), text.end(), [](char c) {
         return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
     });
@@ -216,11 +217,17 @@ void FriendAddView::RefreshData(const Entry&) {
 }
 
 std::string FriendAddView::CopiedId(const std::string& authOidAccount) {
-    return authOidAccount.ends_with("==") ? authOidAccount.substr(0, authOidAccount.size() - 2) : std::string();
+    // This store's keys end in their padding; anything else is no key to hand out.
+    return authOidAccount.ends_with('=') ? Server::Service::FriendService::IdCodeOf(authOidAccount) : std::string();
 }
 
 bool FriendAddView::OnClick_CopyAuthId(const Entry&) {
-    platform::Clipboard::SetText(CopiedId(MyInfo::AuthOidAccount));
+    const std::string code = CopiedId(MyInfo::AuthOidAccount);
+    if (code.empty()) {
+        platform::Log::Warning("The account key has no id code to copy");
+        return false;
+    }
+    platform::Clipboard::SetText(code);
     Toast(CodeLocale::Service_UI_CopyOid_Complete);
     return false;
 }

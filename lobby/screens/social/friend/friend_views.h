@@ -109,7 +109,7 @@ public:
     // What a search looks for: the text without surrounding blanks, none when that is empty; an
     // account id code whole, anything else cut to the longest nickname.
     static std::optional<std::string> SearchText(std::string_view text);
-    // The account id as it is handed out: the key without a trailing "==", empty for any other key.
+    // The account id as it is handed out: the key's id code, empty for a key without padding.
     static std::string CopiedId(const std::string& authOidAccount);
 
     std::vector<FriendInfoElement*> Cards() const { return FriendCards::Shown(_root.Get(), _cardTemplate.Get()); }

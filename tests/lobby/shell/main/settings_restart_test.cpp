@@ -60,6 +60,9 @@ TEST_F(SettingsAcrossARestart, TheCopiedAccountIdDropsItsPadding) {
     EXPECT_EQ(SettingPanel::CopiedOid("AbCdEfGh12=="), "AbCdEfGh12");
     EXPECT_EQ(SettingPanel::CopiedOid("AbCdEfGh12"), "") << "a key without the padding copies nothing";
     EXPECT_EQ(SettingPanel::CopiedOid(""), "");
+    // This store's keys are two cipher blocks: 44 characters ending in a single "=".
+    const std::string key = "QWxwaGFCcmF2b0NoYXJsaWVEZWx0YUVjaG9Gb3h0cm8=";
+    EXPECT_EQ(SettingPanel::CopiedOid(key), key.substr(0, key.size() - 1));
 }
 
 }  // namespace

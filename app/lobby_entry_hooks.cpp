@@ -1,0 +1,6 @@
+#include "app/lobby_entry_hooks.h"
+
+LobbyEntryHooks& LobbyEntryHooks::Installed() {
+    static LobbyEntryHooks hooks;
+    return hooks;
+}
