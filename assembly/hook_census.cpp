@@ -7,6 +7,7 @@
 #include "app/entry/entry_bootstrap.h"
 #include "app/game_manager.h"
 #include "app/loading_page.h"
+#include "app/lobby_entry_hooks.h"
 #include "app/rewards/reward_neighbours.h"
 #include "app/ui_helpers/shortcut_screens.h"
 #include "app/ui_neighbours.h"
@@ -94,6 +95,11 @@ void CountRewardNeighbours(Census& census) {
 }
 
 void CountShellSlots(Census& census) {
+    const LobbyEntryHooks& entry = LobbyEntryHooks::Installed();
+    census.Hook("LobbyEntryHooks::LobbyMainExists", entry.LobbyMainExists);
+    census.Hook("LobbyEntryHooks::Canvases", entry.Canvases);
+    census.Hook("LobbyEntryHooks::PublishProfile", entry.PublishProfile);
+    census.Hook("LobbyEntryHooks::Refresh", entry.Refresh);
     const auto& lobbyMain = Lobby::CharacterPanel::LobbyMainHooks::Installed();
     census.Hook("LobbyMainHooks::OnEquipCharacter", lobbyMain.OnEquipCharacter);
     census.Hook("LobbyMainHooks::SetCharacterEnahncePopupOpen", lobbyMain.SetCharacterEnahncePopupOpen);
