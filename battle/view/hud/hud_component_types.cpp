@@ -1,7 +1,6 @@
 #include "battle/view/hud/hud_component_types.h"
 
 #include "battle/view/cutscene/cut_scene_panel.h"
-#include "battle/view/cutscene/in_game_message_panel.h"
 #include "battle/view/hud/buff_font.h"
 #include "battle/view/hud/character_element.h"
 #include "battle/view/hud/character_kill_count.h"
@@ -27,7 +26,6 @@ void RegisterHudComponentTypes() {
     ComponentTypes::Register<GamePlayCharacter::StopMoveElement>("StopMoveElement");
     ComponentTypes::Register<GamePlayCharacter::UIPlayMainPanel>("UIPlayMainPanel");
     ComponentTypes::Register<CutScenePanel>("CutScenePanel");
-    ComponentTypes::Register<InGameMessagePanel>("InGameMessagePanel");
 }
 
 }  // namespace QARVO::Play::View

@@ -1,5 +1,6 @@
 #include "battle/view/panels/panel_component_types.h"
 
+#include "battle/view/cutscene/in_game_message_panel.h"
 #include "battle/view/panels/boss_hp_bar_panel.h"
 #include "battle/view/panels/challenge_indicator.h"
 #include "battle/view/panels/chapter_indicator.h"
@@ -19,6 +20,8 @@ void RegisterPanelComponentTypes() {
     if (registered) return;
     registered = true;
     platform::ComponentTypes::Register<UIIngameTopPanel>("UIIngameTopPanel");
+    // The top panel's speech panel is built with the panels.
+    platform::ComponentTypes::Register<InGameMessagePanel>("InGameMessagePanel");
     platform::ComponentTypes::Register<ChapterIndicator>("ChapterIndicator");
     platform::ComponentTypes::Register<WaveIndicator>("WaveIndicator");
     platform::ComponentTypes::Register<ChallengeIndicator>("ChallengeIndicator");
