@@ -8,6 +8,7 @@
 #include "battle/core/components/character_trigger_component.h"
 #include "battle/core/components/status_component.h"
 #include "battle/core/entities/actor_entity.h"
+#include "battle/core/presentation/actor_direction_controller.h"
 #include "battle/core/systems/action_system.h"
 #include "battle/core/systems/actor_system.h"
 #include "battle/core/systems/animation_system.h"
@@ -89,6 +90,7 @@ void AbstractAction::SetSkipAttack(bool value) {
     CharacterTriggerComponent* trigger = cache->CharacterTriggerSystem()->GetComponent(_ownerSerial);
     if (trigger == nullptr) return;
     trigger->SetSkipCharacterAttack(value);
+    if (ActorDirectionController* controller = owner->ActorController()) controller->SetAliveEffectActive(!value);
 }
 
 }  // namespace QARVO::Play::Action

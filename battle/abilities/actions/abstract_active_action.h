@@ -32,12 +32,12 @@ public:
     void Update(float deltaTime) override;
 
     // Phase times, seconds.
-    virtual float StartTime() const;
+    float StartTime() const override;
     virtual float ActiveStartTime() const { return 0; }
     float ActiveTime() const override;
     virtual float ActiveEndTime() const { return 0; }
     virtual float FinishTime() const;
-    float WholeActiveTime() const { return ActiveStartTime() + ActiveTime() + ActiveEndTime(); }
+    float WholeActiveTime() const override { return ActiveStartTime() + ActiveTime() + ActiveEndTime(); }
     float TotalTime() const { return StartTime() + WholeActiveTime() + FinishTime(); }
     float WholePassedTime() const override;
 

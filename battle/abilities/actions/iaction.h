@@ -53,7 +53,11 @@ public:
 // An action with phases.
 class IActiveAction : public virtual IAction {
 public:
+    // Seconds of the wind-up.
+    virtual float StartTime() const = 0;
     virtual float ActiveTime() const = 0;
+    // Seconds from the end of the wind-up to the recovery: lead-in, active phase and tail.
+    virtual float WholeActiveTime() const = 0;
     // Seconds since the run began.
     virtual float WholePassedTime() const = 0;
 };

@@ -213,9 +213,12 @@ std::shared_ptr<IEventAction> ActorAction(Entities::IEntity& entity, const Event
         action->Init(*actor, *record);
         return action;
     }
-    if (const auto* record = Exact<HealMySelfEventActionInfo>(info)) {
-        if (dynamic_cast<Components::HasAliveComponent*>(&entity) == nullptr) return nullptr;
-        return BySerial<HealMySelfEventAction>(entity, *record);
+    const bool hasLife = dynamic_cast<Components::HasAliveComponent*>(&entity) != nullptr;
+    if (const auto* record = Exact<HealMySelfEventActionInfo>(info)) return hasLife ? BySerial<HealMySelfEventAction>(entity, *record) : nullptr;
+    if (const auto* record = Exact<CreateGeneratorEventActionInfo>(info)) return hasLife ? BySerial<CreateGeneratorEventAction>(entity, *record) : nullptr;
+    if (const auto* record = Exact<CreateGeneratorsEventActionInfo>(info)) return hasLife ? BySerial<CreateGeneratorsEventAction>(entity, *record) : nullptr;
+    if (const auto* record = Exact<CreateAreaAndSelfBuffEventActionInfo>(info)) {
+        return actor != nullptr ? BySerial<CreateAreaAndSelfBuffEventAction>(entity, *record) : nullptr;
     }
     if (const auto* record = Exact<CreateAreaEventActionInfo>(info)) return ByActor<CreateAreaEventAction>(actor, *record);
     if (const auto* record = Exact<CreateMultiAreaEventActionInfo>(info)) return ByActor<CreateMultiAreaEventAction>(actor, *record);
@@ -239,9 +242,6 @@ std::shared_ptr<IEventAction> AnyEntityAction(Entities::IEntity& entity, const E
     if (const auto* record = Exact<DeadEntityEventActionInfo>(info)) return BySerial<DeadEntityEventAction>(entity, *record);
     if (const auto* record = Exact<SuicideEntityEventActionInfo>(info)) return BySerial<SuicideEntityEventAction>(entity, *record);
     if (const auto* record = Exact<StopCoolTimeEventActionInfo>(info)) return BySerial<StopCoolTimeEventAction>(entity, *record);
-    if (const auto* record = Exact<CreateAreaAndSelfBuffEventActionInfo>(info)) return BySerial<CreateAreaAndSelfBuffEventAction>(entity, *record);
-    if (const auto* record = Exact<CreateGeneratorEventActionInfo>(info)) return BySerial<CreateGeneratorEventAction>(entity, *record);
-    if (const auto* record = Exact<CreateGeneratorsEventActionInfo>(info)) return BySerial<CreateGeneratorsEventAction>(entity, *record);
     return nullptr;
 }
 

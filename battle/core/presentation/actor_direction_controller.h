@@ -16,4 +16,6 @@ public:
     virtual platform::Transform* ModelTransform() const = 0;
     // The actor's hp bar; nullptr while it has none.
     virtual ::HpBar* HpBar() const = 0;
+    // Shows or hides the actor's idle effect while it plays; nothing without a presentation.
+    virtual void SetAliveEffectActive(bool /*active*/) {}
 };

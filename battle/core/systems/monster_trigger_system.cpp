@@ -135,7 +135,8 @@ void MonsterTriggerSystem::StartSuicideAttack(MonsterEntity& monster) {
     EventDisp::EventDispatcher::Instance().SendMessage(EventDisp::EventDpType::ActorSuicide, param);
 
     // Only a monster of the boss type strikes from where it stands; every other monster, raid and
-    // special ones included, rushes, so that it reaches a character and ends.
+    // special ones included, only rushes. Every run ends with a rush, so that the monster reaches a
+    // character and ends: an armed monster that stood still would hold its wave open for good.
     const bool bossStrike = monster.MonsterInfo != nullptr && monster.MonsterInfo->Type == MonsterType::Boss && HasSuicideEffect(monster);
     const int32_t serial = monster.Serial();
     MonsterEntity* const runner = &monster;
@@ -146,9 +147,9 @@ void MonsterTriggerSystem::StartSuicideAttack(MonsterEntity& monster) {
             if (alive.expired() || !StillHere(*runner, serial)) return;
             if (bossStrike) {
                 SuicideBossAttack(*runner);
-            } else {
-                Rush(*runner);
+                if (!StillHere(*runner, serial)) return;
             }
+            Rush(*runner);
         },
         1, CallbackOwner(alive));
 }

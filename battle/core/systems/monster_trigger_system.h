@@ -27,7 +27,7 @@ class WaveSystem;
 // What a monster does when it touches a character: a walking monster is held back to the
 // character's pace, and a monster on a suicide run explodes on the first character it touches.
 // A suicide run arms the monster, holds it for a wind-up and then rushes it; a boss with a suicide
-// effect strikes every character after its wind-up instead.
+// effect first strikes every character after its wind-up.
 //
 // Lifetime: the wind-ups watch this system and the monster's serial, and do nothing once the world
 // has gone or the monster has left or died.

@@ -13,6 +13,7 @@
 #include "battle/core/systems/actor_system.h"
 #include "battle/core/systems/manager_cache_system.h"
 #include "battle/core/systems/move_system.h"
+#include "battle/view/effect/controller/visual_effect_controller.h"
 #include "battle/view/manager/effect_controller_manager.h"
 #include "battle/view/manager/effect_manager.h"
 #include "data/store/static_info.h"
@@ -104,6 +105,13 @@ void ActorDirection::Alive() {
     const ActorEffectInfo* info = EffectInfoOf(Actor());
     if (info == nullptr) return;
     StartEffect(Sequence(info->Alive), info->Scale, nullptr, [this](int32_t serial) { AliveEffectSerial = serial; });
+}
+
+void ActorDirection::SetAliveEffectActive(bool active) const {
+    if (AliveEffectSerial <= 0) return;
+    if (auto* effect = Manager::EffectManager::Instance().GetController<Effect::Controller::VisualEffectController>(AliveEffectSerial)) {
+        effect->SetActive(active);
+    }
 }
 
 void ActorDirection::Heal() {

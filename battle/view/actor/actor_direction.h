@@ -39,6 +39,8 @@ public:
 
     void Attack(const IndependentEffectInfo* effects, float scale);
     void Alive();
+    // Shows or hides the idle effect that Alive started, while it plays.
+    void SetAliveEffectActive(bool active) const;
     void Summon();
     void Heal();
     void Suicide();

@@ -35,6 +35,7 @@ public:
     platform::Collider2D* BodyCollider() const override { return body; }
     platform::Collider2D* CenterCollider() const override { return center; }
     ActorDirection& Direction() override { return _direction; }
+    void SetAliveEffectActive(bool active) override { _direction.SetAliveEffectActive(active); }
     WorldHpBar* Bar() const { return _direction.HpBar; }
 
     platform::Transform* model = nullptr;

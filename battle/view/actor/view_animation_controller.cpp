@@ -38,7 +38,7 @@ void ViewAnimationController::SetActionState(const QARVO::Play::Action::IActiveA
     if (info->AnimationType != ::AnimationType::Undefined) _animator->SetBool(platform::EnumToString(info->AnimationType), running);
     if (state == ActionStateType::Ready) {
         _animator->SetFloat(ANIMATOR_WHOLE_ACTIVE, CalculateAnimationSpeed(info->AnimationType, ::AnimationType::Undefined,
-                                                                            info->StartTime() + activeAction.ActiveTime()));
+                                                                            activeAction.StartTime() + activeAction.WholeActiveTime()));
     }
 }
 

@@ -11,7 +11,7 @@ class SpriteAnimator;
 struct SpriteClip;
 
 // Drives an actor's sprite animator from the battle: a flag per skill animation while its action
-// runs, the skill motion's speed fitted to the action's start and active time, the hit trigger, the
+// runs, the skill motion's speed fitted to the action's wind-up and whole active time, the hit trigger, the
 // stun flag, and the lobby and victory poses.
 class ViewAnimationController : public ::AnimationController {
 public:

@@ -1,22 +1,28 @@
 # Plays a chapter stage headless: the same inputs twice give byte-identical JSON and event logs,
 # another seed gives another log; bad options and an unknown stage exit 2.
 #
-#   cmake -DSIM=<qarvo-sim> -DWORK=<scratch folder> -P repeat_check.cmake
-# A battle that runs out of play time (exit 1) still prints its result; until monsters can die a
-# chapter stage cannot end, so both exit codes of a played battle are taken here.
+#   cmake -DSIM=<qarvo-sim> -DCONTENT=<content folder> -DWORK=<scratch folder> -P repeat_check.cmake
+# Every play must finish the battle (exit 0, Ended) within the stage's own time limit.
+
+include("${CMAKE_CURRENT_LIST_DIR}/stage_time_limit.cmake")
 
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
+stage_time_limit("${CONTENT}" Chapter_1 limit)
 
 function(play name seed)
-  execute_process(COMMAND "${SIM}" --stage Chapter_1 --seed ${seed} --max-seconds 90 --log "${WORK}/${name}.log"
+  execute_process(COMMAND "${SIM}" --stage Chapter_1 --seed ${seed} --max-seconds ${limit} --log "${WORK}/${name}.log"
                   RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT code EQUAL 0 AND NOT code EQUAL 1)
-    message(FATAL_ERROR "${name}: qarvo-sim exited ${code}:\n${out}${err}")
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "${name}: qarvo-sim exited ${code}, not 0 for a finished battle within ${limit} seconds:\n${out}${err}")
   endif()
   string(JSON stage ERROR_VARIABLE bad GET "${out}" Stage)
   if(bad OR NOT stage STREQUAL "Chapter_1")
     message(FATAL_ERROR "${name}: no result JSON for Chapter_1:\n${out}${err}")
+  endif()
+  string(JSON ended GET "${out}" Ended)
+  if(NOT ended)
+    message(FATAL_ERROR "${name}: the result says the battle did not end:\n${out}")
   endif()
   file(WRITE "${WORK}/${name}.json" "${out}")
 endfunction()

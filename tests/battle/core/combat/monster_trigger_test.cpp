@@ -82,6 +82,8 @@ TEST_F(MonsterTriggerTest, ABossStrikesForItsOwnRunAfterItsWindUpAndNotOnceGone)
     Frames(20);
     EXPECT_FLOAT_EQ(Alive(*character).Hp, 30);
     EXPECT_FALSE(Alive(*starter).IsDead);
+    // The starter rushes on from here; it leaves so that only the next run can strike.
+    cache->ActorSystem()->TryRemove(starter->Serial());
 
     // A boss that leaves during its wind-up strikes nobody.
     Alive(*character).SetHp(100);
@@ -90,6 +92,23 @@ TEST_F(MonsterTriggerTest, ABossStrikesForItsOwnRunAfterItsWindUpAndNotOnceGone)
     cache->ActorSystem()->TryRemove(first->Serial());
     Frames(90);
     EXPECT_FLOAT_EQ(Alive(*character).Hp, 100);
+}
+
+// After its own strike the boss rushes like any other run, so that it reaches a character, strikes
+// every character once more and ends, rather than standing armed and untouchable for good.
+TEST_F(MonsterTriggerTest, ABossRushesAfterItsStrikeAndEndsOnTheFirstCharacterItTouches) {
+    MonsterEntity* chief = SpawnMonster("chief_a", SpawnPosType::ThreeQuarter, true);
+    ASSERT_NE(chief, nullptr);
+    CombatEventLog events;
+    Monsters().StartSuicideAttack(*chief);
+    for (int frame = 0; frame < 600 && Alive(*character).Hp == 100; ++frame) Frames(1);
+    ASSERT_FLOAT_EQ(Alive(*character).Hp, 60) << "the boss never struck";
+    EXPECT_FALSE(Move(*chief).Stopped());
+    EXPECT_TRUE(chief->Collider->Enabled());
+    EXPECT_FLOAT_EQ(Stats(*chief).GetFloatStatus(StatusType::MoveSpeed)->BaseValue(), MonsterTriggerSystem::kRushMoveSpeed);
+    for (int frame = 0; frame < 600 && events.Count("TryActorDead") == 0; ++frame) Frames(1);
+    EXPECT_NE(events.Text().find("TryActorDead chief_a reason=Suicide"), std::string::npos) << events.Text();
+    EXPECT_FLOAT_EQ(Alive(*character).Hp, 20);
 }
 
 TEST_F(MonsterTriggerTest, ARaidMonsterWithASuicideEffectRushesLikeAnyOther) {

@@ -10,6 +10,7 @@
 #include "battle/core/entities/monster_entity.h"
 #include "battle/core/scene/battle_event_log.h"
 #include "battle/core/systems/actor_system.h"
+#include "battle/core/systems/alive_system.h"
 #include "battle/core/systems/wave_system.h"
 #include "battle/core/systems/game_system.h"
 #include "battle/core/waves/iwave_condition.h"
@@ -139,6 +140,26 @@ TEST_F(WaveChainTest, AnEndlessStageCountsItsLoops) {
     EXPECT_FALSE(waves.IsWaveEnd());
     EXPECT_EQ(hpFactors, (std::vector<float>{1, 1, 1.5f, 1.5f}));
     EXPECT_EQ(battle.World().GetSystem<QARVO::Play::GSystem::GameSystem>().BuildGameResult(false)->WaveLoopCount, waves.WaveLoopCount());
+}
+
+// A boss wave's countdown runs out with the boss alive: the boss, armed, strikes the party once
+// after its wind-up and then rushes; it explodes on the first character it reaches, so the wave
+// closes and the stage ends instead of waiting for good.
+TEST_F(WaveChainTest, ABossLeftWhenItsCountdownRunsOutStrikesRushesAndTheStageEnds) {
+    const nlohmann::ordered_json suicide{{"Suicide", {{"Elements", {{{"EffectId", "boom"}}}}}}};
+    Add("MonsterInfo", {{"Id", "m_boss"}, {"Type", 3}, {"MaxHp", 1000000}, {"SuicideDamage", 1}, {"ActorEffectInfo", suicide},
+                        {"MoveInfo", {{"MoveSpeed", 1}, {"EndRaceCount", 0}, {"CanPush", false}}}});
+    AddPattern("pat_one", 1, 0, 0, {"TwoQuarter"});
+    AddWaves("wave_t", {{{"WaveType", "Boss"}, {"CountDown", 1}, {"BigWaveInfos", {{{"MonsterId", "m_boss"}, {"WavePatternId", "pat_one"}}}}}});
+    Load();
+
+    HeadlessBattle battle(Options());
+    const QARVO::Play::HeadlessBattleOutcome outcome = battle.RunToEnd();
+
+    ASSERT_TRUE(outcome.Ended) << "the stage did not end within its play time";
+    EXPECT_TRUE(outcome.Result->IsClear);
+    EXPECT_EQ(battle.World().GetSystem<ActorSystem>().MonsterCount(), 0);
+    EXPECT_EQ(battle.World().GetSystem<QARVO::Play::GSystem::AliveSystem>().GetMonsterDeadCount("m_boss"), 1);
 }
 
 // Beside a normal stage's waves the endless lists with the BossExist rule spawn only while a boss

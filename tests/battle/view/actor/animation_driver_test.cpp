@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <typeinfo>
+#include <utility>
+#include <vector>
 
+#include "battle/abilities/actions/create_area_action.h"
+#include "battle/abilities/actions/create_generator_action.h"
+#include "battle/abilities/actions/create_projectile_action.h"
 #include "battle/abilities/actions/iaction.h"
 #include "battle/abilities/records/actions/action_info.h"
 #include "battle/abilities/records/actions/action_kinds.h"
@@ -37,7 +43,9 @@ public:
     void IncreaseInvokeCount(bool) override {}
     void Stop() override {}
     void Update(float) override {}
+    float StartTime() const override { return info.ActionStartTime; }
     float ActiveTime() const override { return activeTime; }
+    float WholeActiveTime() const override { return activeTime; }
     float WholePassedTime() const override { return 0; }
 
     CreateBuffToTargetBuffActionInfo info;
@@ -84,6 +92,45 @@ TEST_F(AnimationDriverTest, ASkillClipIsFittedToTheActionAndItsFlagHeldWhileItRu
     action.state = ActionStateType::CoolTime;
     driver->SetActionState(action);
     EXPECT_FALSE(animator->GetBool("Skill_02"));
+}
+
+// The kinds whose active phase is not the record's active time: a volley of projectiles or a run of
+// generators lasts its intervals beyond the designed time, an all-at-once area only its designed
+// time around the moment it is placed. Each starts with a 0.2 s wind-up and lasts 0.8 s in all
+// after it, so the 1.5 s clip plays at 1.5.
+TEST_F(AnimationDriverTest, EveryKindFitsTheClipToItsWindUpAndWholeActiveTime) {
+    animator->AddClip(ClipOf("Skill_02", 15, false));
+    driver->Init();
+    CreateAreaActionInfo area;
+    area.ActionActiveTime = 0.8f;
+    area.InvokeTiming = 0.25f;
+    CreateProjectileActionInfo volley;
+    volley.ActionActiveTime = 0.5f;
+    volley.InvokeTiming = 0.5f;
+    volley.ProjectileProcedure.ShotEvents.resize(3);
+    for (ActionProperty::ShotEvent& shot : volley.ProjectileProcedure.ShotEvents) shot.IntervalTime = 0.15f;
+    CreateGeneratorActionInfo generators;
+    generators.ActionActiveTime = 0.6f;
+    generators.GeneratorEvents.resize(2);
+    for (ActionProperty::GenerateEvent& event : generators.GeneratorEvents) event.PostDelay = 0.2f;
+
+    QARVO::Play::Action::CreateAreaAction areaAction(0, area);
+    QARVO::Play::Action::CreateProjectileAction volleyAction(0, volley);
+    QARVO::Play::Action::CreateGeneratorAction generatorAction(0, generators);
+    const std::vector<std::pair<ActiveActionInfo*, QARVO::Play::Action::AbstractActiveAction*>> kinds{
+        {&area, &areaAction}, {&volley, &volleyAction}, {&generators, &generatorAction}};
+    for (const auto& [info, action] : kinds) {
+        SCOPED_TRACE(typeid(*action).name());
+        info->AnimationType = AnimationType::Skill_02;
+        info->ActionStartTime = 0.2f;
+        animator->SetFloat("WholeActive", 0);
+        action->Init(nullptr, nullptr, info, 1);
+        action->Start(true);
+        ASSERT_EQ(action->State(), ActionStateType::Ready);
+        driver->SetActionState(*action);
+        EXPECT_FLOAT_EQ(animator->GetFloat("WholeActive"), 1.5f);
+        EXPECT_TRUE(animator->GetBool("Skill_02"));
+    }
 }
 
 TEST_F(AnimationDriverTest, AModelWithoutTheSkillsClipPlaysItAtItsOwnPace) {
