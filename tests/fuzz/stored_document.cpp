@@ -1,6 +1,7 @@
 // Documents as the stores keep them: the stored text of the embedded store and the change notifications of the
 // server store. The first line picks which ("stored" or "notification"). Stored text that reads must write back
 // and read again to the same text: a document that changes on the way is lost data.
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -21,8 +22,14 @@ void ReadStoredText(std::string_view text) {
 
 void ReadNotification(std::string_view payload) {
     const auto notification = platform::DecodeChangeNotification("qarvo", std::string(payload));
-    // A decoded path must be one the stores accept: it is read again as it stands.
-    if (notification && notification->path) platform::DocumentPath::Parse(notification->path->ToString());
+    if (!notification) return;
+    // What decodes must encode and decode again to the same commit number.
+    const auto again = platform::DecodeChangeNotification(
+        "qarvo", platform::EncodeChangeNotification("qarvo", notification->sequence));
+    if (!again || again->sequence != notification->sequence) {
+        std::fprintf(stderr, "A change notification did not read back as it was written\n");
+        std::abort();
+    }
 }
 
 const std::vector<std::string> kReaders{"stored", "notification"};

@@ -126,7 +126,7 @@ TEST_F(BookPopupTest, ATapOnThePagesBackArrowShowsTheGridAgain) {
     ASSERT_NE(popup, nullptr);
     auto* grid = CharacterGrid(*popup);
     grid->OnSelectSlot(*grid->Entries().front());
-    ASSERT_TRUE(RunUntil([grid] { return grid->InfoPanel()->CharacterGroup()->Alpha() >= 1; })) << "the page fading in";
+    ASSERT_TRUE(WaitUntil([grid] { return grid->InfoPanel()->CharacterGroup()->Alpha() >= 1; }, "the page fading in"));
     ASSERT_TRUE(driver_->ClickNode("PopupCanvas/BookPopup/Panel/Views/Character/Info/Page/Back"));
     EXPECT_FALSE(grid->IsInfoOpen());
     EXPECT_TRUE(grid->Scroller()->Owner().ActiveSelf());

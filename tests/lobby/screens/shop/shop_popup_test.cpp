@@ -42,7 +42,7 @@ protected:
     bool ShowPanel(ShopPopup& popup, const char* tab) {
         if (!driver_->ClickNode(std::string(kViews) + "Shop/Tabs/" + tab)) return false;
         ShopView* view = Shop(popup);
-        return RunUntil([view] { return !view->ScrollMoving(); });
+        return static_cast<bool>(WaitUntil([view] { return !view->ScrollMoving(); }, "the shop's scroll coming to rest"));
     }
     static ShopView* Shop(ShopPopup& popup) { return dynamic_cast<ShopView*>(popup.View(ShopViewType::Shop)); }
     static ShopExchangeView* Exchange(ShopPopup& popup) { return dynamic_cast<ShopExchangeView*>(popup.View(ShopViewType::Exchange)); }
@@ -201,7 +201,7 @@ TEST_F(ShopPopupTest, EachPanelRestsWholeInTheViewAndADragToTheEndHighlightsItsT
     }
     ASSERT_TRUE(ShowPanel(*popup, "Box"));
     ASSERT_TRUE(driver_->DragNode(std::string(kViews) + "Shop/Scroll/Viewport", {-3000, 0}));
-    ASSERT_TRUE(RunUntil([view] { return view->ScrollRect()->Velocity().x == 0; }, 600)) << "the scroll coming to rest";
+    ASSERT_TRUE(WaitUntil([view] { return view->ScrollRect()->Velocity().x == 0; }, "the scroll coming to rest"));
     EXPECT_EQ(view->ShopCategory(), ShopCategoryType::Money);
     EXPECT_TRUE(Highlighted(std::string(kViews) + "Shop/Tabs/Money"));
 }
