@@ -21,7 +21,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: qarvo-sim --stage ID [--mode MODE] [--seed N] [--player DIR] [--frame-dt S] [--log FILE] [--max-seconds S] [--no-auto]\n";
+    "usage: qarvo-sim --stage ID [--mode MODE] [--seed N] [--player DIR] [--frame-dt S] [--log FILE] [--max-seconds S] [--auto | --no-auto]\n";
 constexpr int kPartySize = 3;
 
 // Without a player folder the party is the first three characters of the design data, at rank 0

@@ -30,8 +30,8 @@ std::optional<SimOptions> SimOptions::Parse(int argc, char** argv, std::string& 
     SimOptions options;
     for (int i = 1; i < argc; ++i) {
         const std::string_view name = argv[i];
-        if (name == "--no-auto") {
-            options.AutoPlay = false;
+        if (name == "--auto" || name == "--no-auto") {
+            options.AutoPlay = name == "--auto";
             continue;
         }
         if (i + 1 >= argc) {

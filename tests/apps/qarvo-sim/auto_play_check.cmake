@@ -28,8 +28,8 @@ function(expect_lines log pattern wanted what)
   message(STATUS "${log}: ${count} lines of ${what}")
 endfunction()
 
-play(first)
-play(second)
+play(first --auto)
+play(second --auto)
 play(manual --no-auto)
 
 foreach(kind json log)
