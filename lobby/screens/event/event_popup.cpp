@@ -9,6 +9,7 @@
 #include "foundation/extensions/scene_object_extensions.h"
 #include "foundation/sprites/constant.h"
 #include "platform/async/fire_and_forget.h"
+#include "platform/async/main_thread.h"
 #include "platform/async/settled.h"
 #include "platform/core/log.h"
 #include "platform/tween/tweens.h"
@@ -31,7 +32,12 @@ void EventPopup::Show(const std::string& eventId, bool playAni, std::function<vo
 
 platform::Task<void> EventPopup::Open(std::string eventId, bool playAni, std::function<void()> onClose) {
     const platform::Ref<EventPopup> popup = co_await CreateAsync<EventPopup>(Key);
-    if (!popup) co_return;
+    if (!popup) {
+        // Another popup was being made: whoever waits for this one to close decides again on a later
+        // frame instead of waiting for good (the lobby would never finish its entry).
+        if (onClose) platform::MainThread::Post(std::move(onClose));
+        co_return;
+    }
     popup->OnCloseEvent = std::move(onClose);
     popup->OnShow(-1, false, TopInfoType::Undefined);
     popup->RefreshEventList(eventId, playAni);

@@ -31,6 +31,7 @@
 #include "battle/abilities/records/common/record_lookup.h"
 #include "battle/abilities/records/maps/wave_data.h"
 #include "battle/view/cutscene/in_game_message_panel.h"
+#include "battle/view/hud/skill_element.h"
 #include "battle/view/hud/ui_play_main_panel.h"
 #include "battle/view/manager/effect_manager.h"
 #include "battle/view/panels/ui_ingame_top_panel.h"
@@ -95,7 +96,7 @@ protected:
     void EnterLobby() {
         Start();
         QARVO::Lobby::TutorialManager::ForceDone = true;
-        ASSERT_TRUE(RunUntilSoon(LobbyShown, std::chrono::seconds(180))) << "the lobby was not entered";
+        ASSERT_TRUE(SettleInLobby(std::chrono::seconds(180))) << "the lobby was not entered";
     }
     // Starts the stage as the lobby's play road does.
     static void StartStage(const std::string& stageId) {
@@ -254,7 +255,15 @@ TEST_F(AssembledHooksTest, TheStartingHerosThornSwapGrowsTheNextSnareIntoARing) 
         }
         return false;
     };
-    EXPECT_TRUE(RunUntilSoon(ringPlaced, std::chrono::seconds(120))) << "no thorn ring was placed";
+    // The player taps the hero's skill whenever it is charged: a snare, the swap, then the ring.
+    const auto tappingTheSkill = [this, &ringPlaced] {
+        for (auto* skill : platform::GameLoop::Current().GetSceneManager().FindAll<QARVO::Play::View::GamePlayCharacter::SkillElement>(
+                 platform::FindInactive::Exclude)) {
+            if (skill->ContainerIdx() == static_cast<int32_t>(ActionType::Skill_1) && skill->CanUseSkill()) Tap(skill->Owner());
+        }
+        return ringPlaced();
+    };
+    EXPECT_TRUE(RunUntilSoon(tappingTheSkill, std::chrono::seconds(120))) << "no thorn ring was placed";
 }
 
 }  // namespace

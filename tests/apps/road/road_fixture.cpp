@@ -12,6 +12,11 @@
 #include "app/services/service_manager.h"
 #include "assembly/game_composition.h"
 #include "app/ui_neighbours.h"
+#include "data/static_data/store_tables.h"
+#include "foundation/time/reset_time_helper.h"
+#include "lobby/screens/event/event_popup.h"
+#include "lobby/shell/main/lobby_main.h"
+#include "player/my_info/my_info.h"
 #include "battle/core/play_time/play_time_info.h"
 #include "cloud/commit_pipeline.h"
 #include "cloud/db_model_types.h"
@@ -31,6 +36,24 @@
 #include "player/support/my_info_reset.h"
 
 namespace road_test {
+namespace {
+
+// Whether an enabled attendance board still has today's reward to show, as the lobby decides it.
+bool AttendanceDue() {
+    const auto& table = QARVO::StaticData::StoreTables().AttendanceInfo;
+    if (!table) return false;
+    const ServerTime& clock = GameManager::Instance().ServerTime();
+    for (const QARVO::StaticData::AttendanceInfo& row : table->GetList()) {
+        if (row.EventInfo == nullptr || !row.EventInfo->IsEnable(clock)) continue;
+        const auto* record = MyInfo::Attendances.Find(row.Id.value_or(std::string()));
+        if (record == nullptr || !*record) continue;
+        const platform::DateTime rewarded = (*record)->RewardedUtc;
+        if (rewarded == platform::DateTime::MinValue || QARVO::Lobby::ResetTimeHelper::CheckDailyReset(clock, rewarded)) return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 RoadFixture::RoadFixture()
     : settings_([this](platform::GameSettings& settings) {
@@ -99,6 +122,25 @@ bool RoadFixture::LoadingPageShown() {
 }
 
 bool RoadFixture::Tap(const platform::SceneObject& node) { return driver_->ClickNode(platform::NodePath(node)); }
+
+bool RoadFixture::SettleInLobby(std::chrono::seconds seconds, bool* attended) {
+    bool sawAttendance = false;
+    bool claimed = false;
+    const auto settled = [this, &sawAttendance, &claimed] {
+        UI::BasePopup* top = UI::BasePopup::LastPopup();
+        const bool attendance = dynamic_cast<QARVO::Lobby::Event::EventPopup*>(top) != nullptr;
+        sawAttendance = sawAttendance || attendance;
+        if (top && !attendance) claimed = true;
+        if (top && (!attendance || claimed) && !LoadingPageShown() && DismissTopPopup() && attendance) claimed = false;
+        const QARVO::Lobby::LobbyMain* lobby = QARVO::Lobby::LobbyMain::Instance();
+        return InLobby() && lobby && lobby->IsOnEnter() && lobby->IsRefreshArmed() && !MyInfo::Attendances.Empty() && !AttendanceDue() &&
+               !lobby->CanShowAttendance && !lobby->LevelUpPopupOpen && UI::BasePopup::LastPopup() == nullptr &&
+               !platform::GameLoop::Current().GetSceneManager().FindFirst<QARVO::Lobby::Event::EventPopup>();
+    };
+    const bool done = RunUntilSoon(settled, seconds);
+    if (attended) *attended = sawAttendance;
+    return done;
+}
 
 bool RoadFixture::DismissTopPopup() {
     UI::BasePopup* top = UI::BasePopup::LastPopup();

@@ -47,6 +47,11 @@ protected:
         while (!done() && std::chrono::steady_clock::now() < limit) driver_->AdvanceFrames(1);
         return done();
     }
+    // Frames until the lobby is entered and settled, for at most `seconds` of real time, closing what the
+    // entry shows as a player would: each attendance popup claims its day's reward by itself, then the
+    // player closes the reward and the popup. Settled: the daily refresh armed, today's attendance
+    // claimed, no popup left. `attended` tells whether an attendance popup showed.
+    bool SettleInLobby(std::chrono::seconds seconds, bool* attended = nullptr);
     // Taps the middle of `node` through hit testing, as a finger would.
     bool Tap(const platform::SceneObject& node);
     // Taps the skip panel or the close button of the popup on top, whichever shows; false with none.

@@ -13,10 +13,7 @@
 #include "battle/view/hud/ui_play_main_panel.h"
 #include "battle/view/result/game_result_popup.h"
 #include "data/static_data/map_detail_info.h"
-#include "data/static_data/store_tables.h"
-#include "foundation/time/reset_time_helper.h"
 #include "data/store/static_info.h"
-#include "lobby/screens/event/event_popup.h"
 #include "lobby/screens/modes/map_info_popup.h"
 #include "lobby/shell/main/lobby_main.h"
 #include "platform/core/enum_reflection.h"
@@ -65,41 +62,12 @@ bool InBattle() {
     return manager && manager->CurrentSceneContext() && manager->CurrentSceneContext()->ContextType() == GameContextType::GamePlay;
 }
 
-// Whether an enabled attendance board still has today's reward to show, as the lobby decides it.
-bool AttendanceDue() {
-    const auto& table = QARVO::StaticData::StoreTables().AttendanceInfo;
-    if (!table) return false;
-    const ServerTime& clock = GameManager::Instance().ServerTime();
-    for (const QARVO::StaticData::AttendanceInfo& row : table->GetList()) {
-        if (row.EventInfo == nullptr || !row.EventInfo->IsEnable(clock)) continue;
-        const auto* record = MyInfo::Attendances.Find(row.Id.value_or(std::string()));
-        if (record == nullptr || !*record) continue;
-        const platform::DateTime rewarded = (*record)->RewardedUtc;
-        if (rewarded == platform::DateTime::MinValue || QARVO::Lobby::ResetTimeHelper::CheckDailyReset(clock, rewarded)) return true;
-    }
-    return false;
-}
-
 bool LobbyShown() { return RoadFixture::InLobby() && LobbyMain::Instance() && LobbyMain::Instance()->IsOnEnter(); }
 
 TEST_F(RoadFixture, AFreshAccountPlaysTheFirstStageFromThePlayButtonAndComesBackWithTheResultStored) {
     Start();
-    // The first entry checks the player in for the day: each attendance popup claims its day's reward
-    // by itself, and the player closes the reward and then the popup.
     bool attended = false;
-    bool claimed = false;
-    const auto closingPopups = [this, &attended, &claimed] {
-        UI::BasePopup* top = UI::BasePopup::LastPopup();
-        const bool attendance = dynamic_cast<QARVO::Lobby::Event::EventPopup*>(top) != nullptr;
-        attended = attended || attendance;
-        if (top && !attendance) claimed = true;
-        if (top && (!attendance || claimed) && !RoadFixture::LoadingPageShown() && DismissTopPopup() && attendance) claimed = false;
-        const LobbyMain* lobby = LobbyMain::Instance();
-        return LobbyShown() && lobby->IsRefreshArmed() && !MyInfo::Attendances.Empty() && !AttendanceDue() && !lobby->CanShowAttendance &&
-               !lobby->LevelUpPopupOpen && UI::BasePopup::LastPopup() == nullptr &&
-               !platform::GameLoop::Current().GetSceneManager().FindFirst<QARVO::Lobby::Event::EventPopup>();
-    };
-    ASSERT_TRUE(RunUntilSoon(closingPopups, std::chrono::seconds(180))) << "the lobby was not entered";
+    ASSERT_TRUE(SettleInLobby(std::chrono::seconds(180), &attended)) << "the lobby was not entered";
     EXPECT_TRUE(attended) << "the first entry showed no attendance";
     EXPECT_FALSE(Stored("Attendance").empty()) << "the first entry stored no attendance";
     const auto before = Balances(Stored("Money"));

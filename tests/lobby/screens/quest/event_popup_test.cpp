@@ -127,6 +127,18 @@ TEST_F(EventPopupTest, ABoardGoneBeforeItsClaimDoesNotHoldLaterPopups) {
     EXPECT_FALSE(IsOpen());
 }
 
+// An event popup refused because another popup is being made hands its close back on a later frame,
+// so whoever waits for it (the lobby's attendance round) decides again instead of waiting for good.
+TEST_F(EventPopupTest, AnOpeningRefusedWhileAnotherPopupIsMadeStillReportsItsClose) {
+    UI::BasePopup::CreatingPopup = true;
+    EventPopup::Show("Event_Month", false, [this] { requests_.push_back("Closed"); });
+    EXPECT_TRUE(TakeRequests().empty()) << "the close is reported on a later frame, not inside the call";
+    UI::BasePopup::CreatingPopup = false;
+    ASSERT_TRUE(WaitUntil([this] { return !requests_.empty(); }, "the refused popup's close"));
+    EXPECT_EQ(TakeRequests(), (std::vector<std::string>{"Closed"}));
+    EXPECT_FALSE(IsOpen());
+}
+
 // The shown tab's click changes nothing; coming back to a tab shows the view made the first time.
 TEST_F(EventPopupTest, TabsSwitchBetweenCachedViews) {
     SetDay("Event_Attendance_Week", 3);
