@@ -27,6 +27,8 @@
 #include "platform/core/application_version.h"
 #include "platform/core/log.h"
 #include "platform/docdb/document_store_factory.h"
+#include "platform/profile/profile_folder.h"
+#include "platform/scene/fatal_error_box.h"
 #include "platform/settings/game_settings.h"
 #include "platform/audio/audio_device.h"
 #include "platform/render/render_target.h"
@@ -103,6 +105,17 @@ bool PrepareEmbeddedStore(const platform::GameSettings& settings) {
     } catch (const std::exception& error) {
         std::fprintf(stderr, "qarvo: the embedded store cannot be prepared: %s\n", error.what());
         return false;
+    }
+}
+
+// Holds the profile folder for the whole run; nullptr, told to the player, when another game holds it
+// or its files disagree.
+std::unique_ptr<platform::ProfileFolderLock> HoldProfileFolder(const Options& options) {
+    try {
+        return platform::OpenProfileFolder(platform::InstalledGameSettings());
+    } catch (const std::exception& error) {
+        platform::TellFatalError("qarvo", error.what(), !options.headless);
+        return nullptr;
     }
 }
 
@@ -187,6 +200,8 @@ int main(int argc, char** argv) {
     }
     if (!InstallAppSettings("qarvo")) return 2;
     platform::MainThread::BindToCurrentThread();
+    const auto profile = HoldProfileFolder(*options);
+    if (!profile) return 1;
     if (!OpenStore()) return 1;
     return options->headless ? RunHeadless(*options) : RunInWindow(*options);
 }

@@ -10,7 +10,7 @@ namespace platform::online {
 // made as a whole), so it stays the same for every run on this machine. The player's account hangs
 // on it, so a kept file that holds anything else is never thrown away: it is kept aside as
 // "device-id.damaged" (with an error logged) before a new identifier is made. Start-up refuses such
-// a folder before it gets here (ProfileFolder). Main thread only.
+// a folder before it gets here (OpenProfileFolder). Main thread only.
 std::string DeviceUniqueIdentifier();
 
 // "device-id" in `userDataFolder`.
