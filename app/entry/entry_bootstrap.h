@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "cloud/commit_pipeline.h"
@@ -28,6 +29,11 @@ public:
     // Set for runs that nobody watches (headless): the privacy notice is accepted on the player's
     // behalf, through the same road as the player's OK.
     inline static bool AcceptPrivacyUnattended = false;
+    // Why start-up stopped for good (design data that cannot be loaded), told to the player in a
+    // message box whose OK ends the game; nothing while it goes on. The app then exits with a failure.
+    inline static std::optional<std::string> StopReason;
+    // Set for runs that nobody watches (headless): a stop ends the run at once, without the box.
+    inline static bool EndRunOnStop = false;
     // A platform sign-in that has not answered this long (wall-clock seconds) counts as failed; tests
     // shorten it.
     inline static double kSignInAnswerSeconds = 10;
@@ -42,6 +48,9 @@ private:
     // False when start-up must stop here.
     bool HandleVersionCheck(QARVO::VersionCheckType result, ServerType& serverType);
     void ShowLoginFailed();
+    // Fills the design data store; false when it cannot be loaded, once start-up has stopped.
+    static bool StopUnlessDesignDataLoaded();
+    static void Stop(const std::string& reason);
 
     // Shared with the login callbacks, which may outlive the routine.
     struct LoginState {

@@ -135,6 +135,15 @@ bool OpenStore() {
     }
 }
 
+// The run's exit code: a failure when start-up stopped for good, whose reason is then told on the
+// standard error as well.
+int ExitCodeAfterRun(int code) {
+    const std::optional<std::string>& reason = EntryPoint::EntryBootstrap::StopReason;
+    if (!reason) return code;
+    std::fprintf(stderr, "qarvo: %s\n", reason->c_str());
+    return 1;
+}
+
 void RegisterScenes(platform::GameLoop& loop, const Options& options) {
     platform::SceneManager& scenes = loop.GetSceneManager();
     UI::RegisterComponentTypes();
@@ -149,6 +158,7 @@ void RegisterScenes(platform::GameLoop& loop, const Options& options) {
 // Runs the frames on a virtual clock, drawing into an offscreen picture; the last one is written when asked.
 int RunHeadless(const Options& options) {
     EntryPoint::EntryBootstrap::AcceptPrivacyUnattended = true;
+    EntryPoint::EntryBootstrap::EndRunOnStop = true;
     platform::GameLoop loop;
     std::unique_ptr<platform::RenderTarget> target;
     std::unique_ptr<platform::UiSystem> ui;
@@ -166,7 +176,7 @@ int RunHeadless(const Options& options) {
     }
     ui.reset();
     loop.Quit();
-    return code;
+    return ExitCodeAfterRun(code);
 }
 
 // In a window the world's sprites and effects are drawn under the UI and sounds are heard; headless runs
@@ -187,7 +197,7 @@ int RunInWindow(const Options& options) {
     RegisterScenes(loop, options);
     loop.Run(options.frames);
     platform::AudioDevice::Close();
-    return 0;
+    return ExitCodeAfterRun(0);
 }
 
 }  // namespace

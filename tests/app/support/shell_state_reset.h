@@ -33,6 +33,8 @@ inline void ResetShellState() {
     EntryPoint::SocialLogin::SocialUserId.reset();
     EntryPoint::SocialLogin::AuthenticateEnd = false;
     EntryPoint::EntryBootstrap::AcceptPrivacyUnattended = false;
+    EntryPoint::EntryBootstrap::StopReason.reset();
+    EntryPoint::EntryBootstrap::EndRunOnStop = false;
 }
 
 }  // namespace test_support
