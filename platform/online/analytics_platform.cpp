@@ -1,6 +1,7 @@
 #include "platform/online/analytics_platform.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <nlohmann/json.hpp>
@@ -27,6 +28,8 @@ void Append(std::string_view name, const nlohmann::json& params) {
     // Readable by the player only, as every file of the profile folder.
     const int descriptor = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
     const std::string text = line.dump() + '\n';
+    // A log of an earlier version was readable by everyone.
+    if (descriptor >= 0) ::fchmod(descriptor, S_IRUSR | S_IWUSR);
     const bool written = descriptor >= 0 && ::write(descriptor, text.data(), text.size()) == static_cast<ssize_t>(text.size());
     if (descriptor >= 0) ::close(descriptor);
     if (!written) Log::Warning("An analytics event could not be written to " + file.string());

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/online/analytics_platform.h"
 #include "platform/online/device_identity.h"
 #include "platform/prefs/atomic_file.h"
 #include "support/temporary_folder.h"
@@ -47,14 +48,14 @@ TEST(CreateFileAtomicallyIfMissing, MakesAnOwnerOnlyFileOnceAndNeverReplacesOne)
     EXPECT_EQ(FilesIn(file.parent_path()), std::vector<std::string>{"small"}) << "no temporary file is left behind";
 }
 
-class DeviceIdentityTest : public testing::Test {
+class ProfileFileTest : public testing::Test {
 protected:
     TemporaryFolder home_;
     test_support::ScopedSettings settings_{[this](platform::GameSettings& settings) { settings.userDataFolder = home_.Path(); }};
     std::filesystem::path File() const { return home_.Path() / "device-id"; }
 };
 
-TEST_F(DeviceIdentityTest, IsMadeOnceOwnerOnlyAndKept) {
+TEST_F(ProfileFileTest, TheDeviceIdentityIsMadeOnceOwnerOnlyAndKept) {
     const std::string made = platform::online::DeviceUniqueIdentifier();
     EXPECT_TRUE(platform::online::IsDeviceIdentifier(made));
     EXPECT_EQ(FirstLine(File()), made);
@@ -62,19 +63,32 @@ TEST_F(DeviceIdentityTest, IsMadeOnceOwnerOnlyAndKept) {
     EXPECT_EQ(platform::online::DeviceUniqueIdentifier(), made);
 }
 
-TEST_F(DeviceIdentityTest, AFileOthersCouldReadIsMadeOwnerOnly) {
+TEST_F(ProfileFileTest, ADeviceIdentityOthersCouldReadIsMadeOwnerOnly) {
     home_.Write("device-id", "0123456789abcdef0123456789abcdef\n");
     ::chmod(File().c_str(), 0644);
     EXPECT_EQ(platform::online::DeviceUniqueIdentifier(), "0123456789abcdef0123456789abcdef");
     EXPECT_EQ(PermissionsOf(File()), kOwnerOnly);
 }
 
-TEST_F(DeviceIdentityTest, ADamagedFileIsKeptAsideNotLost) {
+TEST_F(ProfileFileTest, ADamagedDeviceIdentityIsKeptAsideNotLost) {
     home_.Write("device-id", "0123456789abcdef01234\n");
     const std::string made = platform::online::DeviceUniqueIdentifier();
     EXPECT_TRUE(platform::online::IsDeviceIdentifier(made));
     EXPECT_EQ(FirstLine(home_.Path() / "device-id.damaged"), "0123456789abcdef01234");
     EXPECT_EQ(FirstLine(File()), made);
+}
+
+TEST_F(ProfileFileTest, TheAnalyticsLogIsOwnerOnlyAlsoWhenAnEarlierRunLeftItOpenToOthers) {
+    const auto log = platform::online::AnalyticsPlatform::LogFile();
+    platform::online::AnalyticsPlatform::LogEvent("First");
+    EXPECT_EQ(PermissionsOf(log), kOwnerOnly);
+    ::chmod(log.c_str(), 0644);
+    platform::online::AnalyticsPlatform::LogEvent("Second");
+    EXPECT_EQ(PermissionsOf(log), kOwnerOnly);
+    std::ifstream in(log);
+    int lines = 0;
+    for (std::string line; std::getline(in, line);) ++lines;
+    EXPECT_EQ(lines, 2);
 }
 
 }  // namespace
