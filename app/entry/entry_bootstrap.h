@@ -15,7 +15,8 @@ namespace EntryPoint {
 // The start-up sequence from nothing to a signed-in player: the language and texts, the store and
 // its version check, the assets and design data, the platform sign-in and the login chain, the
 // advert consent and the privacy consent. A failed login shows a message box whose retry asks again
-// and whose quit ends the game. Main thread only.
+// and whose quit ends the game; design data that cannot be loaded stops start-up (StopReason). Main
+// thread only.
 class EntryBootstrap {
 public:
     // Where the store page opens for an update; a setting of the app.
@@ -48,8 +49,9 @@ private:
     // False when start-up must stop here.
     bool HandleVersionCheck(QARVO::VersionCheckType result, ServerType& serverType);
     void ShowLoginFailed();
-    // Fills the design data store; false when it cannot be loaded, once start-up has stopped.
+    // True when the design data store loaded; else start-up stops with the store's error, and false.
     static bool StopUnlessDesignDataLoaded();
+    // Keeps the reason in StopReason and tells it (EndRunOnStop: ends the run at once).
     static void Stop(const std::string& reason);
 
     // Shared with the login callbacks, which may outlive the routine.
