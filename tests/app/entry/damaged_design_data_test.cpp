@@ -45,12 +45,12 @@ protected:
     test_support::ScopedSettings contentSettings_ = test_support::ScopedSettings::WithContent(content_.Root());
 };
 
-TEST_F(DamagedDesignDataTest, AHalfTableStopsStartUpWithAMessageNamingTheTableWhoseOkEndsTheGame) {
+TEST_F(DamagedDesignDataTest, AHalfTableStopsStartUpWithAMessageNamingTheTableAndRowWhoseOkEndsTheGame) {
     Provision();
     Start();
     ASSERT_TRUE(WaitUntil([] { return TopMessageBox() != nullptr; }, "the message box of the stop"));
     ASSERT_TRUE(EntryPoint::EntryBootstrap::StopReason.has_value());
-    EXPECT_NE(EntryPoint::EntryBootstrap::StopReason->find("MapDetailInfo"), std::string::npos) << *EntryPoint::EntryBootstrap::StopReason;
+    EXPECT_NE(EntryPoint::EntryBootstrap::StopReason->find("MapDetailInfo at row "), std::string::npos) << *EntryPoint::EntryBootstrap::StopReason;
     EXPECT_FALSE(Bootstrap()->IsSuccess);
     EXPECT_FALSE(loop_->QuitRequested()) << "the player reads the message first";
     TopMessageBox()->OnOkButtonDown();

@@ -1,5 +1,6 @@
 """Starts the game headless on the shipped content with one design table cut in half: start-up stops
-with one line naming the table and exit code 1, well before the frames run out.
+with one line naming the table and its unfinished row (with the row's Id) and exit code 1, well before
+the frames run out.
 
     python3 damaged_content_check.py <qarvo> <shipped content folder> <scratch folder>
 """
@@ -32,7 +33,7 @@ environment = dict(os.environ, QARVO_HOME=os.path.join(work, "home"), QARVO_CONT
                    SDL_AUDIODRIVER="dummy")
 result = subprocess.run([game, "--headless", "--frames", "200000"], env=environment, capture_output=True, text=True, timeout=600)
 lines = [line for line in result.stderr.splitlines() if line.startswith("qarvo: ")]
-if result.returncode != 1 or len(lines) != 1 or TABLE not in lines[0]:
-    sys.exit(f"exit {result.returncode}, expected 1 and one line naming {TABLE}:\n{result.stderr[-4000:]}")
+if result.returncode != 1 or len(lines) != 1 or f"{TABLE} at row " not in lines[0] or "(Id " not in lines[0]:
+    sys.exit(f"exit {result.returncode}, expected 1 and one line naming {TABLE} and its row:\n{result.stderr[-4000:]}")
 if "The lobby is entered" in result.stderr:
     sys.exit("start-up went on to the lobby")
