@@ -19,6 +19,7 @@
 #include "app/services/service_manager.h"
 #include "cloud/tabulon_manager.h"
 #include "data/store/static_info.h"
+#include "data/tables/design_data_error.h"
 #include "foundation/asset/addressable_asset_service.h"
 #include "foundation/asset/asset_manager.h"
 #include "foundation/locale/code_locale_manager.h"
@@ -113,9 +114,17 @@ platform::FrameRoutine EntryBootstrap::EnterAsync(ServerType serverType, bool /*
 
     // Step E: the design data and the sprite catalogue.
     ReportEntryToLobbyStep(EntryToLobbyStep::Entry_18_UpdateData);
-    StaticInfo::Instance().InitInfo();
-    UI::Constant::Init();
-    co_yield StaticInfo::Instance().InitExcelData();
+    try {
+        StaticInfo::Instance().InitInfo();
+        UI::Constant::Init();
+        co_yield StaticInfo::Instance().InitExcelData();
+    } catch (const DesignDataError&) {
+        // Kept by the store as its load failure.
+    }
+    if (!StopUnlessDesignDataLoaded()) {
+        IsSuccess = false;
+        co_return;
+    }
 
     // Step F: the platform's online services need nothing more here.
     co_yield platform::WaitNextFrame{};
@@ -177,6 +186,23 @@ platform::FrameRoutine EntryBootstrap::LoginAndPrepareService() {
         while (popup && !*agreed) co_yield platform::WaitNextFrame{};
     }
     NetworkLock::Close();
+}
+
+bool EntryBootstrap::StopUnlessDesignDataLoaded() {
+    const auto& failure = StaticInfo::Instance().LoadFailure();
+    if (!failure) return true;
+    Stop(failure->Message);
+    return false;
+}
+
+void EntryBootstrap::Stop(const std::string& reason) {
+    StopReason = reason;
+    platform::Log::Error("Start-up stopped: " + reason);
+    if (EndRunOnStop) {
+        ApplicationManager::Quit();
+        return;
+    }
+    UI::MessageBox::Show("", reason, [] { ApplicationManager::Quit(); }, false, true, false);
 }
 
 void EntryBootstrap::ShowLoginFailed() {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "cloud/commit_pipeline.h"
@@ -14,7 +15,8 @@ namespace EntryPoint {
 // The start-up sequence from nothing to a signed-in player: the language and texts, the store and
 // its version check, the assets and design data, the platform sign-in and the login chain, the
 // advert consent and the privacy consent. A failed login shows a message box whose retry asks again
-// and whose quit ends the game. Main thread only.
+// and whose quit ends the game; design data that cannot be loaded stops start-up (StopReason). Main
+// thread only.
 class EntryBootstrap {
 public:
     // Where the store page opens for an update; a setting of the app.
@@ -28,6 +30,11 @@ public:
     // Set for runs that nobody watches (headless): the privacy notice is accepted on the player's
     // behalf, through the same road as the player's OK.
     inline static bool AcceptPrivacyUnattended = false;
+    // Why start-up stopped for good (design data that cannot be loaded), told to the player in a
+    // message box whose OK ends the game; nothing while it goes on. The app then exits with a failure.
+    inline static std::optional<std::string> StopReason;
+    // Set for runs that nobody watches (headless): a stop ends the run at once, without the box.
+    inline static bool EndRunOnStop = false;
     // A platform sign-in that has not answered this long (wall-clock seconds) counts as failed; tests
     // shorten it.
     inline static double kSignInAnswerSeconds = 10;
@@ -42,6 +49,10 @@ private:
     // False when start-up must stop here.
     bool HandleVersionCheck(QARVO::VersionCheckType result, ServerType& serverType);
     void ShowLoginFailed();
+    // True when the design data store loaded; else start-up stops with the store's error, and false.
+    static bool StopUnlessDesignDataLoaded();
+    // Keeps the reason in StopReason and tells it (EndRunOnStop: ends the run at once).
+    static void Stop(const std::string& reason);
 
     // Shared with the login callbacks, which may outlive the routine.
     struct LoginState {

@@ -25,6 +25,8 @@
 #include "platform/core/application_version.h"
 #include "platform/core/log.h"
 #include "platform/docdb/document_store_factory.h"
+#include "platform/profile/profile_folder.h"
+#include "platform/scene/fatal_error_box.h"
 #include "platform/settings/game_settings.h"
 #include "platform/audio/audio_device.h"
 #include "platform/render/render_target.h"
@@ -104,6 +106,17 @@ bool PrepareEmbeddedStore(const platform::GameSettings& settings) {
     }
 }
 
+// Holds the profile folder for the whole run; nullptr, told to the player, when another game holds it
+// or its files disagree.
+std::unique_ptr<platform::ProfileFolderLock> HoldProfileFolder(const Options& options) {
+    try {
+        return platform::OpenProfileFolder(platform::InstalledGameSettings());
+    } catch (const std::exception& error) {
+        platform::TellFatalError("qarvo", error.what(), !options.headless);
+        return nullptr;
+    }
+}
+
 // Opens the store the settings select, once per process: its write road outlives every restart.
 bool OpenStore() {
     const platform::GameSettings settings = platform::InstalledGameSettings();
@@ -120,6 +133,15 @@ bool OpenStore() {
     }
 }
 
+// The run's exit code: a failure when start-up stopped for good, whose reason is then told on the
+// standard error as well.
+int ExitCodeAfterRun(int code) {
+    const std::optional<std::string>& reason = EntryPoint::EntryBootstrap::StopReason;
+    if (!reason) return code;
+    std::fprintf(stderr, "qarvo: %s\n", reason->c_str());
+    return 1;
+}
+
 void RegisterScenes(platform::GameLoop& loop, const Options& options) {
     platform::SceneManager& scenes = loop.GetSceneManager();
     QARVO::Assembly::ComposeGame(scenes, kServerType);
@@ -132,6 +154,7 @@ int RunHeadless(const Options& options) {
     EntryPoint::EntryBootstrap::AcceptPrivacyUnattended = true;
     // Nobody taps through the tutorials of a run nobody watches: they count as done.
     QARVO::Lobby::TutorialManager::ForceDone = true;
+    EntryPoint::EntryBootstrap::EndRunOnStop = true;
     platform::GameLoop loop;
     std::unique_ptr<platform::RenderTarget> target;
     std::unique_ptr<platform::UiSystem> ui;
@@ -149,7 +172,7 @@ int RunHeadless(const Options& options) {
     }
     ui.reset();
     loop.Quit();
-    return code;
+    return ExitCodeAfterRun(code);
 }
 
 // In a window the world's sprites and effects are drawn under the UI and sounds are heard; headless runs
@@ -170,7 +193,7 @@ int RunInWindow(const Options& options) {
     RegisterScenes(loop, options);
     loop.Run(options.frames);
     platform::AudioDevice::Close();
-    return 0;
+    return ExitCodeAfterRun(0);
 }
 
 }  // namespace
@@ -183,6 +206,8 @@ int main(int argc, char** argv) {
     }
     if (!InstallAppSettings("qarvo")) return 2;
     platform::MainThread::BindToCurrentThread();
+    const auto profile = HoldProfileFolder(*options);
+    if (!profile) return 1;
     if (!OpenStore()) return 1;
     return options->headless ? RunHeadless(*options) : RunInWindow(*options);
 }

@@ -4,8 +4,30 @@
 #include <utility>
 
 #include "data/records/id_comment_data.h"
+#include "data/table_reader/table_text_fault.h"
+#include "foundation/asset/asset_manager.h"
+#include "platform/assets/text_assets.h"
 #include "platform/core/log.h"
 #include "platform/scene/game_loop.h"
+
+namespace {
+
+// A table whose text stops being JSON is named with the row where it stops, and that row's Id as the
+// key: the text is read again from the asset cache, which still holds it.
+StaticInfo::LoadFailureInfo NamingTheRowOfABrokenText(const DesignDataError& error, const std::string& table) {
+    StaticInfo::LoadFailureInfo failure{error.Table(), error.Key(), error.what()};
+    const std::string prefix = table + ": ";
+    if (failure.Key || failure.Message.rfind(prefix, 0) != 0) return failure;
+    const auto text = QARVO::Asset::AssetManager::Load<platform::TextAsset>(QARVO::Asset::LabelType::excel, table);
+    if (!text) return failure;
+    const TableTextFault fault = LocateTableTextFault(text->Text());
+    if (!fault.Found || !fault.Row) return failure;
+    failure.Key = fault.Id;
+    failure.Message = table + fault.Describe() + ": " + failure.Message.substr(prefix.size());
+    return failure;
+}
+
+}  // namespace
 
 StaticInfo::StaticInfo() = default;
 StaticInfo::~StaticInfo() = default;
@@ -51,7 +73,7 @@ bool StaticInfo::StepTableRoutines(std::vector<std::unique_ptr<StepRoutine>>& ro
             if (routines[i]->MoveNext()) complete = false;
         } catch (const DesignDataError& error) {
             routines[i].reset();
-            Fault(error);
+            Fault(NamingTheRowOfABrokenText(error, _keyValueInfos[i]->TableName()));
         } catch (const std::exception& error) {
             routines[i].reset();
             Fault(LoadFailureInfo{_keyValueInfos[i]->TableName(), std::nullopt, error.what()});

@@ -1,6 +1,9 @@
 #include "platform/online/analytics_platform.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -22,9 +25,14 @@ void Append(std::string_view name, const nlohmann::json& params) {
     const std::filesystem::path file = AnalyticsPlatform::LogFile();
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
-    std::ofstream out(file, std::ios::app);
-    out << line.dump() << '\n';
-    if (!out) Log::Warning("An analytics event could not be written to " + file.string());
+    // Readable by the player only, as every file of the profile folder.
+    const int descriptor = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    const std::string text = line.dump() + '\n';
+    // A log of an earlier version was readable by everyone.
+    if (descriptor >= 0) ::fchmod(descriptor, S_IRUSR | S_IWUSR);
+    const bool written = descriptor >= 0 && ::write(descriptor, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    if (descriptor >= 0) ::close(descriptor);
+    if (!written) Log::Warning("An analytics event could not be written to " + file.string());
 }
 
 }  // namespace

@@ -39,11 +39,8 @@ void SyncFolder(const std::filesystem::path& folder) {
     ::close(descriptor);
 }
 
-}  // namespace
-
-void WriteFileAtomically(const std::filesystem::path& file, std::string_view contents) {
-    const std::filesystem::path folder = file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
-    MakeOwnerOnlyFolder(folder);
+// A flushed, owner-only temporary file beside `file` that holds `contents`; its path is returned.
+std::string WriteTemporaryBeside(const std::filesystem::path& file, const std::filesystem::path& folder, std::string_view contents) {
     std::string temporary = (folder / (file.filename().string() + ".XXXXXX")).string();
     const int descriptor = ::mkstemp(temporary.data());
     if (descriptor < 0) Fail("cannot create a temporary file beside " + file.string());
@@ -62,6 +59,19 @@ void WriteFileAtomically(const std::filesystem::path& file, std::string_view con
         errno = closeError;
         Fail("cannot close " + temporary);
     }
+    return temporary;
+}
+
+std::filesystem::path FolderOf(const std::filesystem::path& file) {
+    return file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
+}
+
+}  // namespace
+
+void WriteFileAtomically(const std::filesystem::path& file, std::string_view contents) {
+    const std::filesystem::path folder = FolderOf(file);
+    MakeOwnerOnlyFolder(folder);
+    const std::string temporary = WriteTemporaryBeside(file, folder, contents);
     if (::rename(temporary.c_str(), file.c_str()) != 0) {
         const int renameError = errno;
         ::unlink(temporary.c_str());
@@ -69,6 +79,21 @@ void WriteFileAtomically(const std::filesystem::path& file, std::string_view con
         Fail("cannot replace " + file.string());
     }
     SyncFolder(folder);
+}
+
+bool CreateFileAtomicallyIfMissing(const std::filesystem::path& file, std::string_view contents) {
+    const std::filesystem::path folder = FolderOf(file);
+    MakeOwnerOnlyFolder(folder);
+    const std::string temporary = WriteTemporaryBeside(file, folder, contents);
+    const bool linked = ::link(temporary.c_str(), file.c_str()) == 0;
+    const int linkError = errno;
+    ::unlink(temporary.c_str());
+    if (!linked && linkError != EEXIST) {
+        errno = linkError;
+        Fail("cannot create " + file.string());
+    }
+    SyncFolder(folder);
+    return linked;
 }
 
 }  // namespace platform

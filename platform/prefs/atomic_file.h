@@ -11,4 +11,10 @@ namespace platform {
 // Throws std::system_error when any step fails; the old file is then untouched.
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view contents);
 
+// Makes `file` with `contents` unless a file is already there, as a whole (the same temporary file,
+// flushed, then linked into place) and with the same permissions. False when a file was there first,
+// which is then left as it is: of two processes making the file at once, both end with one file.
+// Throws std::system_error when any step fails.
+bool CreateFileAtomicallyIfMissing(const std::filesystem::path& file, std::string_view contents);
+
 }  // namespace platform

@@ -38,6 +38,8 @@ inline void ResetShellState() {
     MapHelper::SetNotices(nullptr);
     QARVO::Hooks::MarkComposed(false);
     QARVO::Hooks::ResetEmptySlotReports();
+    EntryPoint::EntryBootstrap::StopReason.reset();
+    EntryPoint::EntryBootstrap::EndRunOnStop = false;
 }
 
 }  // namespace test_support

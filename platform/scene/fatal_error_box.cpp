@@ -1,0 +1,17 @@
+#include "platform/scene/fatal_error_box.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+
+namespace platform {
+
+void TellFatalError(std::string_view program, const std::string& message, bool inWindow) {
+    std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(program.size()), program.data(), message.c_str());
+    std::fflush(stderr);
+    if (!inWindow) return;
+    const std::string title = std::string(program) + " cannot start";
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+}
+
+}  // namespace platform
