@@ -6,6 +6,7 @@
 // popup's lobby button. What a battle leaves behind shows as growth from the first figure to the last.
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -178,6 +179,8 @@ void TenBattlesInOneProcess(benchmark::State& state) {
         const int battles = BattleCount();
         double first = 0;
         double last = 0;
+        double firstTrimmed = 0;
+        double lastTrimmed = 0;
         for (int battle = 1; battle <= battles; ++battle) {
             std::string failure;
             if (!game.PlayBattle(static_cast<uint32_t>(battle), failure)) {
@@ -185,13 +188,23 @@ void TenBattlesInOneProcess(benchmark::State& state) {
                 return;
             }
             last = ResidentMegabytes();
-            if (battle == 1) first = last;
-            std::fprintf(stderr, "after battle %d: resident %.1f MB\n", battle, last);
+            // What the allocator keeps of freed memory is told apart from memory still in use.
+            malloc_trim(0);
+            lastTrimmed = ResidentMegabytes();
+            if (battle == 1) {
+                first = last;
+                firstTrimmed = lastTrimmed;
+            }
+            std::fprintf(stderr, "after battle %d: resident %.1f MB, %.1f MB once the allocator returns what is free\n", battle, last,
+                         lastTrimmed);
         }
         state.counters["resident_after_first_MB"] = first;
         state.counters["resident_after_last_MB"] = last;
         state.counters["battles"] = battles;
         state.counters["growth_MB"] = last - first;
+        state.counters["trimmed_after_first_MB"] = firstTrimmed;
+        state.counters["trimmed_after_last_MB"] = lastTrimmed;
+        state.counters["trimmed_growth_MB"] = lastTrimmed - firstTrimmed;
     }
 }
 
