@@ -16,10 +16,9 @@ struct SimOptions {
     double FrameDeltaSeconds = 1.0 / 60;
     std::optional<std::string> LogFile;
     double MaxPlaySeconds = 1800;
-    // Off (the default): the party makes only its normal attacks. On, a battle whose fever keeps
-    // being answered can keep spawning fever chests while its last wave waits for its monsters to leave,
-    // and never end; so automatic play stays a choice until that is settled.
-    bool AutoPlay = false;
+    // On (the default): the party plays automatically, as in the window with every automatic setting
+    // on. Off (--no-auto): the party makes only its normal attacks.
+    bool AutoPlay = true;
 
     // The options, or the reason they cannot be used in `error`.
     static std::optional<SimOptions> Parse(int argc, char** argv, std::string& error);

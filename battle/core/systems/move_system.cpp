@@ -146,6 +146,9 @@ void MoveSystem::Step(Components::HasMoveComponent& entity, MoveComponent& compo
 }
 
 void MoveSystem::SimulateClient(MoveComponent& component, IMove& move, float dt) {
+    // A placement move alone decides where its entity is: a velocity left on the body by a velocity
+    // move that ended below it (a knock-back) would otherwise carry the entity off on its own.
+    if (!move.UseVelocity()) component.Translate({}, dt);
     if (!component.Available()) {
         if (move.UseVelocity()) component.Translate({}, dt);
         return;

@@ -1,6 +1,7 @@
 # Plays a chapter stage with an option monster headless with automatic play: the party uses skills and
 # ultimates and takes an option card, the battle ends, and the same inputs twice give byte-identical
-# JSON and event logs. Without automatic play (--no-auto) no skill is asked for and no card is taken.
+# JSON and event logs; automatic play is what qarvo-sim does when not told otherwise. Without it
+# (--no-auto) no skill is asked for and no card is taken.
 #
 #   cmake -DSIM=<qarvo-sim> -DWORK=<scratch folder> -P auto_play_check.cmake
 
@@ -30,13 +31,18 @@ endfunction()
 
 play(first --auto)
 play(second --auto)
+play(unasked)
 play(manual --no-auto)
 
 foreach(kind json log)
   file(READ "${WORK}/first.${kind}" first)
   file(READ "${WORK}/second.${kind}" second)
+  file(READ "${WORK}/unasked.${kind}" unasked)
   if(NOT first STREQUAL second)
     message(FATAL_ERROR "the same inputs gave two different ${kind} files: ${WORK}/first.${kind} and ${WORK}/second.${kind}")
+  endif()
+  if(NOT first STREQUAL unasked)
+    message(FATAL_ERROR "a play without --auto is not automatic play: ${WORK}/first.${kind} and ${WORK}/unasked.${kind} differ")
   endif()
 endforeach()
 

@@ -1,13 +1,19 @@
 # stage_time_limit(<content folder> <stage id> <out variable>): the most play time, in whole seconds,
 # that the stage's wave schedule can take to end: the start countdown, and for every monster wave
 # the boss warning, each big wave's delay and spawn passes, the countdown, and an allowance for the
-# suicide runs and pauses that follow it; then an allowance for the end of the battle. Fractions are
-# rounded up, so the limit is never short. A stage of endless waves has no schedule that ends: its
-# limit is the headless default of 1800 seconds.
+# suicide runs and pauses that follow it; all that doubled for fevers, then an allowance for the end
+# of the battle. Fractions are rounded up, so the limit is never short. A stage of endless waves has no
+# schedule that ends: its limit is the headless default of 1800 seconds.
+#
+# Automatic play answers fever prompts. A fever comes at most once in about 30 seconds of play (five
+# answered prompts at least 4 seconds apart, then 10 seconds of fever); it lengthens the countdown by
+# 10 seconds, and the fever chests it spawns must be cleared before a countdown is cut short or the
+# next wave may follow the suicide runs. Twice the schedule covers that.
 
 set(QARVO_SIM_WAVE_ALLOWANCE 20)
 set(QARVO_SIM_END_ALLOWANCE 30)
 set(QARVO_SIM_BOSS_WARNING 3)
+set(QARVO_SIM_FEVER_FACTOR 2)
 set(QARVO_SIM_ENDLESS_LIMIT 1800)
 
 # Whole seconds of a non-negative decimal number, rounded up.
@@ -116,6 +122,6 @@ function(stage_time_limit content stage out)
       math(EXPR limit "${limit} + ${delaySeconds} + ${passes} * ${intervalSeconds}")
     endforeach()
   endforeach()
-  math(EXPR limit "${limit} + ${QARVO_SIM_END_ALLOWANCE}")
+  math(EXPR limit "${limit} * ${QARVO_SIM_FEVER_FACTOR} + ${QARVO_SIM_END_ALLOWANCE}")
   set(${out} ${limit} PARENT_SCOPE)
 endfunction()

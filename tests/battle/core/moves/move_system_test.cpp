@@ -6,6 +6,7 @@
 #include "battle/abilities/records/moves/move_info.h"
 #include "battle/core/components/status_component.h"
 #include "battle/core/moves/linear_move.h"
+#include "battle/core/moves/push_move.h"
 #include "battle/core/moves/point_linear_move.h"
 #include "battle/core/moves/pull_path_move.h"
 #include "battle/core/moves/target_follow_move.h"
@@ -118,6 +119,25 @@ TEST_F(MoveSystemTest, AVelocityMoveDrivesTheBodyOnlyWhileTheComponentIsAvailabl
     move.SetBoosterOn(true);
     FixedStep();
     EXPECT_EQ(Body(monster).LinearVelocity(), (platform::Vec2{0, 0}));
+}
+
+// The physics step carries a body by its velocity; a walker placed on the path each step that still
+// had its knock-back's velocity would drift off the field for good.
+TEST_F(MoveSystemTest, AKnockBackThatEndsLeavesTheBodyStillWhileThePathPlacesTheWalker) {
+    MoveComponent& move = SpawnMonster(monster, 2, 2);
+    auto push = std::make_shared<PushMove>();
+    push->Set(0.1f, 90, 0.05f);
+    Moves().AddMove(monster, push);
+    FixedStep();
+    EXPECT_NE(Body(monster).LinearVelocity(), (platform::Vec2{0, 0})) << "the knock-back drives the body";
+    for (int step = 0; step < 10 && move.Moves().size() > 1; ++step) FixedStep();
+    ASSERT_EQ(move.CurrentMove(), move.BaseMove()) << "the knock-back ended";
+    FixedStep();
+    EXPECT_EQ(Body(monster).LinearVelocity(), (platform::Vec2{0, 0}));
+    move.SetStop(true);
+    Body(monster).SetLinearVelocity({1, 1});
+    FixedStep();
+    EXPECT_EQ(Body(monster).LinearVelocity(), (platform::Vec2{0, 0})) << "a stopped walker stays where it is";
 }
 
 TEST_F(MoveSystemTest, HeldActorsAndStoppedPlayTimeDoNotMove) {
