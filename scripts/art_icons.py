@@ -200,8 +200,47 @@ STATUS_GLYPHS = [(flame, '#8A2A1A'), (snowflake, '#1F4F7A'), (drop, '#2F5A1E'), 
                  (shield, '#1F3A6A'), (arrow_up, '#6A1F1F'), (plus, '#1F5A2A')]
 
 
+def _blade(pic, cx, cy, r):
+    sword(pic, STEEL, r / 20, cx, cy)
+
+
+def _quick_blade(pic, cx, cy, r):
+    sword(pic, STEEL, r / 28, cx + r * 0.25, cy - r * 0.1)
+    chevrons(pic, cx - r * 0.45, cy + r * 0.35, r * 0.5)
+
+
+def _wider(pic, cx, cy, r):
+    """A field with arrows pointing out of it: areas grow."""
+    pic.add(circle(cx, cy, r * 0.55), with_alpha(rgb('#FF9F5A'), 0.55))
+    pic.outlined(ring(cx, cy, r * 0.55, r * 0.14), rgb('#FF9F5A'), INK, 1.0)
+    for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
+        tip = (cx + dx * r * 1.05, cy + dy * r * 1.05)
+        side = (dy * r * 0.22, dx * r * 0.22)
+        base = (cx + dx * r * 0.72, cy + dy * r * 0.72)
+        pic.outlined(polygon([tip, (base[0] + side[0], base[1] + side[1]), (base[0] - side[0], base[1] - side[1])]), WHITE, INK, 0.9)
+
+
+def _bigger_shot(pic, cx, cy, r):
+    """A small shot followed by a big one: projectiles grow."""
+    pic.outlined(circle(cx - r * 0.62, cy + r * 0.45, r * 0.25), rgb('#FFD23F'), INK, 1.0)
+    pic.add(stroke([(cx - r * 1.0, cy + r * 0.2), (cx - r * 0.1, cy - r * 0.1)], r * 0.12), with_alpha(WHITE, 0.7))
+    pic.outlined(circle(cx + r * 0.3, cy - r * 0.25, r * 0.6), radial(WHITE, rgb('#FFB02E'), cx + r * 0.15, cy - r * 0.4, r * 0.6), INK, 1.3)
+
+
+def _deep_focus(pic, cx, cy, r):
+    hourglass(pic, cx - r * 0.15, cy + r * 0.1, r * 0.85, rgb('#FFD86A'))
+    stars(pic, cx + r * 0.6, cy - r * 0.6, r * 0.45)
+
+
+# The option cards' icons, one per card kind and drawn after its text (numbers from 41, apart from the
+# buff and skill icons).
+OPTION_GLYPHS = {41: (_blade, '#6A1F1F'), 42: (_quick_blade, '#6A3A1F'), 43: (target, '#5A4A10'), 44: (heart, '#5A1F3A'),
+                 45: (chevrons, '#1F4A3A'), 46: (_wider, '#4A2A1F'), 47: (_bigger_shot, '#3A2A5A'), 48: (hourglass, '#1F3A6A'),
+                 49: (_deep_focus, '#2A1F5A'), 50: (flame, '#8A2A1A')}
+
+
 def status_icon(pic, number):
-    draw, backdrop = STATUS_GLYPHS[(number - 1) % len(STATUS_GLYPHS)]
+    draw, backdrop = OPTION_GLYPHS.get(number) or STATUS_GLYPHS[(number - 1) % len(STATUS_GLYPHS)]
     back = rgb(backdrop)
     pic.outlined(box(3, 3, 61, 61, 12), vertical(lighter(back, 0.3), back, 3, 61), INK, 2.5)
     draw(pic, 32, 33, 18)

@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "apps/qarvo-data/settings_languages.h"
 #include "foundation/locale/code_locale_manager.h"
 #include "foundation/locale/language_choice.h"
 #include "foundation/locale/locale_manager.h"
+#include "platform/assets/content_root.h"
 #include "platform/format/format.h"
 
 namespace {
@@ -117,6 +119,17 @@ LanguageReport LanguageCheck::Run() {
     if (list.SupportedLanguages().empty()) {
         report.Faults.push_back(std::string("languages: ") + LanguageChoice::kSupportedLanguages + " is missing or names no language");
         return report;
+    }
+
+    // Settings may offer only languages that start-up can load.
+    const OfferedLanguages offered = OfferedLanguages::Read(platform::ContentRoot() / "Resources" / "Prefabs" / "Lobby.prefab");
+    if (!offered.Fault.empty()) report.Faults.push_back("languages: Settings: " + offered.Fault);
+    for (const std::string& name : offered.Names) {
+        bool supported = false;
+        for (SystemLanguage language : list.SupportedLanguages()) supported = supported || platform::EnumToString(language) == name;
+        if (!supported) {
+            report.Faults.push_back("language " + name + ": Settings offers it, but " + LanguageChoice::kSupportedLanguages + " does not list it");
+        }
     }
 
     std::deque<LoadedLanguage> languages;

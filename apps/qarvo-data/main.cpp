@@ -6,10 +6,12 @@
 #include <string_view>
 
 #include "apps/app_settings.h"
+#include "apps/qarvo-data/asset_reference_check.h"
 #include "apps/qarvo-data/design_data_check.h"
 #include "apps/qarvo-data/language_check.h"
 #include "apps/qarvo-data/party_stats.h"
 #include "apps/qarvo-data/player_folder.h"
+#include "apps/qarvo-data/stage_gate_check.h"
 #include "battle/abilities/records/checks/battle_data_set_check.h"
 #include "data/store/static_info.h"
 #include "platform/assets/content_root.h"
@@ -48,7 +50,8 @@ int PrintPartyStats(const std::string& playerFolder) {
 
 // qarvo-data [CONTENT_ROOT]: loads and verifies every design table, data set and design resource of
 // the content root (default: the project's content folder) the way start-up does, then its battle data sets
-// and language files. Prints a line per table, data set and language and exits 0; prints every load error
+// and language files, the stages that gates name, and the pictures, templates and sounds that the design data
+// and the templates name. Prints a line per table, data set and language and exits 0; prints every load error
 // with its table, key and message, every fault of a battle data-set record with its data set, id and rule, and
 // every language fault with its language and key, and exits 1.
 int main(int argc, char** argv) {
@@ -84,6 +87,10 @@ int main(int argc, char** argv) {
             std::cerr << "error: " << fault.Kind << " " << fault.Container << ", "
                       << (fault.Kind == "table" ? "key " : "record ") << fault.Id << ": " << fault.Rule << "\n";
             failed = true;
+        }
+        for (const std::vector<std::string>& faults : {StageGateCheck::Run(StaticInfo::Instance()), AssetReferenceCheck::Run(StaticInfo::Instance())}) {
+            for (const std::string& fault : faults) std::cerr << "error: " << fault << "\n";
+            failed = failed || !faults.empty();
         }
     }
     const LanguageReport languages = LanguageCheck::Run();

@@ -1,0 +1,59 @@
+# Runs the design-data checker over a copy of the shipped content with one fault planted at a time: a
+# picture, portrait, template or sound that the design data or a template names and the content lacks, a
+# language that Settings offers without its texts, and a stage that a gate names and the content lacks.
+# The copy as shipped passes; each planted fault must make the checker exit non-zero and print where it is.
+#
+#   cmake -DCHECKER=<qarvo-data> -DCONTENT=<shipped content folder> -DWORK=<scratch folder> -P reference_check.cmake
+
+set(root "${WORK}/content")
+
+include("${CMAKE_CURRENT_LIST_DIR}/run_checker.cmake")
+
+# Copies the content, then in <file> replaces `old` by `new` (REPLACE) or deletes <file> (REMOVE; `old`
+# and `new` unused), and runs the checker over the copy; the texts after `expect_ok` go to run_checker.
+function(run_case name action file old new expect_ok)
+  file(REMOVE_RECURSE "${WORK}")
+  file(COPY "${CONTENT}/" DESTINATION "${root}")
+  set(path "${root}/${file}")
+  if(action STREQUAL "REPLACE")
+    file(READ "${path}" text)
+    string(REPLACE "${old}" "${new}" changed "${text}")
+    if(changed STREQUAL text)
+      message(FATAL_ERROR "${name}: \"${old}\" is not in ${file}")
+    endif()
+    file(WRITE "${path}" "${changed}")
+  elseif(action STREQUAL "REMOVE")
+    if(NOT EXISTS "${path}")
+      message(FATAL_ERROR "${name}: ${file} is not in the content")
+    endif()
+    file(REMOVE "${path}")
+  endif()
+  run_checker("${name}" "${root}" ${expect_ok} ${ARGN})
+endfunction()
+
+run_case("as shipped" NONE "" "" "" TRUE "design data OK")
+
+run_case("product icon missing" REPLACE excel/ProductInfo.json "\"IconName\": \"Product_Package_Monthly\"" "\"IconName\": \"Product_Package_Gone\""
+         FALSE "error: table ProductInfo, key Shop_Package_Monthly: the icon ShopAtlas/Product_Package_Gone does not exist")
+run_case("material icon missing" REPLACE atlas/CommonAtlas.spriteatlas "\"mat_sc_Weapon\":" "\"mat_sc_Gone\":" FALSE
+         "error: item mat_sc_Weapon: the icon CommonAtlas/mat_sc_Weapon")
+run_case("hero portrait missing" REMOVE rawimage/character/character_chara_gale.png "" "" FALSE
+         "error: data set CharacterInfo, record chara_gale: the portrait rawimage/character/character_chara_gale.png does not exist")
+run_case("hero figure missing" REPLACE atlas/ActorAtlas.spriteatlas "\"character_chara_frost\":" "\"character_chara_gone\":" FALSE
+         "error: data set CharacterInfo, record chara_frost: the figure ActorAtlas/character_chara_frost does not exist")
+run_case("template sprite missing" REPLACE ui/ChangeNickNamePopup.prefab "\"UiAtlas/close\"" "\"UiAtlas/closed\"" FALSE
+         "error: template ui/ChangeNickNamePopup.prefab: the sprite UiAtlas/closed does not exist")
+run_case("effect template missing" REMOVE effect/fx_ar_boss_slam_base.prefab "" "" FALSE
+         "error: data set EffectInfo, record AR_boss_slam_Base: the visual effect/fx_ar_boss_slam_base.prefab does not exist")
+run_case("stage music missing" REMOVE audio/bgm_rift.prefab "" "" FALSE
+         "error: data set MapInfo, record map_rift: the music audio/bgm_rift.prefab does not exist")
+run_case("sound clip missing" REMOVE audio/clips/bgm_rift.wav "" "" FALSE
+         "error: template audio/bgm_rift.prefab: the sound clip audio/clips/bgm_rift.wav does not exist")
+run_case("language offered without texts" REPLACE Resources/Prefabs/Lobby.prefab "\"name\": \"Japanese\",\n           \"active\": false,"
+         "\"name\": \"Japanese\"," FALSE "error: language Japanese: Settings offers it, but Locale/Supported.json does not list it")
+run_case("group gate stage missing" REPLACE excel/MapDetailInfo.json "\"GroupType\": \"Rift_1\"" "\"GroupType\": \"Rift_3\"" FALSE
+         "error: table MapDetailInfo, key Rift1_1: its group Rift_3 opens after \"Chapter_140\", which has no row")
+run_case("sanctuary box missing" REPLACE excel/RandomRewardInfo.json "\"Id\": \"sanctuary_1_random_box\"" "\"Id\": \"sanctuary_9_random_box\""
+         FALSE "error: table MapDetailInfo, key Sanctuary1_1: its group Sanctuary_1 shows its entry with the box \"sanctuary_1_random_box\"")
+
+file(REMOVE_RECURSE "${WORK}")
