@@ -17,6 +17,8 @@ void QvTabButton::Awake() {
     QvButton::Awake();
     _sizeEnable = SizeOf(EnableLook());
     _sizeDisable = SizeOf(DisableLook());
+    // A tab that its template sets on (the screen's own tab) shows so before any code touches it.
+    Init();
 }
 
 void QvTabButton::OnSetEnable(bool enable, bool interactable) {

@@ -18,7 +18,7 @@ public:
     }
 
 protected:
-    // Takes the sizes of the two looks.
+    // Takes the sizes of the two looks and shows the one the template sets.
     void Awake() override;
 
 private:

@@ -184,11 +184,22 @@ int RunInWindow(const Options& options) {
     if (!target) return 1;
     platform::AudioDevice::Open();
     platform::UiSystem ui(loop, *target);
-    ui.Attach();
-    loop.SetDrawCallback([&target, &ui, &loop] {
+    // A frame that would draw what the last one did leaves the window as it is.
+    target->SetSkipUnchangedFrames(true);
+    loop.SetChangesOnlyDrawCallback([&target, &ui, &loop] {
         target->BeginFrame();
+        const SDL_Color clear = loop.GetWindow()->ClearColor();
+        target->Clear(platform::Color::FromBytes(clear.r, clear.g, clear.b, clear.a));
         platform::DrawWorld(*target, loop.GetSceneManager(), platform::FindWorldCamera(loop.GetSceneManager()));
         ui.DrawCanvases();
+        return target->EndFrame();
+    });
+    loop.SetWindowEventCallback([&target, &ui](const SDL_Event& event) {
+        // The window was uncovered, resized or lost its pictures: the next frame is drawn whole.
+        if (event.type == SDL_WINDOWEVENT || event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
+            target->ForceRedraw();
+        }
+        ui.HandleEvent(event);
     });
     RegisterScenes(loop, options);
     loop.Run(options.frames);

@@ -3,6 +3,9 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <type_traits>
+#include <utility>
+#include <variant>
 #include <string>
 #include <vector>
 
@@ -74,17 +77,85 @@ void RenderTarget::BeginFrame() {
             ++entry;
         }
     }
+    inFrame_ = true;
+    recording_.Clear();
     SetClip(std::nullopt);
 }
 
+bool RenderTarget::EndFrame() {
+    const bool recorded = Recording();
+    inFrame_ = false;
+    if (!recorded) return true;
+    if (!redrawForced_ && recording_ == drawn_) return false;
+    redrawForced_ = false;
+    Replay(recording_);
+    std::swap(drawn_, recording_);
+    recording_.Clear();
+    return true;
+}
+
+void RenderTarget::SetSkipUnchangedFrames(bool skip) {
+    skipUnchanged_ = skip;
+    redrawForced_ = true;
+    drawn_.Clear();
+}
+
+void RenderTarget::Replay(const FrameRecording& recording) {
+    for (const FrameRecording::Call& call : recording.Calls()) {
+        std::visit(
+            [this](const auto& made) {
+                using Made = std::decay_t<decltype(made)>;
+                if constexpr (std::is_same_v<Made, FrameRecording::ClearCall>) DoClear(made.color);
+                if constexpr (std::is_same_v<Made, FrameRecording::ClipCall>) DoSetClip(made.clip);
+                if constexpr (std::is_same_v<Made, FrameRecording::FillCall>) DoFillRect(made.destination, made.color);
+                if constexpr (std::is_same_v<Made, FrameRecording::BitmapCall>) {
+                    DoDrawBitmap(made.bitmap, made.source, made.destination, made.tint, made.look);
+                }
+                if constexpr (std::is_same_v<Made, FrameRecording::TrianglesCall>) DoDrawTriangles(made.bitmap, made.vertices, made.look);
+            },
+            call);
+    }
+}
+
 void RenderTarget::Clear(Color color) {
+    if (Recording()) return recording_.Add(FrameRecording::ClearCall{color});
+    DoClear(color);
+}
+
+void RenderTarget::SetClip(std::optional<Rect> clip) {
+    if (Recording()) return recording_.Add(FrameRecording::ClipCall{clip});
+    DoSetClip(clip);
+}
+
+void RenderTarget::FillRect(Rect destination, Color color) {
+    if (Recording()) return recording_.Add(FrameRecording::FillCall{destination, color});
+    DoFillRect(destination, color);
+}
+
+void RenderTarget::DrawBitmap(const std::shared_ptr<const Bitmap>& bitmap, Rect source, Rect destination, Color tint,
+                              const MaterialLook* look) {
+    if (Recording()) {
+        return recording_.Add(FrameRecording::BitmapCall{bitmap, source, destination, tint, look, look ? look->revision : 0});
+    }
+    DoDrawBitmap(bitmap, source, destination, tint, look);
+}
+
+void RenderTarget::DrawTriangles(const std::shared_ptr<const Bitmap>& bitmap, std::span<const TextureVertex> vertices,
+                                 const MaterialLook* look) {
+    if (Recording()) {
+        return recording_.Add(FrameRecording::TrianglesCall{bitmap, {vertices.begin(), vertices.end()}, look, look ? look->revision : 0});
+    }
+    DoDrawTriangles(bitmap, vertices, look);
+}
+
+void RenderTarget::DoClear(Color color) {
     const SDL_Color sdl = ToSdl(color);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, sdl.r, sdl.g, sdl.b, sdl.a);
     SDL_RenderClear(renderer_);
 }
 
-void RenderTarget::SetClip(std::optional<Rect> clip) {
+void RenderTarget::DoSetClip(const std::optional<Rect>& clip) {
     if (!clip) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
@@ -95,15 +166,15 @@ void RenderTarget::SetClip(std::optional<Rect> clip) {
     SDL_RenderSetClipRect(renderer_, &pixels);
 }
 
-void RenderTarget::FillRect(Rect destination, Color color) {
+void RenderTarget::DoFillRect(Rect destination, Color color) {
     const SDL_Color sdl = ToSdl(color);
     SDL_SetRenderDrawColor(renderer_, sdl.r, sdl.g, sdl.b, sdl.a);
     const SDL_FRect rect = ToSdl(destination);
     SDL_RenderFillRectF(renderer_, &rect);
 }
 
-void RenderTarget::DrawBitmap(const std::shared_ptr<const Bitmap>& bitmap, Rect source, Rect destination, Color tint,
-                              const MaterialLook* look) {
+void RenderTarget::DoDrawBitmap(const std::shared_ptr<const Bitmap>& bitmap, Rect source, Rect destination, Color tint,
+                                const MaterialLook* look) {
     if (!bitmap || destination.IsEmpty() || source.IsEmpty() || !IsFinite(destination)) return;
     // The software renderer scales the whole destination, seen or not: one far larger than the target (a layout
     // stretched by its anchors) would take gigabytes. What lies beyond the target grown by its own size on every
@@ -129,8 +200,8 @@ void RenderTarget::DrawBitmap(const std::shared_ptr<const Bitmap>& bitmap, Rect 
     SDL_RenderCopyF(renderer_, texture, &from, &to);
 }
 
-void RenderTarget::DrawTriangles(const std::shared_ptr<const Bitmap>& bitmap, std::span<const TextureVertex> vertices,
-                                 const MaterialLook* look) {
+void RenderTarget::DoDrawTriangles(const std::shared_ptr<const Bitmap>& bitmap, std::span<const TextureVertex> vertices,
+                                   const MaterialLook* look) {
     if (vertices.size() < 3) return;
     SDL_Texture* texture = bitmap ? TextureOf(bitmap, look) : nullptr;
     if (bitmap && !texture) return;

@@ -11,8 +11,10 @@
 
 #include "platform/render/bitmap.h"
 #include "platform/render/color.h"
+#include "platform/render/frame_recording.h"
 #include "platform/render/material_look.h"
 #include "platform/render/rect.h"
+#include "platform/render/texture_vertex.h"
 #include "platform/render/vector2.h"
 #include "platform/scene/window.h"
 
@@ -22,20 +24,16 @@ struct SDL_Texture;
 
 namespace platform {
 
-// One corner of a textured triangle: where it lands on the target, where it reads the bitmap (0..1
-// across and down the whole bitmap) and its tint.
-struct TextureVertex {
-    Vector2 position;
-    Vector2 uv;
-    Color color = Color::White();
-};
-
 // Where drawing goes: the game window, or an offscreen picture in memory that needs no display at all
 // (a software renderer on a surface), for headless runs, tests and screenshots.
 //
 // Coordinates are the reference resolution's pixels with y down from the top edge; the window scales
 // them to its own size. Bitmaps are turned into textures on first use and cached per material look;
 // BeginFrame lets go of the textures of bitmaps that nobody holds any more. Main thread only.
+//
+// With SetSkipUnchangedFrames on, a frame's drawing between BeginFrame and EndFrame is recorded and
+// only reaches the picture at EndFrame, and only when it differs from the last frame drawn (or a
+// redraw was forced): an unchanged frame leaves the picture, and the window, as they are.
 class RenderTarget {
 public:
     // nullptr, with the SDL error logged, when the picture or its renderer cannot be made.
@@ -50,6 +48,12 @@ public:
     SDL_Renderer* Renderer() const { return renderer_; }
 
     void BeginFrame();
+    // True when the frame begun last was drawn onto the picture; false when it was left as it was.
+    // Without skipping every frame is drawn as its calls come.
+    bool EndFrame();
+    void SetSkipUnchangedFrames(bool skip);
+    // The next frame is drawn even when it is the same as the last (the window was uncovered or resized).
+    void ForceRedraw() { redrawForced_ = true; }
     void Clear(Color color);
     // Drawing outside `clip` is dropped; none draws everywhere.
     void SetClip(std::optional<Rect> clip);
@@ -79,6 +83,13 @@ private:
     };
 
     RenderTarget(SDL_Renderer* renderer, SDL_Surface* ownedSurface, WindowSize size);
+    bool Recording() const { return skipUnchanged_ && inFrame_; }
+    void Replay(const FrameRecording& recording);
+    void DoClear(Color color);
+    void DoSetClip(const std::optional<Rect>& clip);
+    void DoFillRect(Rect destination, Color color);
+    void DoDrawBitmap(const std::shared_ptr<const Bitmap>& bitmap, Rect source, Rect destination, Color tint, const MaterialLook* look);
+    void DoDrawTriangles(const std::shared_ptr<const Bitmap>& bitmap, std::span<const TextureVertex> vertices, const MaterialLook* look);
     // nullptr (logged once per bitmap and look) when no texture can be made.
     SDL_Texture* TextureOf(const std::shared_ptr<const Bitmap>& bitmap, const MaterialLook* look);
 
@@ -87,6 +98,11 @@ private:
     bool ownsRenderer_;
     WindowSize size_;
     std::map<TextureKey, CachedTexture> textures_;
+    bool skipUnchanged_ = false;
+    bool inFrame_ = false;
+    bool redrawForced_ = true;
+    FrameRecording recording_;
+    FrameRecording drawn_;
 };
 
 }  // namespace platform

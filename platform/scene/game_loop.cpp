@@ -142,16 +142,33 @@ void GameLoop::RunFixedSteps(int steps) {
     clock_.SetInFixedStep(false);
 }
 
+void GameLoop::SetDrawCallback(std::function<void()> draw) {
+    drawClearsItself_ = false;
+    draw_ = nullptr;
+    if (draw) {
+        draw_ = [draw = std::move(draw)] {
+            draw();
+            return true;
+        };
+    }
+}
+
+void GameLoop::SetChangesOnlyDrawCallback(std::function<bool()> drawChanges) {
+    drawClearsItself_ = true;
+    draw_ = std::move(drawChanges);
+}
+
 void GameLoop::Draw() {
-    if (window_) window_->Clear();
+    if (window_ && !drawClearsItself_) window_->Clear();
+    bool drew = true;
     if (draw_) {
         try {
-            draw_();
+            drew = draw_();
         } catch (...) {
             LogFailure("Drawing");
         }
     }
-    if (window_) window_->Present();
+    if (window_ && drew) window_->Present();
 }
 
 void GameLoop::FinishQuit() {

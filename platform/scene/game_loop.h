@@ -27,7 +27,8 @@ namespace platform {
 //   3. pending Starts, then Update;
 //   4. frame routines waiting for the next frame, seconds, unscaled seconds, a condition or a task;
 //   5. LateUpdate;
-//   6. drawing: clear the window, the draw callback, present (headless: the draw callback only);
+//   6. drawing: clear the window, the draw callback, present (headless: the draw callback only); a
+//      changes-only draw callback clears by itself and the window is presented only when it drew;
 //   7. frame routines waiting for the end of the frame;
 //   8. safe point: deferred destruction, then a requested scene load;
 //   then, if Quit was called, the quit notifications, and the loop stops.
@@ -73,7 +74,11 @@ public:
     void SetFocused(bool focused);
 
     // Called in the drawing step of every frame.
-    void SetDrawCallback(std::function<void()> draw) { draw_ = std::move(draw); }
+    void SetDrawCallback(std::function<void()> draw);
+    // Called instead in the drawing step of every frame, to draw the whole frame, clearing included,
+    // when it differs from the last one drawn; it returns whether it drew. An unchanged frame leaves
+    // the window showing the last one.
+    void SetChangesOnlyDrawCallback(std::function<bool()> drawChanges);
     // Receives every window event, between frames, for input handling.
     void SetWindowEventCallback(std::function<void(const SDL_Event&)> handler) { windowEvent_ = std::move(handler); }
     // Paces Run to this rate; 0 or less runs unpaced. 60 by default.
@@ -95,7 +100,8 @@ private:
     SceneManager scenes_{routines_};
     AppEvents events_;
     std::unique_ptr<Window> window_;
-    std::function<void()> draw_;
+    std::function<bool()> draw_;
+    bool drawClearsItself_ = false;
     std::function<void(const SDL_Event&)> windowEvent_;
     int targetFrameRate_ = 60;
     bool inFrame_ = false;

@@ -49,6 +49,7 @@ public:
     SDL_Renderer* Renderer() const { return renderer_; }
     WindowSize Size() const;
     WindowSize ReferenceSize() const { return settings_.reference; }
+    SDL_Color ClearColor() const { return settings_.clearColor; }
 
     void Clear();
     void Present();

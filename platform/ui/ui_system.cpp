@@ -48,10 +48,11 @@ void UiSystem::Attach() {
     loop_.SetWindowEventCallback([this](const SDL_Event& event) { HandleEvent(event); });
 }
 
-void UiSystem::DrawFrame() {
+bool UiSystem::DrawFrame() {
     target_.BeginFrame();
     target_.Clear(clearColor_);
     DrawCanvases();
+    return target_.EndFrame();
 }
 
 void UiSystem::DrawCanvases() {

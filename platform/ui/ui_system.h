@@ -32,8 +32,9 @@ public:
     static bool Exists();
 
     void Attach();
-    // Clears the target and draws the UI over it.
-    void DrawFrame();
+    // Clears the target and draws the UI over it; false when the target left the picture as it was
+    // because nothing changed (RenderTarget::SetSkipUnchangedFrames).
+    bool DrawFrame();
     // Pending layouts, then every canvas in order, over what is already on the target.
     void DrawCanvases();
     // Mouse, touch, keyboard and text input from SDL; other events are ignored.
