@@ -18,12 +18,11 @@
 
 #include "app/abstract_scene_context.h"
 #include "app/entry/entry_bootstrap.h"
-#include "app/entry/shell_wiring.h"
 #include "app/entry/starter.h"
 #include "app/game_manager.h"
-#include "app/game_play_scene.h"
+#include "app/popup/base_popup.h"
 #include "app/services/service_manager.h"
-#include "app/ui_component_types.h"
+#include "assembly/game_composition.h"
 #include "battle/core/scene/game_play_data.h"
 #include "battle/view/hud/ui_play_main_panel.h"
 #include "battle/view/result/game_result_popup.h"
@@ -32,7 +31,6 @@
 #include "foundation/prefs/player_prefs_key.h"
 #include "foundation/prefs/player_prefs_manager.h"
 #include "lobby/shell/loading/loading_page.h"
-#include "lobby/shell/lobby_shell.h"
 #include "lobby/shell/main/lobby_main.h"
 #include "lobby/shell/tutorial/tutorial_manager.h"
 #include "platform/async/main_thread.h"
@@ -81,6 +79,15 @@ bool InLobby() {
            QARVO::Lobby::LobbyMain::Instance() && QARVO::Lobby::LobbyMain::Instance()->IsOnEnter();
 }
 
+// In the lobby with nothing over it: what the entry shows (the day's attendance, its reward, a level-up)
+// is closed as a player would, once each popup lets itself be closed.
+bool InLobbyClosingPopups() {
+    const QARVO::Lobby::LoadingPage* page = QARVO::Lobby::LoadingPage::Instance();
+    UI::BasePopup* top = UI::BasePopup::LastPopup();
+    if (top && !(page && page->IsShown())) top->Close();
+    return InLobby() && UI::BasePopup::LastPopup() == nullptr;
+}
+
 GameResultPopup* ResultPopupWithButtons() {
     GameResultPopup* popup = platform::GameLoop::Current().GetSceneManager().FindFirst<GameResultPopup>();
     if (!popup || popup->IsPlaying() || !popup->ButtonGroup() || popup->ButtonGroup()->Alpha() < 1) return nullptr;
@@ -106,11 +113,7 @@ public:
     Game() : target_(platform::RenderTarget::CreateOffscreen()) {
         if (target_) ui_ = std::make_unique<platform::UiSystem>(loop_, *target_);
         platform::SceneManager& scenes = loop_.GetSceneManager();
-        UI::RegisterComponentTypes();
-        EntryPoint::InstallShellNeighbours();
-        EntryPoint::RegisterEntryScene(scenes, ServerType::Dev);
-        QARVO::Lobby::InstallLobbyShell(scenes);
-        RegisterGamePlayScene(scenes);
+        QARVO::Assembly::ComposeGame(scenes, ServerType::Dev);
         scenes.LoadScene(EntryPoint::kEntrySceneName);
     }
 
@@ -138,7 +141,7 @@ public:
         manager.StartRoutine(manager.LoadInGameSceneContext(std::move(data), false));
         if (!RunUntil([] { return ResultPopupWithButtons() != nullptr; })) return (failure = "no result popup with its buttons"), false;
         ResultPopupWithButtons()->OnClickLobby();
-        if (!RunUntil(InLobby)) return (failure = "not back in the lobby"), false;
+        if (!RunUntil(InLobbyClosingPopups)) return (failure = "not back in the lobby"), false;
         return true;
     }
 
@@ -172,7 +175,7 @@ void TenBattlesInOneProcess(benchmark::State& state) {
             state.SkipWithError("no offscreen target");
             return;
         }
-        if (!game.RunUntil(InLobby)) {
+        if (!game.RunUntil(InLobbyClosingPopups)) {
             state.SkipWithError("the lobby was not entered");
             return;
         }
