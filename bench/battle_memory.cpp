@@ -17,6 +17,7 @@
 #include <string>
 
 #include "app/abstract_scene_context.h"
+#include "bench/support/shipped_lobby.h"
 #include "app/entry/entry_bootstrap.h"
 #include "app/entry/starter.h"
 #include "app/game_manager.h"
@@ -68,24 +69,6 @@ double ResidentMegabytes() {
     long resident = 0;
     statm >> total >> resident;
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
-
-bool InLobby() {
-    GameManager* manager = GameManager::Existing();
-    const QARVO::Lobby::LoadingPage* page = QARVO::Lobby::LoadingPage::Instance();
-    return manager && manager->CurrentSceneContext() && manager->CurrentSceneContext()->ContextType() == GameContextType::Lobby &&
-           !AbstractSceneContext::IsLoading && !manager->CurrentLoadingContext() && !manager->IsLeavingCurrentScene &&
-           ServiceManager::IsInit() && ServiceManager::Instance().IsPlayerReady() && !(page && page->IsShown()) &&
-           QARVO::Lobby::LobbyMain::Instance() && QARVO::Lobby::LobbyMain::Instance()->IsOnEnter();
-}
-
-// In the lobby with nothing over it: what the entry shows (the day's attendance, its reward, a level-up)
-// is closed as a player would, once each popup lets itself be closed.
-bool InLobbyClosingPopups() {
-    const QARVO::Lobby::LoadingPage* page = QARVO::Lobby::LoadingPage::Instance();
-    UI::BasePopup* top = UI::BasePopup::LastPopup();
-    if (top && !(page && page->IsShown())) top->Close();
-    return InLobby() && UI::BasePopup::LastPopup() == nullptr;
 }
 
 GameResultPopup* ResultPopupWithButtons() {
@@ -141,7 +124,7 @@ public:
         manager.StartRoutine(manager.LoadInGameSceneContext(std::move(data), false));
         if (!RunUntil([] { return ResultPopupWithButtons() != nullptr; })) return (failure = "no result popup with its buttons"), false;
         ResultPopupWithButtons()->OnClickLobby();
-        if (!RunUntil(InLobbyClosingPopups)) return (failure = "not back in the lobby"), false;
+        if (!RunUntil(bench_support::InLobbyClosingPopups)) return (failure = "not back in the lobby"), false;
         return true;
     }
 
@@ -159,6 +142,7 @@ private:
 };
 
 void TenBattlesInOneProcess(benchmark::State& state) {
+    bench_support::UseScratchProfileFolder();
     platform::MainThread::BindToCurrentThread();
     EntryPoint::EntryBootstrap::AcceptPrivacyUnattended = true;
     // A new account's tutorials would lead the first battle; the player here has seen them.
@@ -175,7 +159,7 @@ void TenBattlesInOneProcess(benchmark::State& state) {
             state.SkipWithError("no offscreen target");
             return;
         }
-        if (!game.RunUntil(InLobbyClosingPopups)) {
+        if (!game.RunUntil(bench_support::InLobbyClosingPopups)) {
             state.SkipWithError("the lobby was not entered");
             return;
         }

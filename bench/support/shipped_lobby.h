@@ -8,6 +8,16 @@
 
 namespace bench_support {
 
+// Points the game's profile folder (QARVO_HOME) at a new scratch folder unless the caller chose one,
+// so a benchmark never plays on the player's own profile and two benchmarks never share one.
+void UseScratchProfileFolder();
+
+// The lobby is the current scene, loaded, its player ready and its main screen entered.
+bool InLobby();
+// The same with nothing over it: what the entry shows (the day's attendance, its reward, a level-up) is
+// closed as a player would. Called once a frame while waiting.
+bool InLobbyClosingPopups();
+
 // The game as `qarvo` composes it, on a virtual clock, drawing each frame as its window does (the
 // world under the UI) into an offscreen picture of the window's reference size: a provisioned
 // embedded store in the program's user folder, a new player with the tutorials counted as done, and
@@ -15,7 +25,7 @@ namespace bench_support {
 // fresh process finds it when it starts and when it ends.
 class ShippedLobby {
 public:
-    // Throws std::runtime_error when the lobby is not reached within a minute of real time.
+    // Throws std::runtime_error when the lobby is not reached within three minutes of real time.
     ShippedLobby();
     ~ShippedLobby();
     ShippedLobby(const ShippedLobby&) = delete;
