@@ -13,14 +13,6 @@ namespace {
 
 [[noreturn]] void Fail(const std::string& what) { throw std::system_error(errno, std::generic_category(), what); }
 
-void MakeOwnerOnlyFolder(const std::filesystem::path& folder) {
-    std::error_code error;
-    if (std::filesystem::is_directory(folder, error)) return;
-    std::filesystem::create_directories(folder, error);
-    if (error) throw std::system_error(error, "cannot create " + folder.string());
-    std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
-}
-
 void WriteAll(int descriptor, std::string_view contents, const std::string& name) {
     while (!contents.empty()) {
         const ssize_t written = ::write(descriptor, contents.data(), contents.size());
@@ -67,6 +59,14 @@ std::filesystem::path FolderOf(const std::filesystem::path& file) {
 }
 
 }  // namespace
+
+void MakeOwnerOnlyFolder(const std::filesystem::path& folder) {
+    std::error_code error;
+    if (std::filesystem::is_directory(folder, error)) return;
+    std::filesystem::create_directories(folder, error);
+    if (error) throw std::system_error(error, "cannot create " + folder.string());
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
+}
 
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view contents) {
     const std::filesystem::path folder = FolderOf(file);

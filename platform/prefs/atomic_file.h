@@ -5,6 +5,10 @@
 
 namespace platform {
 
+// Makes `folder` and its parents, readable by the owner only (0700), unless it is there already.
+// Throws std::system_error when it cannot be made.
+void MakeOwnerOnlyFolder(const std::filesystem::path& folder);
+
 // Replaces `file` with `contents` so that a crash leaves either the old file or the new one, never a
 // part: the text goes to a temporary file beside it, which is flushed to the disk and renamed over the
 // file. The file and any folder made for it are readable by the owner only (0600 and 0700).

@@ -8,20 +8,10 @@
 #include <string>
 #include <system_error>
 
+#include "platform/prefs/atomic_file.h"
 #include "platform/profile/profile_folder_error.h"
 
 namespace platform {
-namespace {
-
-void MakeOwnerOnlyFolder(const std::filesystem::path& folder) {
-    std::error_code error;
-    if (std::filesystem::is_directory(folder, error)) return;
-    std::filesystem::create_directories(folder, error);
-    if (error) throw std::system_error(error, "cannot create the profile folder " + folder.string());
-    std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
-}
-
-}  // namespace
 
 std::unique_ptr<ProfileFolderLock> ProfileFolderLock::Take(const std::filesystem::path& folder) {
     MakeOwnerOnlyFolder(folder);

@@ -16,3 +16,13 @@ function(run_checker name root expect_ok)
     endif()
   endforeach()
 endfunction()
+
+# Replaces `old` by `new` in `path`; fails the calling script, naming the case, when `old` is not there.
+function(replace_in_file name path old new)
+  file(READ "${path}" text)
+  string(REPLACE "${old}" "${new}" changed "${text}")
+  if(changed STREQUAL text)
+    message(FATAL_ERROR "${name}: \"${old}\" is not in ${path}")
+  endif()
+  file(WRITE "${path}" "${changed}")
+endfunction()
