@@ -73,6 +73,39 @@ inline bool WorkerJobsFinished(std::chrono::milliseconds cap = kWaitCap) {
     return finished;
 }
 
+// Keeps every worker of the shared pool busy from construction until Release (or destruction): one
+// job per worker, each held until released, so work posted meanwhile waits in the queue behind them.
+// A test uses it to see a state that otherwise lasts only as long as a worker takes to start.
+class WorkersHeld {
+public:
+    WorkersHeld() : gate_(std::make_shared<Gate>()) {
+        platform::WorkerPool& pool = platform::WorkerPool::Shared();
+        for (size_t index = 0; index < pool.ThreadCount(); ++index) {
+            pool.Post([gate = gate_] {
+                std::unique_lock lock(gate->mutex);
+                gate->changed.wait(lock, [&gate] { return gate->released; });
+            });
+        }
+    }
+    WorkersHeld(const WorkersHeld&) = delete;
+    WorkersHeld& operator=(const WorkersHeld&) = delete;
+    ~WorkersHeld() { Release(); }
+
+    void Release() {
+        std::lock_guard lock(gate_->mutex);
+        gate_->released = true;
+        gate_->changed.notify_all();
+    }
+
+private:
+    struct Gate {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool released = false;
+    };
+    std::shared_ptr<Gate> gate_;
+};
+
 // Every load and task started so far has landed: the shared workers' jobs have finished and nothing
 // they handed back waits for the main thread. (A frame routine waiting for a finished task resumes
 // in the next frame.)

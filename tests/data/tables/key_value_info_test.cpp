@@ -120,8 +120,11 @@ TEST_F(KeyValueInfoTest, AParseAlreadyDoneIsFiledInTheStepThatTakesIt) {
     KeyValueInfo<std::string, RewardRow> table;
     ASSERT_TRUE(content.InstallAssetService(loop));
     auto routine = table.Init();
+    // With the workers held, the parse cannot finish inside the first step, however fast it is.
+    test_support::WorkersHeld held;
     ASSERT_TRUE(routine->MoveNext()) << "the first step starts the parse on a worker";
     EXPECT_EQ(table.Count(), 0);
+    held.Release();
     // However long the parse has been done, it is taken and filed by the very next step.
     ASSERT_TRUE(test_support::WorkerJobsFinished()) << "the parse on the worker did not finish";
     EXPECT_FALSE(routine->MoveNext());
