@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -22,10 +23,17 @@ constexpr int kTexts = 200;
 constexpr double kFrameSeconds = 1.0 / 60;
 constexpr const char* kSprites[] = {"demo/coin", "demo/star", "demo/panel", "demo/box", "demo/ring"};
 
+// How the offscreen target draws: as it did before it kept anything (every scaled copy stretched anew,
+// every frame drawn), with stretched copies kept, or with those and unchanged frames left undrawn too,
+// as the game's window draws.
+enum class Drawing { StretchEveryCopy, KeepStretchedCopies, DrawOnlyChanges };
+
 // A full screen of visible widgets: a grid of 500 sprites (every fifth one a 9-slice) and 200 labels.
 class CrowdedScreen {
 public:
-    CrowdedScreen() : target_(RenderTarget::CreateOffscreen()), ui_(loop_, *target_) {
+    explicit CrowdedScreen(Drawing drawing) : target_(RenderTarget::CreateOffscreen()), ui_(loop_, *target_) {
+        target_->SetKeepStretchedCopies(drawing != Drawing::StretchEveryCopy);
+        target_->SetSkipUnchangedFrames(drawing == Drawing::DrawOnlyChanges);
         ui_.Attach();
         SceneObject& canvas = CreateUiNode("Canvas", nullptr).Owner();
         canvas.AddComponent<Canvas>();
@@ -64,7 +72,7 @@ private:
 };
 
 void ScreenOfImagesAndTexts(benchmark::State& state) {
-    CrowdedScreen screen;
+    CrowdedScreen screen(static_cast<Drawing>(state.range(0)));
     screen.RunFrame();
     for (auto _ : state) screen.RunFrame();
     state.counters["frames/s"] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate);
@@ -72,7 +80,7 @@ void ScreenOfImagesAndTexts(benchmark::State& state) {
 
 // The worst case of counters ticking up: every label shows a new number each frame.
 void ScreenWhoseTextsAllChange(benchmark::State& state) {
-    CrowdedScreen screen;
+    CrowdedScreen screen(static_cast<Drawing>(state.range(0)));
     int frame = 0;
     for (auto _ : state) {
         screen.Relabel(++frame);
@@ -81,7 +89,16 @@ void ScreenWhoseTextsAllChange(benchmark::State& state) {
     state.counters["frames/s"] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate);
 }
 
+void EachDrawing(benchmark::internal::Benchmark* bench) {
+    bench->ArgName("drawing")->Unit(benchmark::kMillisecond);
+    for (Drawing drawing : {Drawing::StretchEveryCopy, Drawing::KeepStretchedCopies, Drawing::DrawOnlyChanges}) {
+        bench->Arg(static_cast<int>(drawing));
+    }
+}
+
 }  // namespace
 
-BENCHMARK(ScreenOfImagesAndTexts)->Unit(benchmark::kMillisecond);
-BENCHMARK(ScreenWhoseTextsAllChange)->Unit(benchmark::kMillisecond);
+// drawing: 0 stretches every scaled copy anew (the reference), 1 keeps stretched copies, 2 also leaves
+// unchanged frames undrawn.
+BENCHMARK(ScreenOfImagesAndTexts)->Apply(EachDrawing);
+BENCHMARK(ScreenWhoseTextsAllChange)->Apply(EachDrawing);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <type_traits>
 #include <utility>
@@ -37,8 +38,10 @@ SDL_Rect Enclosing(const Rect& rect) {
 }  // namespace
 
 RenderTarget::RenderTarget(SDL_Renderer* renderer, SDL_Surface* ownedSurface, WindowSize size)
-    : renderer_(renderer), ownedSurface_(ownedSurface), ownsRenderer_(ownedSurface != nullptr), size_(size) {
+    : renderer_(renderer), ownedSurface_(ownedSurface), ownsRenderer_(ownedSurface != nullptr), size_(size), scaledCopies_(renderer) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    stretchesInSoftware_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 RenderTarget::~RenderTarget() {
@@ -77,6 +80,7 @@ void RenderTarget::BeginFrame() {
             ++entry;
         }
     }
+    scaledCopies_.BeginFrame();
     inFrame_ = true;
     recording_.Clear();
     SetClip(std::nullopt);
@@ -192,12 +196,33 @@ void RenderTarget::DoDrawBitmap(const std::shared_ptr<const Bitmap>& bitmap, Rec
     }
     SDL_Texture* texture = TextureOf(bitmap, look);
     if (!texture) return;
-    const SDL_Color sdl = ToSdl(tint);
-    SDL_SetTextureColorMod(texture, sdl.r, sdl.g, sdl.b);
-    SDL_SetTextureAlphaMod(texture, sdl.a);
-    const SDL_Rect from = Enclosing(source);
-    const SDL_FRect to = ToSdl(destination);
-    SDL_RenderCopyF(renderer_, texture, &from, &to);
+    CopyTexture(texture, bitmap, look, Enclosing(source), ToSdl(destination), ToSdl(tint));
+}
+
+void RenderTarget::CopyTexture(SDL_Texture* texture, const std::shared_ptr<const Bitmap>& bitmap, const MaterialLook* look,
+                               const SDL_Rect& source, const SDL_FRect& destination, SDL_Color tint) {
+    const SDL_Rect* from = &source;
+    SDL_FRect to = destination;
+    if (stretchesInSoftware_ && keepsStretchedCopies_) {
+        // The whole output pixels the software renderer itself takes the destination for, at its scale.
+        float scaleX = 1;
+        float scaleY = 1;
+        SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+        const int width = std::max(static_cast<int>(destination.w * scaleX), 1);
+        const int height = std::max(static_cast<int>(destination.h * scaleY), 1);
+        if (width != source.w || height != source.h) {
+            if (SDL_Texture* copy = scaledCopies_.Find(bitmap, look, {source.x, source.y, source.w, source.h, width, height})) {
+                texture = copy;
+                from = nullptr;
+                // Half a pixel over, so that the renderer's own rounding down lands on the copy's size.
+                to.w = (static_cast<float>(width) + 0.5f) / scaleX;
+                to.h = (static_cast<float>(height) + 0.5f) / scaleY;
+            }
+        }
+    }
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
+    SDL_RenderCopyF(renderer_, texture, from, &to);
 }
 
 void RenderTarget::DoDrawTriangles(const std::shared_ptr<const Bitmap>& bitmap, std::span<const TextureVertex> vertices,

@@ -14,13 +14,17 @@
 #include "platform/render/frame_recording.h"
 #include "platform/render/material_look.h"
 #include "platform/render/rect.h"
+#include "platform/render/scaled_copies.h"
 #include "platform/render/texture_vertex.h"
 #include "platform/render/vector2.h"
 #include "platform/scene/window.h"
 
+struct SDL_FRect;
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
+struct SDL_Color;
 
 namespace platform {
 
@@ -29,7 +33,9 @@ namespace platform {
 //
 // Coordinates are the reference resolution's pixels with y down from the top edge; the window scales
 // them to its own size. Bitmaps are turned into textures on first use and cached per material look;
-// BeginFrame lets go of the textures of bitmaps that nobody holds any more. Main thread only.
+// BeginFrame lets go of the textures of bitmaps that nobody holds any more. A software renderer drawing
+// at the reference resolution also keeps stretched copies at the sizes bitmaps are drawn (ScaledCopies).
+// Main thread only.
 //
 // With SetSkipUnchangedFrames on, a frame's drawing between BeginFrame and EndFrame is recorded and
 // only reaches the picture at EndFrame, and only when it differs from the last frame drawn (or a
@@ -72,6 +78,9 @@ public:
     bool SaveScreenshot(const std::filesystem::path& file) const;
 
     size_t CachedTextureCount() const { return textures_.size(); }
+    size_t StretchedCopyCount() const { return scaledCopies_.Count(); }
+    // On by default; off draws every scaled copy through the renderer's own stretch (a benchmark's reference).
+    void SetKeepStretchedCopies(bool keep) { keepsStretchedCopies_ = keep; }
 
 private:
     using TextureKey = std::pair<uint64_t, const MaterialLook*>;
@@ -92,12 +101,19 @@ private:
     void DoDrawTriangles(const std::shared_ptr<const Bitmap>& bitmap, std::span<const TextureVertex> vertices, const MaterialLook* look);
     // nullptr (logged once per bitmap and look) when no texture can be made.
     SDL_Texture* TextureOf(const std::shared_ptr<const Bitmap>& bitmap, const MaterialLook* look);
+    // Copies `source` of the texture over `destination`, through a stretched copy where one serves.
+    void CopyTexture(SDL_Texture* texture, const std::shared_ptr<const Bitmap>& bitmap, const MaterialLook* look,
+                     const SDL_Rect& source, const SDL_FRect& destination, SDL_Color tint);
 
     SDL_Renderer* renderer_;
     SDL_Surface* ownedSurface_;
     bool ownsRenderer_;
     WindowSize size_;
     std::map<TextureKey, CachedTexture> textures_;
+    // Whether the renderer draws in software, where stretching is done per copy on the processor.
+    bool stretchesInSoftware_ = false;
+    bool keepsStretchedCopies_ = true;
+    ScaledCopies scaledCopies_;
     bool skipUnchanged_ = false;
     bool inFrame_ = false;
     bool redrawForced_ = true;
