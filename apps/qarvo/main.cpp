@@ -146,7 +146,7 @@ void RegisterScenes(platform::GameLoop& loop, const Options& options) {
     platform::SceneManager& scenes = loop.GetSceneManager();
     QARVO::Assembly::ComposeGame(scenes, kServerType);
     scenes.LoadScene(EntryPoint::kEntrySceneName);
-    if (options.stage) DebugStageStart::Install(*options.stage, options.seed);
+    if (options.stage) DebugStageStart::Install(*options.stage, options.seed, options.headless);
 }
 
 // Runs the frames on a virtual clock, drawing into an offscreen picture; the last one is written when asked.

@@ -30,13 +30,18 @@ if(NOT before MATCHES "/Character 1 ")
   message(FATAL_ERROR "the new account holds no starting character:\n${before}")
 endif()
 
-execute_process(COMMAND ${CMAKE_COMMAND} -E env QARVO_HOME=${WORK} "${GAME}" --headless --frames 60000 --stage Chapter_1 --seed 3
+# The run ends by itself once the battle's result has been handled; the frame count only bounds a run
+# that never gets there, far beyond what sign-in, the lobby and the battle take on a crowded machine.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env QARVO_HOME=${WORK} "${GAME}" --headless --frames 3000000 --stage Chapter_1 --seed 3
                 RESULT_VARIABLE code ERROR_VARIABLE err)
 if(NOT code EQUAL 0)
   message(FATAL_ERROR "the battle run exited ${code}:\n${err}")
 endif()
 if(NOT err MATCHES "Starting the stage Chapter_1")
   message(FATAL_ERROR "the stage was not started from the lobby:\n${err}")
+endif()
+if(NOT err MATCHES "The stage's result has been handled")
+  message(FATAL_ERROR "the battle gave no result within the run's frames:\n${err}")
 endif()
 if(err MATCHES "was not stored|cannot be stored|no result service")
   message(FATAL_ERROR "the battle result was not stored:\n${err}")
