@@ -16,6 +16,7 @@
 #include "battle/abilities/records/maps/map_data.h"
 #include "battle/abilities/records/maps/wave_data.h"
 #include "battle/abilities/records/options/option_data.h"
+#include "data/client_constants.h"
 #include "data/static_data/product_info.h"
 #include "data/static_data/random_reward_info.h"
 #include "data/static_data/map_detail_info.h"
@@ -26,6 +27,7 @@
 #include "platform/assets/asset_kind.h"
 #include "platform/assets/asset_store.h"
 #include "platform/assets/text_assets.h"
+#include "platform/core/enum_reflection.h"
 #include "platform/assets/sprite.h"
 #include "platform/render/sprite_library.h"
 #include "player/helpers/item_type_helper.h"
@@ -124,7 +126,48 @@ void CheckBattleRecords(Faults& faults, const StaticInfo& store) {
     }
 }
 
+// Goods are typed by the first marker their id holds: a material or box id that holds an earlier marker
+// (a soul named after a "chara_" id) is typed as something else and drawn empty.
+void CheckItemTypes(Faults& faults, const StaticInfo& store) {
+    if (store.MaterialInfo) {
+        for (const auto& row : store.MaterialInfo->GetList()) {
+            if (ItemTypeHelper::GetItemType(row.Key()) != ItemType::Material) faults.Add(Row("MaterialInfo", row.Key()), "the id is not typed as a material");
+        }
+    }
+    if (store.BoxInfo) {
+        for (const auto& row : store.BoxInfo->GetList()) {
+            if (ItemTypeHelper::GetItemType(row.Key()) != ItemType::Box) faults.Add(Row("BoxInfo", row.Key()), "the id is not typed as a box");
+        }
+    }
+}
+
+// A draw grants parts, runes, relics and materials of known records, and money; any other id grants nothing.
+bool DrawGrants(const std::string& id) {
+    switch (ItemTypeHelper::GetItemType(id)) {
+        case ItemType::Parts:
+        case ItemType::Rune:
+        case ItemType::Relic:
+        case ItemType::Material: return ItemTypeHelper::GetItemInfo(id) != nullptr;
+        case ItemType::Undefined: {
+            constexpr std::string_view prefix = "MoneyType_";
+            const std::string name = id.starts_with(prefix) ? id.substr(prefix.size()) : id;
+            return platform::EnumParse<MoneyType>(name).has_value();
+        }
+        default: return false;
+    }
+}
+
+void CheckDraws(Faults& faults, const StaticInfo& store) {
+    if (!store.RandomItemSetInfo) return;
+    for (const auto& row : store.RandomItemSetInfo->GetList()) {
+        if (DrawGrants(row.ItemId)) continue;
+        faults.Add(Row("RandomItemSetInfo", row.RandomItemSetId().value_or("") + "/" + std::to_string(row.SubId())),
+                   "the drawn item " + row.ItemId + " is nothing a draw can grant");
+    }
+}
+
 void CheckItems(Faults& faults, const StaticInfo& store) {
+    CheckDraws(faults, store);
     std::set<std::string> ids(store.ItemKeys().begin(), store.ItemKeys().end());
     for (const std::string& id : ids) {
         const ItemType type = ItemTypeHelper::GetItemType(id);
@@ -137,6 +180,7 @@ void CheckItems(Faults& faults, const StaticInfo& store) {
             faults.Add("item " + id, "the icon " + std::string(Constant::CommonAtlasName) + "/" + id + " (or its grade's picture) does not exist");
         }
     }
+    CheckItemTypes(faults, store);
     if (store.ProductInfo) {
         for (const auto& product : store.ProductInfo->GetList()) {
             if (product.IconName.empty()) continue;

@@ -92,8 +92,8 @@ protected:
         TestStore::AddRows(store.RuneInfo, R"([{"Id": "Eq_Rune_Attack", "CommonId": "", "StatusType": "AttackDamage", "MainStatId": "Rune_Attack"}])");
         TestStore::AddRows(store.MaterialInfo, R"([
             {"Id": "mat_sc_Weapon", "MaterialType": "Scroll", "Grade": "Common"},
-            {"Id": "mat_soul_chara_ember", "MaterialType": "Soul", "Grade": "Epic_2"},
-            {"Id": "mat_soul_chara_frost", "MaterialType": "Soul", "Grade": "Unique"},
+            {"Id": "mat_soul_4", "MaterialType": "Soul", "Grade": "Epic_2"},
+            {"Id": "mat_soul_5", "MaterialType": "Soul", "Grade": "Unique"},
             {"Id": "mat_key_parts", "MaterialType": "Key", "Grade": "Rare"}])");
         TestStore::AddRows(store.RandomRewardInfo, R"([{"Id": "gacha_random_parts", "IconName": "box_icon_parts", "Grade": "Rare"},
                                             {"Id": "gacha_random_empty", "IconName": "box_icon_rune", "Grade": "Rare"}])");

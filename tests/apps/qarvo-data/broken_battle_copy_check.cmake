@@ -32,7 +32,7 @@ run_broken("buff text names a class of no family" BuffDataInfo "DotDamageBuffInf
            "error: data set BuffDataInfo, record buff_burn: the JSON text does not read: "
            "error: data set GeneratorDataInfo, record gen_ember_rain: BuffsToTargetWhenHit names \"buff_burn\", which has no record in BuffDataInfo")
 run_broken("hero misses a skill" CharacterInfo "\"Rank_ActionId\": \"skill_warden_2\"" "\"Rank_ActionId\": \"skill_warden_9\""
-           "error: data set CharacterInfo, record chara_warden: Rank_ActionId names \"skill_warden_9\"")
+           "error: data set CharacterInfo, record 2: Rank_ActionId names \"skill_warden_9\"")
 run_broken("stage wave missing" WaveInfo "\"Id\": \"Wave_Dungeon1_3\"" "\"Id\": \"Wave_Dungeon1_3_old\""
            "error: table MapDetailInfo, key Dungeon1_3: WaveId names \"Wave_Dungeon1_3\", which has no record in WaveInfo")
 

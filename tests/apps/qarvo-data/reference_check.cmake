@@ -1,6 +1,7 @@
 # Runs the design-data checker over a copy of the shipped content with one fault planted at a time: a
 # picture, portrait, template or sound that the design data or a template names and the content lacks, a
-# language that Settings offers without its texts, and a stage that a gate names and the content lacks.
+# language that Settings offers without its texts, a stage that a gate names and the content lacks, a good
+# whose id its marker types as something else, and a draw that grants nothing.
 # The copy as shipped passes; each planted fault must make the checker exit non-zero and print where it is.
 #
 #   cmake -DCHECKER=<qarvo-data> -DCONTENT=<shipped content folder> -DWORK=<scratch folder> -P reference_check.cmake
@@ -28,14 +29,19 @@ endfunction()
 
 run_case("as shipped" NONE "" "" "" TRUE "design data OK")
 
+run_case("soul typed as a hero" REPLACE excel/MaterialInfo.json "\"Id\": \"mat_soul_2\"" "\"Id\": \"mat_soul_chara_2\"" FALSE
+         "error: table MaterialInfo, key mat_soul_chara_2: the id is not typed as a material")
+run_case("draw of a hero id" REPLACE excel/RandomItemSetInfo.json "\"SubId\": 7, \"ItemId\": \"mat_soul_4\"" "\"SubId\": 7, \"ItemId\": \"chara_4\"" FALSE
+         "error: table RandomItemSetInfo, key gacha_random_character/7: the drawn item chara_4 is nothing a draw can grant")
+
 run_case("product icon missing" REPLACE excel/ProductInfo.json "\"IconName\": \"Product_Package_Monthly\"" "\"IconName\": \"Product_Package_Gone\""
          FALSE "error: table ProductInfo, key Shop_Package_Monthly: the icon ShopAtlas/Product_Package_Gone does not exist")
 run_case("material icon missing" REPLACE atlas/CommonAtlas.spriteatlas "\"mat_sc_Weapon\":" "\"mat_sc_Gone\":" FALSE
          "error: item mat_sc_Weapon: the icon CommonAtlas/mat_sc_Weapon")
-run_case("hero portrait missing" REMOVE rawimage/character/character_chara_gale.png "" "" FALSE
-         "error: data set CharacterInfo, record chara_gale: the portrait rawimage/character/character_chara_gale.png does not exist")
-run_case("hero figure missing" REPLACE atlas/ActorAtlas.spriteatlas "\"character_chara_frost\":" "\"character_chara_gone\":" FALSE
-         "error: data set CharacterInfo, record chara_frost: the figure ActorAtlas/character_chara_frost does not exist")
+run_case("hero portrait missing" REMOVE rawimage/character/character_6.png "" "" FALSE
+         "error: data set CharacterInfo, record 6: the portrait rawimage/character/character_6.png does not exist")
+run_case("hero figure missing" REPLACE atlas/ActorAtlas.spriteatlas "\"character_5\":" "\"character_chara_gone\":" FALSE
+         "error: data set CharacterInfo, record 5: the figure ActorAtlas/character_5 does not exist")
 run_case("template sprite missing" REPLACE ui/ChangeNickNamePopup.prefab "\"UiAtlas/close\"" "\"UiAtlas/closed\"" FALSE
          "error: template ui/ChangeNickNamePopup.prefab: the sprite UiAtlas/closed does not exist")
 run_case("effect template missing" REMOVE effect/fx_ar_boss_slam_base.prefab "" "" FALSE

@@ -14,6 +14,7 @@
 #include "app/ui_neighbours.h"
 #include "data/static_data/store_tables.h"
 #include "foundation/time/reset_time_helper.h"
+#include "lobby/characters/info/character_unlock_popup.h"
 #include "lobby/screens/event/event_popup.h"
 #include "lobby/shell/main/lobby_main.h"
 #include "player/my_info/my_info.h"
@@ -150,6 +151,26 @@ bool RoadFixture::DismissTopPopup() {
         if (node && node->ActiveInHierarchy()) return Tap(*node);
     }
     return false;
+}
+
+bool RoadFixture::CloseHeroUnlock(const std::string& characterId, std::chrono::seconds seconds) {
+    using QARVO::Lobby::CharacterPanel::Info::CharacterUnlockPopup;
+    const auto unlock = [] { return dynamic_cast<CharacterUnlockPopup*>(UI::BasePopup::LastPopup()); };
+    if (!RunUntilSoon([&] { return unlock() != nullptr && !LoadingPageShown(); }, seconds)) {
+        ADD_FAILURE() << "no unlock popup showed for hero " << characterId;
+        return false;
+    }
+    EXPECT_TRUE(MyInfo::Characters.Contains(characterId)) << "the unlock popup showed, but hero " << characterId << " is not owned";
+    return RunUntilSoon([&] {
+        CharacterUnlockPopup* shown = unlock();
+        if (shown && !TapShownNode(*shown, "Skip")) TapShownNode(*shown, "CloseArea");
+        return unlock() == nullptr;
+    }, seconds);
+}
+
+bool RoadFixture::TapShownNode(const UI::BasePopup& popup, const char* path) {
+    const platform::SceneObject* node = platform::FindNode(popup.Owner(), path);
+    return node && node->ActiveInHierarchy() && Tap(*node);
 }
 
 std::vector<platform::Document> RoadFixture::Stored(const std::string& kind) {

@@ -18,6 +18,10 @@
 #include "support/temporary_folder.h"
 #include "support/test_settings.h"
 
+namespace UI {
+class BasePopup;
+}
+
 namespace road_test {
 
 // The whole game as `qarvo` starts it, headless on a virtual clock: the entry, lobby and battle scenes
@@ -56,6 +60,11 @@ protected:
     bool Tap(const platform::SceneObject& node);
     // Taps the skip panel or the close button of the popup on top, whichever shows; false with none.
     bool DismissTopPopup();
+    // Waits for the popup that presents a newly unlocked hero, checks it shows `characterId`, and closes it
+    // as a player would (skip the reveal, then close); false when it did not show or stayed open.
+    bool CloseHeroUnlock(const std::string& characterId, std::chrono::seconds seconds);
+    // Taps the node at `path` under the popup when it shows.
+    bool TapShownNode(const UI::BasePopup& popup, const char* path);
     // The player's stored documents of one kind, read back through the store once every write
     // handed in so far is committed.
     std::vector<platform::Document> Stored(const std::string& kind);

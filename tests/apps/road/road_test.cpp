@@ -106,8 +106,11 @@ TEST_F(RoadFixture, AFreshAccountPlaysTheFirstStageFromThePlayButtonAndComesBack
     ASSERT_NE(result->LobbyButton(), nullptr);
     ASSERT_TRUE(Tap(result->LobbyButton()->Owner()));
 
-    // Back in the lobby, whose play button has moved on to the next stage.
+    // Back in the lobby, which first unlocks the second hero whose souls the first clear brought.
+    ASSERT_TRUE(CloseHeroUnlock("2", std::chrono::seconds(120))) << "the unlock of the second hero did not close";
     ASSERT_TRUE(RunUntilSoon(LobbyShown, std::chrono::seconds(120))) << "not back in the lobby";
+
+    // The lobby's play button has moved on to the next stage.
     EXPECT_TRUE(LobbyMain::Instance()->Owner().ActiveInHierarchy());
     EXPECT_EQ(LobbyMain::Instance()->PlayMapId(), kSecondStage);
 
@@ -129,6 +132,8 @@ TEST_F(RoadFixture, AFreshAccountPlaysTheFirstStageFromThePlayButtonAndComesBack
         ASSERT_TRUE(held && *held) << type << " is stored but not held";
         EXPECT_EQ((*held)->Value(), balance) << type;
     }
+
+    ASSERT_TRUE(RunUntilSoon([this] { return FindById(Stored("Character"), "2") != nullptr; })) << "the unlocked second hero is not stored";
 }
 
 }  // namespace

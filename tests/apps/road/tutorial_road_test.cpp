@@ -101,6 +101,8 @@ TEST_F(TutorialRoad, ANewAccountPlaysTheMainChainThroughTheFirstBattleAndTheLobb
         << "the result popup offered no buttons";
     ASSERT_NE(result->LobbyButton(), nullptr);
     ASSERT_TRUE(Tap(result->LobbyButton()->Owner()));
+    // The first clear's souls unlock the second hero, whom the next tutorial places in the party.
+    ASSERT_TRUE(CloseHeroUnlock("2", std::chrono::seconds(120))) << "the unlock of the second hero did not close";
     ASSERT_TRUE(ReadTutorialsUntil(LobbyShown, std::chrono::seconds(120))) << "not back in the lobby";
 
     // The store holds the chain's progress, the daily and weekly quest records, the public profile and

@@ -26,21 +26,21 @@ protected:
 };
 
 TEST_F(CharacterScreensTest, PartySetupListsThePartyBySlotThenOwnedThenTheRest) {
-    Own("chara_frost", 1, 4, 2);
-    Own("chara_ember", 0, 3, 1);
-    Own("chara_gale", 0, 1);
+    Own("5", 1, 4, 2);
+    Own("4", 0, 3, 1);
+    Own("6", 0, 1);
     CharacterSetupPopup::Show();
     CharacterSetupPopup* popup = WaitForPopup<CharacterSetupPopup>();
     ASSERT_NE(popup, nullptr);
     std::vector<std::string> listed;
     for (auto* element : popup->Elements()) listed.push_back(element->Character()->Id);
-    EXPECT_EQ(listed, (std::vector<std::string>{"chara_ember", "chara_frost", "chara_gale", "chara_warden", "chara_tinker", "1"}));
+    EXPECT_EQ(listed, (std::vector<std::string>{"4", "5", "6", "2", "3", "1"}));
     ASSERT_TRUE(WaitUntil([&] { return !popup->Sequence().IsActive(); }, "the end of the setup popup's entrance"));
     ExpectScreen("character_setup");
 }
 
 TEST_F(CharacterScreensTest, LevelUpConfirmShowsTheNextLevelAndTheAffordableTarget) {
-    Own("chara_ember", 0, 3, 1);
+    Own("4", 0, 3, 1);
     GiveGold(1000);
     std::vector<std::string> levelUps;
     CharacterRequests::Installed().LevelUp = [&](const CharacterRequests::CharacterRef& character) { levelUps.push_back(character->Id); };
@@ -56,12 +56,12 @@ TEST_F(CharacterScreensTest, LevelUpConfirmShowsTheNextLevelAndTheAffordableTarg
     driver_->AdvanceFrames(30);
     ExpectScreen("character_info_level_up_confirm");
     header->OnClick_ConfirmLevelUp();
-    EXPECT_EQ(levelUps, (std::vector<std::string>{"chara_ember"}));
+    EXPECT_EQ(levelUps, (std::vector<std::string>{"4"}));
 }
 
 TEST_F(CharacterScreensTest, AtTheCapLevelUpOpensNoConfirmButRankUpShowsTheHigherCap) {
-    Own("chara_ember", 0, 10, 1);
-    GiveSouls("chara_ember", 10);
+    Own("4", 0, 10, 1);
+    GiveSouls("4", 10);
     CharacterInfoPopup::Show(CharacterSlotType::Slot1, "");
     CharacterInfoPopup* popup = WaitForPopup<CharacterInfoPopup>();
     ASSERT_NE(popup, nullptr);
@@ -77,22 +77,22 @@ TEST_F(CharacterScreensTest, AtTheCapLevelUpOpensNoConfirmButRankUpShowsTheHighe
 }
 
 TEST_F(CharacterScreensTest, ACharacterNotOwnedHasNoGrowthButtonsAndNextWalksTheDesign) {
-    CharacterInfoPopup::Show(CharacterSlotType::Slot1, "chara_tinker");
+    CharacterInfoPopup::Show(CharacterSlotType::Slot1, "3");
     CharacterInfoPopup* popup = WaitForPopup<CharacterInfoPopup>();
     ASSERT_NE(popup, nullptr);
     EXPECT_FALSE(popup->GetCharacterInfoView()->LevelUpButton()->Owner().ActiveSelf());
     EXPECT_FALSE(popup->GetCharacterInfoView()->RankUpButton()->Owner().ActiveSelf());
     popup->OnClick_Right();
-    EXPECT_EQ(popup->CurrentCharacter()->Id, "chara_ember");
+    EXPECT_EQ(popup->CurrentCharacter()->Id, "4");
     popup->OnClick_Left();
     popup->OnClick_Left();
-    EXPECT_EQ(popup->CurrentCharacter()->Id, "chara_warden");
+    EXPECT_EQ(popup->CurrentCharacter()->Id, "2");
     popup->OnClick_Left();
     EXPECT_EQ(popup->CurrentCharacter()->Id, "1");
 }
 
 TEST_F(CharacterScreensTest, ResetAsksWithTheRefundOfTheLevelsBelowAndOkSendsTheReset) {
-    Own("chara_ember", 0, 3, 1);
+    Own("4", 0, 3, 1);
     std::vector<std::string> resets;
     CharacterRequests::Installed().ResetLevel = [&](const CharacterRequests::CharacterRef& character) { resets.push_back(character->Id); };
     CharacterInfoPopup::Show(CharacterSlotType::Slot1, "");
@@ -108,7 +108,7 @@ TEST_F(CharacterScreensTest, ResetAsksWithTheRefundOfTheLevelsBelowAndOkSendsThe
     EXPECT_EQ(message->GetComponent<QvText>()->GetText(), "Reset this hero to level 1 and get 300 gold back?");
     EXPECT_TRUE(resets.empty());
     box->OnOkButtonDown();
-    EXPECT_EQ(resets, (std::vector<std::string>{"chara_ember"}));
+    EXPECT_EQ(resets, (std::vector<std::string>{"4"}));
 }
 
 }  // namespace

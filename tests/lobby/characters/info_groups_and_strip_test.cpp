@@ -64,7 +64,7 @@ protected:
 };
 
 TEST_F(InfoGroupsTest, OpensOnTheInformationViewAndATabCrossFadesToItsView) {
-    Own("chara_ember", 0, 3, 1);
+    Own("4", 0, 3, 1);
     CharacterInfoPopup* popup = OpenInfo();
     ASSERT_NE(popup, nullptr);
     ASSERT_NE(popup->CurGroupView(), nullptr);
@@ -88,8 +88,8 @@ TEST_F(InfoGroupsTest, OpensOnTheInformationViewAndATabCrossFadesToItsView) {
 }
 
 TEST_F(InfoGroupsTest, TheShownTabReplaysNoFadeAndAPartyChangeGoesBackToInformation) {
-    Own("chara_ember", 0, 3, 1);
-    Own("chara_frost", 0, 2);
+    Own("4", 0, 3, 1);
+    Own("5", 0, 2);
     CharacterInfoPopup* popup = OpenInfo();
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(driver_->ClickNode(std::string(kTabsPath) + "Info"));
@@ -105,7 +105,7 @@ TEST_F(InfoGroupsTest, TheShownTabReplaysNoFadeAndAPartyChangeGoesBackToInformat
     popup->OnEquipCharacter(param);
     driver_->AdvanceSeconds(0.5);
     // Slot 2 is empty: the shown character stays, the tabs go back to parts and information.
-    EXPECT_EQ(popup->CurrentCharacter()->Id, "chara_ember");
+    EXPECT_EQ(popup->CurrentCharacter()->Id, "4");
     EXPECT_EQ(popup->SelectedTab(), QARVO::Lobby::CharacterPanel::Info::EquipmentTabType::Parts);
     EXPECT_EQ(popup->CurGroupView()->GetGroupViewType(), GroupViewType::Info);
     EXPECT_FLOAT_EQ(GroupAlpha("Option"), 0);
@@ -113,24 +113,24 @@ TEST_F(InfoGroupsTest, TheShownTabReplaysNoFadeAndAPartyChangeGoesBackToInformat
 }
 
 TEST_F(InfoGroupsTest, TheStripListsThePartyBySlotThenOwnedThenTheRestAndMarksWhoCanRankUp) {
-    Own("chara_frost", 0, 4, 2);
-    Own("chara_ember", 0, 3, 1);
-    Own("chara_gale", 0, 1);
-    Own("chara_tinker", 0, 1);
-    GiveSouls("chara_frost", 10);
-    GiveSouls("chara_gale", 10);
+    Own("5", 0, 4, 2);
+    Own("4", 0, 3, 1);
+    Own("6", 0, 1);
+    Own("3", 0, 1);
+    GiveSouls("5", 10);
+    GiveSouls("6", 10);
     CharacterInfoPopup* popup = OpenInfo();
     ASSERT_NE(popup, nullptr);
     // Owned outside the party: ids that are no number share one key, so load order decides.
-    EXPECT_EQ(StripIds(*popup), (std::vector<std::string>{"chara_ember", "chara_frost", "chara_tinker", "chara_gale", "chara_warden", "1"}));
+    EXPECT_EQ(StripIds(*popup), (std::vector<std::string>{"4", "5", "3", "6", "2", "1"}));
 
     struct Case {
         const char* id;
         bool selected;
         bool rankUpMark;
     };
-    for (const Case& c : {Case{"chara_ember", true, false}, Case{"chara_frost", false, true}, Case{"chara_gale", false, false},
-                          Case{"chara_warden", false, false}}) {
+    for (const Case& c : {Case{"4", true, false}, Case{"5", false, true}, Case{"6", false, false},
+                          Case{"2", false, false}}) {
         const CharacterInfoMIniSlot* slot = StripSlot(*popup, c.id);
         ASSERT_NE(slot, nullptr) << c.id;
         EXPECT_EQ(slot->IsSelected(), c.selected) << c.id;
@@ -140,7 +140,7 @@ TEST_F(InfoGroupsTest, TheStripListsThePartyBySlotThenOwnedThenTheRestAndMarksWh
 }
 
 TEST_F(InfoGroupsTest, AStripTapShowsThatCharacterAndARankUpRefillsTheStrip) {
-    Own("chara_ember", 0, 3, 1);
+    Own("4", 0, 3, 1);
     CharacterInfoPopup* popup = OpenInfo();
     ASSERT_NE(popup, nullptr);
     popup->GetMIniSlotView()->Elements().back()->OnClick();
@@ -148,24 +148,24 @@ TEST_F(InfoGroupsTest, AStripTapShowsThatCharacterAndARankUpRefillsTheStrip) {
     EXPECT_EQ(popup->CurrentCharacter()->Id, last);
     EXPECT_FALSE(popup->CurrentCharacter()->HasCharacter());
     EXPECT_TRUE(StripSlot(*popup, last)->IsSelected());
-    EXPECT_FALSE(StripSlot(*popup, "chara_ember")->IsSelected());
+    EXPECT_FALSE(StripSlot(*popup, "4")->IsSelected());
 
-    auto ranked = Own("chara_frost", 1, 1, 2);
+    auto ranked = Own("5", 1, 1, 2);
     auto param = std::make_shared<QARVO::EventDisp::OnEnhanceCharacterParam>();
     param->NewCharacter = ranked;
     param->isRankUp = true;
     popup->OnEnhanceCharacter(param);
-    EXPECT_EQ(popup->CurrentCharacter()->Id, "chara_frost");
-    EXPECT_EQ(StripIds(*popup).at(1), "chara_frost");
-    EXPECT_TRUE(StripSlot(*popup, "chara_frost")->IsSelected());
+    EXPECT_EQ(popup->CurrentCharacter()->Id, "5");
+    EXPECT_EQ(StripIds(*popup).at(1), "5");
+    EXPECT_TRUE(StripSlot(*popup, "5")->IsSelected());
 }
 
 TEST_F(InfoGroupsTest, GoldenGroupViews) {
-    Own("chara_ember", 1, 4, 1);
-    Own("chara_frost", 1, 4, 2);
-    Own("chara_gale", 0, 1);
+    Own("4", 1, 4, 1);
+    Own("5", 1, 4, 2);
+    Own("6", 0, 1);
     GiveGold(5000);
-    GiveSouls("chara_frost", 20);
+    GiveSouls("5", 20);
     CharacterInfoPopup* popup = OpenInfo();
     ASSERT_NE(popup, nullptr);
     driver_->AdvanceFrames(30);
@@ -177,13 +177,13 @@ TEST_F(InfoGroupsTest, GoldenGroupViews) {
 
 TEST_F(InfoGroupsTest, ThePassiveViewShowsTheStageOfARankGreyWhenNotOwned) {
     auto& view = platform::CreateUiNode("PassiveHost", nullptr).Owner().AddComponent<CharacterPassiveView>();
-    auto owned = Own("chara_ember", 2, 5);
+    auto owned = Own("4", 2, 5);
     view.SetData(*owned, 2);
     EXPECT_TRUE(view.Owner().ActiveSelf());
     // The design has three passive stages: rank 8 reaches none.
     view.SetData(*owned, 8);
     EXPECT_FALSE(view.Owner().ActiveSelf());
-    view.SetData(QARVO::Model::DB::Character("chara_tinker"), 0);
+    view.SetData(QARVO::Model::DB::Character("3"), 0);
     EXPECT_TRUE(view.Owner().ActiveSelf());
 }
 

@@ -48,7 +48,7 @@ TEST_F(ResultPopupsTest, OnlyRankUpsThatKeepThePortraitArtCanBeSkipped) {
         SCOPED_TRACE(c.name);
         UI::BasePopup::CloseAllPopup();
         driver_->AdvanceFrames(2);
-        CharacterRankUpPopup::Show(Own("chara_ember", c.rank, 5, 1));
+        CharacterRankUpPopup::Show(Own("4", c.rank, 5, 1));
         CharacterRankUpPopup* popup = WaitForPopup<CharacterRankUpPopup>();
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(popup->CanSkip(), c.canSkip);
@@ -60,14 +60,14 @@ TEST_F(ResultPopupsTest, OnlyRankUpsThatKeepThePortraitArtCanBeSkipped) {
 
 TEST_F(ResultPopupsTest, ClosingAResultPopupAsksForTheNextStepAndTellsTheLobby) {
     nextStarts = true;
-    CharacterUnlockPopup::Show(Own("chara_frost", 0, 1));
+    CharacterUnlockPopup::Show(Own("5", 0, 1));
     CharacterUnlockPopup* unlock = WaitForPopup<CharacterUnlockPopup>();
     ASSERT_NE(unlock, nullptr);
     unlock->OnClick_SkipTweening();
     unlock->Close();
     driver_->AdvanceFrames(2);
     nextStarts = false;
-    CharacterRankUpPopup::Show(Own("chara_ember", 2, 5, 1));
+    CharacterRankUpPopup::Show(Own("4", 2, 5, 1));
     CharacterRankUpPopup* rankUp = WaitForPopup<CharacterRankUpPopup>();
     ASSERT_NE(rankUp, nullptr);
     ASSERT_TRUE(WaitUntil([&] { return !rankUp->Timeline().IsActive(); }, "the end of the rank-up timeline"));

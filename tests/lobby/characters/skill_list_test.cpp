@@ -32,7 +32,7 @@ protected:
 };
 
 TEST_F(SkillListTest, ARankZeroCharacterHasItsThreeBaseStagesOpenAndEveryRankStageLocked) {
-    Own("chara_ember", 0, 3, 1);
+    Own("4", 0, 3, 1);
     CharacterInfoPopup* popup = OpenInfo();
     ASSERT_NE(popup, nullptr);
     popup->OnClick_SkillSlot();
@@ -62,8 +62,8 @@ TEST_F(SkillListTest, ARankZeroCharacterHasItsThreeBaseStagesOpenAndEveryRankSta
 }
 
 TEST_F(SkillListTest, TheRankUpPreviewScrollsToTheNextRanksStage) {
-    Own("chara_ember", 2, 3, 1);
-    GiveSouls("chara_ember", 100);
+    Own("4", 2, 3, 1);
+    GiveSouls("4", 100);
     CharacterInfoPopup* popup = OpenInfo();
     ASSERT_NE(popup, nullptr);
     CharacterSkillInfoView& list = *popup->GetCharacterSkillInfoView();
@@ -80,7 +80,7 @@ TEST_F(SkillListTest, TheRankUpPreviewScrollsToTheNextRanksStage) {
 }
 
 TEST_F(SkillListTest, TheHeaderSkillSlotsTapOpenTheSkillPanelAndATooltipActionWinsOverTheTap) {
-    Own("chara_ember", 4, 3, 1);
+    Own("4", 4, 3, 1);
     CharacterInfoPopup* popup = OpenInfo();
     ASSERT_NE(popup, nullptr);
     CharacterSkillSlot* slot = popup->GetCharacterInfoView()->SkillSlot();

@@ -91,7 +91,7 @@ protected:
     }
 
     static std::vector<Hero> ThreeHeroes() {
-        return {{"chara_warden", 1200, 4, false}, {"chara_ember", 5400, 11, false}, {"chara_frost", 1200, 2, true}};
+        return {{"2", 1200, 4, false}, {"4", 5400, 11, false}, {"5", 1200, 2, true}};
     }
 
     GameResultPopup* Open(std::shared_ptr<QARVO::EventDisp::GameResultParam> param) {

@@ -100,7 +100,7 @@ TEST_F(ResultPopupFixture, RowsFollowDamageAndSpareRowsStayHiddenYetEachPlaysIts
         if (row->Owner().ActiveSelf()) order.push_back(row->Player()->CharacterId);
     }
     // Equal damage keeps the order the results came in.
-    EXPECT_EQ(order, (std::vector<std::string>{"chara_ember", "chara_warden", "chara_frost"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"4", "2", "5"}));
     EXPECT_TRUE(popup->Rows()[2]->IsDead());
     EXPECT_TRUE(popup->IsPlaying());
     popup->OnEnd();

@@ -102,11 +102,11 @@ TEST_F(BookPopupTest, ClosingWithADetailPageOpenClosesThePageFirst) {
 
 TEST_F(BookPopupTest, ATapOnAGridSlotFliesTheCharacterIntoItsPage) {
     LoadBook(6);
-    Own("chara_ember", 2, 7);
+    Own("4", 2, 7);
     BookPopup* popup = OpenBook();
     ASSERT_NE(popup, nullptr);
     auto* grid = CharacterGrid(*popup);
-    auto* slot = grid->SlotOf("chara_ember");
+    auto* slot = grid->SlotOf("4");
     ASSERT_NE(slot, nullptr);
     slot->OnClick_Slot();
     auto* panel = grid->InfoPanel();
@@ -115,7 +115,7 @@ TEST_F(BookPopupTest, ATapOnAGridSlotFliesTheCharacterIntoItsPage) {
     EXPECT_FLOAT_EQ(panel->CharacterGroup()->Alpha(), 0) << "the page waits for the fly-in";
     driver_->AdvanceFrames(60);
     EXPECT_FLOAT_EQ(panel->CharacterGroup()->Alpha(), 1);
-    EXPECT_EQ(panel->ShownCharacter()->Id, "chara_ember");
+    EXPECT_EQ(panel->ShownCharacter()->Id, "4");
     EXPECT_EQ(panel->TabType(), BookInfoType::Info);
 }
 
@@ -136,8 +136,8 @@ TEST_F(BookPopupTest, ATapOnThePagesBackArrowShowsTheGridAgain) {
 TEST_F(BookPopupTest, TheGridAndACharacterPageAsTheyLook) {
     MakeBackdrop();
     LoadBook(6);
-    Own("chara_warden", 4, 12);
-    Own("chara_gale", 1, 20);
+    Own("2", 4, 12);
+    Own("6", 1, 20);
     BookPopup* popup = OpenBook();
     ASSERT_NE(popup, nullptr);
     driver_->AdvanceFrames(120);

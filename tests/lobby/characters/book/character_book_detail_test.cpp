@@ -35,12 +35,12 @@ protected:
 };
 
 TEST_F(CharacterBookDetailTest, AnUnownedCharacterIsGreyWithoutStarsLevelOrBadgeAndAnOwnedOneShowsThem) {
-    Own("chara_warden", 4, 12);
+    Own("2", 4, 12);
     BookPopup* book = OpenBook();
     ASSERT_NE(book, nullptr);
     auto* grid = CharacterGrid(*book);
-    const auto* owned = grid->SlotOf("chara_warden");
-    const auto* stranger = grid->SlotOf("chara_tinker");
+    const auto* owned = grid->SlotOf("2");
+    const auto* stranger = grid->SlotOf("3");
     ASSERT_NE(owned, nullptr);
     ASSERT_NE(stranger, nullptr);
 
@@ -54,7 +54,7 @@ TEST_F(CharacterBookDetailTest, AnUnownedCharacterIsGreyWithoutStarsLevelOrBadge
     EXPECT_TRUE(owned->Stars()->Owner().ActiveSelf());
     EXPECT_EQ(owned->LevelText()->GetText(), "Lv.12");
     EXPECT_EQ(owned->BackGlow()->GetColor().a, 1);
-    EXPECT_EQ(owned->Badge()->RedDotTypeName(), "Book_Char_chara_warden");
+    EXPECT_EQ(owned->Badge()->RedDotTypeName(), "Book_Char_2");
 }
 
 // Rows: rank 1 at the rank-1 cap (20), rank 3 and rank 6 at the rank-0 cap (10, the cap of a rank
@@ -75,12 +75,12 @@ TEST_F(CharacterBookDetailTest, OnlyTheLastCollectionRowReachedIsOpen) {
     BookPopup* book = OpenBook();
     ASSERT_NE(book, nullptr);
     auto* grid = CharacterGrid(*book);
-    const CharacterData* gale = StaticInfo::Instance().Characters().Get("chara_gale");
+    const CharacterData* gale = StaticInfo::Instance().Characters().Get("6");
     ASSERT_NE(gale, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        MyInfo::Characters.Remove("chara_gale");
-        if (c.owned) Own("chara_gale", c.rank, c.level);
+        MyInfo::Characters.Remove("6");
+        if (c.owned) Own("6", c.rank, c.level);
         grid->OnSelectSlot(*gale);
         CharacterBookInfoPanel* page = grid->InfoPanel();
         EXPECT_EQ(page->ShownCharacter()->Rank, c.rank);
@@ -95,15 +95,15 @@ TEST_F(CharacterBookDetailTest, OnlyTheLastCollectionRowReachedIsOpen) {
 }
 
 TEST_F(CharacterBookDetailTest, OpeningTheOptionTabClearsTheNewOptionMarkForGood) {
-    Own("chara_frost", 1, 20);
-    ProgressHelper::AddNewOptionCharacter("chara_frost");
-    CharacterBookInfoPanel* page = OpenPage("chara_frost");
+    Own("5", 1, 20);
+    ProgressHelper::AddNewOptionCharacter("5");
+    CharacterBookInfoPanel* page = OpenPage("5");
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(page->OptionBadge()->IsLit());
     page->OnClick_BookCategoryTab(BookInfoType::Option);
     EXPECT_EQ(page->TabType(), BookInfoType::Option);
     EXPECT_FALSE(page->OptionBadge()->IsLit());
-    EXPECT_FALSE(ProgressHelper::HasNewOptionCharacter("chara_frost"));
+    EXPECT_FALSE(ProgressHelper::HasNewOptionCharacter("5"));
     EXPECT_TRUE(page->OptionView()->Owner().ActiveSelf());
     EXPECT_FALSE(page->InfoView()->Owner().ActiveSelf());
     page->RefreshData();
@@ -124,7 +124,7 @@ TEST_F(CharacterBookDetailTest, AchievementTargetsStepByTheCountUpToTwentySteps)
                                      {"one step ready", 7, 0, "5/5", true, false},
                                      {"the last step", 99, 95, "99/100", false, false},
                                      {"every step rewarded", 130, 100, "130/100", false, true}};
-    CharacterBookInfoPanel* page = OpenPage("chara_ember");
+    CharacterBookInfoPanel* page = OpenPage("4");
     ASSERT_NE(page, nullptr);
     const auto& cells = page->AchievementView()->Cells();
     ASSERT_FALSE(cells.empty());

@@ -72,7 +72,7 @@ TEST_F(ChapterMapTest, TheMapShowsColumnsNodesStarsAndTheHardModeButtonOnceItsSt
 }
 
 TEST_F(ChapterMapTest, PressingANodeSelectsItAndALockedNodeOpensItsPopupWithoutMovingTheMark) {
-    Equip("chara_ember", 1, 1, 1);
+    Equip("4", 1, 1, 1);
     SetStamina(30);
     Clear("Chapter_1", 2);
     MapPopup* popup = OpenMap(MapGroupType::Chapter_1);

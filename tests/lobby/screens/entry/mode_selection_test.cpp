@@ -84,7 +84,7 @@ TEST_F(ModeSelectionTest, RiftsAndSanctuariesOpenAtTheirStagesAndASanctuaryWitho
 
 TEST_F(ModeSelectionTest, GoldenScreens) {
     MakeBackdrop();
-    Equip("chara_ember", 1, 2, 12);
+    Equip("4", 1, 2, 12);
     SetStamina(30);
     Clear("Chapter_1", 3);
     Clear("Chapter_2", 2);

@@ -41,7 +41,7 @@ std::string PriceText(const MapInfoPopup& popup) {
 TEST_F(StagePopupTest, ShowsTheRewardsPartyMonstersAndPriceOfAFixturePlayer) {
     Clear("Chapter_1", 2);
     SetStamina(30);
-    Equip("chara_ember", 1, 2, 12);
+    Equip("4", 1, 2, 12);
     MapInfoPopup* popup = OpenStage("Chapter_1");
     ASSERT_NE(popup, nullptr);
 
@@ -70,7 +70,7 @@ TEST_F(StagePopupTest, ShowsTheRewardsPartyMonstersAndPriceOfAFixturePlayer) {
     };
     const std::vector<std::pair<std::string, std::string>> expected = {
         {"one star", "10 received"}, {"two stars", "20 received"}, {"three stars", "1 30"}, {"fixed", "2"}, {"fixed 2", "hidden"},
-        {"experience", "30"}, {"gold", "250"}, {"banned", "hidden"}, {"slot 1", "chara_ember"}, {"slot 2", "empty"},
+        {"experience", "30"}, {"gold", "250"}, {"banned", "hidden"}, {"slot 1", "4"}, {"slot 2", "empty"},
         {"slot 3", "empty"}, {"node number", "1"}, {"price", "x5"}, {"play look", "enabled"}, {"sweep", "hidden"},
         {"auto replay", "hidden"},
     };
@@ -82,7 +82,7 @@ TEST_F(StagePopupTest, ShowsTheRewardsPartyMonstersAndPriceOfAFixturePlayer) {
 }
 
 TEST_F(StagePopupTest, AStageWithFewerMonstersHidesTheSpareCells) {
-    Equip("chara_ember", 1, 1, 1);
+    Equip("4", 1, 1, 1);
     MapInfoPopup* popup = OpenStage("Chapter_1");
     ASSERT_NE(popup, nullptr);
     popup->SetData(*(*StaticInfo::Instance().MapDetailInfo)["Chapter_2"]);
@@ -99,7 +99,7 @@ TEST_F(StagePopupTest, TheSweepToggleShowsOnlyForThreeStarsAndEnoughStaminaOnCha
         int64_t stamina;
         bool shown;
     };
-    Equip("chara_ember", 1, 1, 1);
+    Equip("4", 1, 1, 1);
     for (const Case& c : {Case{"Chapter_1", 3, 5, true}, Case{"Chapter_1", 3, 4, false}, Case{"Chapter_1", 2, 50, false},
                           Case{"Dungeon_1_1", 3, 0, true}, Case{"Dungeon_1_1", 0, 50, false}}) {
         Clear(c.stage, c.stars);
@@ -116,7 +116,7 @@ TEST_F(StagePopupTest, TheSweepToggleShowsOnlyForThreeStarsAndEnoughStaminaOnCha
 }
 
 TEST_F(StagePopupTest, PlaySweepsWhileTheToggleIsOnAndStartsTheBattleOfTheSelectedStageOtherwise) {
-    Equip("chara_ember", 1, 1, 1);
+    Equip("4", 1, 1, 1);
     Clear("Dungeon_1_1", 3);
     Hold("mat_tk_dungeon_1", 2);
     SetStamina(0);
@@ -140,7 +140,7 @@ TEST_F(StagePopupTest, PlaySweepsWhileTheToggleIsOnAndStartsTheBattleOfTheSelect
 }
 
 TEST_F(StagePopupTest, PlayOnAChapterStageHandsTheStageToTheBattleAndLeavesStaminaToIt) {
-    Equip("chara_ember", 1, 1, 1);
+    Equip("4", 1, 1, 1);
     Clear("Chapter_1", 1);
     SetStamina(12);
     MyInfo::SetSelectedMapId("Chapter_2");
@@ -154,7 +154,7 @@ TEST_F(StagePopupTest, PlayOnAChapterStageHandsTheStageToTheBattleAndLeavesStami
 
 TEST_F(StagePopupTest, PlayRefusedByThePlayCheckStartsNothing) {
     SetStamina(2);
-    Equip("chara_ember", 1, 1, 1);
+    Equip("4", 1, 1, 1);
     MapInfoPopup* popup = OpenStage("Chapter_1");
     ASSERT_NE(popup, nullptr);
     EXPECT_FALSE(popup->PlayBt()->Enabled());
@@ -164,7 +164,7 @@ TEST_F(StagePopupTest, PlayRefusedByThePlayCheckStartsNothing) {
 }
 
 TEST_F(StagePopupTest, AClearedChapterStageSwitchesAutoNextOffAndAnOpenOneKeepsIt) {
-    Equip("chara_ember", 1, 1, 1);
+    Equip("4", 1, 1, 1);
     SetStamina(30);
     Clear("Chapter_1", 1);
     MyInfo::SetAutoPlayType(AutoPlayType::AutoNext);
@@ -188,7 +188,7 @@ TEST_F(StagePopupTest, AClearedChapterStageSwitchesAutoNextOffAndAnOpenOneKeepsI
 
 // The help bubble stays while its own button is pressed again and goes with a press anywhere else.
 TEST_F(StagePopupTest, TheHelpBubbleGoesAwayWithAPressElsewhere) {
-    Equip("chara_ember", 1, 1, 1);
+    Equip("4", 1, 1, 1);
     MapInfoPopup* popup = OpenStage("Chapter_1");
     ASSERT_NE(popup, nullptr);
     const std::string button = "PopupCanvas/MapInfoPopup/Panel/TooltipBt";
@@ -213,7 +213,7 @@ TEST_F(StagePopupTest, TheHelpBubbleGoesAwayWithAPressElsewhere) {
 
 // Every star's cells stand over that star's own label, also when a star gives more than one good.
 TEST_F(StagePopupTest, EachStarsRewardsStandOverItsLabel) {
-    Equip("chara_ember", 1, 1, 1);
+    Equip("4", 1, 1, 1);
     MapInfoPopup* popup = OpenStage("Chapter_1");
     ASSERT_NE(popup, nullptr);
     driver_->AdvanceFrames(2);

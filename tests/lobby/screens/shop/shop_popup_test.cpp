@@ -232,7 +232,7 @@ TEST_F(ShopPopupTest, TheExchangeViewListsOffersAndRefusesAShortage) {
     EXPECT_TRUE(purchases_.empty());
     EXPECT_EQ(toasts_, (std::vector<CodeLocale>{CodeLocale::Service_UI_NotEnough_SoulPiece}));
     ASSERT_TRUE(driver_->ClickNode(rows + "1/Exchange"));
-    EXPECT_EQ(purchases_, (std::vector<std::string>{"Shop_Soul_chara_tinker"}));
+    EXPECT_EQ(purchases_, (std::vector<std::string>{"Shop_Soul_3"}));
 
     ASSERT_TRUE(driver_->ClickNode(std::string(kViews) + "Exchange/Tabs/Raid"));
     EXPECT_EQ(view->ShopCategory(), ShopCategoryType::Exchange_RaidCoin);

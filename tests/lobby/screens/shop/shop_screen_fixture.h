@@ -93,8 +93,8 @@ protected:
             ProductRow("Shop_Box_Growth", "Gold", 2000, "Daily", 3, "Box", "GrowthBox"), ProductRow("Shop_Free_Daily", "Free", 0, "Daily", 1, "Free"),
             ProductRow("Shop_Ads_Jewel", "Ads", 0, "Daily", 3, "Free"), ProductRow("Shop_Gold_Pack", "Gold", 500, "Daily", 5, "Money"),
             ProductRow("Shop_Stamina_Pack", "Jewel", 50, "Daily", 3, "Money"),
-            ProductRow("Shop_Soul_chara_warden", "Material", 5, "Daily", 2, "Exchange_CharacterSoul", "Undefined", "mat_coin_soul"),
-            ProductRow("Shop_Soul_chara_tinker", "Material", 2, "Daily", 2, "Exchange_CharacterSoul", "Undefined", "mat_coin_soul"),
+            ProductRow("Shop_Soul_2", "Material", 5, "Daily", 2, "Exchange_CharacterSoul", "Undefined", "mat_coin_soul"),
+            ProductRow("Shop_Soul_3", "Material", 2, "Daily", 2, "Exchange_CharacterSoul", "Undefined", "mat_coin_soul"),
             ProductRow("Shop_Raid_Relic", "Material", 100, "Monthly", 1, "Exchange_RaidCoin", "Undefined", "mat_coin_exchange"),
             ProductRow("Shop_Package_Weekly", "Jewel", 500, "Weekly", 1, "WeeklyPackage"),
             ProductRow("Shop_Package_Monthly", "Jewel", 1500, "Monthly", 1, "MonthlyPackage")};

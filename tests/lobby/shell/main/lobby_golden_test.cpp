@@ -80,7 +80,7 @@ TEST_F(LobbyScreens, ThePartysBattlePowerReadsAsOnItsCards) {
     using QARVO::Lobby::Common::CharacterStatManager;
     const auto saved = CharacterStatManager::StatBuilder();
     CharacterStatManager::StatBuilder() = [](StatusComponent&, const QARVO::Model::DB::Character&) { return 209.6f; };
-    auto hero = std::make_shared<QARVO::Model::DB::Character>("chara_ember");
+    auto hero = std::make_shared<QARVO::Model::DB::Character>("4");
     MyInfo::Characters.Set(hero->Id, hero);
     MyInfo::EquippedCharacters.Set(1, hero);
     CharacterStatManager::Instance().RefreshAll();

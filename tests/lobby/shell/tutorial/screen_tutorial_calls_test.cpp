@@ -56,7 +56,7 @@ protected:
 };
 
 TEST_F(PickerMainSteps, OpeningThePartySetupEndsThePartyButtonStepAndTheSlotStepPointsAtItsFirstMiniSlot) {
-    Own("chara_ember", 1, 1, 1);
+    Own("4", 1, 1, 1);
     TutorialManager::SetCurTutorial(false);
     TutorialManager::StartStep();
     ASSERT_EQ(TutorialManager::CurrentTutorialType(), TutorialType::Character2Gain);
@@ -253,7 +253,7 @@ TEST_F(ModeScreenPointers, EachPointerStepOfTheStageAndSideModeScreensPointsAtTh
 }
 
 TEST_F(ModeScreenTutorials, TheSweepTutorialReadsTheStagePopupsRealSweepButton) {
-    Equip("chara_ember", 1, 1, 1);
+    Equip("4", 1, 1, 1);
     SetStamina(30);
     Clear("Chapter_1", 1);
     ASSERT_NE(OpenStage("Chapter_1"), nullptr);
