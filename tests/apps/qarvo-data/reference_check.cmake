@@ -1,7 +1,8 @@
 # Runs the design-data checker over a copy of the shipped content with one fault planted at a time: a
 # picture, portrait, template or sound that the design data or a template names and the content lacks, a
 # language that Settings offers without its texts, a stage that a gate names and the content lacks, a good
-# whose id its marker types as something else, and a draw that grants nothing.
+# whose id its marker types as something else, a draw that grants nothing, and an event trigger or action
+# kind that has no record class.
 # The copy as shipped passes; each planted fault must make the checker exit non-zero and print where it is.
 #
 #   cmake -DCHECKER=<qarvo-data> -DCONTENT=<shipped content folder> -DWORK=<scratch folder> -P reference_check.cmake
@@ -56,5 +57,11 @@ run_case("group gate stage missing" REPLACE excel/MapDetailInfo.json "\"GroupTyp
          "error: table MapDetailInfo, key Rift1_1: its group Rift_3 opens after \"Chapter_140\", which has no row")
 run_case("sanctuary box missing" REPLACE excel/RandomRewardInfo.json "\"Id\": \"sanctuary_1_random_box\"" "\"Id\": \"sanctuary_9_random_box\""
          FALSE "error: table MapDetailInfo, key Sanctuary1_1: its group Sanctuary_1 shows its entry with the box \"sanctuary_1_random_box\"")
+run_case("event trigger kind without a record" REPLACE data/EventsDataInfo.asset "AttackBossEventTriggerInfo, Qarvo.Game"
+         "AttackChiefEventTriggerInfo, Qarvo.Game" FALSE
+         "error: data set EventsDataInfo, record evt_thorn_sting: the JSON text does not read: EventTriggerInfo: \"AttackChiefEventTriggerInfo, Qarvo.Game\" is no type of EventTriggerInfo")
+run_case("event action kind without a record" REPLACE data/OptionDataInfo.asset "NullEventActionInfo, Qarvo.Game"
+         "PlainEventActionInfo, Qarvo.Game" FALSE
+         "error: data set OptionDataInfo, record opt_rage_event: the JSON text does not read: EventInfo.EventActionInfo: \"PlainEventActionInfo, Qarvo.Game\" is no type of EventActionInfo")
 
 file(REMOVE_RECURSE "${WORK}")
