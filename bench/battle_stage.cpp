@@ -1,17 +1,24 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
 
 #include "battle/core/scene/headless_battle_run.h"
+#include "battle/core/components/alive_component.h"
+#include "battle/core/entities/character_entity.h"
+#include "battle/core/entities/monster_entity.h"
 #include "battle/core/systems/actor_system.h"
+#include "battle/core/systems/alive_system.h"
+#include "battle/core/systems/game_system.h"
 #include "battle/core/systems/map_system.h"
 #include "battle/core/systems/summon_system.h"
 #include "battle/core/world/manual_system_group.h"
 #include "data/store/static_info.h"
 #include "foundation/asset/addressable_asset_service.h"
 #include "foundation/asset/asset_manager.h"
+#include "platform/physics/collider_2d.h"
 #include "platform/scene/component.h"
 #include "platform/scene/frame_routine.h"
 #include "platform/scene/game_loop.h"
@@ -25,7 +32,8 @@ constexpr const char* kStage = "Chapter_1";
 constexpr const char* kMonster = "mon_slime";
 constexpr int kMonsters = 300;
 
-// Loads the shipped design data as start-up does; false when it does not load.
+// Loads the shipped design data as start-up does; false when it does not load within two minutes
+// (the parse runs on worker threads, so frames alone say nothing of how long it has had).
 bool LoadDesignData(platform::GameLoop& loop) {
     bool done = false;
     auto& host = platform::SceneObject::Create("design data").AddComponent<platform::Component>();
@@ -36,7 +44,8 @@ bool LoadDesignData(platform::GameLoop& loop) {
         co_yield StaticInfo::Instance().InitExcelData();
         done = true;
     });
-    for (int frame = 0; frame < 100000 && !done; ++frame) loop.RunFrames(1, 1.0 / 60);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (!done && std::chrono::steady_clock::now() < deadline) loop.RunFrames(1, 1.0 / 60);
     return done && !StaticInfo::Instance().LoadFailure();
 }
 
@@ -61,47 +70,156 @@ QARVO::Play::HeadlessBattleOptions Options(double maxPlaySeconds) {
     return options;
 }
 
-// Fixed steps of a chapter battle with 300 live monsters spread over the path and the full party:
-// with `systems`, waves, moves, stats and the other systems run before each physics step; without,
-// only the physics step with every body collider and its contact deliveries runs.
-void StageStepsWith300Monsters(benchmark::State& state, bool systems) {
+// A chapter battle held at 300 live monsters and the full party: between the timed steps, monsters
+// that died are replaced and a battle that ended or lost a character is begun again, so every step
+// timed is a step of the same crowded battle, however long the run. A monster counts while it is
+// alive and its collider is on; without frames (the fixed-step slices) the others stay listed, as
+// their presentations never finish, so a battle with more than a few of them is begun again.
+class LiveStage {
+public:
+    LiveStage() { Begin(); }
+
+    QARVO::Play::HeadlessBattle& Battle() const { return *battle_; }
+    QARVO::Play::GSystem::ManualSystemGroup& World() const { return battle_->World(); }
+    const QARVO::Play::GSystem::ActorSystem& Actors() const { return World().GetSystem<QARVO::Play::GSystem::ActorSystem>(); }
+
+    // Whether the battle has fallen a few live monsters short of 300, lost a character or ended.
+    bool Thinned() const { return LiveMonsters() + kSlack < kMonsters || Broken(); }
+
+    int LiveMonsters() const {
+        int live = 0;
+        for (const auto& [serial, monster] : Actors().AllMonsters()) {
+            live += IsAlive(*monster) && monster->Collider != nullptr && monster->Collider->Simulated() ? 1 : 0;
+        }
+        return live;
+    }
+
+    // Brings the battle back to 300 monsters and the full party; false when the monsters do not come.
+    bool Refill() {
+        if (Broken()) Begin();
+        for (int frame = 0; frame < kMaxRefillFrames; ++frame) {
+            const int live = LiveMonsters();
+            if (live >= kMonsters) return true;
+            // Monsters on their way count as there.
+            Spawn(kMonsters - live - Actors().ReserveActorCount);
+            battle_->RunFrame();
+        }
+        return false;
+    }
+
+private:
+    static constexpr int kSlack = 10;
+    static constexpr int kMaxRefillFrames = 600;
+
+    bool IsAlive(const ActorEntity& actor) const {
+        const AliveComponent* alive = World().GetSystem<QARVO::Play::GSystem::AliveSystem>().GetComponent(actor);
+        return alive != nullptr && !alive->IsDead;
+    }
+
+    bool Broken() const {
+        size_t live = 0;
+        for (const auto& [serial, character] : Actors().AllCharacters()) live += IsAlive(*character) ? 1 : 0;
+        const int gone = static_cast<int>(Actors().AllMonsters().Size()) - LiveMonsters();
+        return live < party_ || gone > kSlack || World().GetSystem<QARVO::Play::GSystem::GameSystem>().IsEnded();
+    }
+
+    void Begin() {
+        battle_.reset();
+        battle_ = std::make_unique<QARVO::Play::HeadlessBattle>(Options(1e9));
+        for (int i = 0; i < 5; ++i) battle_->RunFrame();
+        party_ = Actors().AllCharacters().Size();
+    }
+
+    // Spread over the path, so they meet the party over many steps.
+    void Spawn(int count) {
+        auto& map = World().GetSystem<QARVO::Play::GSystem::MapSystem>();
+        auto& summon = World().GetSystem<QARVO::Play::GSystem::SummonSystem>();
+        const auto tiles = static_cast<int32_t>(map.Tiles().size());
+        for (int i = 0; i < count; ++i) {
+            const int32_t tile = (spawned_++ * 7) % tiles;
+            platform::Task<void> spawn = summon.ReserveSpawnMonster(kMonster, TeamType::Monster, tile, map.GetPos(tile), SummonReasonType::Wave, 1,
+                                                                    1, 1, 1, 1, false, QARVO::Play::GSystem::SummonSystem::SYSTEM_SERIAL);
+            static_cast<void>(spawn);
+        }
+    }
+
+    std::unique_ptr<QARVO::Play::HeadlessBattle> battle_;
+    size_t party_ = 0;
+    int32_t spawned_ = 0;
+};
+
+// What one timed iteration runs of that battle.
+enum class Slice {
+    // A headless frame at 60 frames a second, as qarvo-sim plays: the scene's frame hooks, the routines
+    // and, when a fixed step is due, the systems and the physics step.
+    Frame,
+    // The systems (waves, moves, stats and the rest), then the physics step.
+    FixedStep,
+    // Only the physics step with every body collider and its contact deliveries.
+    PhysicsStep,
+};
+
+// The counters are averages over the timed iterations.
+void StageWith300Monsters(benchmark::State& state, Slice slice) {
     platform::GameLoop loop;
     if (!LoadDesignData(loop)) {
         state.SkipWithError("the design data does not load");
         return;
     }
     FillParty();
-    QARVO::Play::HeadlessBattle battle(Options(1e9));
-    auto& world = battle.World();
-    auto& map = world.GetSystem<QARVO::Play::GSystem::MapSystem>();
-    auto& summon = world.GetSystem<QARVO::Play::GSystem::SummonSystem>();
-    const auto tiles = static_cast<int32_t>(map.Tiles().size());
-    for (int i = 0; i < kMonsters; ++i) {
-        const int32_t tile = (i * 7) % tiles;
-        platform::Task<void> spawn = summon.ReserveSpawnMonster(kMonster, TeamType::Monster, tile, map.GetPos(tile), SummonReasonType::Wave, 1,
-                                                                1, 1, 1, 1, false, QARVO::Play::GSystem::SummonSystem::SYSTEM_SERIAL);
-        static_cast<void>(spawn);
+    LiveStage stage;
+    if (!stage.Refill()) {
+        state.SkipWithError("the monsters do not come");
+        return;
     }
-    for (int i = 0; i < 5; ++i) battle.RunFrame();
-    const auto& actors = world.GetSystem<QARVO::Play::GSystem::ActorSystem>();
+    constexpr int64_t kCheckEvery = 20;
+    double monsters = 0;
+    double touching = 0;
+    int64_t steps = 0;
+    int64_t checks = 0;
+    int64_t refills = 0;
     for (auto _ : state) {
-        if (systems) world.FixedUpdate(0.02F, 1);
-        loop.GetPhysics().Step(0.02F);
+        if (slice == Slice::Frame) {
+            stage.Battle().RunFrame();
+        } else {
+            if (slice == Slice::FixedStep) stage.World().FixedUpdate(0.02F, 1);
+            loop.GetPhysics().Step(0.02F);
+        }
+        touching += static_cast<double>(loop.GetPhysics().TouchingPairs().size());
+        // Counting the living walks every actor, so it is done untimed, and only every few steps.
+        if (++steps % kCheckEvery != 0) continue;
+        state.PauseTiming();
+        monsters += stage.LiveMonsters();
+        ++checks;
+        bool refilled = true;
+        if (stage.Thinned()) {
+            ++refills;
+            refilled = stage.Refill();
+        }
+        state.ResumeTiming();
+        if (!refilled) {
+            state.SkipWithError("the monsters do not come");
+            break;
+        }
     }
-    state.counters["monsters"] = static_cast<double>(actors.AllMonsters().Size());
-    state.counters["characters"] = static_cast<double>(actors.AllCharacters().Size());
-    state.counters["touching_pairs"] = static_cast<double>(loop.GetPhysics().TouchingPairs().size());
+    state.counters["live_monsters"] = checks > 0 ? monsters / static_cast<double>(checks) : 0;
+    state.counters["characters"] = static_cast<double>(stage.Actors().AllCharacters().Size());
+    state.counters["touching_pairs"] = touching / static_cast<double>(std::max<int64_t>(steps, 1));
+    state.counters["refills"] = static_cast<double>(refills);
     state.SetItemsProcessed(state.iterations());
     MyInfo::SetCharacters({});
 }
-// One fixed step of a chapter battle: the systems, then the physics step. Until the combat rules land,
-// the monsters walk and touch the party without damage.
-void StageFixedStepWith300Monsters(benchmark::State& state) { StageStepsWith300Monsters(state, true); }
+// One fixed step of a chapter battle: the systems, then the physics step.
+void StageFixedStepWith300Monsters(benchmark::State& state) { StageWith300Monsters(state, Slice::FixedStep); }
 BENCHMARK(StageFixedStepWith300Monsters)->Unit(benchmark::kMicrosecond);
 
 // The physics share of that step: the monsters stand still where they are, so the pairs stay the same.
-void StagePhysicsStepWith300Monsters(benchmark::State& state) { StageStepsWith300Monsters(state, false); }
+void StagePhysicsStepWith300Monsters(benchmark::State& state) { StageWith300Monsters(state, Slice::PhysicsStep); }
 BENCHMARK(StagePhysicsStepWith300Monsters)->Unit(benchmark::kMicrosecond);
+
+// A headless frame of that battle, as qarvo-sim plays one.
+void StageFrameWith300Monsters(benchmark::State& state) { StageWith300Monsters(state, Slice::Frame); }
+BENCHMARK(StageFrameWith300Monsters)->Unit(benchmark::kMicrosecond);
 
 // A whole chapter stage played headless at 60 frames a second: the counter is seconds of play time
 // per second of real time. Until monsters can die a chapter stage never ends, so ten minutes of play

@@ -60,6 +60,13 @@ private:
     // The body it moves with as of the current step, so pairs on one body are skipped without a walk.
     const void* attachedBody_ = nullptr;
     TriggerReceiverCache receivers_;
+    // The world's last TouchingCount of this collider, valid while the pairs have the version it was taken at.
+    struct TouchingCountMemo {
+        uint64_t version = 0;
+        uint32_t layerMask = 0;
+        int count = 0;
+    };
+    mutable TouchingCountMemo touchingCount_;
 };
 
 }  // namespace platform

@@ -144,7 +144,7 @@ void PhysicsWorld::Step(float deltaSeconds) {
     ForEachOnlyInFirst(touching_, now, add(Phase::Exit));
     ForEachOnlyInFirst(now, touching_, add(Phase::Enter));
     ForEachInBoth(now, touching_, add(Phase::Stay));
-    touching_ = std::move(now);
+    SetTouching(std::move(now));
     Deliver(deliveries);
 }
 
@@ -216,6 +216,17 @@ std::vector<std::pair<uint64_t, uint64_t>> PhysicsWorld::CollectTouching() const
     return pairs;
 }
 
+void PhysicsWorld::SetTouching(std::vector<std::pair<uint64_t, uint64_t>> pairs) {
+    touching_ = std::move(pairs);
+    partners_.clear();
+    for (const auto& [a, b] : touching_) {
+        partners_.emplace_back(a, b);
+        partners_.emplace_back(b, a);
+    }
+    std::sort(partners_.begin(), partners_.end());
+    ++touchingVersion_;
+}
+
 void PhysicsWorld::EndContactsOf(Collider2D& collider) {
     std::vector<Delivery> ends;
     std::erase_if(touching_, [&](const std::pair<uint64_t, uint64_t>& pair) {
@@ -224,6 +235,8 @@ void PhysicsWorld::EndContactsOf(Collider2D& collider) {
         return true;
     });
     if (ends.empty()) return;
+    std::erase_if(partners_, [&](const std::pair<uint64_t, uint64_t>& pair) { return pair.first == collider.id_ || pair.second == collider.id_; });
+    ++touchingVersion_;
     if (delivering_ > 0) {
         pendingEnds_.insert(pendingEnds_.end(), ends.begin(), ends.end());
     } else {
@@ -274,6 +287,19 @@ Collider2D* PhysicsWorld::Find(uint64_t id) const {
     auto found = std::lower_bound(colliders_.begin(), colliders_.end(), id,
                                   [](const Collider2D* collider, uint64_t wanted) { return collider->id_ < wanted; });
     return found != colliders_.end() && (*found)->id_ == id ? *found : nullptr;
+}
+
+int PhysicsWorld::TouchingCount(const Collider2D& collider, uint32_t layerMask) const {
+    Collider2D::TouchingCountMemo& memo = collider.touchingCount_;
+    if (memo.version == touchingVersion_ && memo.layerMask == layerMask) return memo.count;
+    const auto first = std::lower_bound(partners_.begin(), partners_.end(), std::pair<uint64_t, uint64_t>{collider.id_, 0});
+    int count = 0;
+    for (auto pair = first; pair != partners_.end() && pair->first == collider.id_; ++pair) {
+        const Collider2D* other = Find(pair->second);
+        if (other != nullptr && (PhysicsLayers::Category(other->Owner().Layer()) & layerMask) != 0) ++count;
+    }
+    memo = {touchingVersion_, layerMask, count};
+    return count;
 }
 
 int PhysicsWorld::ContactCount() const { return world_->GetContactCount(); }

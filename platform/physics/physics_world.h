@@ -50,6 +50,9 @@ public:
     // Fills `results` (emptied first) with the simulated colliders on a layer of `layerMask` that touch
     // `collider` where the objects are now, in id order; answers how many.
     int Overlap(const Collider2D& collider, uint32_t layerMask, std::vector<Collider2D*>& results);
+    // How many colliders on a layer of `layerMask` touch `collider`: its pairs of the last step, less
+    // those ended since. Counted once while the pairs stay as they are, however often it is asked.
+    int TouchingCount(const Collider2D& collider, uint32_t layerMask) const;
     // The pairs touching after the last step, each as (lower id, higher id).
     const std::vector<std::pair<uint64_t, uint64_t>>& TouchingPairs() const { return touching_; }
     // The pairs Box2D keeps as contacts, touching or only close; pairs of layers that never touch are
@@ -76,6 +79,7 @@ private:
     void SyncCollider(Collider2D& collider);
     void RebuildFixture(Collider2D& collider, float scaleX, float scaleY);
     std::vector<std::pair<uint64_t, uint64_t>> CollectTouching() const;
+    void SetTouching(std::vector<std::pair<uint64_t, uint64_t>> pairs);
     void EndContactsOf(Collider2D& collider);
     void Deliver(const std::vector<Delivery>& deliveries);
     void DeliverOne(Phase phase, Collider2D& self, Collider2D& other);
@@ -94,6 +98,10 @@ private:
     std::vector<Collider2D*> colliders_;
     std::vector<Rigidbody2D*> bodies_;
     std::vector<std::pair<uint64_t, uint64_t>> touching_;
+    // Every pair of touching_ both ways round, sorted, so the partners of a collider are one range.
+    std::vector<std::pair<uint64_t, uint64_t>> partners_;
+    // Moves on whenever touching_ may have changed; a collider's remembered count holds while it stays.
+    uint64_t touchingVersion_ = 1;
     std::vector<Delivery> pendingEnds_;
     int delivering_ = 0;
     bool shutdown_ = false;

@@ -42,17 +42,16 @@ void CharacterTriggerSystem::InitComponent(Entities::IEntity& entity) {
     ComponentSystem::InitComponent(entity);
 }
 
-int32_t CharacterTriggerSystem::CountMonstersOver(const platform::Collider2D* collider, std::vector<platform::Collider2D*>& results) {
-    results.clear();
-    platform::PhysicsWorld* physics = platform::PhysicsWorld::Current();
+int32_t CharacterTriggerSystem::CountMonstersOver(const platform::Collider2D* collider) {
+    const platform::PhysicsWorld* physics = platform::PhysicsWorld::Current();
     if (collider == nullptr || physics == nullptr) return 0;
-    return physics->Overlap(*collider, physics->Layers().GetMask({kMonsterLayer}), results);
+    return physics->TouchingCount(*collider, physics->Layers().GetMask({kMonsterLayer}));
 }
 
 void CharacterTriggerSystem::ProcessActorEntity(CharacterEntity& character, ActorEntity& actor) {
     CharacterTriggerComponent* component = GetComponent(character);
     if (character.IsStopMove || component == nullptr || character.CharacterInfo == nullptr) return;
-    component->SetCenterCount(CountMonstersOver(character.CenterCollider, _centerOverlapResult));
+    component->SetCenterCount(CountMonstersOver(character.CenterCollider));
 
     const CharacterData& info = *character.CharacterInfo;
     const StatusSystem* statuses = _cache->StatusSystem();
@@ -83,7 +82,7 @@ void CharacterTriggerSystem::ProcessActorEntity(CharacterEntity& character, Acto
 void CharacterTriggerSystem::ReleaseTarget(CharacterEntity& character, ActorEntity& actor) {
     CharacterTriggerComponent* component = GetComponent(character);
     if (component == nullptr) return;
-    component->SetCenterCount(CountMonstersOver(character.Collider, _overlapResult));
+    component->SetCenterCount(CountMonstersOver(character.Collider));
     component->ReleaseTarget(actor.Serial());
     const bool normalMover = character.CharacterInfo != nullptr && character.CharacterInfo->MoveType == ActorMoveType::Normal;
     if (!component->ExistTarget() && normalMover && !component->TargetSerial) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "battle/core/component_managers/component_system.h"
 #include "battle/core/components/character_trigger_component.h"
@@ -38,13 +37,12 @@ protected:
     void OnUpdate(float dt) override;
 
 private:
-    // The colliders on the monster layer overlapping `collider`, counted into `results`.
-    static int32_t CountMonstersOver(const platform::Collider2D* collider, std::vector<platform::Collider2D*>& results);
+    // The colliders on the monster layer touching `collider` after the physics step, less those gone
+    // since; counted once per step however many monsters stay on it.
+    static int32_t CountMonstersOver(const platform::Collider2D* collider);
 
     ManagerCacheSystem* _cache = nullptr;
     CharacterAttackSystem* _characterAttackSystem = nullptr;
-    std::vector<platform::Collider2D*> _overlapResult;
-    std::vector<platform::Collider2D*> _centerOverlapResult;
 };
 
 }  // namespace QARVO::Play::GSystem

@@ -50,12 +50,11 @@ void MonsterTriggerSystem::OnCreate() {
     _triggerSystem = Group().FindSystem<TriggerSystem>();
 }
 
-bool MonsterTriggerSystem::CanTrigger(const MonsterEntity& monster) {
-    _overlapResult.clear();
+bool MonsterTriggerSystem::CanTrigger(const MonsterEntity& monster) const {
     if (monster.MonsterInfo == nullptr || monster.MonsterInfo->MoveType == ActorMoveType::Pierce) return false;
-    platform::PhysicsWorld* physics = platform::PhysicsWorld::Current();
+    const platform::PhysicsWorld* physics = platform::PhysicsWorld::Current();
     if (physics == nullptr || monster.CenterCollider == nullptr) return false;
-    return physics->Overlap(*monster.CenterCollider, physics->Layers().GetMask({kCharacterLayer}), _overlapResult) > 0;
+    return physics->TouchingCount(*monster.CenterCollider, physics->Layers().GetMask({kCharacterLayer})) > 0;
 }
 
 void MonsterTriggerSystem::ProcessActorEntity(MonsterEntity& monster, CharacterEntity& character, bool checkdTrigger) {

@@ -6,10 +6,6 @@
 
 #include "battle/core/world/base_system.h"
 
-namespace platform {
-class Collider2D;
-}
-
 class CharacterEntity;
 class MonsterEntity;
 
@@ -52,7 +48,7 @@ protected:
     void OnCreate() override;
 
 private:
-    bool CanTrigger(const MonsterEntity& monster);
+    bool CanTrigger(const MonsterEntity& monster) const;
     float SuicideDamageOf(const MonsterEntity& monster) const;
     // Whether the monster is still the live actor of that serial.
     bool StillHere(const MonsterEntity& monster, int32_t serial) const;
@@ -67,7 +63,6 @@ private:
     WaveSystem* _waveSystem = nullptr;
     ActorSystem* _actorSystem = nullptr;
     TriggerSystem* _triggerSystem = nullptr;
-    std::vector<platform::Collider2D*> _overlapResult;
     std::shared_ptr<int32_t> _alive = std::make_shared<int32_t>(0);
 };
 

@@ -81,4 +81,54 @@ TEST(TouchingPairs, AreExactlyTheOverlappingCirclesAsTheyWander) {
     EXPECT_GT(judged, 100000);
 }
 
+// Circles on two layers wander as above. After every step each circle's touching count on either
+// layer, or both, is what an overlap query finds where the objects stand, however often it is asked;
+// a partner switched off leaves the count at once, and comes back at the next step.
+TEST(TouchingPairs, CountsOnAMaskAreWhatTheOverlapQueryFindsAndFollowAPartnerSwitchedOff) {
+    platform::GameLoop loop;
+    platform::PhysicsWorld& physics = loop.GetPhysics();
+    Lcg random;
+    std::vector<Circle> circles;
+    for (int i = 0; i < 60; ++i) {
+        SceneObject& object = SceneObject::Create("c" + std::to_string(i));
+        object.SetLayer(8 + i % 2);
+        object.GetTransform().SetPosition({random.Next(-6, 6), random.Next(-6, 6), 0});
+        const float radius = random.Next(0.2f, 1.5f);
+        auto& collider = object.AddComponent<Collider2D>();
+        collider.SetCircle(radius);
+        circles.push_back({&object, &collider, radius});
+    }
+    const uint32_t masks[] = {1u << 8, 1u << 9, (1u << 8) | (1u << 9)};
+    std::vector<Collider2D*> found;
+    int touching = 0;
+    for (int step = 0; step < 60; ++step) {
+        for (Circle& circle : circles) {
+            platform::Transform& transform = circle.object->GetTransform();
+            const platform::Vector3 at = transform.Position();
+            transform.SetPosition({std::clamp(at.x + random.Next(-0.4f, 0.4f), -6.0f, 6.0f), std::clamp(at.y + random.Next(-0.4f, 0.4f), -6.0f, 6.0f), 0});
+        }
+        loop.RunFrames(1, 0.02);
+        for (size_t i = 0; i < circles.size(); ++i) {
+            for (const uint32_t mask : masks) {
+                const int count = physics.TouchingCount(*circles[i].collider, mask);
+                ASSERT_EQ(count, physics.Overlap(*circles[i].collider, mask, found)) << "step " << step << ", circle " << i << ", mask " << mask;
+                ASSERT_EQ(physics.TouchingCount(*circles[i].collider, mask), count) << "asked again";
+                touching += count;
+            }
+        }
+    }
+    EXPECT_GT(touching, 1000);
+
+    Collider2D& self = *circles[0].collider;
+    ASSERT_EQ(physics.Overlap(self, masks[2], found), physics.TouchingCount(self, masks[2]));
+    ASSERT_FALSE(found.empty()) << "the first circle touches nobody at the end";
+    const int before = physics.TouchingCount(self, masks[2]);
+    found.front()->SetEnabled(false);
+    EXPECT_EQ(physics.TouchingCount(self, masks[2]), before - 1);
+    found.front()->SetEnabled(true);
+    EXPECT_EQ(physics.TouchingCount(self, masks[2]), before - 1);
+    loop.RunFrames(1, 0.02);
+    EXPECT_EQ(physics.TouchingCount(self, masks[2]), before);
+}
+
 }  // namespace
