@@ -73,7 +73,8 @@ class Inspection {
 public:
     explicit Inspection(std::vector<LayoutFinding>& findings) : findings_(findings) {}
 
-    void Run(const std::vector<const Canvas*>& popupCanvases) {
+    void Run(const std::vector<const Canvas*>& popupCanvases, const std::vector<const SceneObject*>& openPanels) {
+        panels_ = openPanels;
         items_ = BuildDrawList();
         for (const DrawItem& item : items_) {
             const std::optional<Rect> area = VisibleArea(item);
@@ -95,10 +96,26 @@ private:
     void Add(const SceneObject& widget, std::string fault) { findings_.push_back({NodePath(widget), std::move(fault)}); }
 
     void CheckOnScreen(const Shown& graphic, const Rect& screen) {
-        if (Covers(screen, graphic.area) || Covers(graphic.area, screen)) return;
+        if (Covers(screen, graphic.area) || Covers(graphic.area, screen) || IsBand(graphic, screen)) return;
         Add(graphic.item->graphic->Owner(), "lies outside its canvas (" + Number(graphic.area.XMin()) + ", " + Number(graphic.area.YMin()) + " to " +
                                                 Number(graphic.area.XMax()) + ", " + Number(graphic.area.YMax()) + " on a screen of " +
                                                 Number(screen.width) + " x " + Number(screen.height) + ")");
+    }
+
+    // A picture without touch across the whole screen one way: its overhang lies past the edges.
+    static bool IsBand(const Shown& graphic, const Rect& screen) {
+        if (graphic.item->graphic->RaycastTarget() || !dynamic_cast<const Image*>(graphic.item->graphic)) return false;
+        const Rect& area = graphic.area;
+        const bool acrossWidth = area.XMin() <= screen.XMin() + kEdgeSlack && area.XMax() + kEdgeSlack >= screen.XMax();
+        const bool acrossHeight = area.YMin() <= screen.YMin() + kEdgeSlack && area.YMax() + kEdgeSlack >= screen.YMax();
+        return acrossWidth || acrossHeight;
+    }
+
+    // A panel opened over the screen takes the touches of what lies below it on purpose.
+    bool OpensOver(const SceneObject& coverer, const SceneObject& widget) const {
+        return std::any_of(panels_.begin(), panels_.end(), [&](const SceneObject* panel) {
+            return panel && IsWithin(coverer, *panel) && !IsWithin(widget, *panel);
+        });
     }
 
     void CheckText(const Text& text) {
@@ -170,7 +187,7 @@ private:
             for (size_t above = index + 1; above < shown_.size(); ++above) {
                 const Shown& over = shown_[above];
                 const SceneObject& coverer = over.item->graphic->Owner();
-                if (over.canvas != below.canvas || !IsTouchable(*over.item) || IsWithin(coverer, widget)) continue;
+                if (over.canvas != below.canvas || !IsTouchable(*over.item) || IsWithin(coverer, widget) || OpensOver(coverer, widget)) continue;
                 const std::optional<Rect> overlap = over.area.Intersection(below.area);
                 if (!overlap || overlap->width < kSmallestCover || overlap->height < kSmallestCover) continue;
                 Add(coverer, "covers the touch area of " + NodePath(widget) + " (" + Number(overlap->width) + " x " + Number(overlap->height) + ")");
@@ -194,13 +211,15 @@ private:
     std::vector<LayoutFinding>& findings_;
     std::vector<DrawItem> items_;
     std::vector<Shown> shown_;
+    std::vector<const SceneObject*> panels_;
 };
 
 }  // namespace
 
-std::vector<LayoutFinding> LayoutInspector::Inspect(const std::vector<const Canvas*>& popupCanvases) {
+std::vector<LayoutFinding> LayoutInspector::Inspect(const std::vector<const Canvas*>& popupCanvases,
+                                                    const std::vector<const SceneObject*>& openPanels) {
     std::vector<LayoutFinding> findings;
-    Inspection(findings).Run(popupCanvases);
+    Inspection(findings).Run(popupCanvases, openPanels);
     return findings;
 }
 

@@ -27,7 +27,8 @@ namespace {
 
 // A screen that breaks no rule although it holds everything the rules let be: a backdrop over the
 // whole screen, scroll content past its viewport, a tinted plain panel, a decoration over a button
-// that lets touches through, a faded widget off screen and a text that fits.
+// that lets touches through, a glow without touch wider than the screen, a faded widget off screen and
+// a text that fits.
 class LayoutInspection : public UiFixture {
 public:
     LayoutInspection() {
@@ -37,6 +38,7 @@ public:
         button_ = &Picture("Play", *screen_, {0, -600}, {300, 120});
         button_->AddComponent<Button>();
         Picture("Shine", *screen_, {0, -600}, {300, 120}).GetComponent<Image>()->SetRaycastTarget(false);
+        Picture("Glow", *screen_, {0, 200}, {1300, 300}).GetComponent<Image>()->SetRaycastTarget(false);
         SceneObject& viewport = Picture("Viewport", *screen_, {0, 300}, {600, 400});
         viewport.AddComponent<RectMask>();
         Picture("Content", viewport, {0, -600}, {600, 2000});
@@ -132,6 +134,16 @@ TEST_P(PlantedFaults, AreFoundOnTheWidgetThatHasThem) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, PlantedFaults, testing::ValuesIn(kPlanted),
                          [](const testing::TestParamInfo<PlantedFault>& info) { return std::string(info.param.name); });
+
+TEST_F(LayoutInspection, APanelOpenedOverTheScreenMayTakeItsTouchesButNothingElseMay) {
+    SceneObject& panel = Picture("Mailbox", Screen(), {0, -500}, {800, 400});
+    const std::vector<LayoutFinding> findings = Findings();
+    const std::vector<LayoutFinding> overPanel = LayoutInspector::Inspect({}, {&panel});
+    EXPECT_TRUE(overPanel.empty()) << LayoutInspector::Describe(overPanel);
+    ASSERT_EQ(findings.size(), 1u) << LayoutInspector::Describe(findings);
+    EXPECT_EQ(findings[0].widget, "Screen/Mailbox");
+    EXPECT_NE(findings[0].fault.find("covers the touch area of Screen/Play"), std::string::npos) << findings[0].fault;
+}
 
 TEST_F(LayoutInspection, TwoPopupsAtOneLayerAreFoundAndPopupsOfTheirOwnOrderAreNot) {
     SceneObject& first = MakeCanvas("FirstPopup", 10);
