@@ -78,9 +78,9 @@ struct OpenFault {
 };
 
 const OpenFault kOpenFaults[] = {
-    // The loadout is drawn before any row's player is shown: its rank stars and slots are bare images.
+    // The board's entries carry no party, so the loadout keeps its template's bare rank stars and slots.
     {"Ranking", "PopupCanvas/RankingPopup/Panel/Controller/Views/RankingView/Loadout/"},
-    // The reward cells the result keeps in its template show bare images when fewer rewards came.
+    // The star reward cells show bare images: the first-clear star rewards draw no picture in them.
     {"Battle result", "prUIGameResultPopup/Rewards/Cells/"},
     // The top-damage mark of a bottom party card hangs below the screen.
     {"Battle result", "GamePlayManager/MainCanvas/UIPlayMainPanel/Cards/CharacterElement/TopDamage"},
