@@ -82,8 +82,6 @@ const OpenFault kOpenFaults[] = {
     {"Ranking", "PopupCanvas/RankingPopup/Panel/Controller/Views/RankingView/Loadout/"},
     // The star reward cells show bare images: the first-clear star rewards draw no picture in them.
     {"Battle result", "prUIGameResultPopup/Rewards/Cells/"},
-    // The top-damage mark of a bottom party card hangs below the screen.
-    {"Battle result", "GamePlayManager/MainCanvas/UIPlayMainPanel/Cards/CharacterElement/TopDamage"},
 };
 
 bool IsOpenFault(const std::string& screen, const std::string& widget) {
