@@ -169,7 +169,7 @@ TEST(CharacterPortrait, ShowsTheShippedPortraitAndSwitchesOffWithoutOne) {
     auto& portrait = holder.AddComponent<platform::Image>();
     // The store reads on its own thread: frames go on until the picture is in.
     const auto frame = [&loop] { loop.RunFrames(1, 0.02); };
-    Constant::SetCharacterSprite(portrait, "chara_ember", 1);
+    Constant::SetCharacterSprite(portrait, "4", 1);
     ASSERT_TRUE(test_support::WaitUntil([&] { return portrait.Sprite() != nullptr; }, "the shipped portrait", frame));
     EXPECT_NE(portrait.Sprite(), nullptr);
     EXPECT_TRUE(portrait.Enabled());

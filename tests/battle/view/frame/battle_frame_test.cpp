@@ -44,8 +44,8 @@ protected:
 };
 
 TEST_F(BattleFrameTest, ActorsStandOnTheirRigsUnderTheirBarsAndNumbers) {
-    WorldHpBar& ember = Place(LabelType::character, "Character_chara_ember", -2.3f, -0.6f, false);
-    WorldHpBar& warden = Place(LabelType::character, "Character_chara_warden", -1.0f, -1.0f, false);
+    WorldHpBar& ember = Place(LabelType::character, "Character_4", -2.3f, -0.6f, false);
+    WorldHpBar& warden = Place(LabelType::character, "Character_2", -1.0f, -1.0f, false);
     WorldHpBar& wolf = Place(LabelType::monster, "Monster_mon_wolf", 0.7f, -0.5f, false);
     WorldHpBar& titan = Place(LabelType::monster, "Monster_mon_stone_titan", 2.3f, -0.9f, true);
     loop.RunFrames(2, 1.0 / 60);

@@ -43,11 +43,11 @@ TEST_F(Bag, GoodsListConsumablesByOrderingAndGradeThenGradedMoney) {
     GiveGold(500);
     MyInfo::Monies.Set(MoneyType::Jewel, std::make_shared<QARVO::Model::DB::Money>(MoneyType::Jewel, 30, 0));
     MyInfo::Monies.Set(MoneyType::Stamina, std::make_shared<QARVO::Model::DB::Money>(MoneyType::Stamina, 0, 0));
-    GiveConsume("mat_soul_chara_warden", 2);
+    GiveConsume("mat_soul_2", 2);
     GiveConsume("mat_sc_Rune", 3);
     GiveConsume("mat_sc_Weapon", 1);
     GiveConsume("mat_sc_Armor", 0);
-    EXPECT_EQ(Keys(MoneyListView::GetGoods()), (std::vector<std::string>{"mat_sc_Weapon", "mat_sc_Rune", "mat_soul_chara_warden", "Jewel", "Gold"}));
+    EXPECT_EQ(Keys(MoneyListView::GetGoods()), (std::vector<std::string>{"mat_sc_Weapon", "mat_sc_Rune", "mat_soul_2", "Jewel", "Gold"}));
 }
 
 TEST_F(Bag, TheGridIsPaddedToThirtyAndAnEmptyBagSaysSo) {
@@ -105,10 +105,10 @@ TEST_F(Bag, OpensOnMoneyFirstAndOnTheLastTabAfterwardsWithCombineAllOnGearTabsOn
 }
 
 TEST_F(Bag, ACharacterMaterialOffersItsCharacterWhileTheBagStaysOpen) {
-    GiveConsume("mat_soul_chara_warden", 2);
+    GiveConsume("mat_soul_2", 2);
     BagPanel* bag = OpenBag();
     ASSERT_NE(bag, nullptr);
-    bag->OnClickShowMoneyByMoneyListView(true, MyInfo::Consumes.Get("mat_soul_chara_warden"));
+    bag->OnClickShowMoneyByMoneyListView(true, MyInfo::Consumes.Get("mat_soul_2"));
     EXPECT_FALSE(bag->TouchClose()->CanClose());
     using QARVO::Common::UI::ItemTooltip;
     ASSERT_NE(WaitForPopup<ItemTooltip>(), nullptr);
@@ -118,7 +118,7 @@ TEST_F(Bag, ACharacterMaterialOffersItsCharacterWhileTheBagStaysOpen) {
     driver_->AdvanceFrames(2);
     EXPECT_TRUE(bag->TouchClose()->CanClose());
     EXPECT_FALSE(bag->Owner().ActiveSelf());
-    EXPECT_EQ(calls_, (std::vector<std::string>{"CharacterInfo chara_warden"}));
+    EXPECT_EQ(calls_, (std::vector<std::string>{"CharacterInfo 2"}));
 }
 
 TEST_F(Bag, TheBagWithItsGoodsAndItsRuneTab) {
@@ -128,7 +128,7 @@ TEST_F(Bag, TheBagWithItsGoodsAndItsRuneTab) {
     GiveConsume("mat_sc_Weapon", 12);
     GiveConsume("mat_sc_Rune", 5);
     GiveConsume("mat_sc_amply_Parts", 3);
-    GiveConsume("mat_soul_chara_warden", 2);
+    GiveConsume("mat_soul_2", 2);
     Own(NewRune("Eq_Rune_Attack", 3, Grade::Epic, {"Sub_Rune_Attack_Common"}), 20, "1", 1);
     for (int64_t serial = 21; serial < 24; ++serial) Own(NewRune("Eq_Rune_Hp", 1, Grade::Rare), serial);
     EnhanceHelper::CombineHelper::RefreshRuneData();

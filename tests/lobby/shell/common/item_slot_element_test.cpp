@@ -145,8 +145,8 @@ TEST_F(ItemSlot, ASoulOfACharacterNotOwnedLightsItsBadge) {
     Slot& slot = MakeSlot();
     for (const SoulCase& c : cases) {
         MyInfo::Characters = {};
-        if (c.owned) MyInfo::Characters.Set("chara_ember", std::make_shared<DB::Character>("chara_ember"));
-        slot.SetConsume(std::make_shared<DB::Consume>("mat_soul_chara_ember", 0), nullptr);
+        if (c.owned) MyInfo::Characters.Set("4", std::make_shared<DB::Character>("4"));
+        slot.SetConsume(std::make_shared<DB::Consume>("mat_soul_4", 0), nullptr);
         EXPECT_EQ(slot.IsBadgeLit(), c.lit) << c.name;
     }
 }
@@ -154,19 +154,19 @@ TEST_F(ItemSlot, ASoulOfACharacterNotOwnedLightsItsBadge) {
 TEST_F(ItemSlot, TheWornMarkShowsOnlyWhenAsked) {
     Slot& slot = MakeSlot();
     auto part = Part("Eq_Parts_Weapon_Std", 2, Grade::Rare);
-    part->EquippedCharacterId = "chara_ember";
+    part->EquippedCharacterId = "4";
     part->EquippedSlot = 1;
     slot.SetData(part, nullptr, true);
     EXPECT_TRUE(Shows(slot, "Equipment/Using"));
     EXPECT_EQ(Child(slot, "Equipment/Using/Portrait")->GetComponent<platform::Image>()->Sprite(),
-              UI::Constant::GetCharacterSmallSprite("chara_ember"));
+              UI::Constant::GetCharacterSmallSprite("4"));
     slot.SetData(part, nullptr, false);
     EXPECT_FALSE(Shows(slot, "Equipment/Using"));
 }
 
 class WornSlot : public ItemSlotFixture {
 protected:
-    WornSlot() : hero("chara_ember") {
+    WornSlot() : hero("4") {
         auto worn = std::make_shared<MyInfo::Table<int64_t, DB::Equipment>>();
         auto armor = Part("Eq_Parts_Armor_Std", 1, Grade::Rare);
         armor->Serial = 1;
@@ -204,7 +204,7 @@ TEST_F(WornSlot, AnEmptyPlaceShowsTheAddMark) {
     EXPECT_TRUE(Shows(slot, "Empty/Add"));
     EXPECT_FALSE(slot.IsBadgeLit());
 
-    const DB::Character stranger("chara_frost");
+    const DB::Character stranger("5");
     slot.SetEquippedPartsData(EquipmentSlotType::Weapon, stranger, loadout, nullptr, false, true);
     EXPECT_TRUE(slot.IsEmpty());
 }
@@ -271,7 +271,7 @@ TEST_F(ItemSlot, ClicksReachTheActionOfTheKindShown) {
 
 TEST_F(ItemSlot, SetEmptyTurnsEveryMarkOff) {
     Slot& slot = MakeSlot();
-    slot.SetConsume(std::make_shared<DB::Consume>("mat_soul_chara_ember", 1), nullptr);
+    slot.SetConsume(std::make_shared<DB::Consume>("mat_soul_4", 1), nullptr);
     ASSERT_TRUE(slot.IsBadgeLit());
     slot.SetEmpty(true);
     EXPECT_TRUE(slot.IsEmpty());

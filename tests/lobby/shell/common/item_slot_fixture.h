@@ -45,7 +45,7 @@ protected:
         TestStore::AddRows(store.MaterialInfo, R"([
             {"Id": "mat_sc_Weapon", "MaterialType": "Scroll", "Grade": "Common"},
             {"Id": "mat_sc_Rune", "MaterialType": "Scroll", "Grade": "Rare"},
-            {"Id": "mat_soul_chara_ember", "MaterialType": "Soul", "Grade": "Epic_2", "Param": "Character_chara_ember"},
+            {"Id": "mat_soul_4", "MaterialType": "Soul", "Grade": "Epic_2", "Param": "Character_4"},
             {"Id": "mat_Epic_S_SoulStone_1", "MaterialType": "Soul", "Grade": "Epic"},
             {"Id": "mat_key_parts", "MaterialType": "Key", "Grade": "Rare"}])");
         TestStore::AddRows(store.EquipmentLevelUpInfo, R"([{"Level": 0, "Gold": 50, "ScrollCount": 1}, {"Level": 1, "Gold": 100, "ScrollCount": 2},

@@ -28,7 +28,7 @@ protected:
 // piece, a locked place and a selected slot.
 TEST_F(GoldenItemSlots, EveryKindOfSlot) {
     auto worn = Part("Eq_Parts_Armor_Std", 7, Grade::Epic_2, 2);
-    worn->EquippedCharacterId = "chara_ember";
+    worn->EquippedCharacterId = "4";
     worn->EquippedSlot = 2;
     At(0).SetData(worn, nullptr, true);
     At(1).SetData(Part("Eq_Parts_Weapon_S1", 2, Grade::Unique_1), nullptr, false);
@@ -38,9 +38,9 @@ TEST_F(GoldenItemSlots, EveryKindOfSlot) {
     At(4).SetMoneyData(std::make_shared<DB::Money>(MoneyType::Gold, 1500, 0), nullptr);
     At(5).SetMoneyData(std::make_shared<DB::Money>(MoneyType::Jewel, 2400000, 100000), nullptr);
     At(6).SetConsume(std::make_shared<DB::Consume>("mat_sc_Weapon", 12), nullptr);
-    At(7).SetConsume(std::make_shared<DB::Consume>("mat_soul_chara_ember", 35), nullptr);
+    At(7).SetConsume(std::make_shared<DB::Consume>("mat_soul_4", 35), nullptr);
     At(8).SetConsume(std::make_shared<DB::Consume>("mat_Epic_S_SoulStone_1", 3), nullptr);
-    At(9).SetEquippedRuneData(RuneSlotType::Slot1, DB::Character("chara_frost"), MyInfo::EquippedRuneSlots, nullptr, false, false);
+    At(9).SetEquippedRuneData(RuneSlotType::Slot1, DB::Character("5"), MyInfo::EquippedRuneSlots, nullptr, false, false);
     At(10).SetRuneData(nullptr, nullptr, false, false);
     Slot& selected = At(11);
     selected.SetData(Part("Eq_Parts_Weapon_Std", 1, Grade::Legend_2), nullptr, false);
