@@ -94,7 +94,7 @@ TEST_P(StoreConformance, ListenersStopWithTheirClient) {
     const auto path = players_.Document("p1");
     DocumentDeliveries deliveries;
     {
-        DocDbClient client(std::shared_ptr<DocumentStore>(&Store(), [](DocumentStore*) {}));
+        DocDbClient client(SharedStore());
         auto registration = client.Listen(path, deliveries.Callback());
         ASSERT_TRUE(DrainUntil([&] { return deliveries.levels.size() == 1; }));
         WriteElsewhere(path, {{"Level", 1}});

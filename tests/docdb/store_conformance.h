@@ -49,6 +49,8 @@ protected:
 
     DocDbClient& Client() { return *client_; }
     DocumentStore& Store() { return *store_; }
+    // For a second client: its work still in flight when it goes keeps the store alive, as the game's does.
+    std::shared_ptr<DocumentStore> SharedStore() { return store_; }
     // Writes straight through the store, as another client would, without the client's queue.
     void WriteElsewhere(const DocumentPath& path, Fields fields);
 
