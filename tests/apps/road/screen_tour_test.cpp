@@ -16,6 +16,7 @@
 #include "battle/view/result/game_result_popup.h"
 #include "lobby/characters/bag/bag_panel.h"
 #include "lobby/screens/mail/mail_panel.h"
+#include "lobby/characters/info/character_unlock_popup.h"
 #include "lobby/screens/modes/map_info_popup.h"
 #include "lobby/shell/main/content_icon.h"
 #include "lobby/shell/main/lobby_main.h"
@@ -37,6 +38,7 @@ namespace road_test {
 namespace screen_tour {
 namespace {
 
+using QARVO::Lobby::CharacterPanel::Info::CharacterUnlockPopup;
 using QARVO::Lobby::LobbyMain;
 using QARVO::Lobby::Bag::BagPanel;
 using QARVO::Lobby::Modes::MapInfoPopup;
@@ -296,6 +298,11 @@ protected:
             << "the result popup offered no buttons";
         Inspect("Battle result");
         ASSERT_TRUE(Tap(result->LobbyButton()->Owner()));
+        // A first clear of the first stage brings the second hero, whose unlock the lobby shows on return.
+        const auto unlockShown = [] { return dynamic_cast<CharacterUnlockPopup*>(UI::BasePopup::LastPopup()) != nullptr; };
+        ASSERT_TRUE(RunUntilSoon([&] { return LobbyBare() || unlockShown(); }, std::chrono::seconds(120)))
+            << "not back in the lobby after the battle";
+        if (unlockShown()) ASSERT_TRUE(CloseHeroUnlock("2", std::chrono::seconds(120)));
         ASSERT_TRUE(RunUntilSoon(LobbyBare, std::chrono::seconds(120))) << "not back in the lobby after the battle";
     }
 
