@@ -80,8 +80,10 @@ void RenderTarget::BeginFrame() {
             ++entry;
         }
     }
-    scaledCopies_.BeginFrame();
     inFrame_ = true;
+    // A recorded frame may be left undrawn, and must then keep the copies of the last frame drawn: its
+    // copies are sorted out when it is replayed.
+    if (!Recording()) scaledCopies_.BeginFrame();
     recording_.Clear();
     SetClip(std::nullopt);
 }
@@ -92,6 +94,7 @@ bool RenderTarget::EndFrame() {
     if (!recorded) return true;
     if (!redrawForced_ && recording_ == drawn_) return false;
     redrawForced_ = false;
+    scaledCopies_.BeginFrame();
     Replay(recording_);
     std::swap(drawn_, recording_);
     recording_.Clear();

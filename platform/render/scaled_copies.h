@@ -18,8 +18,9 @@ namespace platform {
 // sprite drawn at one size frame after frame is stretched once here instead, with the renderer's own
 // linear stretch, so each frame only blends, and the picture is the same pixel for pixel.
 //
-// A copy not drawn in the last frame is let go at the next frame's start, so sizes that change from
-// frame to frame (a growing effect) cost what the renderer's own path costs, and pile nothing up.
+// A copy not drawn in the last frame drawn is let go when the next one starts drawing, so sizes that
+// change from frame to frame (a growing effect) cost what the renderer's own path costs, and pile
+// nothing up, while frames left undrawn (nothing changed) keep every copy.
 // Main thread only; the renderer must outlive the copies.
 class ScaledCopies {
 public:
@@ -38,7 +39,7 @@ public:
     // The texture of `stretch` of `bitmap` recoloured by `look`, made on first use; nullptr (logged)
     // when it cannot be made.
     SDL_Texture* Find(const std::shared_ptr<const Bitmap>& bitmap, const MaterialLook* look, const Stretch& stretch);
-    // Lets go of the copies not drawn since the last call.
+    // Lets go of the copies not drawn since the last call: called as a frame starts drawing.
     void BeginFrame();
     size_t Count() const { return copies_.size(); }
 

@@ -66,20 +66,25 @@ TEST(StretchedCopies, GiveThePictureTheRendererStretchesItself) {
 }
 
 TEST(StretchedCopies, AreKeptWhileDrawnEachFrameAndLetGoOnceAFrameGoesWithout) {
-    auto target = RenderTarget::CreateOffscreen(kPictureSize);
-    const auto bitmap = Gradient();
-    const auto frame = [&](bool drawStretched) {
-        target->BeginFrame();
-        if (drawStretched) target->DrawBitmap(bitmap, {0, 0, 7, 5}, {0, 0, 14, 10}, Color::White());
-        target->DrawBitmap(bitmap, {0, 0, 7, 5}, {20, 20, 7, 5}, Color::White());
-        target->EndFrame();
-    };
-    frame(true);
-    frame(true);
-    EXPECT_EQ(target->StretchedCopyCount(), 1u) << "one copy for one size, however often drawn; none at the bitmap's own size";
-    frame(false);
-    frame(false);
-    EXPECT_EQ(target->StretchedCopyCount(), 0u);
+    for (const bool skipUnchanged : {false, true}) {
+        auto target = RenderTarget::CreateOffscreen(kPictureSize);
+        target->SetSkipUnchangedFrames(skipUnchanged);
+        const auto bitmap = Gradient();
+        const auto frame = [&](bool drawStretched) {
+            target->BeginFrame();
+            if (drawStretched) target->DrawBitmap(bitmap, {0, 0, 7, 5}, {0, 0, 14, 10}, Color::White());
+            target->DrawBitmap(bitmap, {0, 0, 7, 5}, {20, 20, 7, 5}, Color::White());
+            return target->EndFrame();
+        };
+        frame(true);
+        frame(true);
+        frame(true);
+        EXPECT_EQ(target->StretchedCopyCount(), 1u)
+            << "one copy for one size, however often drawn, and kept over frames left undrawn; none at the bitmap's own size";
+        frame(false);
+        frame(false);
+        EXPECT_EQ(target->StretchedCopyCount(), 0u) << "skipping unchanged frames: " << skipUnchanged;
+    }
 }
 
 }  // namespace
