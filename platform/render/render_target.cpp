@@ -213,8 +213,13 @@ void RenderTarget::CopyTexture(SDL_Texture* texture, const std::shared_ptr<const
         SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
         const int width = std::max(static_cast<int>(destination.w * scaleX), 1);
         const int height = std::max(static_cast<int>(destination.h * scaleY), 1);
-        if (width != source.w || height != source.h) {
-            if (SDL_Texture* copy = scaledCopies_.Find(bitmap, look, {source.x, source.y, source.w, source.h, width, height})) {
+        // The renderer cuts a source reaching past the bitmap (a rounded-up edge) to the bitmap, and
+        // stretches what is left over the whole destination.
+        const SDL_Rect whole{0, 0, bitmap->Width(), bitmap->Height()};
+        SDL_Rect inside{};
+        const bool seen = SDL_IntersectRect(&source, &whole, &inside) == SDL_TRUE;
+        if (seen && (width != inside.w || height != inside.h)) {
+            if (SDL_Texture* copy = scaledCopies_.Find(bitmap, look, {inside.x, inside.y, inside.w, inside.h, width, height})) {
                 texture = copy;
                 from = nullptr;
                 // Half a pixel over, so that the renderer's own rounding down lands on the copy's size.

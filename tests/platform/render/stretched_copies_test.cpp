@@ -82,6 +82,8 @@ TEST(StretchedCopies, AreKeptWhileDrawnEachFrameAndLetGoOnceAFrameGoesWithout) {
         EXPECT_EQ(target->StretchedCopyCount(), 1u)
             << "one copy for one size, however often drawn, and kept over frames left undrawn; none at the bitmap's own size";
         frame(false);
+        // A second frame without it, drawn even where unchanged frames are skipped, lets it go.
+        target->ForceRedraw();
         frame(false);
         EXPECT_EQ(target->StretchedCopyCount(), 0u) << "skipping unchanged frames: " << skipUnchanged;
     }
