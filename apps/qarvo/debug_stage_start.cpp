@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "app/abstract_scene_context.h"
 #include "app/game_manager.h"
+#include "apps/qarvo/lobby_readiness.h"
 #include "battle/core/scene/game_play_data.h"
 #include "data/static_data/map_detail_info.h"
 #include "data/store/static_info.h"
@@ -45,9 +45,7 @@ void DebugStageStart::Update() {
         return;
     }
     if (started_) return;
-    GameManager* manager = GameManager::Existing();
-    if (!manager || !manager->CurrentSceneContext() || manager->CurrentSceneContext()->ContextType() != GameContextType::Lobby) return;
-    if (AbstractSceneContext::IsLoading || manager->CurrentLoadingContext() || manager->IsLeavingCurrentScene) return;
+    if (!LobbyIsReady()) return;
     started_ = true;
     const auto& stages = StaticInfo::Instance().MapDetailInfo;
     if (!stages || !(*stages)[stageId_]) {
@@ -60,5 +58,6 @@ void DebugStageStart::Update() {
     data.GameMode = ::GameModeType::Play;
     data.MapDetailId = stageId_;
     data.RandomSeed = seed_;
+    GameManager* manager = GameManager::Existing();
     manager->StartRoutine(manager->LoadInGameSceneContext(std::move(data), false));
 }

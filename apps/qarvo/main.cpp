@@ -15,6 +15,7 @@
 #include "app/entry/starter.h"
 #include "assembly/game_composition.h"
 #include "apps/qarvo/debug_stage_start.h"
+#include "apps/qarvo/end_run_at_lobby.h"
 #include "app/scene_manager.h"
 #include "app/services/service_manager.h"
 #include "apps/app_settings.h"
@@ -38,7 +39,7 @@
 
 namespace {
 
-constexpr const char* kUsage = "usage: qarvo [--frames N] [--headless --frames N [--screenshot PATH]] [--stage ID [--seed N]]";
+constexpr const char* kUsage = "usage: qarvo [--frames N] [--headless --frames N [--screenshot PATH] [--until-lobby]] [--stage ID [--seed N]]";
 constexpr ServerType kServerType = ServerType::Dev;
 constexpr std::chrono::seconds kProvisionTimeLimit{60};
 constexpr double kHeadlessFrameSeconds = 1.0 / 60;
@@ -51,6 +52,8 @@ struct Options {
     // The stage started straight from the lobby, and its seed.
     std::optional<std::string> stage;
     uint32_t seed = 1;
+    // A headless run that ends once the lobby is ready (N frames at most).
+    bool untilLobby = false;
 };
 
 std::optional<int64_t> ParseFrameCount(std::string_view text) {
@@ -60,8 +63,9 @@ std::optional<int64_t> ParseFrameCount(std::string_view text) {
     return count;
 }
 
-// nullopt for anything unknown or malformed, for --headless without --frames (it would never end) and
-// for --screenshot without --headless.
+// nullopt for anything unknown or malformed, for --headless without --frames (it would never end), for
+// --screenshot or --until-lobby without --headless, and for --until-lobby with --stage (it would end before
+// the battle).
 std::optional<Options> ParseOptions(int argc, char** argv) {
     Options options;
     for (int i = 1; i < argc; ++i) {
@@ -77,6 +81,8 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
             const std::optional<int64_t> seed = ParseFrameCount(argv[++i]);
             if (!seed || *seed > UINT32_MAX) return std::nullopt;
             options.seed = static_cast<uint32_t>(*seed);
+        } else if (argument == "--until-lobby") {
+            options.untilLobby = true;
         } else if (argument == "--screenshot" && i + 1 < argc && *argv[i + 1] != '\0') {
             options.screenshot = std::filesystem::path(argv[++i]);
         } else {
@@ -85,6 +91,7 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
     }
     if (options.headless && !options.frames) return std::nullopt;
     if (options.screenshot && !options.headless) return std::nullopt;
+    if (options.untilLobby && (!options.headless || options.stage)) return std::nullopt;
     return options;
 }
 
@@ -147,6 +154,7 @@ void RegisterScenes(platform::GameLoop& loop, const Options& options) {
     QARVO::Assembly::ComposeGame(scenes, kServerType);
     scenes.LoadScene(EntryPoint::kEntrySceneName);
     if (options.stage) DebugStageStart::Install(*options.stage, options.seed, options.headless);
+    if (options.untilLobby) EndRunAtLobby::Install();
 }
 
 // Runs the frames on a virtual clock, drawing into an offscreen picture; the last one is written when asked.

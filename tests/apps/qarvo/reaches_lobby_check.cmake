@@ -1,5 +1,6 @@
 # Starts the game headless twice on a fresh embedded store: each run signs in and enters the lobby,
-# and the second run signs in with the identity the first one kept.
+# and the second run signs in with the identity the first one kept. Each run ends once the lobby is ready;
+# the frame count only bounds a run that never gets there.
 #
 #   cmake -DGAME=<qarvo> -DWORK=<scratch folder> -P reaches_lobby_check.cmake
 
@@ -7,13 +8,13 @@ file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
 foreach(run first second)
-  execute_process(COMMAND ${CMAKE_COMMAND} -E env QARVO_HOME=${WORK} "${GAME}" --headless --frames 200000
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env QARVO_HOME=${WORK} "${GAME}" --headless --frames 3000000 --until-lobby
                   RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT code EQUAL 0)
     message(FATAL_ERROR "${run} run exited ${code}:\n${out}${err}")
   endif()
-  if(NOT err MATCHES "The lobby is entered")
-    message(FATAL_ERROR "${run} run did not reach the lobby:\n${err}")
+  if(NOT err MATCHES "The lobby is entered" OR NOT err MATCHES "The lobby is ready; the run ends")
+    message(FATAL_ERROR "${run} run did not reach the lobby within its frames:\n${err}")
   endif()
   if(err MATCHES "The login failed")
     message(FATAL_ERROR "${run} run failed its login:\n${err}")

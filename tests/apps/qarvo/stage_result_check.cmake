@@ -20,9 +20,9 @@ function(list_documents out)
   set(${out} "${listed}" PARENT_SCOPE)
 endfunction()
 
-execute_process(COMMAND ${CMAKE_COMMAND} -E env QARVO_HOME=${WORK} "${GAME}" --headless --frames 200000
+execute_process(COMMAND ${CMAKE_COMMAND} -E env QARVO_HOME=${WORK} "${GAME}" --headless --frames 3000000 --until-lobby
                 RESULT_VARIABLE code ERROR_VARIABLE err)
-if(NOT code EQUAL 0 OR NOT err MATCHES "The lobby is entered")
+if(NOT code EQUAL 0 OR NOT err MATCHES "The lobby is ready; the run ends")
   message(FATAL_ERROR "the first run did not reach the lobby (exit ${code}):\n${err}")
 endif()
 list_documents(before)
