@@ -54,6 +54,8 @@ public:
     void OnClickAutoNext();
     void OnClose() override;
 
+    // The popup is created before it is given its result; until then it shows its template.
+    bool HasResult() const { return _gameResult != nullptr; }
     bool IsPlaying() const { return _isPlaying; }
     const std::vector<platform::Ref<CharacterResult>>& Rows() const { return _characterResults; }
     const Common::UI::RewardElementHelper::Cells& RewardElements() const { return _rewardElements; }

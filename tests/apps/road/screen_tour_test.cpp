@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <map>
 #include <set>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -18,6 +18,8 @@
 #include "lobby/screens/mail/mail_panel.h"
 #include "lobby/characters/info/character_unlock_popup.h"
 #include "lobby/screens/modes/map_info_popup.h"
+#include "lobby/screens/social/ranking/ranking_popup.h"
+#include "lobby/screens/social/ranking/ranking_views.h"
 #include "lobby/shell/main/content_icon.h"
 #include "lobby/shell/main/lobby_main.h"
 #include "platform/render/render_target.h"
@@ -27,6 +29,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/draw_list.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/image.h"
 #include "platform/ui/layout_inspector.h"
 #include "platform/ui/layout_rebuilder.h"
 #include "platform/ui/rect_transform.h"
@@ -42,16 +45,26 @@ using QARVO::Lobby::CharacterPanel::Info::CharacterUnlockPopup;
 using QARVO::Lobby::LobbyMain;
 using QARVO::Lobby::Bag::BagPanel;
 using QARVO::Lobby::Modes::MapInfoPopup;
+using QARVO::Lobby::Ranking::RankingPopup;
+using QARVO::Lobby::Ranking::RankingView;
 using QARVO::Play::View::GamePlayCharacter::UIPlayMainPanel;
 using QARVO::Play::View::InGameResult::GameResultPopup;
 
-// A screen the lobby offers: the node of the lobby a player taps to open it, and what that tap calls
-// once the content is open (a new player sees a lock toast instead, so the tour opens a locked screen
-// the way the open content's tap would).
+// The ranking board has loaded its list, selected a row and shows that player's loadout.
+bool RankingLoadoutShown() {
+    const auto* popup = dynamic_cast<const RankingPopup*>(UI::BasePopup::LastPopup());
+    const auto* view = popup && popup->Controller() ? dynamic_cast<const RankingView*>(popup->Controller()->SelectedView()) : nullptr;
+    return view && view->IsShow() && view->CharacterView() && view->CharacterView()->ShownEntry();
+}
+
+// A screen the lobby offers: the node of the lobby a player taps to open it, what that tap calls once
+// the content is open (a new player sees a lock toast instead, so the tour opens a locked screen the way
+// the open content's tap would), and, for a screen that fills itself in steps, when it is filled.
 struct LobbyStop {
     const char* screen;
     const char* tap;
     void (LobbyMain::*open)();
+    bool (*filled)() = nullptr;
 };
 
 const LobbyStop kLobbyStops[] = {
@@ -59,7 +72,7 @@ const LobbyStop kLobbyStops[] = {
     {"Mailbox", "Icons/Mail", &LobbyMain::OnClick_Mail},
     {"Daily quests", "Icons/Quest", &LobbyMain::OnClick_Quest},
     {"Events", "Icons/Event", &LobbyMain::OnClick_Event},
-    {"Ranking", "Icons/Ranking", &LobbyMain::OnClick_RankingPopup},
+    {"Ranking", "Icons/Ranking", &LobbyMain::OnClick_RankingPopup, &RankingLoadoutShown},
     {"Patrol", "Icons/Patrol", &LobbyMain::OnClick_Patrol},
     {"Bag", "Icons/Bag", &LobbyMain::OnClick_Bag},
     {"Book", "Icons/Book", &LobbyMain::OnClick_Book},
@@ -72,26 +85,8 @@ const LobbyStop kLobbyStops[] = {
     {"Stage", "Play", &LobbyMain::OnClick_Play},
 };
 
-// Faults the tour finds in shipped screens that are not mended yet: a finding on the widget (or below
-// it) on that screen is expected, and each entry must still be found, so that it goes once mended.
-struct OpenFault {
-    const char* screen;
-    const char* widget;
-};
-
-const OpenFault kOpenFaults[] = {
-    // The board's entries carry no party, so the loadout keeps its template's bare rank stars and slots.
-    {"Ranking", "PopupCanvas/RankingPopup/Panel/Controller/Views/RankingView/Loadout/"},
-    // The star reward cells show bare images: the first-clear star rewards draw no picture in them.
-    {"Battle result", "prUIGameResultPopup/Rewards/Cells/"},
-};
-
-bool IsOpenFault(const std::string& screen, const std::string& widget) {
-    for (const OpenFault& fault : kOpenFaults) {
-        if (screen == fault.screen && widget.rfind(fault.widget, 0) == 0) return true;
-    }
-    return false;
-}
+// How long nothing on a screen may change before it counts as at rest.
+constexpr std::chrono::milliseconds kRestSpan{500};
 
 // The sizes the UI is laid out at when the game ships, its headless picture and its window (whose
 // renderer scales the reference size to whatever the window is), each once.
@@ -106,17 +101,35 @@ std::vector<platform::Vector2> ShippedResolutions() {
     return resolutions;
 }
 
-// Where each shown graphic is and how visible: equal between two frames once nothing moves or fades.
-using Pose = std::vector<std::tuple<const platform::Graphic*, platform::Rect, float>>;
+// Where each shown graphic is, how visible and which picture it shows: equal between two frames once
+// nothing moves, fades or finishes loading.
+struct PoseItem {
+    const platform::Graphic* graphic;
+    platform::Rect rect;
+    float alpha;
+    const void* sprite;
+    bool operator==(const PoseItem&) const = default;
+};
+using Pose = std::vector<PoseItem>;
 
 Pose CurrentPose() {
     platform::LayoutRebuilder::RebuildDirty();
     Pose pose;
     for (const platform::DrawItem& item : platform::BuildDrawList()) {
         const platform::RectTransform* rect = item.graphic->GetRectTransform();
-        pose.emplace_back(item.graphic, rect ? rect->WorldRect() : platform::Rect{}, item.graphic->Alpha() * item.group.alpha);
+        const auto* image = dynamic_cast<const platform::Image*>(item.graphic);
+        pose.push_back({item.graphic, rect ? rect->WorldRect() : platform::Rect{}, item.graphic->Alpha() * item.group.alpha,
+                        image ? image->Sprite().get() : nullptr});
     }
     return pose;
+}
+
+// The first widget that differs between two poses, for the message of a screen that never rests.
+std::string FirstChange(const Pose& before, const Pose& after) {
+    for (size_t i = 0; i < std::min(before.size(), after.size()); ++i) {
+        if (!(before[i] == after[i])) return platform::NodePath(after[i].graphic->Owner());
+    }
+    return before.size() == after.size() ? std::string("nothing") : "the number of widgets shown (" + std::to_string(after.size()) + ")";
 }
 
 std::vector<const platform::Canvas*> PopupCanvases() {
@@ -178,35 +191,41 @@ bool LobbyBare() {
 // shipped resolutions and inspects it. Each finding is reported once, on the first screen it shows on.
 class ScreenTour : public RoadFixture {
 protected:
-    // Frames until nothing on the screen moves or fades from one frame to the next.
-    bool Settle(const std::string& screen) {
+    // Frames until the screen is ready and at rest: nothing on it moved, faded or changed its picture
+    // for kRestSpan of game time (screens wait a frame or two between the steps of what they show, so one
+    // still frame is not yet rest).
+    bool Settle(const std::string& screen, const std::function<bool()>& ready) {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        const platform::Clock& clock = platform::GameLoop::Current().GetClock();
         Pose last = CurrentPose();
-        const bool still = RunUntilSoon([this, &last] {
+        auto stillSince = clock.UnscaledElapsed();
+        std::string moving = "nothing";
+        while (std::chrono::steady_clock::now() < limit) {
             // A player touches the lock screen away.
             if (LockScreenShown()) driver_->Tap({platform::Canvas::ScreenSize().x / 2, platform::Canvas::ScreenSize().y / 2});
+            driver_->AdvanceFrames(1);
             Pose now = CurrentPose();
-            const bool same = now == last;
+            const bool changed = now != last;
+            if (changed || !ready()) {
+                moving = changed ? FirstChange(last, now) + " kept changing" : "it never became ready";
+                stillSince = clock.UnscaledElapsed();
+            } else if (clock.UnscaledElapsed() - stillSince >= kRestSpan) {
+                return true;
+            }
             last = std::move(now);
-            return same;
-        });
-        if (!still) ADD_FAILURE() << screen << " never came to rest";
-        return still;
+        }
+        ADD_FAILURE() << screen << " never came to rest: " << moving;
+        return false;
     }
 
-    void Inspect(const std::string& screen) {
-        if (!Settle(screen)) return;
+    void Inspect(const std::string& screen, const std::function<bool()>& ready = [] { return true; }) {
+        if (!Settle(screen, ready)) return;
         const platform::Vector2 shipped = platform::Canvas::ScreenSize();
         for (const platform::Vector2 resolution : resolutions_) {
             LayOutAt(resolution);
             const std::string where = screen + " at " + std::to_string(static_cast<int>(resolution.x)) + " x " +
                                       std::to_string(static_cast<int>(resolution.y));
             for (const platform::LayoutFinding& finding : platform::LayoutInspector::Inspect(PopupCanvases(), OpenLobbyPanels())) {
-                if (IsOpenFault(screen, finding.widget)) {
-                    for (const OpenFault& fault : kOpenFaults) {
-                        if (screen == fault.screen && finding.widget.rfind(fault.widget, 0) == 0) openFaultsSeen_.insert(fault.widget);
-                    }
-                    continue;
-                }
                 findings_.emplace(finding.widget + ": " + finding.fault, where);
             }
         }
@@ -271,7 +290,7 @@ protected:
             ADD_FAILURE() << stop.screen << ": " << stop.tap << " took no tap";
             return true;
         }
-        if (RunUntilSoon([] { return PopupShown() || OpenLobbyPanel(); })) Inspect(stop.screen);
+        if (RunUntilSoon([] { return PopupShown() || OpenLobbyPanel(); })) Inspect(stop.screen, stop.filled ? stop.filled : +[] { return true; });
         else ADD_FAILURE() << stop.screen << " did not open from " << stop.tap;
         return BackToLobby(stop.screen);
     }
@@ -294,15 +313,20 @@ protected:
         ASSERT_TRUE(RunUntilSoon([] { return !UI::BasePopup::LastPopup() && InBattle(); })) << "the exit question did not go away";
         ASSERT_TRUE(RunUntilSoon([] { return ResultPopup() != nullptr; }, std::chrono::seconds(240))) << "no result popup";
         GameResultPopup* result = ResultPopup();
-        ASSERT_TRUE(RunUntilSoon([result] { return !result->IsPlaying() && result->ButtonGroup() && result->ButtonGroup()->Alpha() >= 1; }))
-            << "the result popup offered no buttons";
-        Inspect("Battle result");
+        // Its presentation over: it was given the result, played it and offers its buttons.
+        const auto presented = [result] {
+            return result->HasResult() && !result->IsPlaying() && result->ButtonGroup() && result->ButtonGroup()->Alpha() >= 1;
+        };
+        ASSERT_TRUE(RunUntilSoon(presented)) << "the result popup offered no buttons";
+        Inspect("Battle result", presented);
         ASSERT_TRUE(Tap(result->LobbyButton()->Owner()));
         // A first clear of the first stage brings the second hero, whose unlock the lobby shows on return.
         const auto unlockShown = [] { return dynamic_cast<CharacterUnlockPopup*>(UI::BasePopup::LastPopup()) != nullptr; };
         ASSERT_TRUE(RunUntilSoon([&] { return LobbyBare() || unlockShown(); }, std::chrono::seconds(120)))
             << "not back in the lobby after the battle";
-        if (unlockShown()) ASSERT_TRUE(CloseHeroUnlock("2", std::chrono::seconds(120)));
+        if (unlockShown()) {
+            ASSERT_TRUE(CloseHeroUnlock("2", std::chrono::seconds(120)));
+        }
         ASSERT_TRUE(RunUntilSoon(LobbyBare, std::chrono::seconds(120))) << "not back in the lobby after the battle";
     }
 
@@ -316,7 +340,6 @@ protected:
     // "widget: fault" -> the screen it was first seen on.
     std::map<std::string, std::string> findings_;
     std::vector<std::string> inspected_;
-    std::set<std::string> openFaultsSeen_;
 };
 
 TEST_F(ScreenTour, EveryLobbyScreenAndBattlePanelKeepsTheLayoutRules) {
@@ -326,12 +349,11 @@ TEST_F(ScreenTour, EveryLobbyScreenAndBattlePanelKeepsTheLayoutRules) {
     for (const LobbyStop& stop : kLobbyStops) {
         if (!VisitLobbyScreen(stop)) break;
     }
-    if (LobbyBare()) EXPECT_NO_FATAL_FAILURE(VisitBattle());
+    if (LobbyBare()) {
+        EXPECT_NO_FATAL_FAILURE(VisitBattle());
+    }
     EXPECT_EQ(inspected_.size(), std::size(kLobbyStops) + 4) << "screens not inspected";
     EXPECT_TRUE(findings_.empty()) << findings_.size() << " layout faults on " << inspected_.size() << " screens:\n" << Report();
-    for (const OpenFault& fault : kOpenFaults) {
-        EXPECT_TRUE(openFaultsSeen_.count(fault.widget)) << fault.screen << ": " << fault.widget << " no longer shows its fault; take it off the open faults";
-    }
 }
 
 }  // namespace

@@ -141,6 +141,7 @@ TEST_F(SocialScreensTest, HistoryAndRewardViews) {
     EXPECT_FALSE(history->EmptyText()->Owner().ActiveSelf());
     EXPECT_TRUE(history->Element(0)->IsFilled());
     EXPECT_EQ(history->Element(0)->ScoreText()->GetText(), "8,000");
+    EXPECT_EQ(history->Element(0)->CharacterImage()->GetColor().a, 1) << "the winner's portrait is drawn clear";
     EXPECT_FALSE(history->Element(1)->IsFilled());
     EXPECT_FALSE(history->Element(2)->IsFilled());
     history->RefreshData({});
@@ -171,6 +172,7 @@ TEST_F(SocialScreensTest, TheLoadoutCyclesCharactersAndPanels) {
     driver_->AdvanceFrames(40, 0.01);
     Ranking::RankingCharacterView* view = CurrentList(*popup)->CharacterView();
     ASSERT_EQ(view->ShownEntry(), entry);
+    EXPECT_EQ(view->CharacterImage()->GetColor().a, 1) << "the template's clear portrait stays clear with a character shown";
     std::vector<std::string> steps;
     for (int i = 0; i < 3; ++i) {
         view->OnClick_Next();

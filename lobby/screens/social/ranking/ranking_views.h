@@ -54,6 +54,7 @@ class RankingHistoryElement : public UI::BaseUI {
 public:
     void SetData(RankingType type, const std::shared_ptr<Model::DB::RankingModel>& entry);
     bool IsFilled() const { return _grHistory.Get() && _grHistory.Get()->ActiveSelf(); }
+    platform::Image* CharacterImage() const { return _characterImage.Get(); }
     QvText* NickNameText() const { return _nickNameText.Get(); }
     QvText* ScoreText() const { return _scoreText.Get(); }
 
