@@ -96,6 +96,9 @@ public:
     // without a portrait switches the image off. The image is left alone when it is destroyed before the
     // picture arrives.
     static void SetCharacterSprite(platform::Image& characterImage, std::string id, int32_t rank);
+    // The same for an image its template keeps clear until there is a character to show: it is made opaque and
+    // stays off until the picture has loaded, rather than show a blank quad meanwhile.
+    static void ShowCharacterSprite(platform::Image& characterImage, std::string id, int32_t rank);
     // Sets the image to the character's lobby picture for a party slot.
     static void SetRawLobbyCharacterSprite(platform::Image& characterImage, std::string id, CharacterSlotType characterSlotType);
 

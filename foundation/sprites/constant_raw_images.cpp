@@ -58,6 +58,12 @@ void Constant::SetCharacterSprite(platform::Image& characterImage, std::string i
     platform::FireAndForget(SetPortrait(platform::Ref<platform::Image>(characterImage), std::move(id), rank), "character portrait");
 }
 
+void Constant::ShowCharacterSprite(platform::Image& characterImage, std::string id, int32_t rank) {
+    characterImage.SetColor(platform::Color::White());
+    characterImage.SetEnabled(false);
+    SetCharacterSprite(characterImage, std::move(id), rank);
+}
+
 void Constant::SetRawLobbyCharacterSprite(platform::Image& characterImage, std::string id, CharacterSlotType characterSlotType) {
     std::string key = "character/character_" + id + "_" + std::to_string(static_cast<int32_t>(characterSlotType));
     platform::FireAndForget(SetLobbyPicture(platform::Ref<platform::Image>(characterImage), std::move(key)), "lobby character picture");

@@ -149,13 +149,7 @@ private:
         if (!character) return;
         if (QvText* name = _nickNameText.Get()) name->SetPlayerText(entry_->UserModel.NickName);
         _character = character;
-        if (platform::Image* portrait = _characterImage.Get()) {
-            // The template keeps the portrait clear until there is a character to show; it stays off
-            // until the character's picture has loaded, rather than show a blank quad meanwhile.
-            portrait->SetColor(platform::Color::White());
-            portrait->SetEnabled(false);
-            UI::Constant::SetCharacterSprite(*portrait, character->Id, character->Rank);
-        }
+        if (platform::Image* portrait = _characterImage.Get()) UI::Constant::ShowCharacterSprite(*portrait, character->Id, character->Rank);
         if (platform::Image* glow = _backGlowImage.Get()) {
             const auto* info = character->Info();
             const auto color = info ? info->BackGlowColor : decltype(info->BackGlowColor){};

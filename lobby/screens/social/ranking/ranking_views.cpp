@@ -81,13 +81,7 @@ void RankingHistoryElement::SetData(RankingType type, const std::shared_ptr<Mode
     if (group) group->SetActive(filled);
     if (!filled) return;
     const auto& first = *entry->UserModel.Characters.front();
-    if (platform::Image* portrait = _characterImage.Get()) {
-        // The template keeps the portrait clear until there is a character to show; it stays off
-        // until the character's picture has loaded, rather than show a blank quad meanwhile.
-        portrait->SetColor(platform::Color::White());
-        portrait->SetEnabled(false);
-        UI::Constant::SetCharacterSprite(*portrait, first.Id, first.Rank);
-    }
+    if (platform::Image* portrait = _characterImage.Get()) UI::Constant::ShowCharacterSprite(*portrait, first.Id, first.Rank);
     if (QvText* name = _nickNameText.Get()) name->SetPlayerText(entry->UserModel.NickName);
     if (QvText* score = _scoreText.Get()) score->SetText(Extensions::ToCommaString(ScoreOf(type, *entry)));
 }
