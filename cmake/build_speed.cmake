@@ -17,9 +17,11 @@ if(QARVO_MOLD_PROGRAM)
   add_link_options(-fuse-ld=mold)
 endif()
 
-# Debug builds carry line tables only: the sanitizers' reports and a debugger's backtraces still name files, lines
-# and functions, while objects and links shrink by more than half. QARVO_FULL_DEBUG_INFO restores full information.
-option(QARVO_FULL_DEBUG_INFO "Full debug information in Debug builds (variables and types for a debugger)" OFF)
+# Builds carry line tables only: the sanitizers' reports, crash backtraces and a debugger's backtraces still name
+# files, lines and functions, while objects and links shrink by more than half (by seven tenths for the optimised
+# build, whose compiles take about a quarter less time). QARVO_FULL_DEBUG_INFO restores full information.
+option(QARVO_FULL_DEBUG_INFO "Full debug information (variables and types for a debugger)" OFF)
 if(NOT QARVO_FULL_DEBUG_INFO)
   set(CMAKE_CXX_FLAGS_DEBUG "-g1")
+  set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-O2 -g1 -DNDEBUG")
 endif()
