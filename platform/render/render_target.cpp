@@ -45,6 +45,8 @@ RenderTarget::RenderTarget(SDL_Renderer* renderer, SDL_Surface* ownedSurface, Wi
 }
 
 RenderTarget::~RenderTarget() {
+    // Every texture goes before the renderer that made it.
+    scaledCopies_.Clear();
     for (auto& [key, cached] : textures_) {
         if (cached.texture) SDL_DestroyTexture(cached.texture);
     }

@@ -8,10 +8,13 @@
 
 namespace platform {
 
-ScaledCopies::~ScaledCopies() {
+ScaledCopies::~ScaledCopies() { Clear(); }
+
+void ScaledCopies::Clear() {
     for (auto& [key, copy] : copies_) {
         if (copy.texture) SDL_DestroyTexture(copy.texture);
     }
+    copies_.clear();
 }
 
 SDL_Texture* ScaledCopies::Find(const std::shared_ptr<const Bitmap>& bitmap, const MaterialLook* look, const Stretch& stretch) {

@@ -41,6 +41,8 @@ public:
     SDL_Texture* Find(const std::shared_ptr<const Bitmap>& bitmap, const MaterialLook* look, const Stretch& stretch);
     // Lets go of the copies not drawn since the last call: called as a frame starts drawing.
     void BeginFrame();
+    // Lets go of every copy: called before the renderer that made them is destroyed.
+    void Clear();
     size_t Count() const { return copies_.size(); }
 
 private:
