@@ -4,6 +4,14 @@
 // few frames, to keep the run short). Each battle starts from the lobby as the debug stage start does,
 // plays with the player's automatic skills and double speed on, and goes back through the result
 // popup's lobby button. What a battle leaves behind shows as growth from the first figure to the last.
+//
+// Each battle's line also tells the heap's bytes in use apart from what the allocator keeps free, the
+// resident anonymous memory from mapped files, and counts the cached textures and the live components;
+// the components whose count differs between the first battle and the last are listed at the end.
+//
+// QARVO_BENCH_STAGE plays other stages in turn, QARVO_BENCH_DRAW_EVERY draws every N frames (1: all), and
+// QARVO_BENCH_WINDOW=1 plays in a real window (a display is needed) with the sound device open,
+// drawing every frame that changed, as `qarvo` does.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -13,8 +21,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <typeinfo>
+#include <vector>
 
 #include "app/abstract_scene_context.h"
 #include "bench/support/shipped_lobby.h"
@@ -29,17 +41,20 @@
 #include "battle/view/result/game_result_popup.h"
 #include "cloud/commit_pipeline.h"
 #include "cloud/store_provisioning.h"
+#include "foundation/type_name.h"
 #include "foundation/prefs/player_prefs_key.h"
 #include "foundation/prefs/player_prefs_manager.h"
 #include "lobby/shell/loading/loading_page.h"
 #include "lobby/shell/main/lobby_main.h"
 #include "lobby/shell/tutorial/tutorial_manager.h"
 #include "platform/async/main_thread.h"
+#include "platform/audio/audio_device.h"
 #include "platform/core/application_version.h"
 #include "platform/docdb/document_store_factory.h"
 #include "platform/render/render_target.h"
 #include "platform/render/world_view.h"
 #include "platform/render/world_view_camera.h"
+#include "platform/scene/component.h"
 #include "platform/scene/game_loop.h"
 #include "platform/settings/installed_settings.h"
 #include "platform/ui/canvas_group.h"
@@ -50,9 +65,7 @@ namespace {
 
 using QARVO::Play::View::InGameResult::GameResultPopup;
 
-constexpr const char* kStage = "Chapter_1";
 constexpr double kFrameSeconds = 1.0 / 60;
-constexpr int kFramesPerDraw = 10;
 // Generous: on a crowded machine a battle can take many minutes of real time.
 constexpr std::chrono::seconds kStepLimit{1800};
 
@@ -63,12 +76,100 @@ int BattleCount() {
     return count >= 1 ? count : 10;
 }
 
+// Chapter_1, or the stages of QARVO_BENCH_STAGE ("Chapter_1,Chapter2_1"), played in turn.
+std::vector<std::string> Stages() {
+    const char* text = std::getenv("QARVO_BENCH_STAGE");
+    std::vector<std::string> stages;
+    std::istringstream list(text ? text : "");
+    for (std::string stage; std::getline(list, stage, ',');) {
+        if (!stage.empty()) stages.push_back(stage);
+    }
+    if (stages.empty()) stages.push_back("Chapter_1");
+    return stages;
+}
+
+int FramesPerDraw() {
+    const char* text = std::getenv("QARVO_BENCH_DRAW_EVERY");
+    const int count = text ? std::atoi(text) : 0;
+    return count >= 1 ? count : 10;
+}
+
+bool InWindow() {
+    const char* text = std::getenv("QARVO_BENCH_WINDOW");
+    return text && std::string(text) == "1";
+}
+
+constexpr double kMegabyte = 1024.0 * 1024.0;
+
 double ResidentMegabytes() {
     std::ifstream statm("/proc/self/statm");
     long total = 0;
     long resident = 0;
     statm >> total >> resident;
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// One field of /proc/self/smaps_rollup, in MB.
+double RollupMegabytes(const std::string& field) {
+    std::ifstream rollup("/proc/self/smaps_rollup");
+    std::string line;
+    while (std::getline(rollup, line)) {
+        if (line.rfind(field + ":", 0) != 0) continue;
+        std::istringstream value(line.substr(field.size() + 1));
+        double kilobytes = 0;
+        value >> kilobytes;
+        return kilobytes / 1024.0;
+    }
+    return 0;
+}
+
+// Live components by their type's name.
+std::map<std::string, int> ComponentsByKind() {
+    std::map<std::string, int> kinds;
+    for (platform::Component* component : platform::GameLoop::Current().GetSceneManager().FindAll<platform::Component>()) {
+        ++kinds[QARVO::TypeName(typeid(*component))];
+    }
+    return kinds;
+}
+
+struct Memory {
+    double resident = 0;
+    // Resident once the allocator has returned what it holds free.
+    double trimmed = 0;
+    double heapInUse = 0;
+    double heapHeldFree = 0;
+    double anonymous = 0;
+    double files = 0;
+    size_t textures = 0;
+    size_t stretchedCopies = 0;
+    int components = 0;
+};
+
+// Trims the heap: what the allocator keeps of freed memory is told apart from memory still in use.
+Memory Measure(const platform::RenderTarget& target) {
+    Memory memory;
+    memory.resident = ResidentMegabytes();
+    malloc_trim(0);
+    memory.trimmed = ResidentMegabytes();
+    const struct mallinfo2 heap = mallinfo2();
+    memory.heapInUse = static_cast<double>(heap.uordblks + heap.hblkhd) / kMegabyte;
+    memory.heapHeldFree = static_cast<double>(heap.fordblks) / kMegabyte;
+    memory.anonymous = RollupMegabytes("Anonymous");
+    memory.files = RollupMegabytes("Rss") - memory.anonymous;
+    memory.textures = target.CachedTextureCount();
+    memory.stretchedCopies = target.StretchedCopyCount();
+    memory.components = static_cast<int>(platform::GameLoop::Current().GetSceneManager().FindAll<platform::Component>().size());
+    return memory;
+}
+
+std::string Describe(const Memory& memory) {
+    char text[400];
+    std::snprintf(text, sizeof text,
+                  "resident %.1f MB, %.1f MB once the allocator returns what is free; heap in use %.1f MB, held free %.1f MB; "
+                  "anonymous %.1f MB, files %.1f MB; %zu textures, %zu stretched copies, %d components",
+                  memory.resident, memory.trimmed, memory.heapInUse, memory.heapHeldFree, memory.anonymous, memory.files,
+                  memory.textures, memory.stretchedCopies, memory.components);
+    return text;
 }
 
 GameResultPopup* ResultPopupWithButtons() {
@@ -93,14 +194,34 @@ bool OpenStore() {
 
 class Game {
 public:
-    Game() : target_(platform::RenderTarget::CreateOffscreen()) {
+    Game() : framesPerDraw_(InWindow() ? 1 : FramesPerDraw()) {
+        if (InWindow()) {
+            if (loop_.OpenWindow()) target_ = platform::RenderTarget::ForWindow(*loop_.GetWindow());
+            if (target_) {
+                platform::AudioDevice::Open();
+                target_->SetSkipUnchangedFrames(true);
+            }
+        } else {
+            target_ = platform::RenderTarget::CreateOffscreen();
+        }
         if (target_) ui_ = std::make_unique<platform::UiSystem>(loop_, *target_);
+        if (InWindow() && ui_) {
+            loop_.SetChangesOnlyDrawCallback([this] {
+                Draw();
+                return target_->EndFrame();
+            });
+        }
         platform::SceneManager& scenes = loop_.GetSceneManager();
         QARVO::Assembly::ComposeGame(scenes, ServerType::Dev);
         scenes.LoadScene(EntryPoint::kEntrySceneName);
     }
 
+    ~Game() {
+        if (InWindow()) platform::AudioDevice::Close();
+    }
+
     bool Ready() const { return ui_ != nullptr; }
+    const platform::RenderTarget& Target() const { return *target_; }
 
     // Frames until the condition holds, for at most the step limit of real time.
     template <class Condition>
@@ -108,17 +229,17 @@ public:
         const auto limit = std::chrono::steady_clock::now() + kStepLimit;
         while (!done() && std::chrono::steady_clock::now() < limit) {
             loop_.RunFrames(1, kFrameSeconds);
-            if (++frames_ % kFramesPerDraw == 0) Draw();
+            if (!InWindow() && ++frames_ % framesPerDraw_ == 0) Draw();
         }
         return done();
     }
 
     // One battle from the lobby back to the lobby; false naming the step that did not come.
-    bool PlayBattle(uint32_t seed, std::string& failure) {
-        MyInfo::SetSelectedMapId(kStage);
+    bool PlayBattle(const std::string& stage, uint32_t seed, std::string& failure) {
+        MyInfo::SetSelectedMapId(stage);
         QARVO::Play::GamePlayData data;
         data.GameMode = ::GameModeType::Play;
-        data.MapDetailId = kStage;
+        data.MapDetailId = stage;
         data.RandomSeed = seed;
         GameManager& manager = GameManager::Instance();
         manager.StartRoutine(manager.LoadInGameSceneContext(std::move(data), false));
@@ -131,6 +252,10 @@ public:
 private:
     void Draw() {
         target_->BeginFrame();
+        if (InWindow()) {
+            const SDL_Color clear = loop_.GetWindow()->ClearColor();
+            target_->Clear(platform::Color::FromBytes(clear.r, clear.g, clear.b, clear.a));
+        }
         platform::DrawWorld(*target_, loop_.GetSceneManager(), platform::FindWorldCamera(loop_.GetSceneManager()));
         ui_->DrawCanvases();
     }
@@ -138,6 +263,7 @@ private:
     platform::GameLoop loop_;
     std::unique_ptr<platform::RenderTarget> target_;
     std::unique_ptr<platform::UiSystem> ui_;
+    int framesPerDraw_;
     int64_t frames_ = 0;
 };
 
@@ -163,35 +289,44 @@ void TenBattlesInOneProcess(benchmark::State& state) {
             state.SkipWithError("the lobby was not entered");
             return;
         }
+        std::fprintf(stderr, "in the lobby: %s\n", Describe(Measure(game.Target())).c_str());
         const int battles = BattleCount();
-        double first = 0;
-        double last = 0;
-        double firstTrimmed = 0;
-        double lastTrimmed = 0;
+        const std::vector<std::string> stages = Stages();
+        Memory first;
+        Memory last;
+        std::map<std::string, int> firstKinds;
         for (int battle = 1; battle <= battles; ++battle) {
+            const std::string& stage = stages[static_cast<size_t>(battle - 1) % stages.size()];
             std::string failure;
-            if (!game.PlayBattle(static_cast<uint32_t>(battle), failure)) {
+            if (!game.PlayBattle(stage, static_cast<uint32_t>(battle), failure)) {
                 state.SkipWithError(("battle " + std::to_string(battle) + ": " + failure).c_str());
                 return;
             }
-            last = ResidentMegabytes();
-            // What the allocator keeps of freed memory is told apart from memory still in use.
-            malloc_trim(0);
-            lastTrimmed = ResidentMegabytes();
+            last = Measure(game.Target());
+            const std::map<std::string, int> kinds = ComponentsByKind();
             if (battle == 1) {
                 first = last;
-                firstTrimmed = lastTrimmed;
+                firstKinds = kinds;
             }
-            std::fprintf(stderr, "after battle %d: resident %.1f MB, %.1f MB once the allocator returns what is free\n", battle, last,
-                         lastTrimmed);
+            std::fprintf(stderr, "after battle %d (%s): %s\n", battle, stage.c_str(), Describe(last).c_str());
+            if (battle == battles && battle > 1) {
+                std::map<std::string, int> changed;
+                for (const auto& [kind, count] : kinds) changed[kind] += count;
+                for (const auto& [kind, count] : firstKinds) changed[kind] -= count;
+                for (const auto& [kind, difference] : changed) {
+                    if (difference != 0) std::fprintf(stderr, "  components %+d since battle 1: %s\n", difference, kind.c_str());
+                }
+            }
         }
-        state.counters["resident_after_first_MB"] = first;
-        state.counters["resident_after_last_MB"] = last;
+        state.counters["resident_after_first_MB"] = first.resident;
+        state.counters["resident_after_last_MB"] = last.resident;
         state.counters["battles"] = battles;
-        state.counters["growth_MB"] = last - first;
-        state.counters["trimmed_after_first_MB"] = firstTrimmed;
-        state.counters["trimmed_after_last_MB"] = lastTrimmed;
-        state.counters["trimmed_growth_MB"] = lastTrimmed - firstTrimmed;
+        state.counters["growth_MB"] = last.resident - first.resident;
+        state.counters["trimmed_after_first_MB"] = first.trimmed;
+        state.counters["trimmed_after_last_MB"] = last.trimmed;
+        state.counters["trimmed_growth_MB"] = last.trimmed - first.trimmed;
+        state.counters["heap_in_use_growth_MB"] = last.heapInUse - first.heapInUse;
+        state.counters["components_growth"] = last.components - first.components;
     }
 }
 
