@@ -6,8 +6,9 @@
 // popup's lobby button. What a battle leaves behind shows as growth from the first figure to the last.
 //
 // Each battle's line also tells the heap's bytes in use apart from what the allocator keeps free, the
-// resident anonymous memory from mapped files, and counts the cached textures and the live components;
-// the components whose count differs between the first battle and the last are listed at the end.
+// resident anonymous memory from mapped files, and counts the cached textures, the live components, the
+// live C++ allocations and SQLite's memory; the components whose count differs between the first
+// battle and the last are listed at the end.
 //
 // QARVO_BENCH_STAGE plays other stages in turn, QARVO_BENCH_DRAW_EVERY draws every N frames (1: all), and
 // QARVO_BENCH_WINDOW=1 plays in a real window (a display is needed) with the sound device open,
@@ -15,14 +16,18 @@
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
 #include <memory>
+#include <new>
 #include <sstream>
 #include <string>
 #include <typeinfo>
@@ -60,6 +65,76 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/ui_system.h"
 #include "player/my_info/my_info.h"
+
+// Every C++ allocation of the process is counted while it lives, so a battle that leaves objects behind
+// shows as more live allocations after the last battle than after the first, whatever the allocator
+// does with the pages. The sanitizer builds keep their own operator new.
+#if !defined(__SANITIZE_ADDRESS__)
+namespace {
+std::atomic<int64_t> liveAllocations{0};
+std::atomic<int64_t> liveBytes{0};
+
+void* CountedAllocation(std::size_t size, std::size_t alignment) noexcept {
+    void* memory = nullptr;
+    if (alignment <= alignof(std::max_align_t)) {
+        memory = std::malloc(size ? size : 1);
+    } else if (posix_memalign(&memory, alignment, size ? size : 1) != 0) {
+        memory = nullptr;
+    }
+    if (memory) {
+        liveAllocations.fetch_add(1, std::memory_order_relaxed);
+        liveBytes.fetch_add(static_cast<int64_t>(malloc_usable_size(memory)), std::memory_order_relaxed);
+    }
+    return memory;
+}
+
+void* CountedOrThrow(std::size_t size, std::size_t alignment) {
+    void* memory = CountedAllocation(size, alignment);
+    if (!memory) throw std::bad_alloc();
+    return memory;
+}
+
+void CountedRelease(void* memory) noexcept {
+    if (!memory) return;
+    liveAllocations.fetch_sub(1, std::memory_order_relaxed);
+    liveBytes.fetch_sub(static_cast<int64_t>(malloc_usable_size(memory)), std::memory_order_relaxed);
+    std::free(memory);
+}
+
+int64_t LiveAllocations() { return liveAllocations.load(std::memory_order_relaxed); }
+int64_t LiveBytes() { return liveBytes.load(std::memory_order_relaxed); }
+}  // namespace
+
+void* operator new(std::size_t size) { return CountedOrThrow(size, 0); }
+void* operator new[](std::size_t size) { return CountedOrThrow(size, 0); }
+void* operator new(std::size_t size, std::align_val_t alignment) { return CountedOrThrow(size, static_cast<std::size_t>(alignment)); }
+void* operator new[](std::size_t size, std::align_val_t alignment) { return CountedOrThrow(size, static_cast<std::size_t>(alignment)); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return CountedAllocation(size, 0); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return CountedAllocation(size, 0); }
+void* operator new(std::size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept {
+    return CountedAllocation(size, static_cast<std::size_t>(alignment));
+}
+void* operator new[](std::size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept {
+    return CountedAllocation(size, static_cast<std::size_t>(alignment));
+}
+void operator delete(void* memory) noexcept { CountedRelease(memory); }
+void operator delete[](void* memory) noexcept { CountedRelease(memory); }
+void operator delete(void* memory, std::size_t) noexcept { CountedRelease(memory); }
+void operator delete[](void* memory, std::size_t) noexcept { CountedRelease(memory); }
+void operator delete(void* memory, std::align_val_t) noexcept { CountedRelease(memory); }
+void operator delete[](void* memory, std::align_val_t) noexcept { CountedRelease(memory); }
+void operator delete(void* memory, std::size_t, std::align_val_t) noexcept { CountedRelease(memory); }
+void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept { CountedRelease(memory); }
+void operator delete(void* memory, const std::nothrow_t&) noexcept { CountedRelease(memory); }
+void operator delete[](void* memory, const std::nothrow_t&) noexcept { CountedRelease(memory); }
+void operator delete(void* memory, std::align_val_t, const std::nothrow_t&) noexcept { CountedRelease(memory); }
+void operator delete[](void* memory, std::align_val_t, const std::nothrow_t&) noexcept { CountedRelease(memory); }
+#else
+namespace {
+int64_t LiveAllocations() { return -1; }
+int64_t LiveBytes() { return -1; }
+}  // namespace
+#endif
 
 namespace {
 
@@ -143,6 +218,11 @@ struct Memory {
     size_t textures = 0;
     size_t stretchedCopies = 0;
     int components = 0;
+    // -1 where they are not counted (sanitizer builds).
+    int64_t liveAllocations = 0;
+    double liveCppMegabytes = 0;
+    // What SQLite holds: its page caches and statements.
+    double sqlite = 0;
 };
 
 // Trims the heap: what the allocator keeps of freed memory is told apart from memory still in use.
@@ -158,17 +238,20 @@ Memory Measure(const platform::RenderTarget& target) {
     memory.files = RollupMegabytes("Rss") - memory.anonymous;
     memory.textures = target.CachedTextureCount();
     memory.stretchedCopies = target.StretchedCopyCount();
+    memory.liveAllocations = LiveAllocations();
+    memory.liveCppMegabytes = static_cast<double>(LiveBytes()) / kMegabyte;
+    memory.sqlite = static_cast<double>(sqlite3_memory_used()) / kMegabyte;
     memory.components = static_cast<int>(platform::GameLoop::Current().GetSceneManager().FindAll<platform::Component>().size());
     return memory;
 }
 
 std::string Describe(const Memory& memory) {
-    char text[400];
+    char text[480];
     std::snprintf(text, sizeof text,
                   "resident %.1f MB, %.1f MB once the allocator returns what is free; heap in use %.1f MB, held free %.1f MB; "
-                  "anonymous %.1f MB, files %.1f MB; %zu textures, %zu stretched copies, %d components",
+                  "anonymous %.1f MB, files %.1f MB; %zu textures, %zu stretched copies, %d components, %lld live C++ allocations (%.1f MB); SQLite %.1f MB",
                   memory.resident, memory.trimmed, memory.heapInUse, memory.heapHeldFree, memory.anonymous, memory.files,
-                  memory.textures, memory.stretchedCopies, memory.components);
+                  memory.textures, memory.stretchedCopies, memory.components, static_cast<long long>(memory.liveAllocations), memory.liveCppMegabytes, memory.sqlite);
     return text;
 }
 
@@ -327,6 +410,9 @@ void TenBattlesInOneProcess(benchmark::State& state) {
         state.counters["trimmed_growth_MB"] = last.trimmed - first.trimmed;
         state.counters["heap_in_use_growth_MB"] = last.heapInUse - first.heapInUse;
         state.counters["components_growth"] = last.components - first.components;
+        state.counters["live_cpp_MB_growth"] = last.liveCppMegabytes - first.liveCppMegabytes;
+        state.counters["sqlite_MB_growth"] = last.sqlite - first.sqlite;
+        state.counters["live_allocations_growth"] = static_cast<double>(last.liveAllocations - first.liveAllocations);
     }
 }
 
