@@ -6,9 +6,9 @@
 // popup's lobby button. What a battle leaves behind shows as growth from the first figure to the last.
 //
 // Each battle's line also tells the heap's bytes in use apart from what the allocator keeps free, the
-// resident anonymous memory from mapped files, and counts the cached textures, the live components, the
-// live C++ allocations and SQLite's memory; the components whose count differs between the first
-// battle and the last are listed at the end.
+// resident anonymous memory from mapped files, and counts the cached textures, the glyph pages, the
+// live components, the live C++ allocations and SQLite's memory; the components whose count differs
+// between the first battle and the last are listed at the end.
 //
 // QARVO_BENCH_STAGE plays other stages in turn, QARVO_BENCH_DRAW_EVERY draws every N frames (1: all), and
 // QARVO_BENCH_WINDOW=1 plays in a real window (a display is needed) with the sound device open,
@@ -56,6 +56,7 @@
 #include "platform/audio/audio_device.h"
 #include "platform/core/application_version.h"
 #include "platform/docdb/document_store_factory.h"
+#include "platform/render/glyph_atlas.h"
 #include "platform/render/render_target.h"
 #include "platform/render/world_view.h"
 #include "platform/render/world_view_camera.h"
@@ -217,6 +218,8 @@ struct Memory {
     double files = 0;
     size_t textures = 0;
     size_t stretchedCopies = 0;
+    size_t glyphAtlases = 0;
+    size_t glyphPages = 0;
     int components = 0;
     // -1 where they are not counted (sanitizer builds).
     int64_t liveAllocations = 0;
@@ -238,6 +241,8 @@ Memory Measure(const platform::RenderTarget& target) {
     memory.files = RollupMegabytes("Rss") - memory.anonymous;
     memory.textures = target.CachedTextureCount();
     memory.stretchedCopies = target.StretchedCopyCount();
+    memory.glyphAtlases = platform::GlyphAtlas::AtlasCount();
+    memory.glyphPages = platform::GlyphAtlas::TotalPageCount();
     memory.liveAllocations = LiveAllocations();
     memory.liveCppMegabytes = static_cast<double>(LiveBytes()) / kMegabyte;
     memory.sqlite = static_cast<double>(sqlite3_memory_used()) / kMegabyte;
@@ -246,12 +251,13 @@ Memory Measure(const platform::RenderTarget& target) {
 }
 
 std::string Describe(const Memory& memory) {
-    char text[480];
+    char text[512];
     std::snprintf(text, sizeof text,
                   "resident %.1f MB, %.1f MB once the allocator returns what is free; heap in use %.1f MB, held free %.1f MB; "
-                  "anonymous %.1f MB, files %.1f MB; %zu textures, %zu stretched copies, %d components, %lld live C++ allocations (%.1f MB); SQLite %.1f MB",
+                  "anonymous %.1f MB, files %.1f MB; %zu textures, %zu stretched copies, %zu glyph atlases with %zu pages, %d components, %lld live C++ allocations (%.1f MB); SQLite %.1f MB",
                   memory.resident, memory.trimmed, memory.heapInUse, memory.heapHeldFree, memory.anonymous, memory.files,
-                  memory.textures, memory.stretchedCopies, memory.components, static_cast<long long>(memory.liveAllocations), memory.liveCppMegabytes, memory.sqlite);
+                  memory.textures, memory.stretchedCopies, memory.glyphAtlases, memory.glyphPages, memory.components,
+                  static_cast<long long>(memory.liveAllocations), memory.liveCppMegabytes, memory.sqlite);
     return text;
 }
 
