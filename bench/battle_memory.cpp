@@ -2,8 +2,8 @@
 // through the game as `qarvo` composes it: the entry, lobby and battle scenes over the shipped content,
 // a fresh embedded store, and the UI over an offscreen target, drawn as the window draws it (every
 // few frames, to keep the run short). Each battle starts from the lobby as the debug stage start does,
-// plays with the player's automatic skills and double speed on, and goes back through the result
-// popup's lobby button. What a battle leaves behind shows as growth from the first figure to the last.
+// plays with the player's automatic skills and double speed on, picks the first option card a stage
+// offers, and goes back through the result popup's lobby button. What a battle leaves behind shows as growth from the first figure to the last.
 //
 // Each battle's line also tells the heap's bytes in use apart from what the allocator keeps free, the
 // resident anonymous memory from mapped files, and counts the cached textures, the glyph pages, the
@@ -43,6 +43,8 @@
 #include "assembly/game_composition.h"
 #include "battle/core/scene/game_play_data.h"
 #include "battle/view/hud/ui_play_main_panel.h"
+#include "battle/view/panels/skill_option_panel.h"
+#include "battle/view/panels/skill_option_select_slot.h"
 #include "battle/view/result/game_result_popup.h"
 #include "cloud/commit_pipeline.h"
 #include "cloud/store_provisioning.h"
@@ -267,6 +269,22 @@ GameResultPopup* ResultPopupWithButtons() {
     return popup;
 }
 
+// A stage that offers option cards waits for the player's pick; the first card that can be picked is
+// tapped, as a player would.
+void PickOfferedOption() {
+    using QARVO::Play::View::SkillOptionSelectSlot;
+    using QARVO::Play::View::Manager::SkillOptionPanel;
+    const auto* panel = platform::GameLoop::Current().GetSceneManager().FindFirst<SkillOptionPanel>();
+    if (!panel || !panel->IsShowing()) return;
+    for (int index = 0; index < SkillOptionPanel::ITEM_COUNT; ++index) {
+        SkillOptionSelectSlot* slot = panel->Slot(index);
+        if (slot && slot->SelectedOption() && slot->IsSelectable()) {
+            slot->OnClick_Select();
+            return;
+        }
+    }
+}
+
 // The store the game makes ready on first use, and its write road.
 bool OpenStore() {
     const platform::GameSettings settings = platform::InstalledGameSettings();
@@ -332,7 +350,11 @@ public:
         data.RandomSeed = seed;
         GameManager& manager = GameManager::Instance();
         manager.StartRoutine(manager.LoadInGameSceneContext(std::move(data), false));
-        if (!RunUntil([] { return ResultPopupWithButtons() != nullptr; })) return (failure = "no result popup with its buttons"), false;
+        const bool ended = RunUntil([] {
+            PickOfferedOption();
+            return ResultPopupWithButtons() != nullptr;
+        });
+        if (!ended) return (failure = "no result popup with its buttons"), false;
         ResultPopupWithButtons()->OnClickLobby();
         if (!RunUntil(bench_support::InLobbyClosingPopups)) return (failure = "not back in the lobby"), false;
         return true;
