@@ -77,6 +77,14 @@ GlyphAtlas* GlyphAtlas::For(const std::shared_ptr<Font>& font, int fontSize) {
 
 void GlyphAtlas::ForgetAll() { Atlases().clear(); }
 
+size_t GlyphAtlas::AtlasCount() { return Atlases().size(); }
+
+size_t GlyphAtlas::TotalPageCount() {
+    size_t pages = 0;
+    for (const auto& [key, entry] : Atlases()) pages += entry.atlas->PageCount();
+    return pages;
+}
+
 GlyphAtlas::GlyphAtlas(TTF_Font* face) : face_(face) {}
 
 const AtlasGlyph& GlyphAtlas::Glyph(char32_t character) {

@@ -38,6 +38,9 @@ public:
     static GlyphAtlas* For(const std::shared_ptr<Font>& font, int fontSize);
     // Lets go of every atlas (tests, or a language change that frees fonts).
     static void ForgetAll();
+    // Atlases kept, one per font and size, and the pages they hold between them.
+    static size_t AtlasCount();
+    static size_t TotalPageCount();
 
     explicit GlyphAtlas(_TTF_Font* face);
 
