@@ -6,8 +6,10 @@
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
+# Sign-in and the design data finish on worker threads while the headless frames go on; an idle frame takes
+# a few microseconds, so the frame count is what gives them seconds of real time on a crowded machine.
 foreach(run first second)
-  execute_process(COMMAND ${CMAKE_COMMAND} -E env QARVO_HOME=${WORK} "${GAME}" --headless --frames 200000
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env QARVO_HOME=${WORK} "${GAME}" --headless --frames 2000000
                   RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT code EQUAL 0)
     message(FATAL_ERROR "${run} run exited ${code}:\n${out}${err}")

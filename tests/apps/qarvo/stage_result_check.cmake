@@ -20,7 +20,8 @@ function(list_documents out)
   set(${out} "${listed}" PARENT_SCOPE)
 endfunction()
 
-execute_process(COMMAND ${CMAKE_COMMAND} -E env QARVO_HOME=${WORK} "${GAME}" --headless --frames 200000
+# Sign-in finishes on worker threads while the frames go on: the count gives it seconds of real time.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env QARVO_HOME=${WORK} "${GAME}" --headless --frames 2000000
                 RESULT_VARIABLE code ERROR_VARIABLE err)
 if(NOT code EQUAL 0 OR NOT err MATCHES "The lobby is entered")
   message(FATAL_ERROR "the first run did not reach the lobby (exit ${code}):\n${err}")
