@@ -3,7 +3,9 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <span>
 
 #include "platform/core/log.h"
 #include "platform/physics/collider_2d.h"
@@ -85,6 +87,7 @@ void PhysicsWorld::AddCollider(Collider2D& collider) {
     if (collider.id_ != 0) return;
     collider.id_ = nextId_++;
     colliders_.push_back(&collider);
+    colliderIds_.push_back(collider.id_);
     b2BodyDef definition;
     definition.type = b2_dynamicBody;
     definition.gravityScale = 0;
@@ -113,6 +116,8 @@ void PhysicsWorld::RemoveCollider(Collider2D& collider) {
     world_->DestroyBody(collider.body_);
     collider.body_ = nullptr;
     std::erase(colliders_, &collider);
+    std::erase(colliderIds_, collider.id_);
+    ++removals_;
 }
 
 void PhysicsWorld::AddBody(Rigidbody2D& body) {
@@ -218,12 +223,13 @@ std::vector<std::pair<uint64_t, uint64_t>> PhysicsWorld::CollectTouching() const
 
 void PhysicsWorld::SetTouching(std::vector<std::pair<uint64_t, uint64_t>> pairs) {
     touching_ = std::move(pairs);
-    partners_.clear();
-    for (const auto& [a, b] : touching_) {
-        partners_.emplace_back(a, b);
-        partners_.emplace_back(b, a);
-    }
-    std::sort(partners_.begin(), partners_.end());
+    // The pairs are sorted already; only their turned-round copies need sorting before the two merge.
+    std::vector<std::pair<uint64_t, uint64_t>> turned;
+    turned.reserve(touching_.size());
+    for (const auto& [a, b] : touching_) turned.emplace_back(b, a);
+    std::sort(turned.begin(), turned.end());
+    partners_.resize(touching_.size() * 2);
+    std::merge(touching_.begin(), touching_.end(), turned.begin(), turned.end(), partners_.begin());
     ++touchingVersion_;
 }
 
@@ -247,14 +253,17 @@ void PhysicsWorld::EndContactsOf(Collider2D& collider) {
 void PhysicsWorld::Deliver(const std::vector<Delivery>& deliveries) {
     if (shutdown_) return;
     ++delivering_;
+    // The list agrees with the touching pairs as it comes; only a change since needs a look.
+    const uint64_t listedVersion = touchingVersion_;
     for (const Delivery& delivery : deliveries) {
         // A pair ended since the list was made gets no further begin or stay.
-        if (delivery.phase != Phase::Exit && !IsTouching(delivery.a, delivery.b)) continue;
+        if (delivery.phase != Phase::Exit && touchingVersion_ != listedVersion && !IsTouching(delivery.a, delivery.b)) continue;
         Collider2D* a = Find(delivery.a);
         Collider2D* b = Find(delivery.b);
         if (a == nullptr || b == nullptr) continue;
+        const uint64_t removalsBefore = removals_;
         DeliverOne(delivery.phase, *a, *b);
-        if (Find(delivery.b) == b && Find(delivery.a) == a) DeliverOne(delivery.phase, *b, *a);
+        if (removals_ == removalsBefore || (Find(delivery.b) == b && Find(delivery.a) == a)) DeliverOne(delivery.phase, *b, *a);
     }
     --delivering_;
     if (delivering_ == 0 && !pendingEnds_.empty()) {
@@ -266,8 +275,19 @@ void PhysicsWorld::Deliver(const std::vector<Delivery>& deliveries) {
 
 void PhysicsWorld::DeliverOne(Phase phase, Collider2D& self, Collider2D& other) {
     const SceneObject* otherObject = &other.Owner();
-    // A copy: a receiver may add or remove components of its object.
-    const std::vector<TriggerReceiver2D*> receivers = self.receivers_.Of(self.Owner());
+    // A copy, since a receiver may add or remove components of its object; on the stack for the usual few.
+    const std::vector<TriggerReceiver2D*>& current = self.receivers_.Of(self.Owner());
+    constexpr size_t kOnStack = 4;
+    std::array<TriggerReceiver2D*, kOnStack> stackCopy{};
+    std::vector<TriggerReceiver2D*> heapCopy;
+    std::span<TriggerReceiver2D* const> receivers;
+    if (current.size() <= kOnStack) {
+        std::copy(current.begin(), current.end(), stackCopy.begin());
+        receivers = std::span(stackCopy.data(), current.size());
+    } else {
+        heapCopy = current;
+        receivers = heapCopy;
+    }
     for (TriggerReceiver2D* receiver : receivers) {
         try {
             switch (phase) {
@@ -284,9 +304,8 @@ void PhysicsWorld::DeliverOne(Phase phase, Collider2D& self, Collider2D& other) 
 }
 
 Collider2D* PhysicsWorld::Find(uint64_t id) const {
-    auto found = std::lower_bound(colliders_.begin(), colliders_.end(), id,
-                                  [](const Collider2D* collider, uint64_t wanted) { return collider->id_ < wanted; });
-    return found != colliders_.end() && (*found)->id_ == id ? *found : nullptr;
+    const auto found = std::lower_bound(colliderIds_.begin(), colliderIds_.end(), id);
+    return found != colliderIds_.end() && *found == id ? colliders_[static_cast<size_t>(found - colliderIds_.begin())] : nullptr;
 }
 
 int PhysicsWorld::TouchingCount(const Collider2D& collider, uint32_t layerMask) const {

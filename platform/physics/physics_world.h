@@ -94,8 +94,12 @@ private:
     // The matrix version the fixtures were last built for.
     uint64_t filteredVersion_ = 0;
     uint64_t nextId_ = 1;
-    // Registered colliders in id order, so syncing and body creation follow one fixed order.
+    // Registered colliders in id order, so syncing and body creation follow one fixed order, and their
+    // ids beside them for lookups.
     std::vector<Collider2D*> colliders_;
+    std::vector<uint64_t> colliderIds_;
+    // Counts removals, so a delivery knows when the colliders it found may have gone.
+    uint64_t removals_ = 0;
     std::vector<Rigidbody2D*> bodies_;
     std::vector<std::pair<uint64_t, uint64_t>> touching_;
     // Every pair of touching_ both ways round, sorted, so the partners of a collider are one range.

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <type_traits>
 
 #include "platform/scene/frame_routine.h"
 #include "platform/scene/ref.h"
@@ -41,6 +43,12 @@ public:
     bool IsActiveAndEnabled() const { return enabledDelivered_; }
     // Destroy was called on it or its object; it goes at the end of the frame.
     bool IsDestroyRequested() const;
+
+    // The frame hooks a component type has a body of its own for (FixedUpdate, Update, LateUpdate):
+    // each frame walk visits only the components whose type overrides its hook.
+    enum FrameHook : uint8_t { kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4 };
+    template <class T>
+    static constexpr uint8_t FrameHooksOf();
 
     // On the owning object (defined in scene_object.h, which this header pulls in).
     template <class T>
@@ -87,8 +95,32 @@ private:
     bool startQueued_ = false;
     bool destroyRequested_ = false;
     bool tornDown_ = false;
+    uint8_t frameHooks_ = kFixedUpdateHook | kUpdateHook | kLateUpdateHook;
     size_t liveRoutines_ = 0;
 };
+
+// A hook that cannot be named through T from here is declared, non-public, below Component, so T
+// overrides it; one that can be named is Component's own exactly when its type says Component.
+template <class T>
+constexpr uint8_t Component::FrameHooksOf() {
+    uint8_t hooks = 0;
+    if constexpr (!requires { &T::FixedUpdate; }) {
+        hooks |= kFixedUpdateHook;
+    } else if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) {
+        hooks |= kFixedUpdateHook;
+    }
+    if constexpr (!requires { &T::Update; }) {
+        hooks |= kUpdateHook;
+    } else if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) {
+        hooks |= kUpdateHook;
+    }
+    if constexpr (!requires { &T::LateUpdate; }) {
+        hooks |= kLateUpdateHook;
+    } else if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) {
+        hooks |= kLateUpdateHook;
+    }
+    return hooks;
+}
 
 }  // namespace platform
 

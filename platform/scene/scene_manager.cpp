@@ -101,19 +101,19 @@ void SceneManager::RunStarts() {
     }
 }
 
-void SceneManager::ForEachActive(void (Component::*hook)(), const char* hookName) {
+void SceneManager::ForEachActive(const std::vector<Component*>& withHook, void (Component::*hook)(), const char* hookName) {
     // Components added during the walk are appended and have not started yet, so they are not reached.
-    for (size_t i = 0, count = components_.size(); i < count; ++i) {
-        Component* component = components_[i];
+    for (size_t i = 0, count = withHook.size(); i < count; ++i) {
+        Component* component = withHook[i];
         if (component->started_ && component->enabledDelivered_) Invoke(*component, hookName, [&] { (component->*hook)(); });
     }
 }
 
-void SceneManager::FixedUpdate() { ForEachActive(&Component::FixedUpdate, "FixedUpdate"); }
+void SceneManager::FixedUpdate() { ForEachActive(fixedUpdaters_, &Component::FixedUpdate, "FixedUpdate"); }
 
-void SceneManager::Update() { ForEachActive(&Component::Update, "Update"); }
+void SceneManager::Update() { ForEachActive(updaters_, &Component::Update, "Update"); }
 
-void SceneManager::LateUpdate() { ForEachActive(&Component::LateUpdate, "LateUpdate"); }
+void SceneManager::LateUpdate() { ForEachActive(lateUpdaters_, &Component::LateUpdate, "LateUpdate"); }
 
 void SceneManager::NotifyPause(bool paused) {
     for (size_t i = 0, count = components_.size(); i < count; ++i) {
@@ -145,7 +145,12 @@ void SceneManager::DestroyEverything() {
     }
 }
 
-void SceneManager::Register(Component& component) { components_.push_back(&component); }
+void SceneManager::Register(Component& component) {
+    components_.push_back(&component);
+    if ((component.frameHooks_ & Component::kFixedUpdateHook) != 0) fixedUpdaters_.push_back(&component);
+    if ((component.frameHooks_ & Component::kUpdateHook) != 0) updaters_.push_back(&component);
+    if ((component.frameHooks_ & Component::kLateUpdateHook) != 0) lateUpdaters_.push_back(&component);
+}
 
 void SceneManager::SyncSubtree(SceneObject& top) {
     for (SceneObject* object : Subtree(top)) {
@@ -202,9 +207,15 @@ void SceneManager::FlushDestroyed() {
             deadComponents_.push_back(TakeComponent(*component));
         }
     }
-    const auto isDead = [](const Component* component) { return component->tornDown_; };
-    std::erase_if(components_, isDead);
-    std::erase_if(pendingStart_, isDead);
+    if (tornSinceFlush_ > 0) {
+        tornSinceFlush_ = 0;
+        const auto isDead = [](const Component* component) { return component->tornDown_; };
+        std::erase_if(components_, isDead);
+        std::erase_if(fixedUpdaters_, isDead);
+        std::erase_if(updaters_, isDead);
+        std::erase_if(lateUpdaters_, isDead);
+        std::erase_if(pendingStart_, isDead);
+    }
     // Freed only now: the lists above still pointed at them.
     deadObjects_.clear();
     deadComponents_.clear();
@@ -234,6 +245,8 @@ void SceneManager::TearDownObject(SceneObject& object) {
 
 void SceneManager::TearDownComponent(Component& component) {
     component.tornDown_ = true;
+    ++tornSinceFlush_;
+    component.owner_->ComponentsChanged();
     if (component.enabledDelivered_) {
         component.enabledDelivered_ = false;
         Invoke(component, "OnDisable", [&] { component.OnDisable(); });

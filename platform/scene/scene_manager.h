@@ -99,7 +99,7 @@ private:
     void RequestDestroy(Component& component);
 
     static bool IsFindable(const Component& component, FindInactive inactive);
-    void ForEachActive(void (Component::*hook)(), const char* hookName);
+    void ForEachActive(const std::vector<Component*>& withHook, void (Component::*hook)(), const char* hookName);
     template <class Call>
     void Invoke(Component& component, const char* hookName, Call&& call);
 
@@ -113,7 +113,13 @@ private:
     RoutineScheduler& routines_;
     std::vector<std::unique_ptr<SceneObject>> roots_;
     std::vector<Component*> components_;
+    // The components whose type overrides each frame hook, in creation order like components_.
+    std::vector<Component*> fixedUpdaters_;
+    std::vector<Component*> updaters_;
+    std::vector<Component*> lateUpdaters_;
     std::vector<Component*> pendingStart_;
+    // Components torn down since the lists above were last cleared of them.
+    size_t tornSinceFlush_ = 0;
     std::vector<Ref<SceneObject>> objectsToDestroy_;
     std::vector<Ref<Component>> componentsToDestroy_;
     std::vector<std::unique_ptr<SceneObject>> deadObjects_;

@@ -116,8 +116,15 @@ void SceneObject::Adopt(std::unique_ptr<Component> component) {
     Component& added = *component;
     added.owner_ = this;
     components_.push_back(std::move(component));
+    ComponentsChanged();
     manager_.Register(added);
     manager_.SyncComponent(added);
+}
+
+void SceneObject::ComponentsChanged() {
+    // One count for all objects, so a new object at a freed one's address never repeats its value.
+    static uint64_t lastVersion = 0;
+    componentsVersion_ = ++lastVersion;
 }
 
 std::unique_ptr<SceneObject> SceneObject::ReleaseChild(SceneObject& child) { return TakeFrom(children_, child); }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -65,6 +66,7 @@ public:
     T& AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>, "components derive from platform::Component");
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        component->frameHooks_ = Component::FrameHooksOf<T>();
         T& added = *component;
         Adopt(std::move(component));
         return added;
@@ -77,6 +79,15 @@ public:
         }
         return nullptr;
     }
+    // The first component not yet torn down whose type is exactly T, without GetComponent's walk over
+    // each component's bases; for a final T it is the same component.
+    template <class T>
+    T* GetComponentOfExactType() const {
+        for (const auto& component : components_) {
+            if (typeid(*component) == typeid(T) && !component->tornDown_) return static_cast<T*>(component.get());
+        }
+        return nullptr;
+    }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
@@ -85,6 +96,10 @@ public:
         }
         return found;
     }
+
+    // Changes whenever a component is added to this object or torn down, to a value no object had
+    // before: what was looked up among the components holds while the object and this value stay.
+    uint64_t ComponentsVersion() const { return componentsVersion_; }
 
     // Keeps this object's hierarchy (its root, when called on a child) when another scene loads.
     void KeepAcrossSceneLoads();
@@ -101,6 +116,7 @@ private:
     void Adopt(std::unique_ptr<Component> component);
     std::unique_ptr<SceneObject> ReleaseChild(SceneObject& child);
     void MoveUnder(SceneObject* parent);
+    void ComponentsChanged();
 
     SceneManager& manager_;
     std::string name_;
@@ -110,6 +126,7 @@ private:
     bool kept_ = false;
     bool destroyRequested_ = false;
     bool tearingDown_ = false;
+    uint64_t componentsVersion_ = 0;
     SceneObject* parent_ = nullptr;
     std::vector<std::unique_ptr<SceneObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;

@@ -1,6 +1,5 @@
 #include "battle/core/entities/trigger_delegate.h"
 
-#include <typeinfo>
 #include <utility>
 
 #include "battle/core/play_time/play_time_info.h"
@@ -30,10 +29,7 @@ void TriggerDelegate::OnTriggerExit2D(const platform::SceneObject* other) {
 
 TriggerDelegate::Owner* TriggerDelegate::OtherOwner(const platform::SceneObject* other) const {
     if (other == nullptr) return nullptr;
-    // The bridge type is final, so comparing exact types finds what GetComponent's cast would, without
-    // the cast's walk over every base of every component.
-    for (platform::Component* component : other->GetComponents<platform::Component>()) {
-        if (typeid(*component) == typeid(TriggerDelegate)) return static_cast<const TriggerDelegate*>(component)->GetOwner();
-    }
-    return nullptr;
+    // The bridge type is final, so its exact type finds what GetComponent's cast would.
+    const TriggerDelegate* bridge = other->GetComponentOfExactType<TriggerDelegate>();
+    return bridge != nullptr ? bridge->GetOwner() : nullptr;
 }

@@ -31,7 +31,9 @@ for name in os.listdir(os.path.join(shipped, "excel")):
 
 environment = dict(os.environ, QARVO_HOME=os.path.join(work, "home"), QARVO_CONTENT=content, SDL_VIDEODRIVER="dummy",
                    SDL_AUDIODRIVER="dummy")
-result = subprocess.run([game, "--headless", "--frames", "200000"], env=environment, capture_output=True, text=True, timeout=600)
+# Start-up stops the run by itself; the frame count only bounds a run that never stops, and the table is
+# read on worker threads while the frames go on, so the bound is the time limit, not a number of frames.
+result = subprocess.run([game, "--headless", "--frames", "1000000000"], env=environment, capture_output=True, text=True, timeout=600)
 lines = [line for line in result.stderr.splitlines() if line.startswith("qarvo: ")]
 if result.returncode != 1 or len(lines) != 1 or f"{TABLE} at row " not in lines[0] or "(Id " not in lines[0]:
     sys.exit(f"exit {result.returncode}, expected 1 and one line naming {TABLE} and its row:\n{result.stderr[-4000:]}")

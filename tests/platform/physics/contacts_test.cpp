@@ -98,6 +98,19 @@ TEST_F(ContactsTest, AReceiverAddedOrDestroyedBetweenStepsHearsFromTheNextStepOn
     EXPECT_EQ(Take(), (std::vector<std::string>{"a stay b", "b stay a"}));
 }
 
+TEST_F(ContactsTest, AReceiverAddedDuringADeliveryHearsItsObjectsLaterContactsOfThatStep) {
+    SceneObject& a = Sensor("a", 0);
+    Sensor("b", 0.8f);
+    Sensor("c", -0.8f);
+    bool added = false;
+    a.GetComponent<ContactLog>()->onEnter = [&] {
+        if (std::exchange(added, true)) return;
+        a.AddComponent<ContactLog>(log);
+    };
+    Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"a enter b", "b enter a", "a enter c", "a enter c", "c enter a"}));
+}
+
 TEST_F(ContactsTest, DisablingOrDeactivatingEndsTheContactAtOnce) {
     const std::vector<std::pair<const char*, std::function<void(SceneObject&)>>> cases = {
         {"disable", [](SceneObject& o) { o.GetComponent<Collider2D>()->SetEnabled(false); }},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/scene/game_loop.h"
@@ -50,6 +51,36 @@ TEST(Find, GetComponentLooksOnTheOwningObject) {
     EXPECT_EQ(plain.GetComponent<Marker>(), &special);
     EXPECT_EQ(object.GetComponents<Component>(), (std::vector<Component*>{&plain, &special}));
     EXPECT_EQ(SceneObject::Create("b").GetComponent<Marker>(), nullptr);
+}
+
+TEST(Find, AnExactTypeLookupSkipsDerivedTypesAndComponentsBeingDestroyed) {
+    GameLoop loop;
+    SceneObject& object = SceneObject::Create("a");
+    object.AddComponent<SpecialMarker>();
+    auto& doomed = object.AddComponent<Marker>();
+    EXPECT_EQ(object.GetComponentOfExactType<Marker>(), &doomed);
+    EXPECT_EQ(object.GetComponentOfExactType<Plain>(), nullptr);
+    Destroy(doomed);
+    loop.RunFrames(1, 0);
+    EXPECT_EQ(object.GetComponentOfExactType<Marker>(), nullptr);
+}
+
+// What was looked up among an object's components may be kept while its version stays.
+TEST(Find, TheComponentsVersionMovesOnWithEachAddAndTeardownAndIsNeverSharedByTwoObjects) {
+    GameLoop loop;
+    SceneObject& first = SceneObject::Create("first");
+    SceneObject& second = SceneObject::Create("second");
+    auto& marker = first.AddComponent<Marker>();
+    const uint64_t afterAdd = first.ComponentsVersion();
+    second.AddComponent<Marker>();
+    EXPECT_NE(second.ComponentsVersion(), afterAdd);
+    marker.SetEnabled(false);
+    loop.RunFrames(1, 0);
+    EXPECT_EQ(first.ComponentsVersion(), afterAdd);
+    Destroy(marker);
+    EXPECT_EQ(first.ComponentsVersion(), afterAdd);
+    loop.RunFrames(1, 0);
+    EXPECT_NE(first.ComponentsVersion(), afterAdd);
 }
 
 }  // namespace
