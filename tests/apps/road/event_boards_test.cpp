@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "app/popup/base_popup.h"
 #include "lobby/screens/event/achievement_event_views.h"
 #include "lobby/screens/event/attendance_event_view.h"
 #include "lobby/screens/event/event_popup.h"
 #include "lobby/screens/event/event_view_tab.h"
 #include "lobby/shell/main/lobby_main.h"
+#include "platform/scene/game_loop.h"
+#include "platform/scene/scene_manager.h"
 #include "road_fixture.h"
 
 namespace road_test {
@@ -25,7 +26,8 @@ using QARVO::Lobby::Event::EventPopup;
 constexpr const char* kMonthBoard = "Event_Attendance_Month";
 constexpr const char* kStackEvent = "AchievementStack_1";
 
-EventPopup* Events() { return dynamic_cast<EventPopup*>(UI::BasePopup::LastPopup()); }
+// The event popup wherever it stands, also below a reward popup that a board's claim opened over it.
+EventPopup* Events() { return platform::GameLoop::Current().GetSceneManager().FindFirst<EventPopup>(); }
 
 template <class View>
 bool Shows(const EventPopup& popup, const std::string& eventId) {
