@@ -148,6 +148,10 @@ def _common(p, name, design):
         slot = icons.SLOTS.get(name[len('IconParts_'):], icons.sword)
         p.add(box(2, 2, 62, 62, 10), with_alpha(rgb('#2A3040'), 0.55))
         slot(Inset(p, 0.8, 6.4, 6.4))
+    elif name.startswith('icon_event_achievementstack_'):
+        # The boss hunt's medal: a pale skull on dark iron.
+        icons.coin_at(p, 32, 33, 26, rgb('#5B6676'))
+        icons.skull(p, 32, 32, 14)
     elif name.startswith('icon_event_'):
         # The medal an achievement event counts its points in.
         icons.coin_at(p, 32, 33, 26, rgb('#F5C242'))

@@ -100,6 +100,11 @@ platform::Task<void> EventPopup::SetData(std::string eventId) {
     if (!alive || load.IsFaulted() || load.IsCanceled()) co_return;
     AbstractEventView* view = load.Result();
     if (!view) co_return;
+    // A tab pressed while this board loaded has taken over: this board stays hidden.
+    if (eventId != _selectedEventId) {
+        view->Deselect();
+        co_return;
+    }
     _selectedView = view;
     view->Select();
     view->Refresh();

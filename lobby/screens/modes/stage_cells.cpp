@@ -8,6 +8,16 @@
 #include "player/helpers/item_type_helper.h"
 
 namespace QARVO::Lobby::Modes {
+namespace {
+
+// A monster without a picture shows no icon rather than a blank quad.
+void ShowIcon(platform::Image& icon, std::string_view monsterId) {
+    auto sprite = UI::Constant::GetMonsterSprite(monsterId);
+    icon.SetEnabled(sprite != nullptr);
+    icon.SetSprite(std::move(sprite));
+}
+
+}  // namespace
 
 void MonsterElement::Awake() {
     if (platform::Button* button = _bt.Get()) button->onClick.AddListener([this] { OnClick_Monster(); });
@@ -19,7 +29,7 @@ void MonsterElement::OnDestroy() {
 
 void MonsterElement::SetData(const ::WaveData& waveData, const ::MonsterData& monster) {
     _monsterData = &monster;
-    if (platform::Image* icon = _monsterIcon.Get()) icon->SetSprite(UI::Constant::GetMonsterSprite(monster.GetId()));
+    if (platform::Image* icon = _monsterIcon.Get()) ShowIcon(*icon, monster.GetId());
     if (QvText* name = _name.Get()) name->SetLocale(monster.Name());
     if (QvText* hp = _hp.Get()) hp->SetText(Extensions::ConvertNumberUnit(monster.MaxHp * waveData.HpRate));
     if (QvText* armor = _armor.Get()) armor->SetText(Extensions::ConvertNumberUnit(waveData.ArmorRate * static_cast<float>(monster.Armor)));
@@ -36,7 +46,7 @@ void MonsterElement::SetData(const ::MonsterData* monster, OnClick onClick) {
     SetEmpty(false);
     _onClick = std::move(onClick);
     _monsterData = monster;
-    if (platform::Image* icon = _monsterIcon.Get()) icon->SetSprite(UI::Constant::GetMonsterSprite(monster->GetId()));
+    if (platform::Image* icon = _monsterIcon.Get()) ShowIcon(*icon, monster->GetId());
     if (QvText* name = _name.Get()) name->SetLocale(monster->Name());
     if (QvText* hp = _hp.Get()) hp->SetText(Extensions::ToMoneyString(monster->MaxHp));
     if (platform::Image* grade = _grade.Get()) grade->SetColor(ItemTypeHelper::ToGradeColor(monster->Grade));
@@ -75,7 +85,11 @@ void CharacterSlotElement::SetData(const std::shared_ptr<Model::DB::Character>& 
     if (platform::Image* glow = _backGlowImage.Get(); glow && info) {
         glow->SetColor(platform::Color::FromBytes(info->BackGlowColor.r, info->BackGlowColor.g, info->BackGlowColor.b, info->BackGlowColor.a));
     }
-    if (platform::Image* portrait = _characterImage.Get()) UI::Constant::SetCharacterSprite(*portrait, character->Id, character->Rank);
+    if (platform::Image* portrait = _characterImage.Get()) {
+        // Hidden until the portrait has loaded, so the placeholder quad never flashes white.
+        portrait->SetEnabled(false);
+        UI::Constant::SetCharacterSprite(*portrait, character->Id, character->Rank);
+    }
 }
 
 }  // namespace QARVO::Lobby::Modes

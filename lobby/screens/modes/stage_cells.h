@@ -28,6 +28,7 @@ public:
     void OnClick_Monster();
 
     const ::MonsterData* Monster() const { return _monsterData; }
+    platform::Image* Icon() const { return _monsterIcon.Get(); }
     platform::CanvasGroup* CanvasGroup() const { return _canvasGroup.Get(); }
     QvText* HpText() const { return _hp.Get(); }
     QvText* ArmorText() const { return _armor.Get(); }
@@ -68,6 +69,7 @@ public:
 
     CharacterSlotType SlotType() const { return _slotType; }
     const std::shared_ptr<Model::DB::Character>& ShownCharacter() const { return _character; }
+    platform::Image* Portrait() const { return _characterImage.Get(); }
 
     template <class Self>
     static void DeclareFields(platform::FieldDeclarations<Self>& fields) {

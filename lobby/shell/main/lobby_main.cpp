@@ -121,6 +121,7 @@ void LobbyMain::Awake() {
     EventDisp::EventDispatcher::Instance().Register(*this);
     if (MainView::CharacterLobbySlotPanel* slots = _characterSlotPanel.Get()) slots->Init();
     _instance = platform::Ref<LobbyMain>(this);
+    languageSubscription_ = LocaleManager::Instance().SubscribeLanguageChanged([this](platform::SystemLanguage) { SetPlayButton(); });
 }
 
 void LobbyMain::Start() {
@@ -149,6 +150,7 @@ void LobbyMain::OnDestroy() {
     *alive_ = false;
     if (::UI::QvButton* play = _BtPlay.Get()) play->onClick.RemoveAllListeners();
     EventDisp::EventDispatcher::Instance().Unregister(*this);
+    if (languageSubscription_ && LocaleManager::IsInit()) LocaleManager::Instance().UnsubscribeLanguageChanged(*languageSubscription_);
     if (_instance.Get() == this) _instance = {};
 }
 
@@ -391,6 +393,11 @@ void LobbyMain::SetBattlePower() {
     // Shown rounded, as every other battle-power figure is; stored cut to a whole number.
     if (QvText* text = _BattlePower.Get()) text->SetText(Extensions::ToCommaString(sum));
     MyInfo::SetBattlePower(sum > 0 ? static_cast<uint64_t>(sum) : 0);
+}
+
+std::string LobbyMain::PlayStageText() const {
+    const QvText* text = _playMapText.Get();
+    return text ? text->GetText() : std::string();
 }
 
 std::string LobbyMain::BattlePowerText() const {

@@ -11,6 +11,7 @@
 #include "app/widgets/qv_text.h"
 #include "foundation/event_disp/event_dispatcher.h"
 #include "foundation/event_disp/params/top_info_type.h"
+#include "foundation/locale/locale_manager.h"
 #include "lobby/screens/pass/pass_package_panel.h"
 #include "platform/async/task.h"
 #include "player/helpers/top_info_helper.h"
@@ -114,6 +115,7 @@ public:
     bool IsRefreshArmed() const { return refreshTime; }
     platform::DateTime NextDailyResetTime() const { return nextDailyResetTime; }
     std::string BattlePowerText() const;
+    std::string PlayStageText() const;
     const std::string& PlayMapId() const { return playMapId_; }
 
     template <class Self>
@@ -196,6 +198,8 @@ private:
     platform::DateTime nextDailyResetTime = platform::DateTime::MaxValue;
     std::string playMapId_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    // The Play button's stage name is formatted text, so it is written again in a newly chosen language.
+    std::optional<LocaleManager::SubscriptionId> languageSubscription_;
 };
 
 }  // namespace QARVO::Lobby

@@ -100,6 +100,8 @@ TEST_F(ModeSelectionTest, GoldenScreens) {
 
     MapInfoPopup* stage = OpenStage("Chapter_1");
     ASSERT_NE(stage, nullptr);
+    const platform::Image* portrait = stage->PartySlot(0)->Portrait();
+    ASSERT_TRUE(WaitUntil([portrait] { return portrait->Enabled() && portrait->Sprite() != nullptr; }, "the party portrait"));
     driver_->AdvanceFrames(30);
     ExpectScreen("stage_popup");
     stage->Close();

@@ -81,6 +81,31 @@ TEST_F(StagePopupTest, ShowsTheRewardsPartyMonstersAndPriceOfAFixturePlayer) {
     EXPECT_FLOAT_EQ(popup->MonsterScrollView()->HorizontalNormalizedPosition(), 1.0f);
 }
 
+// A picture is seen when its image draws, has a sprite and is not see-through.
+std::string Look(const platform::Image* image) {
+    if (!image || !image->Owner().ActiveInHierarchy() || !image->Enabled()) return "hidden";
+    if (!image->Sprite()) return "no sprite";
+    return image->GetColor().a > 0 ? "drawn" : "transparent";
+}
+
+TEST_F(StagePopupTest, PartyAndFoeCardsDrawTheirPictures) {
+    Equip("4", 1, 2, 12);
+    Equip("2", 2, 3, 5);
+    MapInfoPopup* popup = OpenStage("Chapter_1");
+    ASSERT_NE(popup, nullptr);
+    const auto* first = popup->PartySlot(0);
+    const auto* second = popup->PartySlot(1);
+    ASSERT_TRUE(WaitUntil([&] { return Look(first->Portrait()) == "drawn" && Look(second->Portrait()) == "drawn"; }, "both party portraits"));
+    EXPECT_EQ(Look(popup->PartySlot(2)->Portrait()), "hidden") << "an empty slot shows no portrait";
+    size_t shown = 0;
+    for (const auto& cell : popup->Elements()) {
+        if (!cell->Owner().ActiveInHierarchy()) continue;
+        ++shown;
+        EXPECT_EQ(Look(cell->Icon()), "drawn") << cell->Monster()->GetId();
+    }
+    EXPECT_EQ(shown, 6u);
+}
+
 TEST_F(StagePopupTest, AStageWithFewerMonstersHidesTheSpareCells) {
     Equip("4", 1, 1, 1);
     MapInfoPopup* popup = OpenStage("Chapter_1");

@@ -157,6 +157,22 @@ TEST_F(EventPopupTest, TabsSwitchBetweenCachedViews) {
     EXPECT_EQ(popup->CachedView("Event_Attendance_Week"), week);
 }
 
+// A board that finishes loading after another tab was pressed stays hidden under the board pressed last.
+TEST_F(EventPopupTest, ABoardLoadedAfterALaterTabPressStaysHidden) {
+    SetDay("Event_Attendance_Week", 3);
+    EventPopup* popup = Open("Event_Attendance_Week", false);
+    ASSERT_NE(popup, nullptr);
+    QARVO::Lobby::Event::AbstractEventView* week = popup->SelectedView();
+    popup->OnClick_ViewTab("Event_Month");
+    popup->OnClick_ViewTab("Event_Attendance_Week");
+    ASSERT_TRUE(WaitUntil([popup] { return popup->CachedView("Event_Month") != nullptr; }, "the month board's load"));
+    driver_->AdvanceFrames(2);
+    EXPECT_EQ(popup->SelectedEventId(), "Event_Attendance_Week");
+    EXPECT_EQ(popup->SelectedView(), week);
+    EXPECT_TRUE(week->IsShow());
+    EXPECT_FALSE(popup->CachedView("Event_Month")->IsShow());
+}
+
 TEST_F(EventPopupTest, GoldenAttendanceBoard) {
     HideEvent("Event_Month");
     HideEvent("Event_Festival");

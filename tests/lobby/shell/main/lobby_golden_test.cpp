@@ -14,6 +14,9 @@
 #include "lobby/screens/mail/mail_panel.h"
 #include "lobby/shell/main/lobby_main.h"
 #include "lobby/shell/nickname/change_nick_name_popup.h"
+#include "lobby/shell/setting/setting_panel.h"
+#include "data/static_data/test_store.h"
+#include "platform/scene/scene_object.h"
 #include "platform/core/log.h"
 #include "player/db/account.h"
 #include "player/db/character.h"
@@ -122,6 +125,27 @@ TEST_F(LobbyScreens, TheNicknamePopupWithAValidName) {
     Advance(0.5);
     EXPECT_TRUE(popup->IsShownValid());
     ExpectScreen("nickname_popup");
+}
+
+// The stage name on the Play button is formatted text, so a language chosen in the settings writes it again.
+TEST_F(LobbyScreens, ThePlayButtonsStageNameFollowsTheChosenLanguage) {
+    ASSERT_NE(lobby, nullptr);
+    ASSERT_EQ(lobby->PlayMapId(), "Chapter_1");
+    // This lobby runs without the design tables: the stage it plays next is given here.
+    auto& stages = StaticInfo::Instance().MapDetailInfo;
+    if (!stages) StaticInfo::Instance().RegisterTables();
+    ASSERT_NE(stages, nullptr);
+    if (!(*stages)["Chapter_1"]) {
+        TestStore::AddRows(stages, R"([{"Id": "Chapter_1", "GroupType": "Chapter_1", "WaveId": "Wave_Chapter_1",
+            "MapUI": {"MapType": "Normal", "MapNodePosType": "Mid", "MapPathType": "Right", "Column": 1, "Number": 1}}])");
+    }
+    lobby->SetPlayButton();
+    EXPECT_EQ(lobby->PlayStageText(), "Emberfield 1");
+    auto& settings = platform::SceneObject::Create("Settings").AddComponent<QARVO::Lobby::Setting::SettingPanel>();
+    settings.ChangeLanguage(platform::SystemLanguage::Korean);
+    EXPECT_EQ(lobby->PlayStageText(), "잿불 들판 1");
+    settings.ChangeLanguage(platform::SystemLanguage::English);
+    EXPECT_EQ(lobby->PlayStageText(), "Emberfield 1");
 }
 
 }  // namespace

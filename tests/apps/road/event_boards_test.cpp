@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "lobby/screens/event/achievement_event_views.h"
+#include "lobby/screens/event/attendance_event_view.h"
+#include "lobby/screens/event/event_popup.h"
+#include "lobby/screens/event/event_view_tab.h"
+#include "lobby/shell/main/lobby_main.h"
+#include "platform/scene/game_loop.h"
+#include "platform/scene/scene_manager.h"
+#include "road_fixture.h"
+
+namespace road_test {
+namespace {
+
+using QARVO::Lobby::LobbyMain;
+using QARVO::Lobby::Event::AbstractEventView;
+using QARVO::Lobby::Event::AchievementStackEventView;
+using QARVO::Lobby::Event::Attendance21EventView;
+using QARVO::Lobby::Event::EventPopup;
+
+constexpr const char* kMonthBoard = "Event_Attendance_Month";
+constexpr const char* kStackEvent = "AchievementStack_1";
+
+// The event popup wherever it stands, also below a reward popup that a board's claim opened over it.
+EventPopup* Events() { return platform::GameLoop::Current().GetSceneManager().FindFirst<EventPopup>(); }
+
+template <class View>
+bool Shows(const EventPopup& popup, const std::string& eventId) {
+    const AbstractEventView* view = popup.SelectedView();
+    return view && view->EventId() == eventId && dynamic_cast<const View*>(view) && view->Owner().ActiveInHierarchy();
+}
+
+// A new account finds the month-long attendance board and the stacked achievement event in the lobby's
+// events, each drawn by its own board, and is checked in on the month board from its first day.
+TEST_F(RoadFixture, ANewAccountReachesTheMonthBoardAndTheStackedEvent) {
+    Start();
+    ASSERT_TRUE(SettleInLobby(std::chrono::seconds(180))) << "the lobby was not entered";
+    std::vector<std::string> checkedIn;
+    for (const platform::Document& attendance : Stored("Attendance")) checkedIn.push_back(attendance.Id());
+    EXPECT_NE(std::find(checkedIn.begin(), checkedIn.end(), kMonthBoard), checkedIn.end()) << "no check-in on the month board";
+
+    LobbyMain::Instance()->OnClick_Event();
+    ASSERT_TRUE(RunUntilSoon([] { return Events() && !Events()->TabButtons().empty(); })) << "no event popup with tabs";
+    EventPopup* popup = Events();
+    std::vector<std::string> tabs;
+    for (const auto* tab : popup->TabButtons()) tabs.push_back(tab->EventId());
+    EXPECT_NE(std::find(tabs.begin(), tabs.end(), kMonthBoard), tabs.end());
+    ASSERT_NE(std::find(tabs.begin(), tabs.end(), kStackEvent), tabs.end());
+
+    popup->OnClick_ViewTab(kMonthBoard);
+    EXPECT_TRUE(RunUntilSoon([popup] { return Shows<Attendance21EventView>(*popup, kMonthBoard); })) << "the 21-day board did not show";
+    popup->OnClick_ViewTab(kStackEvent);
+    EXPECT_TRUE(RunUntilSoon([popup] { return Shows<AchievementStackEventView>(*popup, kStackEvent); })) << "the stacked event did not show";
+}
+
+}  // namespace
+}  // namespace road_test
