@@ -20,8 +20,8 @@ function(list_documents out)
   set(${out} "${listed}" PARENT_SCOPE)
 endfunction()
 
-execute_process(COMMAND ${CMAKE_COMMAND} -E env QARVO_HOME=${WORK} "${GAME}" --headless --frames 3000000 --until-lobby
-                RESULT_VARIABLE code ERROR_VARIABLE err)
+execute_process(COMMAND ${CMAKE_COMMAND} -E env QARVO_HOME=${WORK} "${GAME}" --headless --frames 1000000000 --until-lobby
+                TIMEOUT 300 RESULT_VARIABLE code ERROR_VARIABLE err)
 if(NOT code EQUAL 0 OR NOT err MATCHES "The lobby is ready; the run ends")
   message(FATAL_ERROR "the first run did not reach the lobby (exit ${code}):\n${err}")
 endif()
@@ -30,10 +30,10 @@ if(NOT before MATCHES "/Character 1 ")
   message(FATAL_ERROR "the new account holds no starting character:\n${before}")
 endif()
 
-# The run ends by itself once the battle's result has been handled; the frame count only bounds a run
-# that never gets there, far beyond what sign-in, the lobby and the battle take on a crowded machine.
-execute_process(COMMAND ${CMAKE_COMMAND} -E env QARVO_HOME=${WORK} "${GAME}" --headless --frames 3000000 --stage Chapter_1 --seed 3
-                RESULT_VARIABLE code ERROR_VARIABLE err)
+# Each run ends by itself, at the lobby or once the battle's result has been handled; idle headless frames
+# take microseconds, so a run that never gets there is stopped by time, not frames.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env QARVO_HOME=${WORK} "${GAME}" --headless --frames 1000000000 --stage Chapter_1 --seed 3
+                TIMEOUT 300 RESULT_VARIABLE code ERROR_VARIABLE err)
 if(NOT code EQUAL 0)
   message(FATAL_ERROR "the battle run exited ${code}:\n${err}")
 endif()
