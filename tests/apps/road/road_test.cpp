@@ -99,6 +99,10 @@ TEST_F(RoadFixture, AFreshAccountPlaysTheFirstStageFromThePlayButtonAndComesBack
     // The popup is made first and handed the result once its template is there.
     ASSERT_TRUE(RunUntilSoon([result] { return !result->Rows().empty() && result->Rows()[0].Get() && result->Rows()[0].Get()->Player(); }))
         << "the result popup shows no party row";
+    // The result shown is stored, the stage's price spent with it. The balance is read here, since back
+    // in the lobby stamina refills with the time played, and virtual frames run far faster than the clock.
+    const int64_t staminaAfterSpending = Balances(Stored("Money")).at("Stamina");
+    EXPECT_EQ(staminaAfterSpending, before.at("Stamina") - staminaPrice);
     const ::PlayerResult& fighter = *result->Rows()[0].Get()->Player();
     EXPECT_GT(fighter.PlayerStatisticsInfo.Kill, 0) << fighter.CharacterId << " fought nobody";
     ASSERT_TRUE(RunUntilSoon([result] { return !result->IsPlaying() && result->ButtonGroup() && result->ButtonGroup()->Alpha() >= 1; }))
@@ -114,14 +118,14 @@ TEST_F(RoadFixture, AFreshAccountPlaysTheFirstStageFromThePlayButtonAndComesBack
     EXPECT_TRUE(LobbyMain::Instance()->Owner().ActiveInHierarchy());
     EXPECT_EQ(LobbyMain::Instance()->PlayMapId(), kSecondStage);
 
-    // The store holds the clear, the stamina spent and the rewards, as the lobby shows them.
+    // The store holds the clear and the rewards, as the lobby shows them.
     const std::vector<platform::Document> clears = Stored("MapClear");
     const platform::Document* clear = FindById(clears, kFirstStage);
     ASSERT_NE(clear, nullptr) << "the stage has no clear record";
     ASSERT_NE(clear->Find("RewardedStar"), nullptr);
     EXPECT_GE(clear->Find("RewardedStar")->AsInteger(), 1);
     const auto after = Balances(Stored("Money"));
-    EXPECT_EQ(after.at("Stamina"), before.at("Stamina") - staminaPrice);
+    EXPECT_GE(after.at("Stamina"), staminaAfterSpending) << "only the refill by time adds to it after the battle";
     const QARVO::StaticData::MapDetailInfo* stage = (*StaticInfo::Instance().MapDetailInfo)[kFirstStage];
     ASSERT_NE(stage, nullptr);
     EXPECT_GE(after.at("Gold"), before.at("Gold") + stage->RewardGold);
