@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <thread>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,13 +45,26 @@ protected:
     // Builds the shell and loads the entry scene; with `tutorials`, a new account plays them.
     void Start(bool tutorials = false);
     // Frames until the condition holds, for at most `seconds` of real time: loads run on worker threads
-    // at their own pace, however fast the virtual frames go.
+    // at their own pace, however fast the virtual frames go. The virtual clock runs at most
+    // kMaxClockSpeedUp times the real one: an idle frame takes microseconds, and unbounded it would
+    // pass hours of play while a worker reads the store (stamina refills, the idle lock screen).
     template <class Condition>
     bool RunUntilSoon(Condition done, std::chrono::seconds seconds = std::chrono::seconds(60)) {
-        const auto limit = std::chrono::steady_clock::now() + seconds;
-        while (!done() && std::chrono::steady_clock::now() < limit) driver_->AdvanceFrames(1);
+        const auto start = std::chrono::steady_clock::now();
+        const auto limit = start + seconds;
+        double played = 0;
+        while (!done() && std::chrono::steady_clock::now() < limit) {
+            const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+            if (played > kMaxClockSpeedUp * elapsed.count()) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                continue;
+            }
+            driver_->AdvanceFrames(1);
+            played += platform::UiTestDriver::kFrameSeconds;
+        }
         return done();
     }
+    static constexpr double kMaxClockSpeedUp = 20;
     // Frames until the lobby is entered and settled, for at most `seconds` of real time, closing what the
     // entry shows as a player would: each attendance popup claims its day's reward by itself, then the
     // player closes the reward and the popup. Settled: the daily refresh armed, today's attendance
