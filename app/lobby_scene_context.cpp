@@ -48,6 +48,9 @@ void LobbySceneContext::AdoptCanvases() {
     Adopt(manager.PopupCanvas, canvases.Popup);
     Adopt(manager.FullPopupCanvas, canvases.FullPopup);
     Adopt(manager.SystemPopupCanvas, canvases.SystemPopup);
+    adoptedPopup_ = canvases.Popup;
+    adoptedFullPopup_ = canvases.FullPopup;
+    adoptedSystemPopup_ = canvases.SystemPopup;
 }
 
 platform::FrameRoutine LobbySceneContext::EnterRoutine() {
@@ -76,7 +79,18 @@ platform::FrameRoutine LobbySceneContext::EnterRoutine() {
     if (LoadingContext* loading = CurrentLoadingContext()) loading->OnFinishLoading();
 }
 
+// The lobby's canvases go with the next scene load; a popup that finishes loading after that must not
+// stretch itself under one of them.
+void LobbySceneContext::ForgetSceneCanvases() {
+    GameManager& manager = GameManager::Instance();
+    if (adoptedPopup_ && manager.PopupCanvas == adoptedPopup_) manager.PopupCanvas = nullptr;
+    if (adoptedFullPopup_ && manager.FullPopupCanvas == adoptedFullPopup_) manager.FullPopupCanvas = nullptr;
+    if (adoptedSystemPopup_ && manager.SystemPopupCanvas == adoptedSystemPopup_) manager.SystemPopupCanvas = nullptr;
+    adoptedPopup_ = adoptedFullPopup_ = adoptedSystemPopup_ = nullptr;
+}
+
 platform::FrameRoutine LobbySceneContext::LeaveContext() {
     QARVO::Play::Manager::ContextSounds::Leave();
+    ForgetSceneCanvases();
     co_yield platform::WaitNextFrame{};
 }
