@@ -13,10 +13,23 @@ std::function<LoadingContext*()>& Source() {
 
 LoadingContext* CurrentLoadingContext() { return Source() ? Source()() : nullptr; }
 
-void SetCurrentLoadingContextSource(std::function<LoadingContext*()> source) { Source() = std::move(source); }
+void SetCurrentLoadingContextSource(std::function<LoadingContext*()> source) {
+    Source() = std::move(source);
+    if (!Source()) {
+        SetLoadingStepReceiver({});
+        return;
+    }
+    SetLoadingStepReceiver({
+        [](EntryToLobbyStep step) {
+            if (LoadingContext* context = CurrentLoadingContext()) context->SetEntryToLobbyStep(step);
+        },
+        [](LobbyToInGameStep step) {
+            if (LoadingContext* context = CurrentLoadingContext()) context->SetLobbyToInGameStep(step);
+        },
+        [] {
+            if (LoadingContext* context = CurrentLoadingContext()) context->OnFinishLoading();
+        },
+    });
+}
 
 bool HasCurrentLoadingContextSource() { return static_cast<bool>(Source()); }
-
-void ReportEntryToLobbyStep(EntryToLobbyStep step) {
-    if (LoadingContext* context = CurrentLoadingContext()) context->SetEntryToLobbyStep(step);
-}

@@ -4,18 +4,20 @@
 #include <utility>
 
 #include "app/current_loading_context.h"
-#include "app/popup/base_popup.h"
-#include "app/services/battle_result_adapter.h"
 #include "app/loading_page.h"
+#include "app/services/battle_result_adapter.h"
 #include "app/stand_in_loading_page.h"
-#include "app/ui_neighbours.h"
+#include "battle/core/scene/battle_shell.h"
 #include "battle/view/manager/effect_manager.h"
 #include "battle/view/presentation/effect_battle_presentation.h"
 #include "cloud/tabulon_manager.h"
-#include "services/internal/reward_service.h"
+#include "foundation/time/game_server_clock.h"
 #include "platform/core/log.h"
 #include "platform/datetime/time_span.h"
 #include "platform/scene/game_loop.h"
+#include "services/internal/reward_service.h"
+#include "ui/popup/base_popup.h"
+#include "ui/ui_neighbours.h"
 
 namespace {
 
@@ -32,12 +34,25 @@ std::chrono::nanoseconds ElapsedSinceStartUp() { return platform::GameLoop::Curr
 void GameManager::Init() {
     Owner().KeepAcrossSceneLoads();
     _serverTime.Follow(ElapsedSinceStartUp());
+    GameServerClock::Register(&_serverTime);
+    UI::PopupCanvasSet::PutInForce(this);
     SetCurrentLoadingContextSource([this] { return CurrentLoadingContext(); });
-    reportsLoadingSteps_ = true;
+    isTheInstance_ = true;
     _gamePlaySceneContext.SetPresentation(std::make_unique<QARVO::Play::View::EffectBattlePresentation>());
     _gamePlaySceneContext.SetResultService(std::make_shared<BattleResultAdapter>());
     _gamePlaySceneContext.SetRewardSimulator(std::make_shared<QARVO::Server::InternalService::RewardSimulator>());
     InstallEffectHooks();
+    InstallBattleShell();
+}
+
+// The battle's screens ask the game manager about the tool mode and the way out of the battle.
+void GameManager::InstallBattleShell() {
+    QARVO::Play::BattleShell::Installed() = {
+        [this] { return IsToolMode; },
+        [this] { return currentSceneContext_ == &_gamePlaySceneContext; },
+        [this] { _gamePlaySceneContext.CleanUpAndGoToLobby(); },
+        [this] { _gamePlaySceneContext.ResumeGame(); },
+    };
 }
 
 // The interface sounds play through the effect manager, unless something else was installed first.
@@ -49,7 +64,12 @@ void GameManager::InstallEffectHooks() {
 }
 
 void GameManager::OnDestroy() {
-    if (reportsLoadingSteps_) SetCurrentLoadingContextSource({});
+    if (isTheInstance_) {
+        SetCurrentLoadingContextSource({});
+        QARVO::Play::BattleShell::Installed() = {};
+    }
+    GameServerClock::Unregister(&_serverTime);
+    UI::PopupCanvasSet::Withdraw(this);
     SingletonForComponent::OnDestroy();
 }
 

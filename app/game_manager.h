@@ -4,19 +4,16 @@
 #include <string>
 
 #include "app/abstract_scene_context.h"
-#include "foundation/asset/game_context_type.h"
+#include "app/game_play_scene_context.h"
 #include "app/loading_context.h"
 #include "app/lobby_scene_context.h"
-#include "foundation/time/server_time.h"
 #include "battle/core/scene/game_play_data.h"
-#include "battle/core/scene/game_play_scene_context.h"
+#include "foundation/asset/game_context_type.h"
 #include "foundation/singleton_for_component.h"
+#include "foundation/time/server_time.h"
 #include "platform/datetime/date_time.h"
 #include "platform/scene/frame_routine.h"
-
-namespace platform {
-class Canvas;
-}
+#include "ui/popup/popup_canvas_set.h"
 
 // The one persistent scene object of a run: it owns the server clock, the lobby and battle scene
 // contexts and the current one, and the three popup canvases of the current scene. Every frame it
@@ -25,14 +22,11 @@ class Canvas;
 //
 // Lifetime: the contexts and the clock live as long as the manager; the canvases belong to the scene
 // that handed them over and are replaced by each context that is entered.
-class GameManager : public SingletonForComponent<GameManager> {
+//
+// Its popup canvases (PopupCanvas, FullPopupCanvas, SystemPopupCanvas) and its clock are the ones the
+// popups and the time displays use while it lives.
+class GameManager : public SingletonForComponent<GameManager>, public UI::PopupCanvasSet {
 public:
-    // Where ordinary, full-screen and system popups (message boxes, the network lock) are placed;
-    // nullptr until a scene hands its canvases over.
-    platform::Canvas* PopupCanvas = nullptr;
-    platform::Canvas* FullPopupCanvas = nullptr;
-    platform::Canvas* SystemPopupCanvas = nullptr;
-
     // True while a scene switch runs the current context's leave routine.
     bool IsLeavingCurrentScene = false;
     bool IsToolMode = false;
@@ -85,10 +79,12 @@ protected:
 
 private:
     static void InstallEffectHooks();
+    void InstallBattleShell();
 
     AbstractSceneContext* currentSceneContext_ = nullptr;
     LobbySceneContext _lobbySceneContext;
     QARVO::Play::GamePlaySceneContext _gamePlaySceneContext;
     ::ServerTime _serverTime;
-    bool reportsLoadingSteps_ = false;
+    // Set in Init: this one installed the loading source and the battle shell, and withdraws them.
+    bool isTheInstance_ = false;
 };

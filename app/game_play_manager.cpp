@@ -1,8 +1,8 @@
 #include "app/game_play_manager.h"
 
 #include "app/game_manager.h"
+#include "app/game_play_scene_context.h"
 #include "battle/core/play_time/play_time_info.h"
-#include "battle/core/scene/game_play_scene_context.h"
 #include "platform/ui/canvas.h"
 
 using QARVO::EventDisp::EventDispatcher;

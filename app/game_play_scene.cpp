@@ -1,7 +1,6 @@
 #include "app/game_play_scene.h"
 
 #include "app/game_play_manager.h"
-#include "app/popup/ui_main_camera.h"
 #include "app/scene_manager.h"
 #include "battle/view/camera/battle_camera.h"
 #include "battle/view/camera/camera_shake.h"
@@ -13,6 +12,7 @@
 #include "platform/scene/scene_manager.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_node.h"
+#include "ui/popup/ui_main_camera.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <optional>
 #include <string>
 
-#include "app/entry_to_lobby_step.h"
 #include "app/in_game_to_lobby_step.h"
 #include "app/loading_type.h"
-#include "app/lobby_to_in_game_step.h"
+#include "foundation/asset/entry_to_lobby_step.h"
+#include "foundation/asset/lobby_to_in_game_step.h"
 #include "platform/scene/frame_routine.h"
 #include "platform/scene/ref.h"
 #include "platform/scene/routine_handle.h"

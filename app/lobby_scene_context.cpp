@@ -4,18 +4,18 @@
 #include <string>
 
 #include "app/current_loading_context.h"
-#include "app/energy_save_controller.h"
 #include "app/game_manager.h"
 #include "app/lobby_entry_hooks.h"
-#include "app/services/ads_manager.h"
 #include "app/services/service_manager.h"
+#include "battle/view/manager/context_sounds.h"
 #include "foundation/prefs/player_prefs_key.h"
 #include "foundation/prefs/player_prefs_manager.h"
-#include "platform/async/fire_and_forget.h"
 #include "platform/async/failure_text.h"
+#include "platform/async/fire_and_forget.h"
 #include "platform/core/log.h"
 #include "platform/scene/game_loop.h"
-#include "battle/view/manager/context_sounds.h"
+#include "services/ads/ads_manager.h"
+#include "ui/device/energy_save_controller.h"
 
 namespace {
 

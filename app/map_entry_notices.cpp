@@ -1,9 +1,9 @@
 #include "app/map_entry_notices.h"
 
-#include "app/lobby_common/system_message_panel.h"
-#include "app/message_box/check_message_box.h"
-#include "app/ui_neighbours.h"
 #include "foundation/locale/code_locale_manager.h"
+#include "ui/lobby_common/system_message_panel.h"
+#include "ui/message_box/check_message_box.h"
+#include "ui/ui_neighbours.h"
 
 namespace UI {
 

@@ -5,14 +5,12 @@
 #include <utility>
 
 #include "app/abstract_scene_context.h"
-#include "app/entry/shell_wiring.h"
 #include "app/entry/starter.h"
 #include "app/game_manager.h"
 #include "app/game_play_scene.h"
 #include "app/map_entry_notices.h"
 #include "app/services/service_manager.h"
-#include "app/ui_component_types.h"
-#include "app/ui_neighbours.h"
+#include "assembly/shell_wiring.h"
 #include "battle/core/play_time/play_time_info.h"
 #include "battle/view/manager/effect_manager.h"
 #include "foundation/hooks/empty_slot.h"
@@ -22,9 +20,11 @@
 #include "platform/core/log.h"
 #include "platform/scene/frame_routine.h"
 #include "player/map_entry/map_helper.h"
-#include "services/service/growth/equipment_service.h"
-#include "services/service/growth/rune_service.h"
-#include "services/service/neighbours/service_neighbours.h"
+#include "services/growth/equipment_service.h"
+#include "services/growth/rune_service.h"
+#include "services/neighbours/service_neighbours.h"
+#include "ui/ui_component_types.h"
+#include "ui/ui_neighbours.h"
 
 namespace QARVO::Assembly {
 namespace {

@@ -8,9 +8,7 @@
 #include "app/game_manager.h"
 #include "app/loading_page.h"
 #include "app/lobby_entry_hooks.h"
-#include "app/rewards/reward_neighbours.h"
-#include "app/ui_helpers/shortcut_screens.h"
-#include "app/ui_neighbours.h"
+#include "battle/core/scene/battle_shell.h"
 #include "battle/core/systems/fever_system.h"
 #include "battle/core/systems/game_system.h"
 #include "battle/core/systems/loading_system.h"
@@ -21,11 +19,16 @@
 #include "battle/core/world/system_cache.h"
 #include "battle/view/presentation/effect_battle_presentation.h"
 #include "battle/view/result/game_result_popup.h"
+#include "foundation/time/game_server_clock.h"
 #include "lobby/characters/lobby_main_hooks.h"
 #include "platform/assets/atlas_requests.h"
 #include "player/combine/combine_helper.h"
 #include "player/map_entry/map_helper.h"
-#include "services/service/neighbours/service_neighbours.h"
+#include "services/neighbours/service_neighbours.h"
+#include "ui/helpers/shortcut_screens.h"
+#include "ui/popup/popup_canvas_set.h"
+#include "ui/rewards/reward_neighbours.h"
+#include "ui/ui_neighbours.h"
 
 namespace QARVO::Assembly {
 namespace {
@@ -111,7 +114,15 @@ void CountShellSlots(Census& census) {
     census.Hook("EntryBootstrap::OpenUrl", EntryPoint::EntryBootstrap::OpenUrl,
                 "this platform has no system browser: the address is logged instead");
     census.Hook("EntryBootstrap::SetTutorialForceDone", EntryPoint::EntryBootstrap::SetTutorialForceDone);
-    census.Slot("CurrentLoadingContextSource", HasCurrentLoadingContextSource(), "the game manager installs it when it starts");
+    constexpr const char* kGameManagerInstalls = "the game manager installs it when it starts";
+    census.Slot("CurrentLoadingContextSource", HasCurrentLoadingContextSource(), kGameManagerInstalls);
+    census.Slot("GameServerClock", GameServerClock::IsRegistered(), kGameManagerInstalls);
+    census.Slot("PopupCanvasSet", UI::PopupCanvasSet::InForce() != nullptr, kGameManagerInstalls);
+    const Play::BattleShell& battle = Play::BattleShell::Installed();
+    census.Hook("BattleShell::IsToolMode", battle.IsToolMode, kGameManagerInstalls);
+    census.Hook("BattleShell::IsBattleCurrent", battle.IsBattleCurrent, kGameManagerInstalls);
+    census.Hook("BattleShell::GoToLobby", battle.GoToLobby, kGameManagerInstalls);
+    census.Hook("BattleShell::ResumeBattle", battle.ResumeBattle, kGameManagerInstalls);
     census.Slot("AtlasRequests::Handler", platform::AtlasRequests::HasHandler(), "the asset service installs it at start-up");
     census.Slot("CombineHelper::BadgeRefresh", ::EnhanceHelper::CombineHelper::HasBadgeRefresh(),
                 "the lobby's badge tree installs it when it is built; no badge exists before");

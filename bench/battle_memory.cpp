@@ -34,11 +34,9 @@
 #include <vector>
 
 #include "app/abstract_scene_context.h"
-#include "bench/support/shipped_lobby.h"
 #include "app/entry/entry_bootstrap.h"
 #include "app/entry/starter.h"
 #include "app/game_manager.h"
-#include "app/popup/base_popup.h"
 #include "app/services/service_manager.h"
 #include "assembly/game_composition.h"
 #include "battle/core/scene/game_play_data.h"
@@ -46,11 +44,12 @@
 #include "battle/view/panels/skill_option_panel.h"
 #include "battle/view/panels/skill_option_select_slot.h"
 #include "battle/view/result/game_result_popup.h"
+#include "bench/support/shipped_lobby.h"
 #include "cloud/commit_pipeline.h"
 #include "cloud/store_provisioning.h"
-#include "foundation/type_name.h"
 #include "foundation/prefs/player_prefs_key.h"
 #include "foundation/prefs/player_prefs_manager.h"
+#include "foundation/type_name.h"
 #include "lobby/shell/loading/loading_page.h"
 #include "lobby/shell/main/lobby_main.h"
 #include "lobby/shell/tutorial/tutorial_manager.h"
@@ -68,6 +67,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/ui_system.h"
 #include "player/my_info/my_info.h"
+#include "ui/popup/base_popup.h"
 
 // Every C++ allocation of the process is counted while it lives, so a battle that leaves objects behind
 // shows as more live allocations after the last battle than after the first, whatever the allocator

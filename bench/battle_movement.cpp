@@ -4,7 +4,6 @@
 #include <memory>
 #include <vector>
 
-#include "battle/abilities/records/maps/map_data.h"
 #include "battle/core/bootstrap/bootstrap.h"
 #include "battle/core/component_managers/arche_type.h"
 #include "battle/core/components/move_component.h"
@@ -17,6 +16,7 @@
 #include "battle/core/systems/map_system.h"
 #include "battle/core/systems/move_system.h"
 #include "battle/core/systems/status_system.h"
+#include "data/battle_records/maps/map_data.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/scene/game_loop.h"

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "battle/abilities/records/actors/character_data.h"
 #include "battle/core/components/status_component.h"
 #include "battle/core/stats/status_helper.h"
 #include "battle/core/systems/status_system.h"
+#include "data/battle_records/actors/character_data.h"
 #include "platform/scene/game_loop.h"
 
 namespace {

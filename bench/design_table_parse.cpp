@@ -11,12 +11,12 @@
 #include <nlohmann/json.hpp>
 
 #include "data/records/string_key_data.h"
-#include "data/table_reader/json_reader.h"
 #include "data/tables/key_value_info.h"
 #include "data/tables/table_rows.h"
 #include "data/vocabulary/grade.h"
 #include "foundation/asset/addressable_asset_service.h"
 #include "foundation/asset/asset_manager.h"
+#include "foundation/table_reader/json_reader.h"
 #include "platform/assets/asset_store.h"
 #include "platform/scene/game_loop.h"
 #include "tests/support/temporary_folder.h"

@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include "battle/abilities/records/effects/effect_data.h"
 #include "battle/core/play_time/play_time_info.h"
 #include "battle/view/manager/effect_manager.h"
+#include "data/battle_records/effects/effect_data.h"
 #include "platform/scene/game_loop.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <memory>
 #include <utility>
 
-#include "app/logged_locale.h"
-#include "app/message_box/message_box.h"
 #include "platform/core/log.h"
+#include "ui/logged_locale.h"
+#include "ui/message_box/message_box.h"
 
 namespace EntryPoint {
 

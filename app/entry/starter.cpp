@@ -4,11 +4,11 @@
 #include <string>
 
 #include "app/game_manager.h"
-#include "app/popup/back_button_controller.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_node.h"
+#include "ui/popup/back_button_controller.h"
 
 namespace EntryPoint {
 namespace {

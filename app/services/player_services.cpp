@@ -2,9 +2,9 @@
 
 #include "cloud/tabulon_manager.h"
 #include "cloud/tabulon_paths.h"
-#include "services/service/social/shared_documents.h"
-#include "services/service/social/tabulon_friend.h"
-#include "services/service/social/tabulon_ranking.h"
+#include "services/social/shared_documents.h"
+#include "services/social/tabulon_friend.h"
+#include "services/social/tabulon_ranking.h"
 
 namespace {
 

@@ -2,20 +2,20 @@
 
 #include <vector>
 
-#include "services/service/account/account_service.h"
-#include "services/service/character/character_service.h"
-#include "services/service/daily/stamina_service.h"
-#include "services/service/daily/time_reward_service.h"
-#include "services/service/event/gacha_event_service.h"
-#include "services/service/ingame/in_game_service.h"
-#include "services/service/mail/mail_service.h"
-#include "services/service/mail/patrol_service.h"
-#include "services/service/pass/reward_service.h"
-#include "services/service/quest/mission_service.h"
-#include "services/service/shop/shop_service.h"
-#include "services/service/social/friend_service.h"
-#include "services/service/social/ranking_service.h"
-#include "services/service/tutorial/user_log_service.h"
+#include "services/account/account_service.h"
+#include "services/character/character_service.h"
+#include "services/daily/stamina_service.h"
+#include "services/daily/time_reward_service.h"
+#include "services/event/gacha_event_service.h"
+#include "services/ingame/in_game_service.h"
+#include "services/mail/mail_service.h"
+#include "services/mail/patrol_service.h"
+#include "services/pass/reward_service.h"
+#include "services/quest/mission_service.h"
+#include "services/shop/shop_service.h"
+#include "services/social/friend_service.h"
+#include "services/social/ranking_service.h"
+#include "services/tutorial/user_log_service.h"
 
 class ServerTime;
 

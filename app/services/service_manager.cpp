@@ -6,11 +6,10 @@
 #include "app/current_loading_context.h"
 #include "app/entry/social_login.h"
 #include "app/game_manager.h"
-#include "app/locale/system_language_extension.h"
-#include "app/services/cloudvane_analytics_manager.h"
 #include "data/store/static_info.h"
 #include "foundation/coroutine_manager.h"
 #include "foundation/locale/locale_manager.h"
+#include "foundation/locale/system_language_extension.h"
 #include "foundation/prefs/player_prefs_key.h"
 #include "foundation/prefs/player_prefs_manager.h"
 #include "platform/async/fire_and_forget.h"
@@ -19,6 +18,7 @@
 #include "platform/online/device_identity.h"
 #include "platform/scene/game_loop.h"
 #include "player/my_info/my_info.h"
+#include "services/analytics/cloudvane_analytics_manager.h"
 
 namespace {
 
@@ -30,10 +30,18 @@ ServiceManager::AccountLogIn& InstalledAccountLogIn() {
     return logIn;
 }
 
+// The sign-in sets the game manager's clock.
+QARVO::Server::Service::ServerClockHook GameManagerClock() {
+    return QARVO::Server::Service::ServerClockHook{
+        [] { return GameManager::Instance().UseLocalTime; },
+        [](platform::DateTime utc, double offset) { GameManager::Instance().SetServerUtcTime(utc, offset); },
+        [] { return GameManager::Instance().ServerTime().Utc; }};
+}
+
 }  // namespace
 
 ServiceManager::ServiceManager()
-    : AuthService(std::make_unique<QARVO::Server::Service::AuthService>()),
+    : AuthService(std::make_unique<QARVO::Server::Service::AuthService>(GameManagerClock())),
       EquipmentService(std::make_unique<QARVO::Server::Service::EquipmentService>(GameManager::Instance().ServerTime())),
       RuneService(std::make_unique<QARVO::Server::Service::RuneService>(GameManager::Instance().ServerTime())),
       RelicService(std::make_unique<QARVO::Server::Service::RelicService>(GameManager::Instance().ServerTime())) {}

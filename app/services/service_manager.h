@@ -6,18 +6,18 @@
 #include <string>
 #include <vector>
 
-#include "app/entry_to_lobby_step.h"
 #include "app/services/player_services.h"
+#include "foundation/asset/entry_to_lobby_step.h"
 #include "foundation/event_disp/event_dispatcher.h"
 #include "foundation/event_disp/params/account_params.h"
 #include "foundation/singleton.h"
 #include "platform/async/task.h"
 #include "platform/scene/frame_routine.h"
-#include "services/service/auth_service.h"
-#include "services/service/base_service.h"
-#include "services/service/growth/equipment_service.h"
-#include "services/service/growth/relic_service.h"
-#include "services/service/growth/rune_service.h"
+#include "services/account/auth_service.h"
+#include "services/base_service.h"
+#include "services/growth/equipment_service.h"
+#include "services/growth/relic_service.h"
+#include "services/growth/rune_service.h"
 
 // The registry of the client services and the login chain that turns a platform sign-in into a
 // filled player cache: the device identity, one auth request, the account load (OnLogInCompleted),

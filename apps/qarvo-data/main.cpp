@@ -12,7 +12,7 @@
 #include "apps/qarvo-data/party_stats.h"
 #include "apps/qarvo-data/player_folder.h"
 #include "apps/qarvo-data/stage_gate_check.h"
-#include "battle/abilities/records/checks/battle_data_set_check.h"
+#include "data/battle_records/checks/battle_data_set_check.h"
 #include "data/store/static_info.h"
 #include "platform/assets/content_root.h"
 #include "platform/scene/game_loop.h"

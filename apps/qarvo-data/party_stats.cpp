@@ -5,10 +5,10 @@
 #include <memory>
 #include <utility>
 
-#include "battle/abilities/records/actors/character_data.h"
-#include "battle/abilities/records/common/record_lookup.h"
 #include "battle/core/components/status_component.h"
 #include "battle/core/stats/status_helper.h"
+#include "data/battle_records/actors/character_data.h"
+#include "data/battle_records/common/record_lookup.h"
 #include "platform/core/enum_reflection.h"
 #include "player/my_info/my_info.h"
 

@@ -2,10 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "battle/core/result/game_result.h"
 #include "data/json/json_writer.h"
 #include "foundation/event_disp/params/battle_flow_params.h"
 #include "platform/core/enum_reflection.h"
+#include "services/ingame/game_result.h"
 
 std::string ResultJson(const SimOptions& options, const QARVO::Play::HeadlessBattleOutcome& outcome) {
     const QARVO::EventDisp::GameResultParam& result = *outcome.Result;

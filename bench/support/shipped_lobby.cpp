@@ -10,7 +10,6 @@
 #include "app/entry/entry_bootstrap.h"
 #include "app/entry/starter.h"
 #include "app/game_manager.h"
-#include "app/popup/base_popup.h"
 #include "app/services/service_manager.h"
 #include "assembly/game_composition.h"
 #include "cloud/commit_pipeline.h"
@@ -27,6 +26,7 @@
 #include "platform/render/world_view_camera.h"
 #include "platform/settings/installed_settings.h"
 #include "tests/app/support/shell_state_reset.h"
+#include "ui/popup/base_popup.h"
 
 namespace bench_support {
 namespace {

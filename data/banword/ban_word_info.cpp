@@ -1,6 +1,6 @@
 #include "data/banword/ban_word_info.h"
 
-#include "data/table_reader/line_text_reader.h"
+#include "foundation/table_reader/line_text_reader.h"
 
 bool BanWordInfo::Contains(std::string_view text) {
     if (!_words) LazyInit();

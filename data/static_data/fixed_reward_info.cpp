@@ -1,7 +1,7 @@
 #include "data/static_data/fixed_reward_info.h"
 
+#include "data/static_data/reward_info_helper.h"
 #include "data/static_data/store_tables.h"
-#include "player/goods/reward_info_helper.h"
 
 namespace QARVO::StaticData {
 

@@ -1,7 +1,7 @@
 #include "data/static_data/item_tables.h"
 
 #include "data/static_data/store_tables.h"
-#include "player/helpers/item_type_helper.h"
+#include "data/vocabulary/item_type_helper.h"
 
 namespace QARVO::StaticData {
 

@@ -1,6 +1,6 @@
 #include "data/static_data/map_drop_info.h"
 
-#include "player/drops/monster_drop_check.h"
+#include "data/static_data/monster_drop_check.h"
 
 namespace QARVO::StaticData {
 

@@ -8,7 +8,7 @@
 #include "data/static_data/store_tables.h"
 #include "foundation/time/reset_time_helper.h"
 #include "platform/datetime/time_span.h"
-#include "player/db/document_fields.h"
+#include "platform/docdb/timestamp_time.h"
 #include "player/my_info/my_info.h"
 
 using QARVO::StaticData::FixedRewardInfo;
@@ -33,7 +33,7 @@ const MapDetailInfo* HighestClearedChapterStage() {
 platform::DateTime AccountCreationTime() {
     const auto& auth = MyInfo::Auth;
     if (!auth || auth->Created.Type() != platform::ValueType::Timestamp) return platform::DateTime::MinValue;
-    return QARVO::Model::DB::document_detail::ToDateTime(auth->Created.AsTimestamp());
+    return platform::TimestampToDateTime(auth->Created.AsTimestamp());
 }
 
 }  // namespace

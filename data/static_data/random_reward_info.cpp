@@ -1,6 +1,6 @@
 #include "data/static_data/random_reward_info.h"
 
-#include "player/helpers/item_type_helper.h"
+#include "data/vocabulary/item_type_helper.h"
 
 namespace QARVO::StaticData {
 

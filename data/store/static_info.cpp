@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "data/records/id_comment_data.h"
-#include "data/table_reader/table_text_fault.h"
 #include "foundation/asset/asset_manager.h"
+#include "foundation/table_reader/table_text_fault.h"
 #include "platform/assets/text_assets.h"
 #include "platform/core/log.h"
 #include "platform/scene/game_loop.h"

@@ -1,12 +1,12 @@
 #include <exception>
 #include <string>
 
-#include "battle/abilities/records/data_sets/data_set_containers.h"
-#include "battle/abilities/records/tuning/game_logic_info.h"
+#include "data/battle_records/data_sets/data_set_containers.h"
+#include "data/battle_records/tuning/game_logic_info.h"
 #include "data/json/json_document.h"
-#include "data/short_type_name.h"
 #include "data/store/static_info.h"
 #include "foundation/asset/asset_manager.h"
+#include "foundation/short_type_name.h"
 #include "platform/assets/resources.h"
 #include "platform/assets/text_assets.h"
 #include "platform/core/log.h"

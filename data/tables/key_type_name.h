@@ -6,7 +6,7 @@
 #include <type_traits>
 
 #include "data/keys/key_type.h"
-#include "data/short_type_name.h"
+#include "foundation/short_type_name.h"
 
 // The name of a table key type as messages show it: "string", "int", "byte", an enumeration's short
 // name, "KeyType<string,int>".

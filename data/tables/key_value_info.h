@@ -15,10 +15,10 @@
 #include "data/keys/key_text.h"
 #include "data/records/i_key_value_data.h"
 #include "data/records/record_hooks.h"
-#include "data/short_type_name.h"
 #include "data/tables/design_data_error.h"
 #include "data/tables/i_key_value_info.h"
 #include "data/tables/key_type_name.h"
+#include "foundation/short_type_name.h"
 #include "foundation/type_name.h"
 
 template <class TKey, class TValue>

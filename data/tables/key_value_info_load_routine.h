@@ -5,11 +5,11 @@
 #include <optional>
 #include <string>
 
-#include "data/table_reader/reader_factory.h"
-#include "data/table_reader/resource_load_failed_exception.h"
 #include "data/tables/design_data_error.h"
 #include "data/tables/key_value_info.h"
 #include "data/tables/table_rows.h"
+#include "foundation/table_reader/reader_factory.h"
+#include "foundation/table_reader/resource_load_failed_exception.h"
 #include "platform/async/task.h"
 
 // The load routine of one table. The first step fetches the table's text from the asset cache and

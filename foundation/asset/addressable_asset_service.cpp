@@ -1,7 +1,7 @@
 #include "foundation/asset/addressable_asset_service.h"
 
-#include "app/current_loading_context.h"
-#include "app/user_config.h"
+#include "foundation/asset/loading_steps.h"
+#include "foundation/audio/output_mixer.h"
 #include "platform/async/settled.h"
 #include "platform/audio/mixer.h"
 #include "platform/scene/game_loop.h"
@@ -29,7 +29,7 @@ platform::Task<void> AddressableAssetService::LoadStartupAssets() {
     co_await InitAssetTest(LabelType::data, Datas);
     ReportEntryToLobbyStep(EntryToLobbyStep::Entry_9_LoadBundle_Fonts);
     co_await InitAssetTest(LabelType::font, Fonts);
-    UserConfig::SetOutputMixer(co_await LoadAsync<platform::AudioMixer>(LabelType::ui, "AudioMixer"));
+    OutputMixer::Keep(co_await LoadAsync<platform::AudioMixer>(LabelType::ui, "AudioMixer"));
     co_await LoadAsync<platform::ObjectTemplate>(LabelType::ui, "ShopPopup");
     ReportEntryToLobbyStep(EntryToLobbyStep::Entry_13_LoadBundle_ExcelDatas);
     co_await InitAssetTest(LabelType::excel, ExcelDatas);

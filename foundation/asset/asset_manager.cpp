@@ -1,6 +1,6 @@
 #include "foundation/asset/asset_manager.h"
 
-#include "app/current_loading_context.h"
+#include "foundation/asset/loading_steps.h"
 #include "platform/assets/atlas_requests.h"
 #include "platform/core/exception_message.h"
 #include "platform/core/log.h"

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "data/enum_info.h"
+#include "foundation/enum_info.h"
 #include "foundation/locale/locale_manager.h"
 #include "platform/format/format.h"
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "data/table_reader/json_reader.h"
-#include "data/table_reader/line_text_reader.h"
 #include "foundation/locale/locale_line.h"
+#include "foundation/table_reader/json_reader.h"
+#include "foundation/table_reader/line_text_reader.h"
 #include "platform/assets/resources.h"
 #include "platform/assets/text_assets.h"
-#include "platform/format/format.h"
 #include "platform/core/log.h"
+#include "platform/format/format.h"
 
 void LocaleManager::StartTable() {
     _locales.emplace();

@@ -5,11 +5,11 @@
 #include <string_view>
 #include <typeinfo>
 
-#include "data/binary_record_serializer/object_stream.h"
+#include "foundation/binary_record_serializer/object_stream.h"
 #include "foundation/singleton_for_component.h"
 #include "foundation/type_name.h"
-#include "platform/crypto/base64.h"
 #include "platform/core/log.h"
+#include "platform/crypto/base64.h"
 #include "platform/prefs/preference_store.h"
 
 // Typed local preferences over the platform's preference store. Every value is stored as the Base64

@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "app/lobby_common/system_message_panel.h"
 #include "foundation/locale/locale_arg.h"
 #include "lobby/characters/lobby_main_hooks.h"
 #include "lobby/shell/common/character_stat_manager.h"
+#include "ui/lobby_common/system_message_panel.h"
 
 namespace QARVO::Lobby::CharacterPanel {
 

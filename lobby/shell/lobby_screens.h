@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "app/ui_helpers/shortcut_screens.h"
+#include "ui/helpers/shortcut_screens.h"
 
 namespace QARVO::Lobby {
 

@@ -4,7 +4,7 @@
 #include <tuple>
 #include <vector>
 
-#include "data/binary_record_serializer/stored_record.h"
+#include "foundation/binary_record_serializer/stored_record.h"
 
 namespace QARVO::Model::Service {
 

@@ -2,9 +2,9 @@
 
 #include <span>
 
-#include "data/binary_record_serializer/binary_format_error.h"
-#include "data/binary_record_serializer/object_stream.h"
 #include "data/static_data/store_tables.h"
+#include "foundation/binary_record_serializer/binary_format_error.h"
+#include "foundation/binary_record_serializer/object_stream.h"
 
 namespace QARVO::Model::DB {
 

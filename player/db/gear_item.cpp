@@ -1,8 +1,8 @@
 #include "player/db/gear_item.h"
 
 #include "data/static_data/store_tables.h"
+#include "data/vocabulary/item_type_helper.h"
 #include "player/growth/equipment_helper.h"
-#include "player/helpers/item_type_helper.h"
 
 namespace QARVO::Model::DB {
 

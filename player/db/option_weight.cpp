@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/abilities/records/events/events_data.h"
+#include "data/battle_records/events/events_data.h"
 #include "data/static_data/equipment_stat_tables.h"
 
 namespace QARVO::Model::DB {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "data/static_data/store_tables.h"
-#include "player/helpers/item_type_helper.h"
+#include "data/vocabulary/item_type_helper.h"
 
 namespace QARVO::Model::DB {
 

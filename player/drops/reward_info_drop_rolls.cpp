@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "data/static_data/money_count.h"
+#include "data/static_data/monster_drop_check.h"
 #include "data/static_data/store_tables.h"
 #include "platform/core/log.h"
 #include "platform/crypto/random.h"
-#include "player/drops/money_count.h"
-#include "player/drops/monster_drop_check.h"
 
 using QARVO::StaticData::FixedRewardInfo;
 using QARVO::StaticData::MonsterDropInfo;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "data/vocabulary/item_type_helper.h"
 #include "foundation/math/wrapping_sum.h"
-#include "player/helpers/item_type_helper.h"
 
 void ItemModelHelper::Merge(std::vector<std::shared_ptr<ItemModel>>& list, const std::string& id, int32_t count,
                             int32_t level, ::Grade grade, int32_t amp, int64_t serial) {

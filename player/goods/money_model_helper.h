@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "player/goods/money_model.h"
+#include "data/static_data/money_model.h"
 
 // The merge rule of money lists: one entry per kind, amounts summed into the first entry of the
 // kind, new kinds appended, zero amounts dropped. Entries keep the order of their first arrival.

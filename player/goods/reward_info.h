@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "data/json/json_member.h"
-#include "player/goods/consume_model.h"
 #include "data/static_data/item_model.h"
-#include "player/goods/money_model.h"
+#include "data/static_data/money_model.h"
+#include "player/goods/consume_model.h"
 
 namespace QARVO::Model::DB {
 class GearItem;

@@ -4,10 +4,10 @@
 #include <cstddef>
 
 #include "data/static_data/equipment_info.h"
+#include "data/vocabulary/item_type_helper.h"
 #include "player/db/equipment.h"
 #include "player/db/relic.h"
 #include "player/db/rune.h"
-#include "player/helpers/item_type_helper.h"
 
 using QARVO::StaticData::EquipmentInfo;
 

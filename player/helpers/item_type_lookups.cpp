@@ -1,7 +1,7 @@
-#include "battle/abilities/records/actors/character_data.h"
+#include "data/battle_records/actors/character_data.h"
 #include "data/static_data/store_tables.h"
 #include "data/store/static_info.h"
-#include "player/helpers/item_type_helper.h"
+#include "data/vocabulary/item_type_helper.h"
 
 const IKeyValueData<std::string>* ItemTypeHelper::GetItemInfo(std::string_view id) {
     const std::string key(id);

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "foundation/hooks/empty_slot.h"
+#include "data/battle_records/actors/character_data.h"
 #include "data/static_data/store_tables.h"
-#include "battle/abilities/records/actors/character_data.h"
 #include "data/store/static_info.h"
+#include "foundation/hooks/empty_slot.h"
 #include "platform/core/log.h"
 #include "player/combine/combine_helper.h"
 #include "player/helpers/map_group_type_helper.h"

@@ -2,7 +2,7 @@
 
 #include "services/internal/event_service.h"
 #include "services/internal/progress_service.h"
-#include "services/internal/quest_service.h"
+#include "services/quest/quest_service.h"
 
 namespace QARVO::Server::InternalService {
 

@@ -1,8 +1,8 @@
 #include "services/internal/progress_key.h"
 
 #include "data/store/static_info.h"
+#include "data/vocabulary/item_type_helper.h"
 #include "platform/core/enum_reflection.h"
-#include "player/helpers/item_type_helper.h"
 
 namespace QARVO::Server {
 

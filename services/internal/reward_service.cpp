@@ -5,18 +5,18 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/time/server_time.h"
 #include "cloud/tabulon_manager.h"
 #include "data/client_constants.h"
 #include "data/static_data/season_pass_tables.h"
 #include "data/store/static_info.h"
+#include "data/vocabulary/item_type_helper.h"
+#include "foundation/time/server_time.h"
 #include "platform/core/enum_reflection.h"
 #include "player/db/equipment.h"
 #include "player/db/issue_serial.h"
 #include "player/db/relic.h"
 #include "player/db/rune.h"
 #include "player/drops/reward_info_drop_rolls.h"
-#include "player/helpers/item_type_helper.h"
 #include "player/helpers/money_type_helper.h"
 #include "player/monthly_pass/monthly_fee_helper.h"
 #include "player/my_info/my_info.h"

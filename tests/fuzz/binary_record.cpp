@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "data/binary_record_serializer/binary_writer.h"
 #include "data/static_data/map_group_type.h"
+#include "foundation/binary_record_serializer/binary_writer.h"
 #include "foundation/prefs/player_prefs_manager.h"
 #include "support/fuzz_input.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/abilities/records/tuning/game_logic_info.h"
+#include "data/battle_records/tuning/game_logic_info.h"
 #include "data/json/json_document.h"
 #include "data/resources/ui_sound_info.h"
 #include "support/design_store.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "data/table_reader/json_reader.h"
 #include "foundation/locale/locale_manager.h"
+#include "foundation/table_reader/json_reader.h"
 #include "support/fuzz_input.h"
 
 namespace {

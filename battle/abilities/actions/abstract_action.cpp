@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "battle/abilities/actions/action_context.h"
-#include "battle/abilities/records/actions/action_info.h"
 #include "battle/core/components/action_component.h"
 #include "battle/core/components/character_trigger_component.h"
 #include "battle/core/components/status_component.h"
@@ -18,6 +17,7 @@
 #include "battle/core/systems/move_system.h"
 #include "battle/core/systems/status_system.h"
 #include "battle/core/world/manual_system_group.h"
+#include "data/battle_records/actions/action_info.h"
 #include "foundation/event_disp/event_dispatcher.h"
 #include "foundation/event_disp/params/battle_effect_params.h"
 

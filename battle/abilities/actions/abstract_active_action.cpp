@@ -1,9 +1,9 @@
 #include "battle/abilities/actions/abstract_active_action.h"
 
-#include "battle/abilities/records/actions/action_info.h"
 #include "battle/core/components/animation_component.h"
 #include "battle/core/components/move_component.h"
 #include "battle/core/components/skill_component.h"
+#include "data/battle_records/actions/action_info.h"
 
 namespace QARVO::Play::Action {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "battle/abilities/actions/abstract_active_action.h"
-#include "battle/abilities/records/templates/placement_attributes.h"
 #include "battle/abilities/spawn/spawn_systems.h"
+#include "data/battle_records/templates/placement_attributes.h"
 
 class AreaEntity;
 

@@ -12,7 +12,7 @@
 #include "battle/abilities/actions/create_normal_attack_action.h"
 #include "battle/abilities/actions/create_projectile_action.h"
 #include "battle/abilities/actions/create_variable_area_timing_action.h"
-#include "battle/abilities/records/actions/action_kinds.h"
+#include "data/battle_records/actions/action_kinds.h"
 
 namespace QARVO::Play::Action {
 

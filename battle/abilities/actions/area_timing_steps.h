@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "battle/abilities/records/templates/placement_attributes.h"
+#include "data/battle_records/templates/placement_attributes.h"
 
 // The timed-area steps that the timing kinds share: while active, the next placement whose timing
 // (a fraction of the active phase) is due makes its area, at most one per update; on entering End

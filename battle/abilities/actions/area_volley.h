@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "battle/abilities/records/templates/area_template.h"
 #include "battle/abilities/spawn/spawn_systems.h"
+#include "data/battle_records/templates/area_template.h"
 #include "foundation/math/vector2.h"
 
 class ActorEntity;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/abilities/actions/abstract_active_action.h"
-#include "battle/abilities/records/actions/action_kinds.h"
+#include "data/battle_records/actions/action_kinds.h"
 
 namespace QARVO::Play::Action {
 

@@ -1,8 +1,6 @@
 #include "battle/abilities/actions/create_generator_action.h"
 
 #include "battle/abilities/actions/action_context.h"
-#include "battle/abilities/records/common/record_lookup.h"
-#include "battle/abilities/records/generators/generator_data.h"
 #include "battle/core/entities/actor_entity.h"
 #include "battle/core/placement/calc_helper.h"
 #include "battle/core/systems/generator_system.h"
@@ -10,6 +8,8 @@
 #include "battle/core/systems/serial_system.h"
 #include "battle/core/world/battle_random_stream.h"
 #include "battle/core/world/manual_system_group.h"
+#include "data/battle_records/common/record_lookup.h"
+#include "data/battle_records/generators/generator_data.h"
 
 namespace QARVO::Play::Action {
 

@@ -4,7 +4,7 @@
 
 #include "battle/abilities/actions/abstract_delay_action.h"
 #include "battle/abilities/generators/abstract_generator.h"
-#include "battle/abilities/records/actions/action_kinds.h"
+#include "data/battle_records/actions/action_kinds.h"
 
 namespace QARVO::Play::Action {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "battle/abilities/actions/abstract_active_action.h"
-#include "battle/abilities/records/actions/action_kinds.h"
 #include "battle/abilities/spawn/spawn_systems.h"
+#include "data/battle_records/actions/action_kinds.h"
 
 namespace QARVO::Play::Action {
 

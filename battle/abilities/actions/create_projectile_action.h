@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "battle/abilities/actions/abstract_delay_action.h"
-#include "battle/abilities/records/actions/action_kinds.h"
 #include "battle/abilities/spawn/spawn_systems.h"
+#include "data/battle_records/actions/action_kinds.h"
 
 namespace QARVO::Play::Action {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "battle/abilities/actions/abstract_mono_area_action.h"
-#include "battle/abilities/records/actions/action_kinds.h"
+#include "data/battle_records/actions/action_kinds.h"
 
 namespace QARVO::Play::Action {
 

@@ -3,13 +3,13 @@
 #include <memory>
 #include <stdexcept>
 
-#include "battle/abilities/records/buffs/buff_info.h"
 #include "battle/core/components/move_component.h"
 #include "battle/core/entities/actor_entity.h"
 #include "battle/core/systems/buff_system.h"
 #include "battle/core/systems/entity_system.h"
 #include "battle/core/systems/manager_cache_system.h"
 #include "battle/core/systems/move_system.h"
+#include "data/battle_records/buffs/buff_info.h"
 #include "foundation/event_disp/event_dispatcher.h"
 #include "foundation/event_disp/params/battle_effect_params.h"
 #include "foundation/type_name.h"

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "battle/abilities/buffs/abstract_buff.h"
+#include "data/battle_records/buffs/buff_info.h"
 #include "data/static_data/status_delta.h"
 #include "foundation/event_disp/params/action_type.h"
 #include "foundation/event_disp/params/attack_attribute.h"
-#include "battle/abilities/records/buffs/buff_info.h"
 
 class BuffComponent;
 class EventData;

@@ -3,7 +3,6 @@
 
 #include "battle/abilities/buffs/buff_kinds.h"
 #include "battle/abilities/generators/abstract_generator.h"
-#include "battle/abilities/records/buffs/buff_info.h"
 #include "battle/core/components/status_component.h"
 #include "battle/core/entities/actor_entity.h"
 #include "battle/core/systems/buff_system.h"
@@ -11,6 +10,7 @@
 #include "battle/core/systems/event_system.h"
 #include "battle/core/systems/manager_cache_system.h"
 #include "battle/core/systems/status_system.h"
+#include "data/battle_records/buffs/buff_info.h"
 
 namespace {
 

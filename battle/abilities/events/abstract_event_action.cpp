@@ -1,6 +1,5 @@
 #include "battle/abilities/events/abstract_event_action.h"
 
-#include "battle/abilities/records/events/event_action_info.h"
 #include "battle/core/components/event_component.h"
 #include "battle/core/components/owner_component.h"
 #include "battle/core/entities/actor_entity.h"
@@ -11,6 +10,7 @@
 #include "battle/core/systems/move_system.h"
 #include "battle/core/systems/owner_system.h"
 #include "battle/core/world/manual_system_group.h"
+#include "data/battle_records/events/event_action_info.h"
 #include "foundation/event_disp/event_dispatcher.h"
 #include "foundation/event_disp/params/battle_effect_params.h"
 

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "battle/abilities/records/events/event_action_kinds.h"
 #include "battle/abilities/spawn/spawn_helpers.h"
 #include "battle/core/components/alive_component.h"
 #include "battle/core/components/move_component.h"
@@ -22,6 +21,7 @@
 #include "battle/core/systems/move_system.h"
 #include "battle/core/systems/serial_system.h"
 #include "battle/core/systems/trap_system.h"
+#include "data/battle_records/events/event_action_kinds.h"
 #include "foundation/callback_owner.h"
 #include "foundation/coroutine_manager.h"
 #include "platform/scene/scene_object.h"

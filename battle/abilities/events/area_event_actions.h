@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "battle/abilities/events/abstract_event_action.h"
-#include "battle/abilities/records/actions/action_types.h"
-#include "battle/abilities/records/templates/placement_attributes.h"
-#include "battle/abilities/records/templates/template_types.h"
 #include "battle/abilities/spawn/spawn_systems.h"
+#include "data/battle_records/actions/action_types.h"
+#include "data/battle_records/templates/placement_attributes.h"
+#include "data/battle_records/templates/template_types.h"
 #include "foundation/math/vector2.h"
 
 class ActorEntity;

@@ -1,7 +1,9 @@
 #include "battle/abilities/events/buff_event_actions.h"
 
 #include "battle/abilities/events/character_targets.h"
+#include "battle/core/components/alive_component.h"
 #include "battle/core/entities/character_entity.h"
+#include "battle/core/systems/alive_system.h"
 #include "battle/core/systems/buff_system.h"
 #include "battle/core/systems/entity_system.h"
 #include "battle/core/systems/manager_cache_system.h"
@@ -12,6 +14,14 @@ namespace {
 const std::vector<std::string>& Ids(const std::shared_ptr<std::vector<std::string>>& ids) {
     static const std::vector<std::string> none;
     return ids ? *ids : none;
+}
+
+// Whether the target's hit points meet the condition; a target without hit points meets none.
+bool MeetsHpCondition(const TargetHpRatioEventActionConditionInfo& condition, const Entities::IEntity& target,
+                      const EventContext& context) {
+    if (context.Cache == nullptr || context.Cache->AliveSystem() == nullptr) return false;
+    const AliveComponent* life = context.Cache->AliveSystem()->GetComponent(target.Serial());
+    return life != nullptr && condition.IsConditionMatch(life->HpRatio());
 }
 
 }  // namespace
@@ -36,7 +46,7 @@ void AttachBuffToTargetEventAction::Invoke(Entities::IEntity* param) {
     GSystem::BuffSystem* buffs = context.Cache->BuffSystem();
     if (holder == nullptr || buffs == nullptr || buffs->GetComponent(*holder) == nullptr) return;
     for (const std::string& buffId : Ids(BuffIds)) {
-        if (InvokeCondition && !InvokeCondition->IsConditionMatch(*param, context)) continue;
+        if (InvokeCondition && !MeetsHpCondition(*InvokeCondition, *param, context)) continue;
         buffs->TryAttachBuff(invoker, holder, buffId);
         SetCoolTime(0);
     }

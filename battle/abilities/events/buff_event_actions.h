@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "battle/abilities/events/abstract_event_action.h"
-#include "battle/abilities/records/events/event_action_kinds.h"
+#include "data/battle_records/events/event_action_kinds.h"
 
 // The event actions that attach buffs through the buff system, which applies the stacking rules.
 namespace QARVO::Play::EventAction {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "battle/abilities/records/events/event_action_kinds.h"
+#include "data/battle_records/events/event_action_kinds.h"
 
 class CharacterEntity;
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "battle/abilities/events/abstract_event_action.h"
-#include "battle/abilities/records/events/event_action_kinds.h"
+#include "data/battle_records/events/event_action_kinds.h"
 
 class ActorEntity;
 

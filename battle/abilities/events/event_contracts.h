@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/abilities/events/event_context.h"
-#include "battle/abilities/records/events/event_trigger_type.h"
+#include "data/battle_records/events/event_trigger_type.h"
 
 // The run-time halves of an event: the trigger decides when, the event action does what.
 namespace QARVO::Play::EventAction {

@@ -9,10 +9,10 @@
 #include "battle/abilities/events/generator_event_actions.h"
 #include "battle/abilities/events/monster_skill_triggers.h"
 #include "battle/abilities/events/owner_event_actions.h"
-#include "battle/abilities/records/events/event_action_kinds.h"
-#include "battle/abilities/records/events/event_info.h"
 #include "battle/core/entities/actor_entity.h"
 #include "battle/core/entities/monster_entity.h"
+#include "data/battle_records/events/event_action_kinds.h"
+#include "data/battle_records/events/event_info.h"
 
 namespace QARVO::Play::EventAction::EventFactory {
 namespace {

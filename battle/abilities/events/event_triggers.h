@@ -5,7 +5,7 @@
 #include <string>
 
 #include "battle/abilities/events/abstract_event_trigger.h"
-#include "battle/abilities/records/actions/action_types.h"
+#include "data/battle_records/actions/action_types.h"
 #include "foundation/event_disp/params/action_type.h"
 
 // The trigger kinds of characters, areas and projectiles. Each reports the trigger type of its own name.

@@ -1,6 +1,5 @@
 #include "battle/abilities/events/generator_event_actions.h"
 
-#include "battle/abilities/records/events/event_action_kinds.h"
 #include "battle/core/components/move_component.h"
 #include "battle/core/placement/calc_helper.h"
 #include "battle/core/systems/actor_system.h"
@@ -11,6 +10,7 @@
 #include "battle/core/systems/serial_system.h"
 #include "battle/core/world/battle_random_stream.h"
 #include "battle/core/world/manual_system_group.h"
+#include "data/battle_records/events/event_action_kinds.h"
 
 namespace QARVO::Play::EventAction {
 

@@ -8,8 +8,8 @@
 
 #include "battle/abilities/events/abstract_event_action.h"
 #include "battle/abilities/generators/abstract_generator.h"
-#include "battle/abilities/records/templates/placement_attributes.h"
-#include "battle/abilities/records/templates/template_types.h"
+#include "data/battle_records/templates/placement_attributes.h"
+#include "data/battle_records/templates/template_types.h"
 #include "foundation/math/vector2.h"
 
 class CreateGeneratorEventActionInfo;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "battle/abilities/events/abstract_event_trigger.h"
-#include "battle/abilities/records/actions/action_types.h"
+#include "data/battle_records/actions/action_types.h"
 
 class AnimationComponent;
 class MonsterEntity;

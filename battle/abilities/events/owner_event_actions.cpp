@@ -3,7 +3,6 @@
 #include <cmath>
 #include <utility>
 
-#include "battle/abilities/records/events/event_action_kinds.h"
 #include "battle/core/components/alive_component.h"
 #include "battle/core/components/event_component.h"
 #include "battle/core/components/move_component.h"
@@ -21,6 +20,7 @@
 #include "battle/core/systems/trap_system.h"
 #include "battle/core/systems/wave_system.h"
 #include "battle/core/waves/iwave_condition.h"
+#include "data/battle_records/events/event_action_kinds.h"
 #include "foundation/coroutine_manager.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/scene/scene_object.h"

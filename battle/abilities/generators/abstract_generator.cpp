@@ -1,6 +1,5 @@
 #include "battle/abilities/generators/abstract_generator.h"
 
-#include "battle/abilities/records/generators/generator_info.h"
 #include "battle/core/components/status_component.h"
 #include "battle/core/entities/actor_entity.h"
 #include "battle/core/systems/actor_system.h"
@@ -8,6 +7,7 @@
 #include "battle/core/systems/manager_cache_system.h"
 #include "battle/core/systems/serial_system.h"
 #include "battle/core/systems/status_system.h"
+#include "data/battle_records/generators/generator_info.h"
 #include "foundation/callback_owner.h"
 #include "foundation/coroutine_manager.h"
 #include "platform/scene/scene_object.h"

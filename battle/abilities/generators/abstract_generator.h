@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "battle/abilities/records/common/damage_type.h"
 #include "battle/abilities/spawn/spawn_systems.h"
 #include "battle/core/components/component_markers.h"
+#include "data/battle_records/common/damage_type.h"
 #include "foundation/math/vector2.h"
 #include "foundation/pool/ipoolable.h"
 

@@ -1,7 +1,7 @@
 #include "battle/abilities/generators/area_generator.h"
 
-#include "battle/abilities/records/generators/generator_info.h"
 #include "battle/core/entities/area_entity.h"
+#include "data/battle_records/generators/generator_info.h"
 
 namespace QARVO::Play::Generator {
 

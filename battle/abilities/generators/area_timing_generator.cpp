@@ -1,9 +1,9 @@
 #include "battle/abilities/generators/area_timing_generator.h"
 
-#include "battle/abilities/records/generators/generator_info.h"
 #include "battle/core/entities/area_entity.h"
 #include "battle/core/systems/manager_cache_system.h"
 #include "battle/core/world/manual_system_group.h"
+#include "data/battle_records/generators/generator_info.h"
 
 namespace QARVO::Play::Generator {
 

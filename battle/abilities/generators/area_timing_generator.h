@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "battle/abilities/generators/abstract_generator.h"
-#include "battle/abilities/records/templates/placement_attributes.h"
+#include "data/battle_records/templates/placement_attributes.h"
 
 class AreaTimingInfo;
 

@@ -1,6 +1,6 @@
 #include "battle/abilities/generators/projectile_generator.h"
 
-#include "battle/abilities/records/generators/generator_info.h"
+#include "data/battle_records/generators/generator_info.h"
 
 namespace QARVO::Play::Generator {
 

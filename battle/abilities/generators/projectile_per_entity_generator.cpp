@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/abilities/records/common/record_lookup.h"
-#include "battle/abilities/records/generators/generator_info.h"
 #include "battle/abilities/spawn/spawn_helpers.h"
 #include "battle/core/components/alive_component.h"
 #include "battle/core/components/character_trigger_component.h"
@@ -19,6 +17,8 @@
 #include "battle/core/systems/character_trigger_system.h"
 #include "battle/core/systems/manager_cache_system.h"
 #include "battle/core/world/manual_system_group.h"
+#include "data/battle_records/common/record_lookup.h"
+#include "data/battle_records/generators/generator_info.h"
 #include "platform/scene/scene_object.h"
 
 namespace QARVO::Play::Generator {

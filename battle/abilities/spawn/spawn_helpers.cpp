@@ -1,7 +1,7 @@
 #include "battle/abilities/spawn/spawn_helpers.h"
 
-#include "battle/abilities/records/common/record_lookup.h"
-#include "battle/abilities/records/projectiles/projectile_data.h"
+#include "data/battle_records/common/record_lookup.h"
+#include "data/battle_records/projectiles/projectile_data.h"
 #include "foundation/math/float2.h"
 #include "foundation/math/math_util.h"
 

@@ -4,10 +4,10 @@
 #include <memory>
 #include <utility>
 
-#include "battle/abilities/records/templates/area_template.h"
-#include "battle/abilities/records/templates/placement_attributes.h"
-#include "battle/abilities/records/templates/projectile_template.h"
 #include "battle/abilities/spawn/spawn_systems.h"
+#include "data/battle_records/templates/area_template.h"
+#include "data/battle_records/templates/placement_attributes.h"
+#include "data/battle_records/templates/projectile_template.h"
 #include "foundation/math/vector2.h"
 
 namespace QARVO::Play::Action::Utility {

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "battle/abilities/records/common/damage_type.h"
-#include "battle/abilities/records/templates/area_template.h"
-#include "battle/abilities/records/templates/projectile_template.h"
+#include "data/battle_records/common/damage_type.h"
+#include "data/battle_records/templates/area_template.h"
+#include "data/battle_records/templates/projectile_template.h"
 #include "foundation/math/vector2.h"
 
 class AreaEntity;

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "battle/abilities/actions/iaction.h"
-#include "battle/abilities/records/actors/character_data.h"
 #include "battle/core/components/action_component.h"
 #include "battle/core/entities/character_entity.h"
 #include "battle/core/play_time/play_time_info.h"
@@ -13,6 +12,7 @@
 #include "battle/core/systems/actor_system.h"
 #include "battle/core/systems/event_system.h"
 #include "battle/core/systems/manager_cache_system.h"
+#include "data/battle_records/actors/character_data.h"
 #include "foundation/event_disp/event_dispatcher.h"
 #include "foundation/event_disp/params/battle_flow_params.h"
 #include "platform/core/log.h"

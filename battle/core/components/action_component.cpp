@@ -1,12 +1,12 @@
 #include "battle/core/components/action_component.h"
 
-#include "battle/abilities/records/actions/action_container_info.h"
-#include "battle/abilities/records/buffs/buff_data.h"
-#include "battle/abilities/records/common/record_lookup.h"
 #include "battle/core/components/buff_component.h"
 #include "battle/core/components/component_markers.h"
 #include "battle/core/systems/buff_system.h"
 #include "battle/core/systems/manager_cache_system.h"
+#include "data/battle_records/actions/action_container_info.h"
+#include "data/battle_records/buffs/buff_data.h"
+#include "data/battle_records/common/record_lookup.h"
 
 void ActionComponent::OnReturn() {
     AllActions.clear();

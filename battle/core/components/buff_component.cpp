@@ -3,11 +3,11 @@
 #include <stdexcept>
 #include <utility>
 
-#include "battle/abilities/records/buffs/buff_data.h"
-#include "battle/abilities/records/common/record_lookup.h"
 #include "battle/core/systems/buff_system.h"
 #include "battle/core/systems/entity_system.h"
 #include "battle/core/systems/manager_cache_system.h"
+#include "data/battle_records/buffs/buff_data.h"
+#include "data/battle_records/common/record_lookup.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "battle/abilities/records/actors/character_data.h"
 #include "battle/core/entities/character_entity.h"
 #include "battle/core/stats/status.h"
+#include "data/battle_records/actors/character_data.h"
 
 void CharacterTriggerComponent::SetContext(QARVO::Play::Components::HasCharacterTriggerComponent* entity,
                                            QARVO::Play::GSystem::ManagerCacheSystem* cache) {

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "battle/abilities/records/moves/move_info.h"
 #include "battle/core/entities/actor_entity.h"
 #include "battle/core/moves/pull_path_move.h"
 #include "battle/core/stats/status.h"
 #include "battle/core/systems/manager_cache_system.h"
 #include "battle/core/systems/map_system.h"
+#include "data/battle_records/moves/move_info.h"
 
 void MoveComponent::Init(QARVO::Play::Components::HasMoveComponent* entity, QARVO::Play::GSystem::ManagerCacheSystem* cache) {
     _context = {entity, cache, dynamic_cast<const ActorEntity*>(entity)};

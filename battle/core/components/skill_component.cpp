@@ -1,6 +1,5 @@
 #include "battle/core/components/skill_component.h"
 
-#include "battle/abilities/records/actions/action_container_info.h"
 #include "battle/core/components/action_component.h"
 #include "battle/core/components/component_markers.h"
 #include "battle/core/components/status_component.h"
@@ -9,6 +8,7 @@
 #include "battle/core/systems/alive_system.h"
 #include "battle/core/systems/manager_cache_system.h"
 #include "battle/core/systems/status_system.h"
+#include "data/battle_records/actions/action_container_info.h"
 
 using QARVO::Play::Action::Property::ChargeRatio;
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "battle/abilities/actions/cool_time_calculator.h"
+#include "data/battle_records/events/skill_modify_type.h"
 #include "platform/core/enum_reflection.h"
 
 namespace QARVO::Play::Components {
@@ -12,9 +13,6 @@ namespace QARVO::Play::GSystem {
 class ManagerCacheSystem;
 }
 
-// How a change of a slot's charge reads its value: a fraction of the cool time, the remaining seconds,
-// or seconds taken off the charge.
-QARVO_ENUM(SkillModifyType, int32_t, Undefined = 0, Percent = 1, Fixed = 2, PlusMinus = 3)
 
 struct SkillComponentContext {
     QARVO::Play::Components::HasSkillComponent* Entity = nullptr;

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "battle/abilities/records/actors/character_data.h"
-#include "battle/abilities/records/actors/monster_data.h"
-#include "battle/abilities/records/common/record_lookup.h"
 #include "battle/core/presentation/actor_direction_controller.h"
 #include "battle/core/presentation/animation_controller.h"
+#include "data/battle_records/actors/character_data.h"
+#include "data/battle_records/actors/monster_data.h"
+#include "data/battle_records/common/record_lookup.h"
 #include "platform/core/enum_reflection.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/scene/scene_object.h"

@@ -2,18 +2,18 @@
 #include <memory>
 #include <vector>
 
-#include "battle/abilities/records/actions/action_container_info.h"
-#include "battle/abilities/records/actions/action_kinds.h"
-#include "battle/abilities/records/actors/character_data.h"
-#include "battle/abilities/records/actors/monster_data.h"
-#include "battle/abilities/records/events/events_data.h"
 #include "battle/core/entities/character_entity.h"
 #include "battle/core/entities/monster_entity.h"
+#include "data/battle_records/actions/action_container_info.h"
+#include "data/battle_records/actions/action_kinds.h"
+#include "data/battle_records/actors/character_data.h"
+#include "data/battle_records/actors/monster_data.h"
+#include "data/battle_records/events/events_data.h"
 #include "data/static_data/equipment_info.h"
 #include "data/static_data/grade_opt_info.h"
+#include "data/vocabulary/item_type_helper.h"
 #include "player/db/equipment.h"
 #include "player/db/relic.h"
-#include "player/helpers/item_type_helper.h"
 #include "player/my_info/my_info.h"
 
 // The events the actors bring into battle.

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "battle/abilities/records/common/damage_type.h"
-#include "battle/abilities/records/templates/template_types.h"
 #include "battle/core/components/component_markers.h"
+#include "data/battle_records/common/damage_type.h"
+#include "data/battle_records/templates/template_types.h"
 #include "data/collections/insertion_ordered_map.h"
 #include "foundation/pool/ipoolable.h"
 

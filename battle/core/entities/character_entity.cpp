@@ -2,12 +2,12 @@
 
 #include <stdexcept>
 
-#include "battle/abilities/records/actions/action_container_data.h"
-#include "battle/abilities/records/actors/character_data.h"
 #include "battle/core/components/status_component.h"
 #include "battle/core/entities/trigger_delegate.h"
 #include "battle/core/presentation/actor_controllers.h"
 #include "battle/core/stats/status_helper.h"
+#include "data/battle_records/actions/action_container_data.h"
+#include "data/battle_records/actors/character_data.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"

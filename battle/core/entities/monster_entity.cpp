@@ -2,11 +2,11 @@
 
 #include <limits>
 
-#include "battle/abilities/records/actors/monster_data.h"
 #include "battle/core/components/status_component.h"
 #include "battle/core/entities/trigger_delegate.h"
 #include "battle/core/presentation/actor_controllers.h"
 #include "battle/core/systems/status_system.h"
+#include "data/battle_records/actors/monster_data.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
 

@@ -1,11 +1,11 @@
 #include "battle/core/entities/projectile_entity.h"
 
-#include "battle/abilities/records/moves/move_info.h"
-#include "battle/abilities/records/projectiles/projectile_info.h"
 #include "battle/core/components/status_component.h"
 #include "battle/core/entities/trigger_delegate.h"
 #include "battle/core/stats/status.h"
 #include "battle/core/systems/status_system.h"
+#include "data/battle_records/moves/move_info.h"
+#include "data/battle_records/projectiles/projectile_info.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/scene/scene_object.h"
 

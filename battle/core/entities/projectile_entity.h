@@ -4,11 +4,11 @@
 #include <memory>
 #include <string>
 
-#include "battle/abilities/records/common/damage_type.h"
-#include "battle/abilities/records/projectiles/projectile_effect_info.h"
-#include "battle/abilities/records/templates/projectile_template.h"
-#include "battle/abilities/records/templates/template_types.h"
 #include "battle/core/components/component_markers.h"
+#include "data/battle_records/common/damage_type.h"
+#include "data/battle_records/projectiles/projectile_effect_info.h"
+#include "data/battle_records/templates/projectile_template.h"
+#include "data/battle_records/templates/template_types.h"
 #include "foundation/pool/ipoolable.h"
 
 namespace platform {

@@ -1,6 +1,6 @@
 #include "battle/core/entities/trap_entity.h"
 
-#include "battle/abilities/records/templates/area_template.h"
+#include "data/battle_records/templates/area_template.h"
 
 void TrapEntity::Set(int32_t ownerSerial, int32_t serial, float lifeTime, platform::Vector3 position, int32_t angle, std::string effectId,
                      float effectScale, ::DamageType damageType) {

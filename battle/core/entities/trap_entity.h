@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "battle/abilities/records/common/damage_type.h"
 #include "battle/core/components/component_markers.h"
+#include "data/battle_records/common/damage_type.h"
 #include "foundation/pool/ipoolable.h"
 #include "platform/scene/vector3.h"
 

@@ -20,9 +20,6 @@ public:
 
     explicit InGameFeverGaugeStore(ServiceLookup lookup) : _lookup(std::move(lookup)) {}
 
-    // The store over the game's service manager.
-    static std::shared_ptr<InGameFeverGaugeStore> OverPlayerServices();
-
     void SaveFeverGauge(float gauge) override;
 
 private:

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "battle/abilities/records/actors/monster_data.h"
-#include "battle/abilities/records/options/option_data.h"
 #include "battle/core/entities/monster_entity.h"
+#include "data/battle_records/actors/monster_data.h"
+#include "data/battle_records/options/option_data.h"
 #include "platform/crypto/random.h"
 
 namespace QARVO::Play::GSystem {

@@ -4,8 +4,8 @@
 #include <optional>
 #include <utility>
 
-#include "battle/abilities/records/templates/template_types.h"
 #include "battle/core/placement/calculate_context.h"
+#include "data/battle_records/templates/template_types.h"
 #include "foundation/math/vector2.h"
 
 // Where an area, a projectile or a generator starts and which way it faces (whole degrees), from a

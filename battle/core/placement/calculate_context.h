@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/abilities/records/templates/placement_attributes.h"
+#include "data/battle_records/templates/placement_attributes.h"
 
 class MoveComponent;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/abilities/records/actions/action_types.h"
+#include "data/battle_records/actions/action_types.h"
 #include "platform/scene/component.h"
 
 namespace QARVO::Play::Action {

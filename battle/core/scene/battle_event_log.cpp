@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <memory>
 
-#include "battle/abilities/records/actors/character_data.h"
-#include "battle/abilities/records/maps/wave_data.h"
 #include "battle/core/entities/monster_entity.h"
 #include "battle/core/world/system_cache.h"
+#include "data/battle_records/actors/character_data.h"
+#include "data/battle_records/maps/wave_data.h"
 #include "data/static_data/map_detail_info.h"
 #include "foundation/event_disp/params/battle_actor_params.h"
 #include "foundation/event_disp/params/battle_flow_params.h"

@@ -4,20 +4,20 @@
 #include <memory>
 #include <vector>
 
-#include "battle/abilities/records/actors/character_data.h"
 #include "battle/core/components/status_component.h"
 #include "battle/core/systems/status_system.h"
+#include "data/battle_records/actors/character_data.h"
 #include "data/static_data/equipment_info.h"
 #include "data/static_data/equipment_stat_tables.h"
 #include "data/static_data/grade_opt_info.h"
 #include "data/static_data/lobby_tables.h"
 #include "data/static_data/monthly_fee_info.h"
 #include "data/static_data/store_tables.h"
+#include "data/vocabulary/item_type_helper.h"
 #include "player/db/equipment.h"
 #include "player/db/relic.h"
 #include "player/db/rune.h"
 #include "player/growth/equipment_helper.h"
-#include "player/helpers/item_type_helper.h"
 #include "player/my_info/my_info.h"
 
 namespace {

@@ -6,7 +6,6 @@
 
 #include "battle/abilities/actions/action_context.h"
 #include "battle/abilities/actions/action_factory.h"
-#include "battle/abilities/records/actions/action_container_info.h"
 #include "battle/core/entities/actor_entity.h"
 #include "battle/core/systems/area_system.h"
 #include "battle/core/systems/damage_system.h"
@@ -15,6 +14,7 @@
 #include "battle/core/systems/serial_system.h"
 #include "battle/core/systems/summon_system.h"
 #include "battle/core/world/manual_system_group.h"
+#include "data/battle_records/actions/action_container_info.h"
 #include "platform/core/log.h"
 
 namespace QARVO::Play::GSystem {

@@ -1,6 +1,5 @@
 #include "battle/core/systems/actor_system.h"
 
-#include "battle/abilities/records/actors/monster_data.h"
 #include "battle/core/components/owner_component.h"
 #include "battle/core/components/skill_component.h"
 #include "battle/core/entities/boss_monster_entity.h"
@@ -20,6 +19,7 @@
 #include "battle/core/systems/skill_system.h"
 #include "battle/core/systems/team_system.h"
 #include "battle/core/world/manual_system_group.h"
+#include "data/battle_records/actors/monster_data.h"
 #include "foundation/event_disp/event_dispatcher.h"
 #include "foundation/event_disp/params/battle_actor_params.h"
 #include "platform/scene/scene_object.h"

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "battle/abilities/records/actors/actor_types.h"
 #include "battle/core/component_managers/arche_type.h"
 #include "battle/core/entities/actor_type.h"
 #include "battle/core/systems/entity_pool.h"
 #include "battle/core/world/base_system.h"
+#include "data/battle_records/actors/actor_types.h"
 #include "data/collections/insertion_ordered_map.h"
 #include "foundation/event_disp/params/finish_reason_type.h"
 #include "foundation/random/random_box.h"

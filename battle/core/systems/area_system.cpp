@@ -3,9 +3,6 @@
 #include <stdexcept>
 
 #include "battle/abilities/generators/abstract_generator.h"
-#include "battle/abilities/records/areas/area_data.h"
-#include "battle/abilities/records/common/record_lookup.h"
-#include "battle/abilities/records/templates/area_template.h"
 #include "battle/core/components/move_component.h"
 #include "battle/core/components/owner_component.h"
 #include "battle/core/entities/actor_entity.h"
@@ -21,6 +18,9 @@
 #include "battle/core/systems/trigger_object_templates.h"
 #include "battle/core/world/battle_physics_layers.h"
 #include "battle/core/world/manual_system_group.h"
+#include "data/battle_records/areas/area_data.h"
+#include "data/battle_records/common/record_lookup.h"
+#include "data/battle_records/templates/area_template.h"
 #include "foundation/event_disp/event_dispatcher.h"
 #include "foundation/event_disp/params/battle_effect_params.h"
 #include "platform/scene/scene_object.h"

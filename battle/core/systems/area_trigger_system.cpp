@@ -3,8 +3,6 @@
 #include <cmath>
 #include <memory>
 
-#include "battle/abilities/records/actors/monster_data.h"
-#include "battle/abilities/records/areas/area_info.h"
 #include "battle/core/components/owner_component.h"
 #include "battle/core/components/status_component.h"
 #include "battle/core/entities/area_entity.h"
@@ -19,6 +17,8 @@
 #include "battle/core/systems/status_system.h"
 #include "battle/core/systems/team_system.h"
 #include "battle/core/world/manual_system_group.h"
+#include "data/battle_records/actors/monster_data.h"
+#include "data/battle_records/areas/area_info.h"
 #include "foundation/event_disp/event_dispatcher.h"
 #include "foundation/event_disp/params/battle_effect_params.h"
 

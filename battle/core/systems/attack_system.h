@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "battle/abilities/records/common/damage_type.h"
 #include "battle/core/entities/entity.h"
 #include "battle/core/world/base_system.h"
+#include "data/battle_records/common/damage_type.h"
 #include "foundation/event_disp/params/attack_attribute.h"
 
 class ActorEntity;

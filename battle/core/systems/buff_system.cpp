@@ -6,9 +6,6 @@
 #include "battle/abilities/actions/create_variable_area_timing_action.h"
 #include "battle/abilities/buffs/buff_context.h"
 #include "battle/abilities/events/event_triggers.h"
-#include "battle/abilities/records/events/events_data.h"
-#include "battle/abilities/records/buffs/buff_data.h"
-#include "battle/abilities/records/common/record_lookup.h"
 #include "battle/core/components/owner_component.h"
 #include "battle/core/entities/actor_entity.h"
 #include "battle/core/entities/area_entity.h"
@@ -22,6 +19,9 @@
 #include "battle/core/systems/owner_system.h"
 #include "battle/core/systems/serial_system.h"
 #include "battle/core/world/manual_system_group.h"
+#include "data/battle_records/buffs/buff_data.h"
+#include "data/battle_records/common/record_lookup.h"
+#include "data/battle_records/events/events_data.h"
 #include "foundation/coroutine_manager.h"
 
 namespace QARVO::Play::GSystem {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "battle/abilities/records/actors/character_data.h"
 #include "battle/core/components/status_component.h"
 #include "battle/core/entities/character_entity.h"
 #include "battle/core/systems/character_attack_system.h"
@@ -11,6 +10,7 @@
 #include "battle/core/systems/status_system.h"
 #include "battle/core/systems/team_system.h"
 #include "battle/core/world/manual_system_group.h"
+#include "data/battle_records/actors/character_data.h"
 #include "foundation/event_disp/event_dispatcher.h"
 #include "foundation/event_disp/params/battle_actor_params.h"
 #include "platform/physics/collider_2d.h"

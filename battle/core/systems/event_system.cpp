@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "battle/abilities/records/actions/action_container_info.h"
-#include "battle/abilities/records/events/event_info.h"
 #include "battle/core/entities/character_entity.h"
 #include "battle/core/systems/hp_ratio_system.h"
 #include "battle/core/systems/manager_cache_system.h"
+#include "data/battle_records/actions/action_container_info.h"
+#include "data/battle_records/events/event_info.h"
 
 namespace QARVO::Play::GSystem {
 

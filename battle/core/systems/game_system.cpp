@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "battle/core/result/battle_result_service.h"
-#include "battle/core/result/game_result.h"
 #include "battle/core/systems/actor_system.h"
 #include "battle/core/systems/game_over_system.h"
 #include "battle/core/systems/play_result_system.h"
@@ -18,6 +17,7 @@
 #include "platform/async/settled.h"
 #include "platform/core/log.h"
 #include "player/my_info/my_info.h"
+#include "services/ingame/game_result.h"
 
 namespace QARVO::Play::GSystem {
 namespace {

@@ -4,8 +4,6 @@
 #include <string>
 
 #include "battle/abilities/generators/generator_kinds.h"
-#include "battle/abilities/records/common/record_lookup.h"
-#include "battle/abilities/records/generators/generator_data.h"
 #include "battle/core/components/move_component.h"
 #include "battle/core/components/owner_component.h"
 #include "battle/core/components/status_component.h"
@@ -16,6 +14,8 @@
 #include "battle/core/systems/move_system.h"
 #include "battle/core/systems/short_lived_move_setup.h"
 #include "battle/core/world/manual_system_group.h"
+#include "data/battle_records/common/record_lookup.h"
+#include "data/battle_records/generators/generator_data.h"
 #include "foundation/event_disp/event_dispatcher.h"
 #include "foundation/event_disp/params/battle_effect_params.h"
 #include "platform/core/enum_reflection.h"

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "battle/abilities/generators/abstract_generator.h"
-#include "battle/abilities/records/generators/generator_info.h"
 #include "battle/core/component_managers/arche_type.h"
 #include "battle/core/systems/entity_pool.h"
 #include "battle/core/world/base_system.h"
+#include "data/battle_records/generators/generator_info.h"
 #include "data/collections/insertion_ordered_map.h"
 #include "foundation/math/vector2.h"
 

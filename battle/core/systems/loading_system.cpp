@@ -3,17 +3,17 @@
 #include <exception>
 #include <vector>
 
-#include "app/current_loading_context.h"
-#include "battle/abilities/records/actors/monster_data.h"
-#include "battle/abilities/records/common/record_lookup.h"
-#include "battle/abilities/records/maps/wave_data.h"
 #include "battle/core/systems/game_system.h"
 #include "battle/core/systems/stage_asset_loader.h"
 #include "battle/core/systems/summon_system.h"
 #include "battle/core/world/manual_system_group.h"
+#include "data/battle_records/actors/monster_data.h"
+#include "data/battle_records/common/record_lookup.h"
+#include "data/battle_records/maps/wave_data.h"
 #include "data/client_constants.h"
 #include "data/static_data/map_detail_info.h"
 #include "data/static_data/store_tables.h"
+#include "foundation/asset/loading_steps.h"
 #include "foundation/event_disp/event_dispatcher.h"
 #include "foundation/event_disp/params/battle_flow_params.h"
 #include "platform/async/fire_and_forget.h"
@@ -54,7 +54,7 @@ void LoadingSystem::OnCreate() {
 
 void LoadingSystem::Report(LobbyToInGameStep step) const {
     if (_stepObserver) _stepObserver(step);
-    if (LoadingContext* loading = CurrentLoadingContext()) loading->SetLobbyToInGameStep(step);
+    ReportLobbyToInGameStep(step);
 }
 
 void LoadingSystem::LoadAsset(const std::string& mapDetailId) {
@@ -174,7 +174,7 @@ platform::Task<void> LoadingSystem::StartGameAndFinish() {
         }
     }
     if (_stepObserver) _stepObserver(LobbyToInGameStep::Finish);
-    if (LoadingContext* loading = CurrentLoadingContext()) loading->OnFinishLoading();
+    ReportInGameLoaded();
 }
 
 }  // namespace QARVO::Play::GSystem

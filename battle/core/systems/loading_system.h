@@ -5,8 +5,8 @@
 #include <string>
 
 #include "battle/core/world/base_system.h"
-#include "app/lobby_to_in_game_step.h"
 #include "foundation/asset/label_type.h"
+#include "foundation/asset/lobby_to_in_game_step.h"
 #include "platform/async/task.h"
 
 namespace QARVO::Play::GSystem {

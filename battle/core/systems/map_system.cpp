@@ -5,8 +5,8 @@
 #include <numeric>
 #include <stdexcept>
 
-#include "battle/abilities/records/maps/map_data.h"
 #include "battle/core/world/manual_system_group.h"
+#include "data/battle_records/maps/map_data.h"
 
 namespace QARVO::Play::GSystem {
 namespace {

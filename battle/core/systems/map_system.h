@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/abilities/records/maps/map_types.h"
 #include "battle/core/world/base_system.h"
+#include "data/battle_records/maps/map_types.h"
 #include "platform/render/color.h"
 #include "platform/scene/vector3.h"
 

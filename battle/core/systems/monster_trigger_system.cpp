@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "battle/abilities/records/actors/monster_data.h"
 #include "battle/core/components/alive_component.h"
 #include "battle/core/components/move_component.h"
 #include "battle/core/components/status_component.h"
@@ -21,6 +20,7 @@
 #include "battle/core/systems/wave_system.h"
 #include "battle/core/waves/iwave_condition.h"
 #include "battle/core/world/manual_system_group.h"
+#include "data/battle_records/actors/monster_data.h"
 #include "foundation/coroutine_manager.h"
 #include "foundation/event_disp/event_dispatcher.h"
 #include "foundation/event_disp/params/battle_actor_params.h"

@@ -1,6 +1,5 @@
 #include "battle/core/systems/move_system.h"
 
-#include "battle/abilities/records/moves/move_info.h"
 #include "battle/core/components/status_component.h"
 #include "battle/core/entities/actor_entity.h"
 #include "battle/core/moves/linear_move.h"
@@ -11,6 +10,7 @@
 #include "battle/core/systems/map_system.h"
 #include "battle/core/systems/status_system.h"
 #include "battle/core/world/manual_system_group.h"
+#include "data/battle_records/moves/move_info.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/scene/scene_object.h"
 

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "battle/abilities/records/moves/move_type.h"
 #include "battle/core/component_managers/pooling_component_system.h"
 #include "battle/core/components/component_markers.h"
 #include "battle/core/components/move_component.h"
+#include "data/battle_records/moves/move_type.h"
 
 class ActorEntity;
 class MoveInfo;

@@ -3,8 +3,6 @@
 #include <memory>
 #include <vector>
 
-#include "battle/abilities/records/options/option_data.h"
-#include "battle/abilities/records/options/option_info.h"
 #include "battle/core/components/alive_component.h"
 #include "battle/core/components/skill_component.h"
 #include "battle/core/components/status_component.h"
@@ -16,6 +14,8 @@
 #include "battle/core/systems/skill_system.h"
 #include "battle/core/systems/status_system.h"
 #include "battle/core/world/manual_system_group.h"
+#include "data/battle_records/options/option_data.h"
+#include "data/battle_records/options/option_info.h"
 #include "foundation/event_disp/event_dispatcher.h"
 #include "foundation/event_disp/params/battle_flow_params.h"
 

@@ -3,14 +3,13 @@
 #include <cmath>
 #include <vector>
 
-#include "battle/abilities/records/actors/monster_data.h"
 #include "battle/core/entities/boss_monster_entity.h"
 #include "battle/core/entities/character_entity.h"
 #include "battle/core/entities/monster_entity.h"
-#include "battle/core/result/game_result.h"
 #include "battle/core/systems/actor_system.h"
 #include "battle/core/systems/game_system.h"
 #include "battle/core/world/manual_system_group.h"
+#include "data/battle_records/actors/monster_data.h"
 #include "data/client_constants.h"
 #include "data/static_data/map_detail_info.h"
 #include "data/static_data/map_drop_info.h"
@@ -18,6 +17,7 @@
 #include "foundation/event_disp/params/battle_flow_params.h"
 #include "player/drops/reward_info_drop_rolls.h"
 #include "player/map_entry/map_helper.h"
+#include "services/ingame/game_result.h"
 
 namespace QARVO::Play::GSystem {
 namespace {

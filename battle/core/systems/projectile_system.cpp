@@ -4,9 +4,6 @@
 #include <stdexcept>
 
 #include "battle/abilities/generators/abstract_generator.h"
-#include "battle/abilities/records/common/record_lookup.h"
-#include "battle/abilities/records/projectiles/projectile_data.h"
-#include "battle/abilities/records/projectiles/projectile_info.h"
 #include "battle/core/components/move_component.h"
 #include "battle/core/components/owner_component.h"
 #include "battle/core/entities/actor_entity.h"
@@ -23,6 +20,9 @@
 #include "battle/core/systems/trigger_object_templates.h"
 #include "battle/core/world/battle_physics_layers.h"
 #include "battle/core/world/manual_system_group.h"
+#include "data/battle_records/common/record_lookup.h"
+#include "data/battle_records/projectiles/projectile_data.h"
+#include "data/battle_records/projectiles/projectile_info.h"
 #include "foundation/event_disp/event_dispatcher.h"
 #include "foundation/event_disp/params/battle_effect_params.h"
 #include "platform/scene/scene_object.h"

@@ -1,6 +1,5 @@
 #include "battle/core/systems/projectile_trigger_system.h"
 
-#include "battle/abilities/records/projectiles/projectile_info.h"
 #include "battle/core/components/alive_component.h"
 #include "battle/core/components/move_component.h"
 #include "battle/core/components/owner_component.h"
@@ -15,6 +14,7 @@
 #include "battle/core/systems/push_system.h"
 #include "battle/core/systems/team_system.h"
 #include "battle/core/world/manual_system_group.h"
+#include "data/battle_records/projectiles/projectile_info.h"
 #include "foundation/event_disp/event_dispatcher.h"
 #include "foundation/event_disp/params/battle_effect_params.h"
 

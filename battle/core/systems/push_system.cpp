@@ -5,8 +5,6 @@
 #include <cstdlib>
 #include <memory>
 
-#include "battle/abilities/records/areas/push_info.h"
-#include "battle/abilities/records/moves/move_info.h"
 #include "battle/core/components/life_time_component.h"
 #include "battle/core/components/move_component.h"
 #include "battle/core/entities/actor_entity.h"
@@ -19,6 +17,8 @@
 #include "battle/core/systems/map_system.h"
 #include "battle/core/systems/move_system.h"
 #include "battle/core/world/manual_system_group.h"
+#include "data/battle_records/areas/push_info.h"
+#include "data/battle_records/moves/move_info.h"
 #include "foundation/math/axis_constant.h"
 #include "foundation/math/float2.h"
 

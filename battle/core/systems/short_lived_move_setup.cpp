@@ -1,6 +1,5 @@
 #include "battle/core/systems/short_lived_move_setup.h"
 
-#include "battle/abilities/records/moves/move_info.h"
 #include "battle/core/components/move_component.h"
 #include "battle/core/components/status_component.h"
 #include "battle/core/entities/actor_entity.h"
@@ -9,6 +8,7 @@
 #include "battle/core/systems/move_system.h"
 #include "battle/core/systems/status_system.h"
 #include "battle/core/world/manual_system_group.h"
+#include "data/battle_records/moves/move_info.h"
 
 namespace QARVO::Play::GSystem {
 

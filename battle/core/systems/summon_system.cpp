@@ -3,10 +3,6 @@
 #include <exception>
 #include <stdexcept>
 
-#include "battle/abilities/records/actors/character_data.h"
-#include "battle/abilities/records/actors/monster_data.h"
-#include "battle/abilities/records/common/record_lookup.h"
-#include "battle/abilities/records/tuning/game_logic_info.h"
 #include "battle/core/components/invincible_component.h"
 #include "battle/core/components/move_component.h"
 #include "battle/core/components/owner_component.h"
@@ -28,6 +24,10 @@
 #include "battle/core/systems/serial_system.h"
 #include "battle/core/systems/status_system.h"
 #include "battle/core/world/manual_system_group.h"
+#include "data/battle_records/actors/character_data.h"
+#include "data/battle_records/actors/monster_data.h"
+#include "data/battle_records/common/record_lookup.h"
+#include "data/battle_records/tuning/game_logic_info.h"
 #include "data/store/static_info.h"
 #include "foundation/event_disp/event_dispatcher.h"
 #include "foundation/event_disp/params/battle_actor_params.h"

@@ -6,11 +6,11 @@
 #include <set>
 #include <string>
 
-#include "battle/abilities/records/maps/map_types.h"
 #include "battle/core/entities/actor_type.h"
 #include "battle/core/entities/summon_reason_type.h"
 #include "battle/core/systems/actor_template_source.h"
 #include "battle/core/world/base_system.h"
+#include "data/battle_records/maps/map_types.h"
 #include "foundation/pool/pool.h"
 #include "platform/async/task.h"
 #include "platform/scene/vector3.h"

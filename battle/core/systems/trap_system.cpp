@@ -1,6 +1,5 @@
 #include "battle/core/systems/trap_system.h"
 
-#include "battle/abilities/records/templates/area_template.h"
 #include "battle/core/components/owner_component.h"
 #include "battle/core/entities/actor_entity.h"
 #include "battle/core/entities/area_entity.h"
@@ -13,6 +12,7 @@
 #include "battle/core/systems/owner_system.h"
 #include "battle/core/systems/serial_system.h"
 #include "battle/core/world/manual_system_group.h"
+#include "data/battle_records/templates/area_template.h"
 #include "foundation/coroutine_manager.h"
 #include "foundation/event_disp/event_dispatcher.h"
 #include "foundation/event_disp/params/battle_effect_params.h"

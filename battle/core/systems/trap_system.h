@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "battle/abilities/records/common/damage_type.h"
 #include "battle/abilities/spawn/spawn_systems.h"
 #include "battle/core/component_managers/arche_type.h"
 #include "battle/core/systems/entity_pool.h"
 #include "battle/core/world/base_system.h"
+#include "data/battle_records/common/damage_type.h"
 #include "data/collections/insertion_ordered_map.h"
 #include "platform/scene/vector3.h"
 

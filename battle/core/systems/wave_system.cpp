@@ -2,8 +2,6 @@
 
 #include <exception>
 
-#include "battle/abilities/records/common/record_lookup.h"
-#include "battle/abilities/records/maps/wave_data.h"
 #include "battle/core/systems/game_system.h"
 #include "battle/core/systems/manager_cache_system.h"
 #include "battle/core/systems/map_system.h"
@@ -11,6 +9,8 @@
 #include "battle/core/waves/infinity_wave_chain_factory.h"
 #include "battle/core/waves/wave_chain_factory.h"
 #include "battle/core/world/manual_system_group.h"
+#include "data/battle_records/common/record_lookup.h"
+#include "data/battle_records/maps/wave_data.h"
 #include "foundation/event_disp/event_dispatcher.h"
 #include "foundation/event_disp/params/battle_flow_params.h"
 #include "platform/core/log.h"

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "battle/abilities/records/maps/wave_data.h"
-#include "battle/abilities/records/maps/wave_pattern_data.h"
+#include "data/battle_records/maps/wave_data.h"
+#include "data/battle_records/maps/wave_pattern_data.h"
 
 namespace QARVO::Play::Wave {
 

@@ -1,6 +1,6 @@
 #include "battle/core/waves/infinity_wave_condition.h"
 
-#include "battle/abilities/records/tuning/game_logic_info.h"
+#include "data/battle_records/tuning/game_logic_info.h"
 #include "data/store/static_info.h"
 
 namespace QARVO::Play::Wave {

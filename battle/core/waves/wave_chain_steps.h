@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/abilities/records/maps/map_types.h"
+#include "data/battle_records/maps/map_types.h"
 
 #include "foundation/event_disp/event_dp_type.h"
 

@@ -1,7 +1,7 @@
 #include "battle/core/waves/wave_condition.h"
 
-#include "battle/abilities/records/common/record_lookup.h"
-#include "battle/abilities/records/tuning/game_logic_info.h"
+#include "data/battle_records/common/record_lookup.h"
+#include "data/battle_records/tuning/game_logic_info.h"
 #include "data/store/static_info.h"
 #include "platform/core/log.h"
 

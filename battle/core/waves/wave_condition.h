@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "battle/abilities/records/maps/wave_data.h"
 #include "battle/core/waves/big_wave_progress.h"
 #include "battle/core/waves/iwave_condition.h"
+#include "data/battle_records/maps/wave_data.h"
 
 namespace QARVO::Play::Wave {
 

@@ -3,10 +3,6 @@
 #include <memory>
 #include <utility>
 
-#include "app/user_config.h"
-#include "battle/abilities/records/actors/actor_data.h"
-#include "battle/abilities/records/common/record_lookup.h"
-#include "battle/abilities/records/tuning/game_logic_info.h"
 #include "battle/core/components/move_component.h"
 #include "battle/core/entities/actor_entity.h"
 #include "battle/core/entities/boss_monster_entity.h"
@@ -16,9 +12,13 @@
 #include "battle/view/effect/controller/visual_effect_controller.h"
 #include "battle/view/manager/effect_controller_manager.h"
 #include "battle/view/manager/effect_manager.h"
+#include "data/battle_records/actors/actor_data.h"
+#include "data/battle_records/common/record_lookup.h"
+#include "data/battle_records/tuning/game_logic_info.h"
 #include "data/store/static_info.h"
 #include "platform/scene/component.h"
 #include "platform/scene/scene_object.h"
+#include "ui/device/user_config.h"
 
 namespace QARVO::Play::Actor {
 namespace {

@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
-#include "battle/abilities/records/effects/effect_element.h"
 #include "battle/view/actor/effect_sequence.h"
+#include "data/battle_records/effects/effect_element.h"
 #include "foundation/event_disp/params/finish_reason_type.h"
 #include "platform/async/task.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "battle/abilities/records/effects/effect_element.h"
+#include "data/battle_records/effects/effect_element.h"
 #include "platform/async/task.h"
 #include "platform/scene/frame_routine.h"
 

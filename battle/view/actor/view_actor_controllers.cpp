@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/abilities/records/actors/monster_data.h"
 #include "battle/core/components/alive_component.h"
 #include "battle/core/components/status_component.h"
 #include "battle/core/entities/monster_entity.h"
@@ -13,6 +12,7 @@
 #include "battle/core/systems/status_system.h"
 #include "battle/view/hud_world/damage_font_panel.h"
 #include "battle/view/hud_world/world_hp_bar.h"
+#include "data/battle_records/actors/monster_data.h"
 #include "foundation/event_disp/params/attack_attribute.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/game_loop.h"

@@ -8,11 +8,11 @@
 #include "battle/view/actor/upright_figure.h"
 #include "battle/view/actor/view_actor_controllers.h"
 #include "battle/view/actor/view_animation_controller.h"
-#include "foundation/sprites/constant.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/scene_object.h"
+#include "ui/sprites/constant.h"
 
 namespace QARVO::Play::Actor {
 namespace {

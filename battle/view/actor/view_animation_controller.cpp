@@ -1,8 +1,8 @@
 #include "battle/view/actor/view_animation_controller.h"
 
 #include "battle/abilities/actions/iaction.h"
-#include "battle/abilities/records/actions/action_info.h"
 #include "battle/view/actor/sprite_animator.h"
+#include "data/battle_records/actions/action_info.h"
 #include "platform/core/enum_reflection.h"
 
 namespace QARVO::Play::Actor {

@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "battle/abilities/records/actions/action_types.h"
 #include "battle/core/presentation/animation_controller.h"
+#include "data/battle_records/actions/action_types.h"
 
 namespace QARVO::Play::Actor {
 

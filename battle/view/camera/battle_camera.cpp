@@ -1,11 +1,11 @@
 #include "battle/view/camera/battle_camera.h"
 
-#include "app/popup/ui_main_camera.h"
 #include "battle/view/camera/camera_shake.h"
 #include "platform/render/world_view_camera.h"
 #include "platform/scene/game_loop.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/scene_object.h"
+#include "ui/popup/ui_main_camera.h"
 
 namespace QARVO::Play::View {
 

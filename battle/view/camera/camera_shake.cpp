@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "battle/abilities/records/tuning/game_logic_info.h"
+#include "data/battle_records/tuning/game_logic_info.h"
 #include "data/store/static_info.h"
 #include "foundation/random/thread_local_random.h"
 #include "platform/scene/game_loop.h"

@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "battle/abilities/records/effects/curve_shake_info.h"
 #include "battle/view/camera/shake_controller.h"
+#include "data/battle_records/effects/curve_shake_info.h"
 #include "platform/scene/component.h"
 
 class GameLogicInfo;

@@ -1,10 +1,10 @@
 #include "battle/view/cutscene/cut_scene_panel.h"
 
-#include "battle/abilities/records/actors/character_data.h"
-#include "battle/abilities/records/common/record_lookup.h"
-#include "battle/abilities/records/effects/effect_data.h"
 #include "battle/core/play_time/play_time_info.h"
 #include "battle/view/manager/effect_template_source.h"
+#include "data/battle_records/actors/character_data.h"
+#include "data/battle_records/common/record_lookup.h"
+#include "data/battle_records/effects/effect_data.h"
 #include "foundation/coroutine_manager.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/templates/ui_template.h"

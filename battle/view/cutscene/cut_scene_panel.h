@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "app/widgets/qv_text.h"
 #include "data/collections/insertion_ordered_map.h"
 #include "foundation/event_disp/event_dispatcher.h"
 #include "foundation/event_disp/params/battle_flow_params.h"
@@ -11,6 +10,7 @@
 #include "platform/scene/component.h"
 #include "platform/scene/ref.h"
 #include "platform/ui/rect_transform.h"
+#include "ui/widgets/qv_text.h"
 
 namespace QARVO::Play::Manager {
 class IEffectTemplateSource;

@@ -1,13 +1,13 @@
 #include "battle/view/cutscene/in_game_message_panel.h"
 
-#include "battle/abilities/records/actors/monster_data.h"
 #include "battle/core/entities/monster_entity.h"
-#include "foundation/sprites/constant.h"
+#include "data/battle_records/actors/monster_data.h"
 #include "platform/scene/scene_object.h"
 #include "platform/tween/sequence.h"
 #include "platform/tween/tweens.h"
 #include "platform/tween/ui_tweens.h"
 #include "platform/ui/rect_transform.h"
+#include "ui/sprites/constant.h"
 
 void InGameMessagePanel::ShowActorMessage(const ActorEntity* actorEntity, const std::string& message) {
     const auto* monster = dynamic_cast<const MonsterEntity*>(actorEntity);

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "app/widgets/qv_text.h"
 #include "platform/scene/component.h"
 #include "platform/scene/ref.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
+#include "ui/widgets/qv_text.h"
 
 class ActorEntity;
 

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "app/widgets/qv_text.h"
 #include "platform/anim/animator.h"
-#include "platform/scene/scene_object.h"
 #include "platform/scene/component.h"
 #include "platform/scene/ref.h"
+#include "platform/scene/scene_object.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "ui/widgets/qv_text.h"
 
 namespace QARVO::Play::View {
 

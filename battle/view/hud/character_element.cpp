@@ -1,7 +1,5 @@
 #include "battle/view/hud/character_element.h"
 
-#include "app/widgets/gray_extension.h"
-#include "battle/abilities/records/actors/character_data.h"
 #include "battle/core/components/alive_component.h"
 #include "battle/core/components/move_component.h"
 #include "battle/core/entities/character_entity.h"
@@ -11,14 +9,16 @@
 #include "battle/core/systems/manager_cache_system.h"
 #include "battle/core/systems/play_result_system.h"
 #include "battle/view/hud/hud_tutorial.h"
+#include "data/battle_records/actors/character_data.h"
 #include "data/static_data/totem_info.h"
 #include "foundation/coroutine_manager.h"
 #include "foundation/event_disp/event_dispatcher.h"
 #include "foundation/event_disp/params/battle_effect_params.h"
 #include "foundation/extensions/number_text.h"
-#include "foundation/sprites/constant.h"
 #include "platform/scene/scene_object.h"
 #include "platform/tween/tweens.h"
+#include "ui/sprites/constant.h"
+#include "ui/widgets/gray_extension.h"
 
 namespace QARVO::Play::View::GamePlayCharacter {
 

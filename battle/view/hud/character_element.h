@@ -4,9 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "app/lobby_common/rank_element.h"
-#include "app/widgets/qv_button.h"
-#include "app/widgets/qv_text.h"
 #include "battle/core/systems/create_totem.h"
 #include "battle/view/hud/buff_font.h"
 #include "battle/view/hud/hud_character_binding.h"
@@ -16,6 +13,9 @@
 #include "platform/scene/ref.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "ui/lobby_common/rank_element.h"
+#include "ui/widgets/qv_button.h"
+#include "ui/widgets/qv_text.h"
 
 namespace QARVO::Play::View::GamePlayCharacter {
 

@@ -5,14 +5,14 @@
 #include <numbers>
 #include <string>
 
-#include "app/ui_helpers/ui_extension_method.h"
-#include "app/widgets/ui_sound_helper.h"
 #include "battle/core/play_time/play_time_info.h"
 #include "battle/view/camera/camera_shake.h"
 #include "data/resources/ui_sound_info.h"
 #include "data/store/static_info.h"
 #include "platform/scene/scene_object.h"
 #include "platform/tween/tweens.h"
+#include "ui/helpers/ui_extension_method.h"
+#include "ui/widgets/ui_sound_helper.h"
 
 namespace QARVO::Play::View::GamePlayCharacter {
 

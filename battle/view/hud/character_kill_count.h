@@ -2,11 +2,11 @@
 
 #include <cstdint>
 
-#include "app/widgets/qv_text.h"
+#include "battle/view/camera/camera_shake.h"
 #include "platform/scene/component.h"
 #include "platform/scene/ref.h"
-#include "battle/view/camera/camera_shake.h"
 #include "platform/ui/canvas_group.h"
+#include "ui/widgets/qv_text.h"
 
 
 namespace QARVO::Play::View::GamePlayCharacter {

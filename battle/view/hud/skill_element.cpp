@@ -2,10 +2,6 @@
 
 #include <string>
 
-#include "app/ui_helpers/tooltip_helper.h"
-#include "app/widgets/gray_extension.h"
-#include "battle/abilities/records/actions/action_container_data.h"
-#include "battle/abilities/records/actors/character_data.h"
 #include "battle/core/auto_play/skill_use.h"
 #include "battle/core/components/skill_component.h"
 #include "battle/core/entities/character_entity.h"
@@ -14,13 +10,17 @@
 #include "battle/core/systems/manager_cache_system.h"
 #include "battle/core/systems/skill_system.h"
 #include "battle/view/cutscene/cut_scene_panel.h"
+#include "data/battle_records/actions/action_container_data.h"
+#include "data/battle_records/actors/character_data.h"
 #include "foundation/event_disp/event_dispatcher.h"
 #include "foundation/event_disp/params/battle_flow_params.h"
 #include "foundation/locale/locale_manager.h"
-#include "foundation/sprites/constant.h"
 #include "platform/core/log.h"
 #include "platform/format/format.h"
 #include "platform/scene/scene_object.h"
+#include "ui/helpers/tooltip_helper.h"
+#include "ui/sprites/constant.h"
+#include "ui/widgets/gray_extension.h"
 
 namespace QARVO::Play::View::GamePlayCharacter {
 

@@ -2,17 +2,17 @@
 
 #include <cstdint>
 
-#include "app/services/runtix_event.h"
-#include "app/widgets/long_button.h"
-#include "app/widgets/qv_text.h"
 #include "battle/core/auto_play/skill_use.h"
-#include "foundation/event_disp/params/action_type.h"
 #include "battle/view/camera/camera_shake.h"
 #include "battle/view/hud/hud_character_binding.h"
+#include "foundation/event_disp/params/action_type.h"
 #include "platform/anim/animator.h"
 #include "platform/scene/component.h"
 #include "platform/scene/ref.h"
 #include "platform/ui/image.h"
+#include "services/analytics/runtix_event.h"
+#include "ui/widgets/long_button.h"
+#include "ui/widgets/qv_text.h"
 
 class ActionContainerData;
 class SkillComponent;

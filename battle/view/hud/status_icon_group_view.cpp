@@ -1,7 +1,7 @@
 #include "battle/view/hud/status_icon_group_view.h"
 
-#include "foundation/sprites/constant.h"
 #include "platform/scene/scene_object.h"
+#include "ui/sprites/constant.h"
 
 namespace QARVO::Lobby::CharacterPanel {
 

@@ -1,7 +1,5 @@
 #include "battle/view/hud/stop_move_element.h"
 
-#include "app/ui_helpers/tooltip_helper.h"
-#include "app/widgets/gray_extension.h"
 #include "battle/core/entities/character_entity.h"
 #include "battle/core/play_time/play_time_info.h"
 #include "battle/core/systems/manager_cache_system.h"
@@ -10,9 +8,11 @@
 #include "foundation/event_disp/event_dispatcher.h"
 #include "foundation/event_disp/params/battle_effect_params.h"
 #include "foundation/locale/locale_manager.h"
-#include "foundation/sprites/constant.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/scene/scene_object.h"
+#include "ui/helpers/tooltip_helper.h"
+#include "ui/sprites/constant.h"
+#include "ui/widgets/gray_extension.h"
 
 namespace QARVO::Play::View::GamePlayCharacter {
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/widgets/long_button.h"
-#include "app/widgets/qv_text.h"
 #include "battle/view/hud/hud_character_binding.h"
 #include "platform/scene/component.h"
 #include "platform/scene/ref.h"
 #include "platform/ui/image.h"
+#include "ui/widgets/long_button.h"
+#include "ui/widgets/qv_text.h"
 
 namespace QARVO::Play::View::GamePlayCharacter {
 

@@ -1,21 +1,17 @@
 #include "battle/view/hud/ui_play_main_panel.h"
 
-#include "app/game_manager.h"
-#include "app/lobby_common/system_message_panel.h"
-#include "app/message_box/message_box.h"
-#include "app/services/runtix_event.h"
 #include "battle/abilities/buffs/ibuff.h"
-#include "battle/abilities/records/common/record_lookup.h"
-#include "battle/abilities/records/options/option_data.h"
 #include "battle/core/entities/character_entity.h"
 #include "battle/core/entities/monster_entity.h"
 #include "battle/core/play_time/play_time_info.h"
-#include "battle/core/scene/game_play_scene_context.h"
+#include "battle/core/scene/battle_shell.h"
 #include "battle/core/systems/ai_system.h"
 #include "battle/core/systems/manager_cache_system.h"
 #include "battle/core/world/system_cache.h"
 #include "battle/view/cutscene/cut_scene_panel.h"
 #include "battle/view/hud/hud_tutorial.h"
+#include "data/battle_records/common/record_lookup.h"
+#include "data/battle_records/options/option_data.h"
 #include "data/static_data/map_detail_info.h"
 #include "foundation/locale/code_locale_manager.h"
 #include "foundation/prefs/player_prefs_manager.h"
@@ -24,6 +20,9 @@
 #include "player/helpers/auto_play_type_helper.h"
 #include "player/helpers/map_group_type_helper.h"
 #include "player/my_info/my_info.h"
+#include "services/analytics/runtix_event.h"
+#include "ui/lobby_common/system_message_panel.h"
+#include "ui/message_box/message_box.h"
 
 namespace QARVO::Play::View::GamePlayCharacter {
 
@@ -31,10 +30,7 @@ using EventDisp::EventDpType;
 
 namespace {
 
-bool IsToolMode() {
-    const GameManager* game = GameManager::Existing();
-    return game != nullptr && game->IsToolMode;
-}
+bool IsToolMode() { return BattleShell::ToolMode(); }
 
 CharacterEntity* AsCharacter(Entities::IEntity* entity) { return dynamic_cast<CharacterEntity*>(entity); }
 
@@ -345,10 +341,7 @@ void UIPlayMainPanel::OnClick_Exit() {
             PlayTimeInfo::Play();
             if (IsToolMode()) return;
             MyInfo::SetAutoPlayType(AutoPlayType::Fail);
-            GameManager* game = GameManager::Existing();
-            if (auto* context = game != nullptr ? dynamic_cast<GamePlaySceneContext*>(game->CurrentSceneContext()) : nullptr) {
-                context->CleanUpAndGoToLobby();
-            }
+            if (BattleShell::BattleCurrent()) BattleShell::LeaveToLobby();
         },
         [] { PlayTimeInfo::Play(); }, false, true, false);
 }

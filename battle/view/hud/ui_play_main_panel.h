@@ -5,10 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "app/widgets/qv_button.h"
-#include "app/widgets/qv_text.h"
-#include "foundation/event_disp/params/action_type.h"
-#include "battle/abilities/records/actors/actor_types.h"
 #include "battle/core/auto_play/auto_play_driver.h"
 #include "battle/view/camera/camera_shake.h"
 #include "battle/view/hud/character_element.h"
@@ -16,8 +12,10 @@
 #include "battle/view/hud/hud_skill_slots.h"
 #include "battle/view/hud/skill_element.h"
 #include "battle/view/hud/stop_move_element.h"
+#include "data/battle_records/actors/actor_types.h"
 #include "data/collections/insertion_ordered_map.h"
 #include "foundation/event_disp/event_dispatcher.h"
+#include "foundation/event_disp/params/action_type.h"
 #include "foundation/event_disp/params/battle_actor_params.h"
 #include "foundation/event_disp/params/battle_effect_params.h"
 #include "foundation/event_disp/params/battle_flow_params.h"
@@ -26,6 +24,8 @@
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/templates/template_ref.h"
+#include "ui/widgets/qv_button.h"
+#include "ui/widgets/qv_text.h"
 
 namespace QARVO::Play::View::GamePlayCharacter {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "battle/abilities/records/tuning/game_logic_info.h"
 #include "battle/core/play_time/play_time_info.h"
 #include "battle/view/hud_world/damage_font.h"
 #include "battle/view/hud_world/world_hp_bar.h"
+#include "data/battle_records/tuning/game_logic_info.h"
 #include "data/store/static_info.h"
 #include "platform/core/log.h"
 #include "platform/scene/game_loop.h"

@@ -7,7 +7,6 @@
 #include <string>
 #include <type_traits>
 
-#include "battle/abilities/records/effects/effect_data.h"
 #include "battle/core/components/angle_delegate.h"
 #include "battle/core/entities/entity.h"
 #include "battle/view/effect/controller/audio_effect_controller.h"
@@ -17,6 +16,7 @@
 #include "battle/view/effect/effect_parent.h"
 #include "battle/view/manager/effect_list_owner.h"
 #include "battle/view/manager/effect_template_source.h"
+#include "data/battle_records/effects/effect_data.h"
 #include "data/collections/insertion_ordered_map.h"
 #include "foundation/pool/pool.h"
 #include "foundation/singleton_for_component.h"

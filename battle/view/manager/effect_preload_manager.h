@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "battle/abilities/records/actions/action_container_data.h"
-#include "battle/abilities/records/effects/effect_data.h"
-#include "battle/abilities/records/effects/effect_element.h"
+#include "data/battle_records/actions/action_container_data.h"
+#include "data/battle_records/effects/effect_data.h"
+#include "data/battle_records/effects/effect_element.h"
 #include "foundation/event_disp/event_dispatcher.h"
 #include "foundation/event_disp/params/battle_flow_params.h"
 #include "platform/async/task.h"

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "battle/abilities/records/actors/monster_data.h"
 #include "battle/core/entities/monster_entity.h"
 #include "battle/core/systems/alive_system.h"
 #include "battle/core/world/manual_system_group.h"
 #include "battle/core/world/system_cache.h"
+#include "data/battle_records/actors/monster_data.h"
 #include "foundation/extensions/number_text.h"
 #include "platform/ui/layout_rebuilder.h"
 

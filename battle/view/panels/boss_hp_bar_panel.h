@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/widgets/qv_text.h"
 #include "battle/view/panels/gauge_delta.h"
 #include "foundation/event_disp/event_dispatcher.h"
 #include "foundation/event_disp/params/battle_actor_params.h"
@@ -18,6 +17,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/templates/field_declarations.h"
+#include "ui/widgets/qv_text.h"
 
 class AliveComponent;
 class MonsterEntity;

@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "app/lobby_common/system_message_panel.h"
-#include "app/visual/color_constant.h"
 #include "data/static_data/map_detail_info.h"
 #include "foundation/extensions/number_text.h"
 #include "foundation/locale/code_locale.h"
@@ -18,6 +16,8 @@
 #include "player/helpers/map_group_type_helper.h"
 #include "player/my_info/my_info.h"
 #include "services/internal/progress_key.h"
+#include "ui/lobby_common/system_message_panel.h"
+#include "ui/visual/color_constant.h"
 
 namespace QARVO::Play::View {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <cstdint>
 
-#include "app/widgets/qv_text.h"
 #include "platform/scene/component.h"
 #include "platform/scene/ref.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/templates/field_declarations.h"
+#include "ui/widgets/qv_text.h"
 
 class WaveData;
 namespace QARVO::StaticData {

@@ -1,6 +1,6 @@
 #include "battle/view/panels/chapter_indicator.h"
 
-#include "battle/abilities/records/maps/wave_data.h"
+#include "data/battle_records/maps/wave_data.h"
 #include "platform/tween/ui_tweens.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/templates/node_clone.h"

@@ -4,18 +4,18 @@
 #include <fstream>
 #include <sstream>
 
-#include "battle/abilities/records/actors/character_data.h"
-#include "battle/abilities/records/actors/monster_data.h"
-#include "battle/abilities/records/common/record_lookup.h"
+#include "battle/core/entities/boss_monster_entity.h"
 #include "battle/core/entities/character_entity.h"
 #include "battle/core/entities/monster_entity.h"
-#include "battle/core/entities/boss_monster_entity.h"
 #include "battle/core/systems/actor_system.h"
 #include "battle/core/systems/alive_system.h"
 #include "battle/core/systems/play_result_system.h"
 #include "battle/core/systems/summon_system.h"
 #include "battle/core/systems/wave_system.h"
 #include "battle/core/world/system_cache.h"
+#include "data/battle_records/actors/character_data.h"
+#include "data/battle_records/actors/monster_data.h"
+#include "data/battle_records/common/record_lookup.h"
 #include "data/store/static_info.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/core/log.h"

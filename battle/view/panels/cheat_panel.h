@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "app/widgets/qv_button.h"
 #include "platform/async/task.h"
 #include "platform/crypto/random.h"
 #include "platform/scene/component.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/templates/field_declarations.h"
+#include "ui/widgets/qv_button.h"
 
 namespace QARVO::Play::View {
 

@@ -2,11 +2,9 @@
 
 #include <cmath>
 
-#include "app/rewards/reward_element_helper.h"
-#include "battle/abilities/records/actors/monster_data.h"
 #include "battle/core/entities/monster_entity.h"
+#include "data/battle_records/actors/monster_data.h"
 #include "data/static_data/fixed_reward_info.h"
-#include "foundation/sprites/constant.h"
 #include "platform/core/enum_reflection.h"
 #include "platform/scene/transform.h"
 #include "platform/tween/sequence.h"
@@ -15,6 +13,8 @@
 #include "platform/ui/templates/node_clone.h"
 #include "player/helpers/money_type_helper.h"
 #include "player/monthly_pass/monthly_fee_helper.h"
+#include "ui/rewards/reward_element_helper.h"
+#include "ui/sprites/constant.h"
 
 namespace {
 

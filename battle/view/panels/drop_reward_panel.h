@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "app/rewards/reward_container_element.h"
 #include "foundation/pool/pool.h"
 #include "platform/render/vector2.h"
 #include "platform/scene/component.h"
@@ -18,6 +17,7 @@
 #include "platform/ui/templates/field_declarations.h"
 #include "platform/ui/templates/template_ref.h"
 #include "player/goods/reward_info.h"
+#include "ui/rewards/reward_container_element.h"
 
 class MonsterEntity;
 

@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-#include "app/services/runtix_event.h"
-#include "battle/abilities/records/actors/monster_data.h"
-#include "battle/abilities/records/options/option_data.h"
 #include "battle/core/entities/monster_entity.h"
 #include "battle/core/play_time/play_time_info.h"
 #include "battle/core/systems/option_system.h"
 #include "battle/core/world/manual_system_group.h"
 #include "battle/core/world/system_cache.h"
+#include "data/battle_records/actors/monster_data.h"
+#include "data/battle_records/options/option_data.h"
 #include "data/store/static_info.h"
-#include "foundation/sprites/constant.h"
+#include "services/analytics/runtix_event.h"
+#include "ui/sprites/constant.h"
 
 namespace QARVO::Play::View::Manager {
 

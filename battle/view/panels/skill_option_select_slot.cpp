@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "battle/abilities/records/options/option_data.h"
-#include "foundation/sprites/constant.h"
+#include "data/battle_records/options/option_data.h"
 #include "platform/core/enum_reflection.h"
+#include "ui/sprites/constant.h"
 
 namespace QARVO::Play::View {
 namespace {

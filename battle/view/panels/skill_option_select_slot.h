@@ -4,13 +4,13 @@
 #include <memory>
 #include <vector>
 
-#include "app/widgets/qv_text.h"
 #include "platform/scene/component.h"
 #include "platform/scene/ref.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/templates/field_declarations.h"
+#include "ui/widgets/qv_text.h"
 
 class OptionData;
 namespace platform {

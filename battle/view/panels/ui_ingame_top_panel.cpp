@@ -5,11 +5,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "app/widgets/ui_sound_helper.h"
 #include "battle/abilities/events/event_context.h"
-#include "battle/abilities/records/maps/wave_data.h"
 #include "battle/core/entities/actor_entity.h"
-#include "battle/core/result/game_result.h"
 #include "battle/core/systems/actor_system.h"
 #include "battle/core/systems/manager_cache_system.h"
 #include "battle/core/systems/play_result_system.h"
@@ -17,6 +14,7 @@
 #include "battle/core/world/system_cache.h"
 #include "battle/view/cutscene/in_game_message_panel.h"
 #include "battle/view/manager/effect_manager.h"
+#include "data/battle_records/maps/wave_data.h"
 #include "data/resources/ui_sound_info.h"
 #include "data/static_data/map_detail_info.h"
 #include "data/store/static_info.h"
@@ -26,6 +24,8 @@
 #include "platform/tween/ui_tweens.h"
 #include "player/helpers/map_group_type_helper.h"
 #include "player/helpers/map_type_helper.h"
+#include "services/ingame/game_result.h"
+#include "ui/widgets/ui_sound_helper.h"
 
 namespace QARVO::Play::View {
 namespace {

@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "app/widgets/qv_text.h"
 #include "battle/view/cutscene/in_game_message_panel.h"
 #include "battle/view/panels/challenge_indicator.h"
 #include "battle/view/panels/chapter_indicator.h"
@@ -20,6 +19,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/templates/field_declarations.h"
+#include "ui/widgets/qv_text.h"
 
 class UISoundInfo;
 

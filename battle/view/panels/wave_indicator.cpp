@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "foundation/sprites/constant.h"
+#include "ui/sprites/constant.h"
 
 namespace QARVO::Play::View {
 namespace {

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <string>
 
-#include "battle/abilities/records/actors/actor_data.h"
 #include "battle/core/components/animation_component.h"
 #include "battle/core/entities/actor_entity.h"
 #include "battle/core/entities/character_entity.h"
 #include "battle/core/entities/monster_entity.h"
 #include "battle/view/actor/view_actor_controllers.h"
 #include "battle/view/hud_world/world_hp_bar.h"
+#include "data/battle_records/actors/actor_data.h"
 #include "platform/scene/scene_object.h"
 
 namespace QARVO::Play::Manager {

@@ -2,14 +2,14 @@
 
 #include <utility>
 
-#include "app/ui_helpers/ui_extension_method.h"
-#include "app/widgets/gray_extension.h"
-#include "battle/core/result/game_result.h"
-#include "battle/abilities/records/actors/character_data.h"
+#include "data/battle_records/actors/character_data.h"
 #include "data/store/static_info.h"
-#include "foundation/sprites/constant.h"
 #include "platform/tween/tweens.h"
 #include "platform/tween/ui_tweens.h"
+#include "services/ingame/game_result.h"
+#include "ui/helpers/ui_extension_method.h"
+#include "ui/sprites/constant.h"
+#include "ui/widgets/gray_extension.h"
 
 namespace QARVO::Play::View {
 namespace {

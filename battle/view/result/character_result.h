@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/widgets/qv_text.h"
 #include "data/static_data/map_group_type.h"
 #include "platform/scene/component.h"
 #include "platform/scene/ref.h"
@@ -12,6 +11,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/templates/field_declarations.h"
+#include "ui/widgets/qv_text.h"
 
 class PlayerResult;
 

@@ -5,13 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "app/game_manager.h"
-#include "app/lobby_common/system_message_panel.h"
-#include "app/ui_helpers/ui_extension_method.h"
-#include "app/visual/color_constant.h"
-#include "app/widgets/ui_sound_helper.h"
-#include "battle/core/result/game_result.h"
-#include "battle/core/scene/game_play_scene_context.h"
+#include "battle/core/scene/battle_shell.h"
 #include "battle/core/systems/wave_system.h"
 #include "battle/core/world/system_cache.h"
 #include "data/resources/ui_sound_info.h"
@@ -22,7 +16,6 @@
 #include "foundation/extensions/number_text.h"
 #include "foundation/locale/code_locale_manager.h"
 #include "foundation/random/thread_local_random.h"
-#include "foundation/sprites/constant.h"
 #include "platform/tween/tweens.h"
 #include "platform/tween/ui_tweens.h"
 #include "platform/ui/layout_rebuilder.h"
@@ -31,6 +24,12 @@
 #include "player/helpers/map_group_type_helper.h"
 #include "player/map_entry/map_helper.h"
 #include "player/my_info/my_info.h"
+#include "services/ingame/game_result.h"
+#include "ui/helpers/ui_extension_method.h"
+#include "ui/lobby_common/system_message_panel.h"
+#include "ui/sprites/constant.h"
+#include "ui/visual/color_constant.h"
+#include "ui/widgets/ui_sound_helper.h"
 
 namespace QARVO::Play::View::InGameResult {
 namespace {
@@ -189,7 +188,7 @@ void GameResultPopup::SetData(std::shared_ptr<EventDisp::GameResultParam> param)
 
 void GameResultPopup::SetButton(int32_t rewardedStar) {
     const StaticData::MapDetailInfo& map = *_gameResult->MapDetailInfo;
-    if (GameManager::Instance().IsToolMode) {
+    if (BattleShell::ToolMode()) {
         SetActive(_replayBt, false);
         SetActive(_nextBt, false);
         return;
@@ -380,14 +379,14 @@ void GameResultPopup::GoToLobby() {
         LeaveBattle();
         return;
     }
-    GameManager::Instance().GamePlayContext().CleanUpAndGoToLobby();
+    BattleShell::LeaveToLobby();
 }
 
 void GameResultPopup::OnClickLobby() {
     if (_isPlaying) OnEnd();
     if (!_gameResult) return GoToLobby();
-    if (GameManager::Instance().IsToolMode) {
-        GameManager::Instance().GamePlayContext().ResumeGame();
+    if (BattleShell::ToolMode()) {
+        BattleShell::Resume();
         if (auto* waves = GSystem::SystemCache::Get<GSystem::WaveSystem>()) waves->StopWave();
         Close();
         return;

@@ -5,12 +5,6 @@
 #include <memory>
 #include <vector>
 
-#include "app/popup/base_popup.h"
-#include "app/rewards/reward_container_element.h"
-#include "app/rewards/reward_element_helper.h"
-#include "app/visual/slam_effect.h"
-#include "app/widgets/qv_button.h"
-#include "app/widgets/qv_text.h"
 #include "battle/view/result/character_result.h"
 #include "data/static_data/map_group_type.h"
 #include "foundation/event_disp/params/battle_flow_params.h"
@@ -21,6 +15,12 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/templates/template_ref.h"
+#include "ui/popup/base_popup.h"
+#include "ui/rewards/reward_container_element.h"
+#include "ui/rewards/reward_element_helper.h"
+#include "ui/visual/slam_effect.h"
+#include "ui/widgets/qv_button.h"
+#include "ui/widgets/qv_text.h"
 
 namespace QARVO::Play::View::InGameResult {
 

@@ -3,22 +3,22 @@
 #include <string>
 #include <type_traits>
 
-#include "app/message_box/check_message_box.h"
-#include "app/rewards/reward_element_helper.h"
-#include "app/ui_helpers/shortcut_helper.h"
-#include "app/ui_helpers/tooltip_helper.h"
-#include "app/widgets/ui_sound_helper.h"
 #include "data/static_data/item_model.h"
 #include "data/static_data/item_tables.h"
 #include "data/store/static_info.h"
 #include "foundation/locale/code_locale_manager.h"
 #include "lobby/characters/gear/gear_calls.h"
 #include "lobby/characters/gear/gear_enhance_popup.h"
+#include "platform/ui/templates/ui_template.h"
 #include "player/combine/combine_helper.h"
 #include "player/db/consume.h"
 #include "player/db/money.h"
 #include "player/helpers/money_type_helper.h"
-#include "platform/ui/templates/ui_template.h"
+#include "ui/helpers/shortcut_helper.h"
+#include "ui/helpers/tooltip_helper.h"
+#include "ui/message_box/check_message_box.h"
+#include "ui/rewards/reward_element_helper.h"
+#include "ui/widgets/ui_sound_helper.h"
 
 namespace QARVO::Lobby::Bag {
 namespace {

@@ -4,15 +4,15 @@
 #include <memory>
 #include <vector>
 
-#include "platform/scene/component.h"
-#include "app/popup/ui_touch_close.h"
-#include "app/widgets/qv_button.h"
 #include "lobby/characters/bag/money_list_view.h"
 #include "lobby/characters/gear/gear_list_view.h"
 #include "lobby/shell/red_dot/red_dot_view.h"
+#include "platform/scene/component.h"
 #include "platform/scene/ref.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
+#include "ui/popup/ui_touch_close.h"
+#include "ui/widgets/qv_button.h"
 
 namespace QARVO::Lobby::Bag {
 

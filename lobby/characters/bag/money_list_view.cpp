@@ -4,14 +4,14 @@
 
 #include "data/static_data/item_tables.h"
 #include "data/static_data/store_tables.h"
-#include "player/db/consume.h"
-#include "player/db/money.h"
-#include "player/helpers/item_type_helper.h"
-#include "player/helpers/money_type_helper.h"
-#include "player/my_info/my_info.h"
+#include "data/vocabulary/item_type_helper.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/layout_rebuilder.h"
 #include "platform/ui/rect_transform.h"
+#include "player/db/consume.h"
+#include "player/db/money.h"
+#include "player/helpers/money_type_helper.h"
+#include "player/my_info/my_info.h"
 
 namespace QARVO::Lobby::Bag {
 

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "app/widgets/qv_text.h"
 #include "lobby/shell/common/equipment_slot_row_element.h"
 #include "platform/scene/component.h"
 #include "platform/scene/ref.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/templates/field_declarations.h"
 #include "platform/ui/virtual_list.h"
 #include "platform/ui/virtual_list_data_source.h"
+#include "ui/widgets/qv_text.h"
 
 namespace QARVO::Model::DB {
 class Consume;

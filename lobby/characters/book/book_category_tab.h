@@ -2,12 +2,12 @@
 
 #include <functional>
 
-#include "app/widgets/qv_tab_button.h"
 #include "lobby/characters/book/book_types.h"
 #include "platform/scene/component.h"
 #include "platform/scene/ref.h"
 #include "platform/ui/image.h"
 #include "platform/ui/templates/field_declarations.h"
+#include "ui/widgets/qv_tab_button.h"
 
 namespace QARVO::Lobby::Book {
 

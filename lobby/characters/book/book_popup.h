@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "app/popup/base_popup.h"
 #include "lobby/characters/book/abstract_book_list_view.h"
 #include "lobby/characters/book/book_category_tab.h"
+#include "ui/popup/base_popup.h"
 
 namespace QARVO::Lobby::Book {
 

@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <string>
 
-#include "app/rewards/reward_element_helper.h"
-#include "app/widgets/gray_extension.h"
-#include "battle/abilities/records/actors/character_data.h"
+#include "data/battle_records/actors/character_data.h"
 #include "data/store/static_info.h"
 #include "foundation/extensions/number_text.h"
 #include "foundation/locale/locale_manager.h"
-#include "foundation/sprites/constant.h"
 #include "platform/ui/layout_rebuilder.h"
 #include "player/db/character.h"
 #include "player/my_info/my_info.h"
+#include "ui/rewards/reward_element_helper.h"
+#include "ui/sprites/constant.h"
+#include "ui/widgets/gray_extension.h"
 
 namespace QARVO::Lobby::Book {
 

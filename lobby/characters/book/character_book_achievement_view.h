@@ -3,9 +3,6 @@
 #include <memory>
 #include <vector>
 
-#include "app/rewards/reward_element.h"
-#include "app/widgets/qv_button.h"
-#include "app/widgets/qv_text.h"
 #include "data/static_data/quest_tables.h"
 #include "platform/scene/component.h"
 #include "platform/scene/ref.h"
@@ -15,6 +12,9 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/templates/field_declarations.h"
 #include "player/db/progress.h"
+#include "ui/rewards/reward_element.h"
+#include "ui/widgets/qv_button.h"
+#include "ui/widgets/qv_text.h"
 
 namespace QARVO::Model::DB {
 class Character;

@@ -2,13 +2,13 @@
 
 #include <utility>
 
-#include "app/widgets/ui_sound_helper.h"
 #include "platform/tween/transform_tweens.h"
 #include "platform/tween/tweens.h"
 #include "platform/tween/ui_tweens.h"
 #include "player/db/character.h"
 #include "player/db/progress_helper.h"
 #include "player/my_info/my_info.h"
+#include "ui/widgets/ui_sound_helper.h"
 
 namespace QARVO::Lobby::Book {
 

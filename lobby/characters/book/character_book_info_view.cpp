@@ -1,10 +1,10 @@
 #include "lobby/characters/book/character_book_info_view.h"
 
-#include "app/ui_helpers/tooltip_helper.h"
-#include "battle/abilities/records/actors/character_data.h"
+#include "data/battle_records/actors/character_data.h"
 #include "foundation/locale/locale_manager.h"
 #include "lobby/characters/info/character_skill_slots.h"
 #include "player/db/character.h"
+#include "ui/helpers/tooltip_helper.h"
 
 namespace QARVO::Lobby::Book {
 

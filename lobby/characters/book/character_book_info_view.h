@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "app/widgets/qv_text.h"
 #include "lobby/characters/info/character_skill_slot.h"
 #include "platform/scene/component.h"
 #include "platform/scene/ref.h"
 #include "platform/ui/templates/field_declarations.h"
+#include "ui/widgets/qv_text.h"
 
 namespace QARVO::Model::DB {
 class Character;

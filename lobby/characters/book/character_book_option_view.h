@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "app/lobby_common/rank_element.h"
-#include "app/widgets/qv_text.h"
 #include "data/static_data/account_character_tables.h"
 #include "lobby/shell/common/grade_option_element.h"
 #include "platform/scene/component.h"
 #include "platform/scene/ref.h"
 #include "platform/ui/templates/field_declarations.h"
+#include "ui/lobby_common/rank_element.h"
+#include "ui/widgets/qv_text.h"
 
 namespace QARVO::Model::DB {
 class Character;

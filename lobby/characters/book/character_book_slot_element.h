@@ -2,9 +2,7 @@
 
 #include <functional>
 
-#include "app/lobby_common/rank_element.h"
-#include "app/widgets/qv_text.h"
-#include "battle/abilities/records/actors/character_data.h"
+#include "data/battle_records/actors/character_data.h"
 #include "lobby/shell/red_dot/red_dot_view.h"
 #include "platform/scene/component.h"
 #include "platform/scene/ref.h"
@@ -12,6 +10,8 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/templates/field_declarations.h"
+#include "ui/lobby_common/rank_element.h"
+#include "ui/widgets/qv_text.h"
 
 namespace QARVO::Lobby::Book {
 

@@ -4,21 +4,21 @@
 #include <cstdio>
 #include <utility>
 
-#include "app/visual/color_constant.h"
 #include "data/static_data/equipment_growth_tables.h"
 #include "data/static_data/equipment_info.h"
 #include "data/static_data/equipment_stat_tables.h"
 #include "data/static_data/store_tables.h"
+#include "data/vocabulary/item_type_helper.h"
 #include "foundation/extensions/number_text.h"
 #include "foundation/extensions/rich_text.h"
 #include "foundation/locale/code_locale_manager.h"
-#include "foundation/sprites/constant.h"
 #include "platform/ui/layout_rebuilder.h"
 #include "player/growth/enhance_helper.h"
 #include "player/growth/equipment_helper.h"
-#include "player/helpers/item_type_helper.h"
 #include "player/helpers/money_type_helper.h"
 #include "player/my_info/my_info.h"
+#include "ui/sprites/constant.h"
+#include "ui/visual/color_constant.h"
 
 namespace QARVO::Lobby::Equipments {
 namespace {

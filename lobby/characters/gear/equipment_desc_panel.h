@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "app/widgets/qv_button.h"
-#include "app/widgets/qv_text.h"
 #include "lobby/shell/common/grade_option_element.h"
 #include "lobby/shell/common/item_slot_element.h"
 #include "lobby/shell/common/stat_element.h"
@@ -18,6 +16,8 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/templates/field_declarations.h"
+#include "ui/widgets/qv_button.h"
+#include "ui/widgets/qv_text.h"
 
 namespace QARVO::StaticData {
 class EquipmentInfo;

@@ -2,14 +2,14 @@
 
 #include <memory>
 
-#include "app/popup/base_popup.h"
-#include "app/popup/ui_touch_close.h"
-#include "app/rewards/item_tooltip.h"
 #include "lobby/characters/gear/equipment_desc_panel.h"
 #include "platform/scene/frame_routine.h"
 #include "platform/scene/ref.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/rect_transform.h"
+#include "ui/popup/base_popup.h"
+#include "ui/popup/ui_touch_close.h"
+#include "ui/rewards/item_tooltip.h"
 
 namespace QARVO::Lobby::Equipments {
 

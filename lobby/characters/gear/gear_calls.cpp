@@ -2,13 +2,13 @@
 
 #include <utility>
 
-#include "app/lobby_common/system_message_panel.h"
 #include "app/services/service_manager.h"
 #include "foundation/locale/locale_arg.h"
 #include "platform/async/fire_and_forget.h"
-#include "services/service/growth/equipment_service.h"
-#include "services/service/growth/relic_service.h"
-#include "services/service/growth/rune_service.h"
+#include "services/growth/equipment_service.h"
+#include "services/growth/relic_service.h"
+#include "services/growth/rune_service.h"
+#include "ui/lobby_common/system_message_panel.h"
 
 namespace QARVO::Lobby::Gear {
 namespace {

@@ -1,6 +1,5 @@
 #include "lobby/characters/gear/gear_component_types.h"
 
-#include "app/rewards/reward_neighbours.h"
 #include "lobby/characters/gear/equipment_desc_panel.h"
 #include "lobby/characters/gear/equipment_desc_tooltip.h"
 #include "lobby/characters/gear/gear_enhance_popups.h"
@@ -11,6 +10,7 @@
 #include "lobby/characters/gear/gear_slot_choice_panel.h"
 #include "lobby/characters/gear/rune_sorting_button.h"
 #include "platform/ui/templates/component_types.h"
+#include "ui/rewards/reward_neighbours.h"
 
 namespace QARVO::Lobby::Gear {
 

@@ -3,16 +3,16 @@
 #include <type_traits>
 #include <utility>
 
-#include "app/message_box/check_message_box.h"
-#include "app/message_box/message_box.h"
-#include "app/visual/color_constant.h"
-#include "data/enum_info.h"
 #include "data/resources/ui_sound_info.h"
 #include "foundation/coroutine_manager.h"
+#include "foundation/enum_info.h"
 #include "foundation/extensions/animator_extensions.h"
 #include "foundation/locale/code_locale_manager.h"
 #include "lobby/characters/gear/gear_equip_popup.h"
 #include "lobby/shell/tutorial/tutorial_manager.h"
+#include "ui/message_box/check_message_box.h"
+#include "ui/message_box/message_box.h"
+#include "ui/visual/color_constant.h"
 
 namespace QARVO::Lobby::Gear {
 namespace {

@@ -4,10 +4,6 @@
 #include <memory>
 #include <vector>
 
-#include "app/message_box/desc_tooltip.h"
-#include "app/popup/base_popup.h"
-#include "app/widgets/qv_button.h"
-#include "app/widgets/qv_text.h"
 #include "foundation/event_disp/params/equipment_params.h"
 #include "lobby/characters/gear/enhance_type.h"
 #include "lobby/characters/gear/equipment_desc_panel.h"
@@ -19,6 +15,10 @@
 #include "platform/anim/animator.h"
 #include "platform/scene/ref.h"
 #include "platform/ui/button.h"
+#include "ui/message_box/desc_tooltip.h"
+#include "ui/popup/base_popup.h"
+#include "ui/widgets/qv_button.h"
+#include "ui/widgets/qv_text.h"
 
 namespace QARVO::Lobby::Gear {
 

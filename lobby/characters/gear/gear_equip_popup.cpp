@@ -3,18 +3,18 @@
 #include <type_traits>
 #include <utility>
 
-#include "app/visual/color_constant.h"
-#include "app/widgets/ui_sound_helper.h"
-#include "battle/abilities/records/actors/character_data.h"
+#include "data/battle_records/actors/character_data.h"
 #include "data/resources/ui_sound_info.h"
 #include "data/static_data/equipment_info.h"
 #include "data/store/static_info.h"
 #include "foundation/extensions/number_text.h"
 #include "foundation/extensions/rich_text.h"
 #include "foundation/locale/locale_manager.h"
-#include "foundation/sprites/constant.h"
 #include "lobby/shell/tutorial/tutorial_manager.h"
 #include "player/growth/equipment_helper.h"
+#include "ui/sprites/constant.h"
+#include "ui/visual/color_constant.h"
+#include "ui/widgets/ui_sound_helper.h"
 
 namespace QARVO::Lobby::Gear {
 

@@ -5,13 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/lobby_common/rank_element.h"
-#include "app/popup/base_popup.h"
-#include "app/popup/ui_touch_close.h"
 #include "data/resources/ui_sound_info.h"
 #include "foundation/event_disp/params/equipment_params.h"
-#include "app/widgets/qv_button.h"
-#include "app/widgets/qv_text.h"
 #include "lobby/characters/gear/equipment_desc_panel.h"
 #include "lobby/characters/gear/gear_calls.h"
 #include "lobby/characters/gear/gear_kinds.h"
@@ -22,6 +17,11 @@
 #include "lobby/shell/red_dot/red_dot_view.h"
 #include "platform/scene/ref.h"
 #include "platform/ui/image.h"
+#include "ui/lobby_common/rank_element.h"
+#include "ui/popup/base_popup.h"
+#include "ui/popup/ui_touch_close.h"
+#include "ui/widgets/qv_button.h"
+#include "ui/widgets/qv_text.h"
 
 namespace QARVO::Lobby::Gear {
 

@@ -1,8 +1,8 @@
 #include "lobby/characters/gear/gear_kinds.h"
 
 #include "data/static_data/equipment_info.h"
-#include "foundation/sprites/constant.h"
 #include "player/combine/combine_helper.h"
+#include "ui/sprites/constant.h"
 
 namespace QARVO::Lobby::Gear {
 

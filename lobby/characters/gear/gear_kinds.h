@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "app/ui_helpers/shortcut_screens.h"
 #include "data/static_data/equipment_slot_type.h"
 #include "data/static_data/status_type.h"
 #include "foundation/locale/code_locale.h"
@@ -15,6 +14,7 @@
 #include "player/db/relic.h"
 #include "player/db/rune.h"
 #include "player/my_info/my_info.h"
+#include "ui/helpers/shortcut_screens.h"
 
 // The three gear families the gear screens show: parts, runes and relics. The screens are written
 // once over a kind; what differs between the families is the data below, nothing else.

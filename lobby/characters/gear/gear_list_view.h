@@ -9,7 +9,6 @@
 #include <type_traits>
 #include <vector>
 
-#include "app/widgets/qv_text.h"
 #include "lobby/characters/gear/gear_kinds.h"
 #include "lobby/shell/common/equipment_slot_row_element.h"
 #include "lobby/shell/tutorial/tutorial_manager.h"
@@ -22,6 +21,7 @@
 #include "platform/ui/templates/field_declarations.h"
 #include "platform/ui/virtual_list.h"
 #include "platform/ui/virtual_list_data_source.h"
+#include "ui/widgets/qv_text.h"
 
 namespace QARVO::Lobby::Gear {
 

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/widgets/qv_text.h"
 #include "data/collections/insertion_ordered_map.h"
 #include "lobby/characters/gear/gear_kinds.h"
 #include "lobby/shell/common/equipment_slot_row_element.h"
@@ -20,6 +19,7 @@
 #include "platform/ui/templates/field_declarations.h"
 #include "platform/ui/virtual_list.h"
 #include "platform/ui/virtual_list_data_source.h"
+#include "ui/widgets/qv_text.h"
 
 namespace QARVO::Lobby::Gear {
 

@@ -5,7 +5,6 @@
 #include <memory>
 #include <vector>
 
-#include "app/widgets/qv_button.h"
 #include "lobby/characters/gear/gear_kinds.h"
 #include "lobby/shell/common/item_slot_element.h"
 #include "platform/scene/component.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/templates/field_declarations.h"
+#include "ui/widgets/qv_button.h"
 
 namespace QARVO::Lobby::Gear {
 

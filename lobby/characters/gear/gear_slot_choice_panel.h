@@ -4,12 +4,12 @@
 #include <functional>
 #include <vector>
 
-#include "app/widgets/qv_button.h"
 #include "lobby/characters/gear/gear_kinds.h"
 #include "platform/anim/animator.h"
 #include "platform/scene/component.h"
 #include "platform/scene/ref.h"
 #include "platform/ui/templates/field_declarations.h"
+#include "ui/widgets/qv_button.h"
 
 namespace QARVO::Lobby::Gear {
 

@@ -1,6 +1,6 @@
 #include "lobby/characters/gear/rune_sorting_button.h"
 
-#include "foundation/sprites/constant.h"
+#include "ui/sprites/constant.h"
 
 void RuneSortingButton::Awake() {
     if (_button) _button->onClick.AddListener([this] { OnClick(); });

@@ -2,12 +2,12 @@
 
 #include <functional>
 
-#include "app/widgets/qv_button.h"
 #include "data/static_data/status_type.h"
 #include "platform/scene/component.h"
 #include "platform/scene/ref.h"
 #include "platform/ui/image.h"
 #include "platform/ui/templates/field_declarations.h"
+#include "ui/widgets/qv_button.h"
 
 // The stat-kind filter button of the rune equip popup: lit when its kind is the filter in force,
 // always pressable; a press hands its kind to the popup.

@@ -2,11 +2,11 @@
 
 #include <functional>
 
-#include "app/widgets/qv_tab_button.h"
 #include "lobby/characters/info/group_view_type.h"
 #include "platform/scene/component.h"
 #include "platform/scene/ref.h"
 #include "platform/ui/templates/field_declarations.h"
+#include "ui/widgets/qv_tab_button.h"
 
 namespace QARVO::Lobby::CharacterPanel::Info {
 

@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "app/visual/color_constant.h"
-#include "foundation/sprites/constant.h"
 #include "player/db/character.h"
 #include "player/my_info/my_info.h"
+#include "ui/sprites/constant.h"
+#include "ui/visual/color_constant.h"
 
 namespace QARVO::Lobby::CharacterPanel::Info {
 namespace {

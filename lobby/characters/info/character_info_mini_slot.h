@@ -3,14 +3,14 @@
 #include <functional>
 #include <string>
 
-#include "app/lobby_common/rank_element.h"
-#include "app/widgets/qv_text.h"
 #include "lobby/shell/red_dot/red_dot_view.h"
 #include "platform/scene/component.h"
 #include "platform/scene/ref.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/templates/field_declarations.h"
+#include "ui/lobby_common/rank_element.h"
+#include "ui/widgets/qv_text.h"
 
 namespace QARVO::Lobby::CharacterPanel::Info {
 

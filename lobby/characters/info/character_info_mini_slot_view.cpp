@@ -4,7 +4,7 @@
 #include <charconv>
 #include <utility>
 
-#include "battle/abilities/records/actors/character_data.h"
+#include "data/battle_records/actors/character_data.h"
 #include "lobby/characters/select/character_list_order.h"
 #include "player/db/character.h"
 #include "player/my_info/my_info.h"

@@ -3,10 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/ui_helpers/shortcut_screens.h"
-#include "app/widgets/ui_sound_helper.h"
-#include "app/widgets/gray_extension.h"
-#include "battle/abilities/records/actors/character_data.h"
+#include "data/battle_records/actors/character_data.h"
 #include "foundation/event_disp/params/equipment_params.h"
 #include "foundation/event_disp/params/lobby_params.h"
 #include "lobby/characters/character_requests.h"
@@ -24,7 +21,10 @@
 #include "player/db/character.h"
 #include "player/helpers/top_info_helper.h"
 #include "player/my_info/my_info.h"
-#include "services/service/neighbours/service_neighbours.h"
+#include "services/neighbours/service_neighbours.h"
+#include "ui/helpers/shortcut_screens.h"
+#include "ui/widgets/gray_extension.h"
+#include "ui/widgets/ui_sound_helper.h"
 
 namespace QARVO::Lobby::CharacterPanel::Info {
 namespace {

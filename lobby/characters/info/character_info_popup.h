@@ -4,25 +4,25 @@
 #include <string>
 #include <vector>
 
-#include "app/popup/base_popup.h"
-#include "app/popup/character_top_info_popup.h"
-#include "app/widgets/qv_text.h"
 #include "foundation/event_disp/params/character_params.h"
 #include "foundation/event_disp/params/character_slot_type.h"
+#include "lobby/characters/book/character_book_info_view.h"
+#include "lobby/characters/book/character_book_option_view.h"
 #include "lobby/characters/info/character_equipment_view.h"
 #include "lobby/characters/info/character_info_group_tab.h"
 #include "lobby/characters/info/character_info_group_view.h"
 #include "lobby/characters/info/character_info_mini_slot_view.h"
-#include "lobby/characters/book/character_book_info_view.h"
-#include "lobby/characters/book/character_book_option_view.h"
 #include "lobby/characters/info/character_info_view.h"
 #include "lobby/characters/info/character_skill_info_view.h"
 #include "lobby/characters/info/character_stat_view.h"
 #include "platform/core/enum_reflection.h"
-#include "platform/ui/button.h"
 #include "platform/tween/sequence.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "ui/popup/base_popup.h"
+#include "ui/popup/character_top_info_popup.h"
+#include "ui/widgets/qv_text.h"
 
 namespace QARVO::Lobby::CharacterPanel::Info {
 

@@ -4,11 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "app/lobby_common/system_message_panel.h"
-#include "app/message_box/message_box.h"
-#include "app/ui_helpers/tooltip_helper.h"
-#include "app/visual/color_constant.h"
-#include "battle/abilities/records/actors/character_data.h"
+#include "data/battle_records/actors/character_data.h"
 #include "data/static_data/account_character_tables.h"
 #include "data/static_data/store_tables.h"
 #include "foundation/coroutine_manager.h"
@@ -16,12 +12,16 @@
 #include "foundation/extensions/rich_text.h"
 #include "foundation/locale/code_locale_manager.h"
 #include "foundation/locale/locale_manager.h"
-#include "foundation/sprites/constant.h"
 #include "lobby/characters/character_requests.h"
 #include "lobby/characters/info/character_skill_slots.h"
 #include "lobby/shell/tutorial/tutorial_manager.h"
 #include "platform/core/enum_reflection.h"
 #include "player/db/character.h"
+#include "ui/helpers/tooltip_helper.h"
+#include "ui/lobby_common/system_message_panel.h"
+#include "ui/message_box/message_box.h"
+#include "ui/sprites/constant.h"
+#include "ui/visual/color_constant.h"
 
 namespace QARVO::Lobby::CharacterPanel::Info {
 namespace {

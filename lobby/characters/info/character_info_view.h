@@ -3,9 +3,6 @@
 #include <functional>
 #include <memory>
 
-#include "app/lobby_common/rank_element.h"
-#include "app/widgets/qv_button.h"
-#include "app/widgets/qv_text.h"
 #include "foundation/event_disp/params/character_slot_type.h"
 #include "lobby/characters/info/character_skill_slot.h"
 #include "platform/anim/animator.h"
@@ -15,6 +12,9 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/templates/field_declarations.h"
+#include "ui/lobby_common/rank_element.h"
+#include "ui/widgets/qv_button.h"
+#include "ui/widgets/qv_text.h"
 
 namespace QARVO::Model::DB {
 class Character;

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "app/visual/color_constant.h"
-#include "battle/abilities/records/actors/character_data.h"
+#include "data/battle_records/actors/character_data.h"
 #include "foundation/locale/code_locale.h"
-#include "foundation/sprites/constant.h"
 #include "player/db/character.h"
+#include "ui/sprites/constant.h"
+#include "ui/visual/color_constant.h"
 
 namespace QARVO::Lobby::CharacterPanel::Info {
 

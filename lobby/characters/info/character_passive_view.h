@@ -2,11 +2,11 @@
 
 #include <cstdint>
 
-#include "app/widgets/qv_text.h"
 #include "platform/scene/component.h"
 #include "platform/scene/ref.h"
 #include "platform/ui/image.h"
 #include "platform/ui/templates/field_declarations.h"
+#include "ui/widgets/qv_text.h"
 
 namespace QARVO::Model::DB {
 class Character;

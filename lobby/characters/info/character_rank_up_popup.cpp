@@ -2,8 +2,7 @@
 
 #include <utility>
 
-#include "battle/abilities/records/actors/character_data.h"
-#include "foundation/sprites/constant.h"
+#include "data/battle_records/actors/character_data.h"
 #include "lobby/characters/character_requests.h"
 #include "lobby/characters/lobby_main_hooks.h"
 #include "lobby/shell/common/character_stat_manager.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/layout_rebuilder.h"
 #include "platform/ui/rect_transform.h"
 #include "player/db/character.h"
+#include "ui/sprites/constant.h"
 
 namespace QARVO::Lobby::CharacterPanel::Info {
 namespace {

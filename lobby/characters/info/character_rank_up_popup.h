@@ -2,10 +2,6 @@
 
 #include <memory>
 
-#include "app/lobby_common/rank_element.h"
-#include "app/popup/base_popup.h"
-#include "app/visual/slam_effect.h"
-#include "app/widgets/qv_text.h"
 #include "lobby/characters/info/character_skill_info_slot.h"
 #include "lobby/shell/common/battle_power_element.h"
 #include "platform/anim/animator.h"
@@ -13,6 +9,10 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
+#include "ui/lobby_common/rank_element.h"
+#include "ui/popup/base_popup.h"
+#include "ui/visual/slam_effect.h"
+#include "ui/widgets/qv_text.h"
 
 namespace QARVO::Model::DB {
 class Character;

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "app/visual/color_constant.h"
-#include "app/widgets/gray_extension.h"
-#include "battle/abilities/records/actions/action_container_data.h"
-#include "battle/abilities/records/actions/action_container_info.h"
-#include "battle/abilities/records/actors/character_data.h"
+#include "data/battle_records/actions/action_container_data.h"
+#include "data/battle_records/actions/action_container_info.h"
+#include "data/battle_records/actors/character_data.h"
 #include "foundation/locale/code_locale.h"
-#include "foundation/sprites/constant.h"
 #include "platform/format/format.h"
 #include "player/db/character.h"
+#include "ui/sprites/constant.h"
+#include "ui/visual/color_constant.h"
+#include "ui/widgets/gray_extension.h"
 
 namespace QARVO::Lobby::CharacterPanel::Info {
 namespace {

@@ -3,14 +3,14 @@
 #include <memory>
 #include <string>
 
-#include "app/lobby_common/rank_element.h"
-#include "app/widgets/qv_text.h"
-#include "battle/abilities/records/actors/actor_types.h"
+#include "data/battle_records/actors/actor_types.h"
 #include "platform/scene/component.h"
 #include "platform/scene/ref.h"
 #include "platform/ui/image.h"
 #include "platform/ui/templates/field_declarations.h"
 #include "platform/ui/virtual_list_cell.h"
+#include "ui/lobby_common/rank_element.h"
+#include "ui/widgets/qv_text.h"
 
 namespace QARVO::Model::DB {
 class Character;

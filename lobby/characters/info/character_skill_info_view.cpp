@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "battle/abilities/records/actors/character_data.h"
+#include "data/battle_records/actors/character_data.h"
 #include "platform/scene/frame_routine.h"
 #include "player/db/character.h"
 

@@ -4,13 +4,13 @@
 #include <functional>
 #include <string>
 
-#include "app/lobby_common/rank_element.h"
 #include "platform/render/sprite_frame.h"
 #include "platform/scene/component.h"
 #include "platform/scene/ref.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/templates/field_declarations.h"
+#include "ui/lobby_common/rank_element.h"
 
 namespace QARVO::Lobby::CharacterPanel::Info {
 

@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
-#include "battle/abilities/records/actions/action_container_data.h"
-#include "battle/abilities/records/actors/character_data.h"
-#include "foundation/sprites/constant.h"
+#include "data/battle_records/actions/action_container_data.h"
+#include "data/battle_records/actors/character_data.h"
 #include "player/db/character.h"
+#include "ui/sprites/constant.h"
 
 namespace QARVO::Lobby::CharacterPanel::Info {
 namespace {

@@ -3,11 +3,11 @@
 #include <array>
 #include <utility>
 
-#include "app/widgets/ui_sound_helper.h"
 #include "battle/core/components/status_component.h"
 #include "data/static_data/status_type.h"
 #include "lobby/shell/common/character_stat_manager.h"
 #include "player/db/character.h"
+#include "ui/widgets/ui_sound_helper.h"
 
 namespace QARVO::Lobby::CharacterPanel::Info {
 namespace {

@@ -2,15 +2,15 @@
 
 #include <utility>
 
-#include "app/network_lock.h"
-#include "battle/abilities/records/actors/character_data.h"
-#include "foundation/sprites/constant.h"
+#include "data/battle_records/actors/character_data.h"
 #include "lobby/characters/character_requests.h"
 #include "lobby/characters/lobby_main_hooks.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/tween/tweens.h"
 #include "platform/tween/ui_tweens.h"
 #include "player/db/character.h"
+#include "ui/network_lock.h"
+#include "ui/sprites/constant.h"
 
 namespace QARVO::Lobby::CharacterPanel::Info {
 

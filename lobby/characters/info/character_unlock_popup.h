@@ -2,13 +2,13 @@
 
 #include <memory>
 
-#include "app/popup/base_popup.h"
-#include "app/widgets/qv_text.h"
 #include "lobby/characters/info/character_skill_info_slot.h"
 #include "platform/anim/animator.h"
 #include "platform/tween/sequence.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "ui/popup/base_popup.h"
+#include "ui/widgets/qv_text.h"
 
 namespace QARVO::Model::DB {
 class Character;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/abilities/records/actors/character_data.h"
+#include "data/battle_records/actors/character_data.h"
 #include "data/store/static_info.h"
 #include "lobby/shell/common/character_stat_manager.h"
 #include "player/db/character.h"

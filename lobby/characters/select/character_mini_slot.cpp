@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "foundation/sprites/constant.h"
 #include "player/db/character.h"
 #include "player/my_info/my_info.h"
+#include "ui/sprites/constant.h"
 
 namespace {
 

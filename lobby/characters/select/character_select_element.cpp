@@ -4,17 +4,17 @@
 #include <string>
 #include <vector>
 
-#include "app/visual/color_constant.h"
-#include "battle/abilities/records/actors/character_data.h"
+#include "data/battle_records/actors/character_data.h"
 #include "foundation/extensions/number_text.h"
 #include "foundation/prefs/player_prefs_key.h"
 #include "foundation/prefs/player_prefs_manager.h"
-#include "foundation/sprites/constant.h"
 #include "lobby/characters/info/character_info_popup.h"
 #include "lobby/shell/common/character_stat_manager.h"
 #include "platform/format/format.h"
 #include "player/db/character.h"
 #include "player/my_info/my_info.h"
+#include "ui/sprites/constant.h"
+#include "ui/visual/color_constant.h"
 
 namespace QARVO::Lobby::CharacterPanel::Select {
 namespace {

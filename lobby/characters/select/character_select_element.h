@@ -3,8 +3,6 @@
 #include <functional>
 #include <memory>
 
-#include "app/lobby_common/rank_element.h"
-#include "app/widgets/qv_text.h"
 #include "lobby/characters/info/character_equipment_view.h"
 #include "lobby/characters/select/character_select_type.h"
 #include "lobby/shell/red_dot/red_dot_view.h"
@@ -14,6 +12,8 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/templates/field_declarations.h"
+#include "ui/lobby_common/rank_element.h"
+#include "ui/widgets/qv_text.h"
 
 class CharacterData;
 namespace QARVO::Model::DB {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "battle/abilities/records/actors/character_data.h"
+#include "data/battle_records/actors/character_data.h"
 #include "lobby/characters/select/character_list_order.h"
 #include "lobby/shell/tutorial/tutorial_manager.h"
 #include "platform/async/fire_and_forget.h"

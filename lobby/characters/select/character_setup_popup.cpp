@@ -2,8 +2,7 @@
 
 #include <utility>
 
-#include "app/lobby_common/system_message_panel.h"
-#include "battle/abilities/records/actors/character_data.h"
+#include "data/battle_records/actors/character_data.h"
 #include "foundation/locale/code_locale.h"
 #include "lobby/characters/character_requests.h"
 #include "lobby/characters/info/character_info_popup.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/layout_rebuilder.h"
 #include "player/db/character.h"
 #include "player/my_info/my_info.h"
+#include "ui/lobby_common/system_message_panel.h"
 
 namespace QARVO::Lobby::CharacterPanel::Select {
 namespace {

@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "app/popup/base_popup.h"
-#include "app/widgets/qv_button.h"
 #include "foundation/event_disp/params/character_params.h"
-#include "lobby/characters/select/character_mini_slot.h"
 #include "lobby/characters/select/character_element_list.h"
+#include "lobby/characters/select/character_mini_slot.h"
 #include "lobby/characters/select/character_select_element.h"
 #include "platform/tween/sequence.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/templates/template_ref.h"
+#include "ui/popup/base_popup.h"
+#include "ui/widgets/qv_button.h"
 
 namespace QARVO::Lobby::CharacterPanel::Select {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "app/popup/base_ui.h"
 #include "platform/scene/ref.h"
 #include "platform/ui/canvas_group.h"
+#include "ui/popup/base_ui.h"
 
 namespace QARVO::Lobby::Event {
 

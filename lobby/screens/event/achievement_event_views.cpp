@@ -2,13 +2,9 @@
 
 #include <algorithm>
 
-#include "app/rewards/reward_element_helper.h"
-#include "app/ui_helpers/shortcut_helper.h"
-#include "app/ui_helpers/tooltip_helper.h"
 #include "data/static_data/event_info.h"
 #include "data/store/static_info.h"
 #include "foundation/locale/locale_manager.h"
-#include "foundation/sprites/constant.h"
 #include "lobby/screens/quest/quest_screen_neighbours.h"
 #include "lobby/screens/quest/quest_tiers.h"
 #include "lobby/shell/red_dot/red_dot_manager.h"
@@ -17,6 +13,10 @@
 #include "player/db/progress.h"
 #include "player/db/progress_helper.h"
 #include "player/my_info/my_info.h"
+#include "ui/helpers/shortcut_helper.h"
+#include "ui/helpers/tooltip_helper.h"
+#include "ui/rewards/reward_element_helper.h"
+#include "ui/sprites/constant.h"
 
 namespace QARVO::Lobby::Event {
 namespace {

@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "app/rewards/reward_element.h"
-#include "app/visual/remain_timer.h"
 #include "data/static_data/event_mission_tables.h"
 #include "lobby/screens/event/abstract_event_view.h"
 #include "lobby/screens/pass/attention_pulse.h"
@@ -13,6 +11,8 @@
 #include "lobby/screens/quest/quest_cell_widgets.h"
 #include "lobby/shell/red_dot/red_dot_view.h"
 #include "platform/ui/image.h"
+#include "ui/rewards/reward_element.h"
+#include "ui/visual/remain_timer.h"
 
 namespace QARVO::Model::DB {
 class Progress;

@@ -1,12 +1,12 @@
 #include "lobby/screens/event/attendance_event_view.h"
 
-#include "app/rewards/reward_element_helper.h"
 #include "data/static_data/attendance_tables.h"
 #include "data/store/static_info.h"
 #include "lobby/screens/event/event_popup.h"
 #include "lobby/screens/quest/quest_screen_neighbours.h"
 #include "player/db/attendance.h"
 #include "player/my_info/my_info.h"
+#include "ui/rewards/reward_element_helper.h"
 
 namespace QARVO::Lobby::Event {
 

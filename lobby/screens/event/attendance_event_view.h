@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "app/rewards/reward_element.h"
-#include "app/widgets/qv_text.h"
 #include "lobby/screens/event/abstract_event_view.h"
 #include "platform/anim/animator.h"
 #include "platform/scene/frame_routine.h"
 #include "platform/ui/rect_transform.h"
+#include "ui/rewards/reward_element.h"
+#include "ui/widgets/qv_text.h"
 
 namespace QARVO::StaticData {
 class AttendanceInfo;

@@ -7,7 +7,6 @@
 #include "data/store/static_info.h"
 #include "foundation/asset/asset_manager.h"
 #include "foundation/extensions/scene_object_extensions.h"
-#include "foundation/sprites/constant.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/async/main_thread.h"
 #include "platform/async/settled.h"
@@ -15,6 +14,7 @@
 #include "platform/tween/tweens.h"
 #include "platform/ui/layout_rebuilder.h"
 #include "platform/ui/templates/ui_template.h"
+#include "ui/sprites/constant.h"
 
 namespace QARVO::Lobby::Event {
 namespace {

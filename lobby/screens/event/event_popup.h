@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "app/popup/base_popup.h"
 #include "lobby/screens/event/abstract_event_view.h"
 #include "lobby/screens/event/event_view_tab.h"
 #include "platform/scene/frame_routine.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/templates/template_ref.h"
+#include "ui/popup/base_popup.h"
 
 namespace QARVO::Lobby::Event {
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/popup/base_popup.h"
-#include "app/rewards/shortcut_button_ctrl.h"
-#include "app/visual/remain_timer.h"
 #include "data/static_data/event_info.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/templates/template_ref.h"
+#include "ui/popup/base_popup.h"
+#include "ui/rewards/shortcut_button_ctrl.h"
+#include "ui/visual/remain_timer.h"
 
 namespace QARVO::Lobby::Event {
 

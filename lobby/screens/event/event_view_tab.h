@@ -3,10 +3,10 @@
 #include <functional>
 #include <string>
 
-#include "app/popup/base_ui.h"
-#include "app/widgets/qv_tab_button.h"
-#include "app/widgets/qv_text.h"
 #include "lobby/shell/red_dot/red_dot_view.h"
+#include "ui/popup/base_ui.h"
+#include "ui/widgets/qv_tab_button.h"
+#include "ui/widgets/qv_text.h"
 
 // A tab of the event popup: the event's name in a selected and an unselected look, and the event's
 // badge. It stays clickable either way.

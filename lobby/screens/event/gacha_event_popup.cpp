@@ -1,6 +1,5 @@
 #include "lobby/screens/event/gacha_event_popup.h"
 
-#include "app/reward_popups/random_reward_probability_popup.h"
 #include "data/store/static_info.h"
 #include "foundation/event_disp/event_dispatcher.h"
 #include "foundation/event_disp/params/reward_params.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/layout_rebuilder.h"
 #include "player/db/consume.h"
 #include "player/my_info/my_info.h"
+#include "ui/reward_popups/random_reward_probability_popup.h"
 
 namespace QARVO::Lobby::Event {
 

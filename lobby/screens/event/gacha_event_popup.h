@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "app/popup/base_popup.h"
-#include "app/visual/remain_timer.h"
-#include "app/widgets/qv_button.h"
-#include "app/widgets/qv_text.h"
 #include "data/static_data/event_info.h"
 #include "data/static_data/unloaded_event_rows.h"
-#include "player/goods/reward_info.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "player/goods/reward_info.h"
+#include "ui/popup/base_popup.h"
+#include "ui/visual/remain_timer.h"
+#include "ui/widgets/qv_button.h"
+#include "ui/widgets/qv_text.h"
 
 namespace QARVO::Lobby::Event {
 

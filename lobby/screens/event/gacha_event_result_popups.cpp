@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "app/reward_popups/reward_popup.h"
 #include "data/store/static_info.h"
+#include "data/vocabulary/item_type_helper.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/core/enum_reflection.h"
 #include "platform/tween/tweens.h"
-#include "player/helpers/item_type_helper.h"
+#include "ui/reward_popups/reward_popup.h"
 
 namespace QARVO::Lobby::Event {
 namespace {

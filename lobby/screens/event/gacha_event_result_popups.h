@@ -4,15 +4,15 @@
 #include <optional>
 #include <vector>
 
-#include "app/popup/base_popup.h"
-#include "app/ui_helpers/game_object_variation.h"
-#include "app/visual/ui_variation.h"
 #include "data/static_data/unloaded_event_rows.h"
 #include "data/vocabulary/grade.h"
 #include "platform/anim/animator.h"
 #include "platform/tween/sequence.h"
 #include "platform/ui/button.h"
 #include "player/goods/reward_info.h"
+#include "ui/helpers/game_object_variation.h"
+#include "ui/popup/base_popup.h"
+#include "ui/visual/ui_variation.h"
 
 namespace QARVO::Lobby::Event {
 

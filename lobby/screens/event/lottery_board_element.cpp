@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "app/rewards/reward_element_helper.h"
 #include "data/static_data/fixed_reward_info.h"
 #include "data/store/static_info.h"
 #include "platform/tween/ui_tweens.h"
+#include "ui/rewards/reward_element_helper.h"
 
 namespace QARVO::Lobby::Event {
 

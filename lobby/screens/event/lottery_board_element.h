@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/rewards/reward_element.h"
 #include "data/static_data/unloaded_event_rows.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/canvas_group.h"
+#include "ui/rewards/reward_element.h"
 
 namespace QARVO::Lobby::Event {
 

@@ -4,8 +4,6 @@
 #include <charconv>
 #include <functional>
 
-#include "app/rewards/reward_element_helper.h"
-#include "app/widgets/gray_extension.h"
 #include "data/static_data/fixed_reward_info.h"
 #include "data/store/static_info.h"
 #include "foundation/event_disp/event_record.h"
@@ -18,6 +16,8 @@
 #include "player/db/progress.h"
 #include "player/db/progress_helper.h"
 #include "player/my_info/my_info.h"
+#include "ui/rewards/reward_element_helper.h"
+#include "ui/widgets/gray_extension.h"
 
 namespace QARVO::Lobby::Event {
 namespace {

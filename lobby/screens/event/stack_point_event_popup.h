@@ -4,11 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "app/popup/base_popup.h"
-#include "app/rewards/reward_element.h"
-#include "app/visual/remain_timer.h"
-#include "app/widgets/qv_button.h"
-#include "app/widgets/qv_text.h"
 #include "data/static_data/event_info.h"
 #include "data/static_data/unloaded_event_rows.h"
 #include "platform/scene/frame_routine.h"
@@ -18,6 +13,11 @@
 #include "platform/ui/virtual_list.h"
 #include "platform/ui/virtual_list_cell.h"
 #include "platform/ui/virtual_list_data_source.h"
+#include "ui/popup/base_popup.h"
+#include "ui/rewards/reward_element.h"
+#include "ui/visual/remain_timer.h"
+#include "ui/widgets/qv_button.h"
+#include "ui/widgets/qv_text.h"
 
 namespace QARVO::Lobby::Event {
 

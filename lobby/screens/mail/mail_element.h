@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "app/rewards/reward_element_helper.h"
-#include "app/widgets/qv_button.h"
-#include "app/widgets/qv_text.h"
 #include "foundation/locale/locale_arg.h"
 #include "platform/ui/virtual_list_cell.h"
 #include "player/db/mail.h"
+#include "ui/rewards/reward_element_helper.h"
+#include "ui/widgets/qv_button.h"
+#include "ui/widgets/qv_text.h"
 
 namespace QARVO::Lobby::Mail {
 

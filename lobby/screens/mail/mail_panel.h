@@ -3,14 +3,14 @@
 #include <memory>
 #include <vector>
 
-#include "app/popup/base_ui.h"
-#include "app/widgets/qv_text.h"
 #include "lobby/screens/mail/mail_element.h"
 #include "platform/tween/sequence.h"
 #include "platform/ui/button.h"
 #include "platform/ui/virtual_list.h"
 #include "platform/ui/virtual_list_data_source.h"
 #include "player/db/mail.h"
+#include "ui/popup/base_ui.h"
+#include "ui/widgets/qv_text.h"
 
 namespace QARVO::Lobby::Mail {
 

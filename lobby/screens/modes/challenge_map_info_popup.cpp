@@ -2,11 +2,7 @@
 
 #include <string>
 
-#include "app/lobby_common/system_message_panel.h"
 #include "app/services/service_manager.h"
-#include "app/ui_helpers/shortcut_screens.h"
-#include "app/ui_helpers/ui_extension_method.h"
-#include "app/widgets/ui_sound_helper.h"
 #include "data/store/static_info.h"
 #include "lobby/screens/modes/challenge_scores.h"
 #include "lobby/screens/social/ranking/ranking_popup.h"
@@ -17,6 +13,10 @@
 #include "player/helpers/map_group_type_helper.h"
 #include "player/map_entry/map_helper.h"
 #include "player/my_info/my_info.h"
+#include "ui/helpers/shortcut_screens.h"
+#include "ui/helpers/ui_extension_method.h"
+#include "ui/lobby_common/system_message_panel.h"
+#include "ui/widgets/ui_sound_helper.h"
 
 namespace QARVO::Lobby::Modes {
 namespace {

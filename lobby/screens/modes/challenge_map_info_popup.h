@@ -2,15 +2,15 @@
 
 #include <vector>
 
-#include "app/popup/base_popup.h"
-#include "app/widgets/qv_button.h"
-#include "app/widgets/qv_text.h"
 #include "data/static_data/map_detail_info.h"
 #include "lobby/screens/modes/raid_quest_views.h"
 #include "lobby/screens/modes/stage_cells.h"
 #include "platform/tween/sequence.h"
 #include "platform/ui/button.h"
 #include "player/db/ranking_type.h"
+#include "ui/popup/base_popup.h"
+#include "ui/widgets/qv_button.h"
+#include "ui/widgets/qv_text.h"
 
 namespace QARVO::Lobby::Modes {
 

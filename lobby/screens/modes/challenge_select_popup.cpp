@@ -2,7 +2,6 @@
 
 #include "app/game_manager.h"
 #include "data/store/static_info.h"
-#include "foundation/sprites/constant.h"
 #include "foundation/time/reset_time_helper.h"
 #include "lobby/screens/modes/challenge_map_info_popup.h"
 #include "lobby/screens/modes/challenge_scores.h"
@@ -11,6 +10,7 @@
 #include "platform/tween/transform_tweens.h"
 #include "platform/tween/tweens.h"
 #include "player/my_info/my_info.h"
+#include "ui/sprites/constant.h"
 
 namespace QARVO::Lobby::Modes {
 

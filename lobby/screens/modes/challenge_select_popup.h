@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/message_box/desc_tooltip.h"
-#include "app/popup/base_popup.h"
-#include "app/visual/remain_timer.h"
-#include "app/widgets/qv_text.h"
 #include "platform/tween/sequence.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "ui/message_box/desc_tooltip.h"
+#include "ui/popup/base_popup.h"
+#include "ui/visual/remain_timer.h"
+#include "ui/widgets/qv_text.h"
 
 namespace QARVO::Lobby::Modes {
 

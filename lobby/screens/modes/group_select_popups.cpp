@@ -4,11 +4,7 @@
 #include <string>
 
 #include "app/game_manager.h"
-#include "app/lobby_common/system_message_panel.h"
-#include "app/reward_popups/random_reward_probability_popup.h"
-#include "app/rewards/reward_element_helper.h"
 #include "data/store/static_info.h"
-#include "foundation/sprites/constant.h"
 #include "foundation/time/reset_time_helper.h"
 #include "lobby/screens/modes/map_popup.h"
 #include "lobby/shell/tutorial/tutorial_manager.h"
@@ -17,6 +13,10 @@
 #include "platform/tween/tweens.h"
 #include "player/helpers/map_group_type_helper.h"
 #include "player/my_info/my_info.h"
+#include "ui/lobby_common/system_message_panel.h"
+#include "ui/reward_popups/random_reward_probability_popup.h"
+#include "ui/rewards/reward_element_helper.h"
+#include "ui/sprites/constant.h"
 
 namespace QARVO::Lobby::Modes {
 namespace {

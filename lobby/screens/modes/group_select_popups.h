@@ -2,16 +2,16 @@
 
 #include <vector>
 
-#include "app/message_box/desc_tooltip.h"
-#include "app/popup/base_popup.h"
-#include "app/rewards/reward_element.h"
-#include "app/visual/remain_timer.h"
-#include "app/widgets/qv_text.h"
 #include "data/static_data/map_group_type.h"
 #include "platform/tween/sequence.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/scroll_rect.h"
+#include "ui/message_box/desc_tooltip.h"
+#include "ui/popup/base_popup.h"
+#include "ui/rewards/reward_element.h"
+#include "ui/visual/remain_timer.h"
+#include "ui/widgets/qv_text.h"
 
 namespace QARVO::Lobby::Modes {
 

@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "app/ui_helpers/shortcut_screens.h"
-#include "app/visual/color_constant.h"
-#include "app/widgets/gray_extension.h"
-#include "foundation/sprites/constant.h"
 #include "lobby/screens/modes/map_view.h"
 #include "platform/ui/rect_transform.h"
 #include "player/helpers/map_group_type_helper.h"
 #include "player/my_info/my_info.h"
+#include "ui/helpers/shortcut_screens.h"
+#include "ui/sprites/constant.h"
+#include "ui/visual/color_constant.h"
+#include "ui/widgets/gray_extension.h"
 
 namespace QARVO::Lobby::Modes {
 namespace {

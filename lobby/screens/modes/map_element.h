@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/lobby_common/rank_element.h"
-#include "app/popup/base_ui.h"
-#include "app/widgets/qv_text.h"
 #include "data/static_data/map_detail_info.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
+#include "ui/lobby_common/rank_element.h"
+#include "ui/popup/base_ui.h"
+#include "ui/widgets/qv_text.h"
 
 namespace QARVO::Lobby::Modes {
 

@@ -3,11 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "app/popup/touch_action.h"
 #include "app/services/service_manager.h"
-#include "app/ui_helpers/shortcut_screens.h"
 #include "data/store/static_info.h"
-#include "foundation/sprites/constant.h"
 #include "lobby/shell/tutorial/tutorial_manager.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/ui/templates/node_clone.h"
@@ -15,6 +12,9 @@
 #include "player/helpers/top_info_helper.h"
 #include "player/map_entry/map_helper.h"
 #include "player/my_info/my_info.h"
+#include "ui/helpers/shortcut_screens.h"
+#include "ui/popup/touch_action.h"
+#include "ui/sprites/constant.h"
 
 namespace QARVO::Lobby::Modes {
 namespace {

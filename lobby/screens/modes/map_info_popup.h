@@ -2,11 +2,6 @@
 
 #include <vector>
 
-#include "app/message_box/desc_tooltip.h"
-#include "app/popup/base_popup.h"
-#include "app/rewards/reward_element.h"
-#include "app/rewards/reward_element_helper.h"
-#include "app/widgets/qv_button.h"
 #include "data/static_data/fixed_reward_info.h"
 #include "data/static_data/map_detail_info.h"
 #include "lobby/screens/modes/map_element.h"
@@ -14,6 +9,11 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/scroll_rect.h"
+#include "ui/message_box/desc_tooltip.h"
+#include "ui/popup/base_popup.h"
+#include "ui/rewards/reward_element.h"
+#include "ui/rewards/reward_element_helper.h"
+#include "ui/widgets/qv_button.h"
 
 namespace QARVO::Lobby::Modes {
 

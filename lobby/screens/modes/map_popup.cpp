@@ -3,19 +3,19 @@
 #include <algorithm>
 #include <string>
 
-#include "app/reward_popups/random_reward_probability_popup.h"
-#include "app/rewards/reward_element_helper.h"
-#include "app/ui_helpers/tooltip_helper.h"
 #include "data/store/static_info.h"
 #include "foundation/event_disp/event_dispatcher.h"
 #include "foundation/event_disp/params/lobby_params.h"
 #include "foundation/locale/locale_manager.h"
-#include "foundation/sprites/constant.h"
 #include "lobby/shell/tutorial/tutorial_manager.h"
 #include "platform/async/fire_and_forget.h"
 #include "player/helpers/map_group_type_helper.h"
 #include "player/helpers/top_info_helper.h"
 #include "player/my_info/my_info.h"
+#include "ui/helpers/tooltip_helper.h"
+#include "ui/reward_popups/random_reward_probability_popup.h"
+#include "ui/rewards/reward_element_helper.h"
+#include "ui/sprites/constant.h"
 
 namespace QARVO::Lobby::Modes {
 namespace {

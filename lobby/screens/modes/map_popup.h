@@ -2,14 +2,14 @@
 
 #include <vector>
 
-#include "app/popup/base_popup.h"
-#include "app/rewards/reward_element.h"
-#include "app/widgets/qv_text.h"
 #include "data/static_data/fixed_reward_info.h"
 #include "lobby/characters/info/character_skill_slot.h"
 #include "lobby/screens/modes/map_view.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "ui/popup/base_popup.h"
+#include "ui/rewards/reward_element.h"
+#include "ui/widgets/qv_text.h"
 
 namespace QARVO::Lobby::Modes {
 

@@ -1,12 +1,12 @@
 #include "lobby/screens/modes/map_select_popup.h"
 
-#include "app/ui_helpers/shortcut_screens.h"
-#include "platform/async/fire_and_forget.h"
 #include "lobby/screens/modes/challenge_select_popup.h"
 #include "lobby/shell/tutorial/tutorial_manager.h"
+#include "platform/async/fire_and_forget.h"
 #include "platform/tween/transform_tweens.h"
 #include "platform/tween/tweens.h"
 #include "player/my_info/my_info.h"
+#include "ui/helpers/shortcut_screens.h"
 
 namespace QARVO::Lobby::Modes {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "app/popup/base_popup.h"
 #include "platform/tween/sequence.h"
 #include "platform/ui/button.h"
 #include "platform/ui/scroll_rect.h"
+#include "ui/popup/base_popup.h"
 
 namespace QARVO::Lobby::Modes {
 

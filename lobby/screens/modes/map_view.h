@@ -3,12 +3,12 @@
 #include <array>
 #include <vector>
 
-#include "app/popup/base_ui.h"
 #include "data/static_data/map_detail_info.h"
 #include "lobby/screens/modes/map_element.h"
 #include "platform/ui/virtual_list.h"
 #include "platform/ui/virtual_list_cell.h"
 #include "platform/ui/virtual_list_data_source.h"
+#include "ui/popup/base_ui.h"
 
 namespace QARVO::Lobby::Modes {
 

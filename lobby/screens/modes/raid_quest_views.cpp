@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <string>
 
-#include "app/rewards/reward_element_helper.h"
 #include "app/services/service_manager.h"
-#include "app/widgets/gray_extension.h"
 #include "data/store/static_info.h"
 #include "foundation/extensions/number_text.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/ui/rect_transform.h"
 #include "player/my_info/my_info.h"
+#include "ui/rewards/reward_element_helper.h"
+#include "ui/widgets/gray_extension.h"
 
 namespace QARVO::Lobby::Modes {
 namespace {

@@ -3,16 +3,16 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/popup/base_ui.h"
-#include "app/rewards/reward_element.h"
-#include "app/widgets/qv_button.h"
-#include "app/widgets/qv_text.h"
 #include "data/static_data/map_group_type.h"
 #include "data/static_data/quest_tables.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/virtual_list.h"
 #include "platform/ui/virtual_list_cell.h"
 #include "platform/ui/virtual_list_data_source.h"
+#include "ui/popup/base_ui.h"
+#include "ui/rewards/reward_element.h"
+#include "ui/widgets/qv_button.h"
+#include "ui/widgets/qv_text.h"
 
 namespace QARVO::Lobby::Modes {
 

@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "battle/abilities/records/actors/character_data.h"
+#include "data/battle_records/actors/character_data.h"
+#include "data/vocabulary/item_type_helper.h"
 #include "foundation/extensions/number_text.h"
-#include "foundation/sprites/constant.h"
-#include "player/helpers/item_type_helper.h"
+#include "ui/sprites/constant.h"
 
 namespace QARVO::Lobby::Modes {
 namespace {

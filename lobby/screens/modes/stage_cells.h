@@ -3,16 +3,16 @@
 #include <functional>
 #include <memory>
 
-#include "app/lobby_common/rank_element.h"
-#include "app/popup/base_ui.h"
-#include "app/widgets/qv_text.h"
-#include "battle/abilities/records/actors/monster_data.h"
-#include "battle/abilities/records/maps/wave_data.h"
+#include "data/battle_records/actors/monster_data.h"
+#include "data/battle_records/maps/wave_data.h"
 #include "foundation/event_disp/params/character_slot_type.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "player/db/character.h"
+#include "ui/lobby_common/rank_element.h"
+#include "ui/popup/base_ui.h"
+#include "ui/widgets/qv_text.h"
 
 namespace QARVO::Lobby::Modes {
 

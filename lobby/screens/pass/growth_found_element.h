@@ -1,14 +1,14 @@
 #pragma once
 
-#include "app/rewards/reward_element.h"
-#include "app/widgets/qv_button.h"
-#include "app/widgets/qv_text.h"
 #include "data/vocabulary/grade.h"
 #include "lobby/screens/pass/attention_pulse.h"
 #include "platform/scene/ref.h"
 #include "platform/tween/sequence.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/virtual_list_cell.h"
+#include "ui/rewards/reward_element.h"
+#include "ui/widgets/qv_button.h"
+#include "ui/widgets/qv_text.h"
 
 namespace QARVO::Model::DB {
 class GrowthFound;

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/popup/base_popup.h"
-#include "app/widgets/qv_text.h"
 #include "lobby/screens/pass/growth_found_reward_view.h"
+#include "ui/popup/base_popup.h"
+#include "ui/widgets/qv_text.h"
 
 namespace QARVO::StaticData {
 class SeasonPassInfo;

@@ -1,12 +1,12 @@
 #include "lobby/screens/pass/monthly_fee_element.h"
 
 #include "app/game_manager.h"
-#include "app/rewards/reward_element_helper.h"
 #include "data/static_data/monthly_fee_info.h"
 #include "data/static_data/product_info.h"
 #include "data/store/static_info.h"
 #include "lobby/screens/shop/shop_screen_neighbours.h"
 #include "player/monthly_pass/monthly_fee_helper.h"
+#include "ui/rewards/reward_element_helper.h"
 
 namespace QARVO::Lobby::Pass {
 

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "app/rewards/reward_element.h"
-#include "app/widgets/qv_button.h"
-#include "app/widgets/qv_text.h"
 #include "lobby/shell/common/grade_option_element.h"
 #include "platform/scene/component.h"
 #include "platform/scene/ref.h"
+#include "ui/rewards/reward_element.h"
+#include "ui/widgets/qv_button.h"
+#include "ui/widgets/qv_text.h"
 
 namespace QARVO::StaticData {
 class MonthlyFeeInfo;

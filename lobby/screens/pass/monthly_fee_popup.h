@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/popup/base_popup.h"
 #include "lobby/screens/pass/monthly_fee_element.h"
 #include "platform/tween/sequence.h"
 #include "platform/ui/button.h"
+#include "ui/popup/base_popup.h"
 
 namespace QARVO::Lobby::Shop {
 

@@ -1,7 +1,7 @@
 #include "lobby/screens/pass/pass_package_element.h"
 
-#include "app/visual/color_constant.h"
 #include "platform/tween/ui_tweens.h"
+#include "ui/visual/color_constant.h"
 
 namespace QARVO::Lobby::MainView {
 

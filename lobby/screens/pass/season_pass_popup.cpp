@@ -1,8 +1,6 @@
 #include "lobby/screens/pass/season_pass_popup.h"
 
 #include "app/game_manager.h"
-#include "app/message_box/message_box.h"
-#include "app/widgets/ui_sound_helper.h"
 #include "data/static_data/season_pass_tables.h"
 #include "data/store/static_info.h"
 #include "foundation/extensions/number_text.h"
@@ -12,7 +10,9 @@
 #include "lobby/shell/red_dot/red_dot_manager.h"
 #include "player/db/season_pass.h"
 #include "player/my_info/my_info.h"
-#include "services/service/shop/shop_service.h"
+#include "services/shop/shop_service.h"
+#include "ui/message_box/message_box.h"
+#include "ui/widgets/ui_sound_helper.h"
 
 namespace QARVO::Lobby::Shop {
 

@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "app/popup/base_popup.h"
-#include "app/visual/remain_timer.h"
-#include "app/widgets/qv_text.h"
 #include "lobby/screens/pass/season_pass_reward_view.h"
 #include "platform/ui/button.h"
 #include "platform/ui/slider.h"
+#include "ui/popup/base_popup.h"
+#include "ui/visual/remain_timer.h"
+#include "ui/widgets/qv_text.h"
 
 namespace QARVO::Lobby::Shop {
 

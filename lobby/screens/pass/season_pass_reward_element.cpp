@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "app/rewards/reward_element_helper.h"
-#include "app/visual/color_constant.h"
 #include "data/static_data/season_pass_tables.h"
+#include "data/vocabulary/item_type_helper.h"
 #include "lobby/screens/shop/shop_screen_neighbours.h"
 #include "platform/tween/transform_tweens.h"
 #include "platform/tween/tweens.h"
 #include "platform/tween/ui_tweens.h"
 #include "player/db/season_pass.h"
-#include "player/helpers/item_type_helper.h"
+#include "ui/rewards/reward_element_helper.h"
+#include "ui/visual/color_constant.h"
 
 namespace QARVO::Lobby::Pass {
 

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "app/popup/base_ui.h"
 #include "foundation/event_disp/params/reward_params.h"
 #include "lobby/screens/quest/abstract_quest_cell_view.h"
 #include "lobby/screens/quest/quest_data.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/virtual_list.h"
 #include "platform/ui/virtual_list_data_source.h"
+#include "ui/popup/base_ui.h"
 
 namespace QARVO::Lobby::Quest {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/popup/base_ui.h"
 #include "lobby/screens/quest/quest_data.h"
 #include "platform/scene/ref.h"
 #include "platform/ui/canvas_group.h"
+#include "ui/popup/base_ui.h"
 
 namespace QARVO::Lobby::Quest {
 

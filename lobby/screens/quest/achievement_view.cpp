@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "app/rewards/reward_element_helper.h"
-#include "app/ui_helpers/shortcut_helper.h"
 #include "data/store/static_info.h"
 #include "foundation/locale/locale_manager.h"
 #include "lobby/screens/quest/quest_screen_neighbours.h"
 #include "lobby/screens/quest/quest_tiers.h"
+#include "ui/helpers/shortcut_helper.h"
+#include "ui/rewards/reward_element_helper.h"
 
 namespace QARVO::Lobby::Quest {
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "app/rewards/reward_element.h"
 #include "data/static_data/quest_tables.h"
 #include "lobby/screens/quest/abstract_quest_list_view.h"
 #include "lobby/screens/quest/abstract_quest_view.h"
 #include "lobby/screens/quest/quest_cell_widgets.h"
+#include "ui/rewards/reward_element.h"
 
 namespace QARVO::Lobby::Quest {
 

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "app/rewards/reward_element_helper.h"
-#include "app/ui_helpers/shortcut_helper.h"
 #include "data/static_data/quest_tables.h"
 #include "data/store/static_info.h"
 #include "foundation/extensions/number_text.h"
@@ -12,6 +10,8 @@
 #include "lobby/screens/quest/quest_screen_neighbours.h"
 #include "lobby/shell/tutorial/tutorial_manager.h"
 #include "player/my_info/my_info.h"
+#include "ui/helpers/shortcut_helper.h"
+#include "ui/rewards/reward_element_helper.h"
 
 namespace QARVO::Lobby::MainView {
 namespace {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/popup/base_ui.h"
-#include "app/rewards/reward_element.h"
-#include "app/widgets/qv_text.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "ui/popup/base_ui.h"
+#include "ui/rewards/reward_element.h"
+#include "ui/widgets/qv_text.h"
 
 class GuideQuestInfo;
 

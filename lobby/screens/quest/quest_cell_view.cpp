@@ -1,7 +1,7 @@
 #include "lobby/screens/quest/quest_cell_view.h"
 
-#include "app/rewards/reward_element_helper.h"
 #include "lobby/screens/quest/quest_screen_neighbours.h"
+#include "ui/rewards/reward_element_helper.h"
 
 namespace QARVO::Lobby::Quest {
 

@@ -2,10 +2,10 @@
 
 #include <optional>
 
-#include "app/rewards/reward_element.h"
 #include "data/static_data/mission_info.h"
 #include "lobby/screens/quest/abstract_quest_cell_view.h"
 #include "lobby/screens/quest/quest_cell_widgets.h"
+#include "ui/rewards/reward_element.h"
 
 namespace QARVO::Lobby::Quest {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/widgets/gray_extension.h"
 #include "foundation/extensions/number_text.h"
+#include "ui/widgets/gray_extension.h"
 
 namespace QARVO::Lobby::Quest {
 

@@ -4,11 +4,11 @@
 #include <functional>
 #include <string>
 
-#include "app/widgets/qv_button.h"
-#include "app/widgets/qv_text.h"
 #include "platform/scene/ref.h"
 #include "platform/ui/button.h"
 #include "platform/ui/slider.h"
+#include "ui/widgets/qv_button.h"
+#include "ui/widgets/qv_text.h"
 
 namespace QARVO::Lobby::Quest {
 

@@ -1,9 +1,9 @@
 #include "lobby/screens/quest/quest_popup.h"
 
-#include "app/widgets/ui_sound_helper.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/tween/ui_tweens.h"
 #include "platform/ui/rect_transform.h"
+#include "ui/widgets/ui_sound_helper.h"
 
 namespace QARVO::Lobby::Quest {
 

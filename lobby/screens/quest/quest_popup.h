@@ -3,10 +3,10 @@
 #include <map>
 #include <vector>
 
-#include "app/popup/base_popup.h"
 #include "lobby/screens/quest/abstract_quest_view.h"
 #include "lobby/screens/social/social_tab.h"
 #include "platform/scene/frame_routine.h"
+#include "ui/popup/base_popup.h"
 
 namespace QARVO::Lobby::Quest {
 

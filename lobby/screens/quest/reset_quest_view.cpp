@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "app/game_manager.h"
-#include "app/rewards/reward_element_helper.h"
-#include "app/ui_helpers/shortcut_helper.h"
 #include "data/static_data/quest_tables.h"
 #include "data/store/static_info.h"
 #include "foundation/time/local_time_comparer.h"
@@ -13,6 +11,8 @@
 #include "platform/ui/layout_rebuilder.h"
 #include "player/db/time_reward.h"
 #include "player/my_info/my_info.h"
+#include "ui/helpers/shortcut_helper.h"
+#include "ui/rewards/reward_element_helper.h"
 
 namespace QARVO::Lobby::Quest {
 namespace {

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "app/rewards/reward_element.h"
-#include "app/visual/remain_timer.h"
 #include "data/static_data/mission_info.h"
 #include "lobby/screens/quest/abstract_quest_list_view.h"
 #include "lobby/screens/quest/abstract_quest_view.h"
 #include "lobby/screens/quest/quest_cell_widgets.h"
 #include "platform/datetime/date_time.h"
+#include "ui/rewards/reward_element.h"
+#include "ui/visual/remain_timer.h"
 
 namespace QARVO::Lobby::Quest {
 

@@ -1,9 +1,9 @@
 #include "lobby/screens/shop/abstract_shop_view.h"
 
-#include "app/widgets/ui_sound_helper.h"
 #include "lobby/screens/shop/tab_view_looks.h"
 #include "platform/tween/ui_tweens.h"
 #include "platform/ui/layout_rebuilder.h"
+#include "ui/widgets/ui_sound_helper.h"
 
 namespace QARVO::Lobby::Shop {
 

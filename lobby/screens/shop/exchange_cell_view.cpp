@@ -3,12 +3,12 @@
 #include <cmath>
 #include <string>
 
-#include "app/rewards/reward_element_helper.h"
-#include "app/ui_helpers/tooltip_helper.h"
-#include "app/visual/color_constant.h"
 #include "data/static_data/product_info.h"
 #include "lobby/screens/shop/shop_screen_neighbours.h"
 #include "player/my_info/my_info.h"
+#include "ui/helpers/tooltip_helper.h"
+#include "ui/rewards/reward_element_helper.h"
+#include "ui/visual/color_constant.h"
 
 namespace {
 

@@ -2,14 +2,14 @@
 
 #include <memory>
 
-#include "app/rewards/reward_element.h"
-#include "app/visual/force_update_child_ui.h"
-#include "app/widgets/qv_button.h"
-#include "app/widgets/qv_text.h"
 #include "lobby/screens/shop/abstract_product_element.h"
 #include "lobby/shell/common/item_slot_element.h"
 #include "lobby/shell/red_dot/red_dot_view.h"
 #include "platform/ui/virtual_list_cell.h"
+#include "ui/rewards/reward_element.h"
+#include "ui/visual/force_update_child_ui.h"
+#include "ui/widgets/qv_button.h"
+#include "ui/widgets/qv_text.h"
 
 namespace QARVO::StaticData {
 class ProductInfo;

@@ -1,9 +1,9 @@
 #include "lobby/screens/shop/one_product_element.h"
 
-#include "app/widgets/qv_button.h"
 #include "data/static_data/product_info.h"
-#include "foundation/sprites/constant.h"
 #include "lobby/screens/shop/shop_helper.h"
+#include "ui/sprites/constant.h"
+#include "ui/widgets/qv_button.h"
 
 namespace QARVO::Lobby::Shop {
 

@@ -1,9 +1,9 @@
 #include "lobby/screens/shop/package_element.h"
 
-#include "app/rewards/reward_element_helper.h"
 #include "data/static_data/product_info.h"
 #include "lobby/screens/shop/one_product_element.h"
 #include "lobby/screens/shop/shop_helper.h"
+#include "ui/rewards/reward_element_helper.h"
 
 namespace QARVO::Lobby::Shop {
 

@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "app/rewards/reward_element.h"
-#include "app/visual/remain_timer.h"
-#include "app/widgets/qv_text.h"
 #include "lobby/screens/shop/abstract_product_element.h"
 #include "lobby/shell/red_dot/red_dot_view.h"
 #include "platform/scene/ref.h"
 #include "platform/ui/image.h"
+#include "ui/rewards/reward_element.h"
+#include "ui/visual/remain_timer.h"
+#include "ui/widgets/qv_text.h"
 
 namespace QARVO::Lobby::Shop {
 

@@ -1,8 +1,8 @@
 #include "lobby/screens/shop/product_confirm_popup.h"
 
 #include "data/static_data/product_info.h"
-#include "foundation/sprites/constant.h"
 #include "lobby/screens/shop/shop_helper.h"
+#include "ui/sprites/constant.h"
 
 namespace QARVO::Lobby::Shop {
 

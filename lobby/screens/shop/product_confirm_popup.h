@@ -2,10 +2,10 @@
 
 #include <functional>
 
-#include "app/popup/base_popup.h"
-#include "app/widgets/qv_text.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "ui/popup/base_popup.h"
+#include "ui/widgets/qv_text.h"
 
 namespace QARVO::StaticData {
 class ProductInfo;

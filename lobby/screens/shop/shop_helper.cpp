@@ -1,14 +1,14 @@
 #include "lobby/screens/shop/shop_helper.h"
 
-#include "app/visual/color_constant.h"
-#include "app/widgets/qv_button.h"
 #include "data/static_data/product_info.h"
 #include "data/store/static_info.h"
 #include "foundation/extensions/number_text.h"
 #include "foundation/locale/locale_manager.h"
-#include "foundation/sprites/constant.h"
 #include "player/db/consume.h"
 #include "player/my_info/my_info.h"
+#include "ui/sprites/constant.h"
+#include "ui/visual/color_constant.h"
+#include "ui/widgets/qv_button.h"
 
 namespace QARVO::Lobby::Shop {
 namespace {

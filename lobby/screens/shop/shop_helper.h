@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "app/widgets/qv_text.h"
 #include "platform/ui/image.h"
+#include "ui/widgets/qv_text.h"
 
 namespace QARVO::StaticData {
 class ProductInfo;

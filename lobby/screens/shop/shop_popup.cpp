@@ -1,7 +1,5 @@
 #include "lobby/screens/shop/shop_popup.h"
 
-#include "app/reward_popups/box_reward_popup.h"
-#include "app/services/ads_manager.h"
 #include "data/static_data/product_info.h"
 #include "data/store/static_info.h"
 #include "lobby/screens/shop/shop_screen_neighbours.h"
@@ -9,6 +7,8 @@
 #include "lobby/shell/tutorial/tutorial_manager.h"
 #include "platform/tween/ui_tweens.h"
 #include "player/helpers/shop_category_type_helper.h"
+#include "services/ads/ads_manager.h"
+#include "ui/reward_popups/box_reward_popup.h"
 
 namespace QARVO::Lobby::Shop {
 

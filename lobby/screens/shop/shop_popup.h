@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "app/popup/base_popup.h"
 #include "data/static_data/shop_vocabulary.h"
 #include "foundation/event_disp/params/reward_params.h"
 #include "lobby/screens/shop/abstract_shop_view.h"
@@ -13,6 +12,7 @@
 #include "platform/scene/frame_routine.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/rect_transform.h"
+#include "ui/popup/base_popup.h"
 
 namespace QARVO::Lobby::Shop {
 

@@ -1,9 +1,9 @@
 #include "lobby/screens/shop/shop_screen_neighbours.h"
 
-#include "app/lobby_common/system_message_panel.h"
 #include "app/services/service_manager.h"
 #include "lobby/shell/setting/setting_panel.h"
 #include "platform/async/fire_and_forget.h"
+#include "ui/lobby_common/system_message_panel.h"
 
 namespace QARVO::Lobby::Shop {
 

@@ -2,10 +2,10 @@
 
 #include <functional>
 
-#include "app/widgets/qv_tab_button.h"
 #include "lobby/screens/shop/shop_view_type.h"
 #include "platform/scene/component.h"
 #include "platform/scene/ref.h"
+#include "ui/widgets/qv_tab_button.h"
 
 namespace QARVO::Lobby::Shop {
 

@@ -1,12 +1,12 @@
 #include "lobby/screens/shop/summon_popup.h"
 
-#include "app/reward_popups/box_reward_popup.h"
-#include "app/services/ads_manager.h"
 #include "data/static_data/product_info.h"
 #include "data/store/static_info.h"
-#include "foundation/sprites/constant.h"
 #include "lobby/screens/shop/shop_screen_neighbours.h"
 #include "player/helpers/shop_category_type_helper.h"
+#include "services/ads/ads_manager.h"
+#include "ui/reward_popups/box_reward_popup.h"
+#include "ui/sprites/constant.h"
 
 namespace QARVO::Lobby::Summon {
 

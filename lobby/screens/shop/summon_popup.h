@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "app/popup/base_popup.h"
 #include "data/static_data/shop_sub_category_type.h"
 #include "foundation/event_disp/params/reward_params.h"
 #include "lobby/screens/shop/summon_view.h"
 #include "lobby/screens/shop/summon_view_tab.h"
 #include "platform/ui/image.h"
+#include "ui/popup/base_popup.h"
 
 namespace QARVO::Lobby::Summon {
 

@@ -2,11 +2,11 @@
 
 #include <functional>
 
-#include "app/widgets/qv_tab_button.h"
 #include "data/static_data/shop_sub_category_type.h"
 #include "platform/scene/component.h"
 #include "platform/scene/ref.h"
 #include "platform/ui/image.h"
+#include "ui/widgets/qv_tab_button.h"
 
 namespace QARVO::Lobby::Summon {
 

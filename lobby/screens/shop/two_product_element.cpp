@@ -1,19 +1,19 @@
 #include "lobby/screens/shop/two_product_element.h"
 
-#include "app/message_box/check_message_box.h"
-#include "app/reward_popups/random_reward_probability_popup.h"
-#include "app/ui_neighbours.h"
 #include "data/static_data/fixed_reward_info.h"
 #include "data/static_data/product_info.h"
 #include "data/store/static_info.h"
 #include "foundation/locale/code_locale_manager.h"
-#include "foundation/sprites/constant.h"
 #include "lobby/screens/shop/one_product_element.h"
 #include "lobby/screens/shop/shop_helper.h"
 #include "player/combine/combine_helper.h"
 #include "player/db/equipment.h"
 #include "player/db/rune.h"
 #include "player/my_info/my_info.h"
+#include "ui/message_box/check_message_box.h"
+#include "ui/reward_popups/random_reward_probability_popup.h"
+#include "ui/sprites/constant.h"
+#include "ui/ui_neighbours.h"
 
 namespace QARVO::Lobby::Shop {
 namespace {

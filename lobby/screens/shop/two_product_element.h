@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "app/visual/remain_timer.h"
-#include "app/widgets/qv_text.h"
 #include "lobby/screens/shop/abstract_product_element.h"
 #include "platform/scene/ref.h"
 #include "platform/ui/image.h"
+#include "ui/visual/remain_timer.h"
+#include "ui/widgets/qv_text.h"
 
 namespace QARVO::Lobby::Shop {
 

@@ -5,20 +5,20 @@
 #include <string>
 #include <vector>
 
-#include "app/lobby_common/rank_element.h"
-#include "app/popup/base_ui.h"
-#include "app/ui_helpers/shortcut_screens.h"
-#include "app/widgets/qv_text.h"
-#include "battle/abilities/records/actors/character_data.h"
+#include "data/battle_records/actors/character_data.h"
 #include "foundation/extensions/number_text.h"
 #include "foundation/extensions/rich_text.h"
-#include "foundation/sprites/constant.h"
 #include "lobby/shell/common/item_slot_element.h"
 #include "lobby/shell/common/rune_slot_type.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "player/db/character.h"
 #include "player/db/user_model.h"
+#include "ui/helpers/shortcut_screens.h"
+#include "ui/lobby_common/rank_element.h"
+#include "ui/popup/base_ui.h"
+#include "ui/sprites/constant.h"
+#include "ui/widgets/qv_text.h"
 
 namespace QARVO::Lobby::Social {
 

@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "app/popup/base_ui.h"
-#include "app/widgets/qv_text.h"
 #include "foundation/extensions/number_text.h"
 #include "platform/scene/frame_routine.h"
 #include "platform/ui/button.h"
@@ -16,6 +14,8 @@
 #include "platform/ui/virtual_list_cell.h"
 #include "platform/ui/virtual_list_data_source.h"
 #include "player/my_info/my_info.h"
+#include "ui/popup/base_ui.h"
+#include "ui/widgets/qv_text.h"
 
 namespace QARVO::Lobby::Social {
 

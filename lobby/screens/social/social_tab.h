@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "app/popup/base_ui.h"
-#include "app/widgets/qv_tab_button.h"
+#include "ui/popup/base_ui.h"
+#include "ui/widgets/qv_tab_button.h"
 
 namespace QARVO::Lobby::Social {
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/popup/base_ui.h"
 #include "platform/ui/canvas_group.h"
+#include "ui/popup/base_ui.h"
 
 namespace QARVO::Lobby::Social {
 

@@ -3,10 +3,10 @@
 #include <map>
 #include <vector>
 
-#include "app/popup/base_ui.h"
 #include "platform/scene/frame_routine.h"
 #include "platform/tween/ui_tweens.h"
 #include "platform/ui/rect_transform.h"
+#include "ui/popup/base_ui.h"
 
 namespace QARVO::Lobby::Social {
 

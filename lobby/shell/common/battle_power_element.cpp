@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "app/ui_helpers/ui_extension_method.h"
-#include "app/visual/color_constant.h"
 #include "lobby/shell/common/character_stat_manager.h"
 #include "platform/tween/tweens.h"
+#include "ui/helpers/ui_extension_method.h"
+#include "ui/visual/color_constant.h"
 
 namespace QARVO::Lobby::Common {
 

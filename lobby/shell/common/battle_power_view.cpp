@@ -1,10 +1,10 @@
 #include "lobby/shell/common/battle_power_view.h"
 
-#include "app/visual/color_constant.h"
 #include "platform/format/format.h"
 #include "platform/tween/tweens.h"
 #include "platform/tween/ui_tweens.h"
 #include "platform/ui/rect_transform.h"
+#include "ui/visual/color_constant.h"
 
 namespace QARVO::Lobby::Common {
 namespace {

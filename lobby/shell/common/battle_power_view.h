@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "app/widgets/qv_text.h"
 #include "platform/scene/component.h"
 #include "platform/scene/ref.h"
 #include "platform/scene/scene_object.h"
 #include "platform/tween/sequence.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/templates/field_declarations.h"
+#include "ui/widgets/qv_text.h"
 
 namespace QARVO::Lobby::Common {
 

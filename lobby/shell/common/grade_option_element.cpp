@@ -4,14 +4,14 @@
 #include <cctype>
 #include <string>
 
-#include "app/ui_helpers/ui_extension_method.h"
-#include "app/visual/color_constant.h"
-#include "battle/abilities/records/events/events_data.h"
+#include "data/battle_records/events/events_data.h"
 #include "data/static_data/equipment_stat_tables.h"
+#include "data/vocabulary/item_type_helper.h"
 #include "foundation/locale/locale_manager.h"
-#include "foundation/sprites/constant.h"
-#include "player/helpers/item_type_helper.h"
 #include "player/helpers/status_type_helper.h"
+#include "ui/helpers/ui_extension_method.h"
+#include "ui/sprites/constant.h"
+#include "ui/visual/color_constant.h"
 
 namespace QARVO::Lobby::Common {
 namespace {

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "app/widgets/qv_text.h"
 #include "data/static_data/grade_opt_info.h"
 #include "data/static_data/status_delta.h"
 #include "data/vocabulary/grade.h"
@@ -11,6 +10,7 @@
 #include "platform/scene/scene_object.h"
 #include "platform/ui/image.h"
 #include "platform/ui/templates/field_declarations.h"
+#include "ui/widgets/qv_text.h"
 
 namespace QARVO::Lobby::Common {
 

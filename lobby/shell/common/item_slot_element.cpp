@@ -1,16 +1,16 @@
 #include "lobby/shell/common/item_slot_element.h"
 
-#include "app/ui_helpers/ui_extension_method.h"
 #include "data/static_data/equipment_info.h"
 #include "data/static_data/item_tables.h"
 #include "data/store/static_info.h"
+#include "data/vocabulary/item_type_helper.h"
 #include "foundation/extensions/number_text.h"
-#include "foundation/sprites/constant.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
 #include "player/growth/enhance_helper.h"
-#include "player/helpers/item_type_helper.h"
 #include "player/helpers/money_type_helper.h"
+#include "ui/helpers/ui_extension_method.h"
+#include "ui/sprites/constant.h"
 
 namespace QARVO::Lobby::Common {
 namespace {

@@ -5,11 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "app/lobby_common/rank_element.h"
-#include "app/widgets/qv_text.h"
 #include "data/static_data/equipment_slot_type.h"
-#include "lobby/shell/common/rune_slot_type.h"
 #include "data/vocabulary/grade.h"
+#include "lobby/shell/common/rune_slot_type.h"
 #include "lobby/shell/red_dot/red_dot_view.h"
 #include "platform/anim/animator.h"
 #include "platform/scene/component.h"
@@ -25,6 +23,8 @@
 #include "player/db/relic.h"
 #include "player/db/rune.h"
 #include "player/my_info/my_info.h"
+#include "ui/lobby_common/rank_element.h"
+#include "ui/widgets/qv_text.h"
 
 namespace QARVO::Lobby::Common {
 

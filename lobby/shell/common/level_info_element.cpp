@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "app/ui_helpers/ui_extension_method.h"
 #include "platform/format/format.h"
 #include "platform/tween/tweens.h"
 #include "platform/tween/ui_tweens.h"
 #include "platform/ui/layout_rebuilder.h"
 #include "player/db/character.h"
+#include "ui/helpers/ui_extension_method.h"
 
 namespace QARVO::Lobby::Common {
 

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/visual/slam_effect.h"
 #include "platform/scene/component.h"
 #include "platform/scene/ref.h"
 #include "platform/scene/scene_object.h"
@@ -11,8 +10,9 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
-#include "platform/ui/text.h"
 #include "platform/ui/templates/field_declarations.h"
+#include "platform/ui/text.h"
+#include "ui/visual/slam_effect.h"
 
 namespace QARVO::Model::DB {
 class Character;

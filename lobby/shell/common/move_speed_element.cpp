@@ -1,9 +1,9 @@
 #include "lobby/shell/common/move_speed_element.h"
 
-#include "app/ui_helpers/ui_extension_method.h"
 #include "battle/core/components/status_component.h"
 #include "lobby/shell/common/character_stat_manager.h"
 #include "platform/format/format.h"
+#include "ui/helpers/ui_extension_method.h"
 
 namespace QARVO::Lobby::Common {
 

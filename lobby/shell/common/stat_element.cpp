@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/ui_helpers/ui_extension_method.h"
-#include "app/visual/color_constant.h"
 #include "battle/core/components/status_component.h"
 #include "battle/core/stats/status.h"
-#include "foundation/sprites/constant.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/rect_transform.h"
 #include "player/helpers/status_type_helper.h"
+#include "ui/helpers/ui_extension_method.h"
+#include "ui/sprites/constant.h"
+#include "ui/visual/color_constant.h"
 
 namespace QARVO::Lobby::Common {
 namespace {

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <string>
 
-#include "app/widgets/qv_text.h"
 #include "data/static_data/status_delta.h"
 #include "data/static_data/status_type.h"
 #include "platform/render/color.h"
@@ -12,6 +11,7 @@
 #include "platform/tween/sequence.h"
 #include "platform/ui/image.h"
 #include "platform/ui/templates/field_declarations.h"
+#include "ui/widgets/qv_text.h"
 
 class Status;
 class StatusComponent;

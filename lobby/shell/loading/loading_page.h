@@ -4,7 +4,6 @@
 #include <string>
 
 #include "app/loading_page.h"
-#include "app/widgets/qv_text.h"
 #include "platform/scene/component.h"
 #include "platform/scene/frame_routine.h"
 #include "platform/scene/ref.h"
@@ -12,8 +11,9 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/slider.h"
-#include "platform/ui/text.h"
 #include "platform/ui/templates/field_declarations.h"
+#include "platform/ui/text.h"
+#include "ui/widgets/qv_text.h"
 
 namespace QARVO::Lobby {
 

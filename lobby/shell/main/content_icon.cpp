@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "app/widgets/gray_extension.h"
 #include "lobby/shell/tutorial/tutorial_manager.h"
 #include "platform/scene/scene_object.h"
 #include "player/my_info/my_info.h"
-#include "services/service/neighbours/service_neighbours.h"
+#include "services/neighbours/service_neighbours.h"
+#include "ui/widgets/gray_extension.h"
 
 namespace QARVO::Lobby::MainView {
 

@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "app/widgets/qv_text.h"
 #include "foundation/locale/code_locale.h"
 #include "platform/core/enum_reflection.h"
 #include "platform/scene/component.h"
@@ -12,6 +11,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/templates/field_declarations.h"
+#include "ui/widgets/qv_text.h"
 
 QARVO_ENUM(ContentIconType, int32_t, _Undefined = 0, Quest = 1, Bag = 2, Event = 3, Map = 4, Shop = 5, MonthlyFee = 6, SeasonPass = 7,
            Package = 9, GrowthFound = 10, Ranking = 11, Friend = 12, Patrol = 13, Party = 14, Summon = 15, CharacterInfo = 16)

@@ -6,13 +6,12 @@
 #include <utility>
 
 #include "app/game_manager.h"
-#include "app/network_lock.h"
-#include "app/ui_helpers/shortcut_screens.h"
+#include "app/services/service_manager.h"
 #include "battle/core/scene/game_play_data.h"
 #include "data/static_data/store_tables.h"
-#include "foundation/extensions/number_text.h"
 #include "foundation/event_disp/params/character_params.h"
 #include "foundation/event_disp/params/lobby_params.h"
+#include "foundation/extensions/number_text.h"
 #include "foundation/time/reset_time_helper.h"
 #include "lobby/screens/mail/mail_panel.h"
 #include "lobby/screens/quest/guide_quest_panel.h"
@@ -25,7 +24,6 @@
 #include "lobby/shell/setting/setting_panel.h"
 #include "lobby/shell/top/account_element.h"
 #include "lobby/shell/tutorial/tutorial_manager.h"
-#include "app/services/service_manager.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/async/settled.h"
 #include "platform/core/log.h"
@@ -36,7 +34,9 @@
 #include "player/helpers/map_group_type_helper.h"
 #include "player/map_entry/map_helper.h"
 #include "player/my_info/my_info.h"
-#include "services/service/neighbours/service_neighbours.h"
+#include "services/neighbours/service_neighbours.h"
+#include "ui/helpers/shortcut_screens.h"
+#include "ui/network_lock.h"
 
 namespace QARVO::Lobby {
 namespace {

@@ -6,21 +6,21 @@
 #include <optional>
 #include <string>
 
-#include "app/widgets/qv_button.h"
 #include "battle/core/scene/game_mode_type.h"
-#include "app/widgets/qv_text.h"
 #include "foundation/event_disp/event_dispatcher.h"
 #include "foundation/event_disp/params/top_info_type.h"
 #include "foundation/locale/locale_manager.h"
 #include "lobby/screens/pass/pass_package_panel.h"
+#include "lobby/shell/main/content_icon.h"
 #include "platform/async/task.h"
-#include "player/helpers/top_info_helper.h"
 #include "platform/datetime/date_time.h"
 #include "platform/scene/component.h"
 #include "platform/scene/ref.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/templates/field_declarations.h"
-#include "lobby/shell/main/content_icon.h"
+#include "player/helpers/top_info_helper.h"
+#include "ui/widgets/qv_button.h"
+#include "ui/widgets/qv_text.h"
 
 namespace QARVO::Model::DB {
 class GearItem;

@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "app/ui_helpers/shortcut_screens.h"
 #include "foundation/event_disp/params/character_params.h"
 #include "foundation/event_disp/params/equipment_params.h"
 #include "lobby/shell/common/character_stat_manager.h"
@@ -21,6 +20,7 @@
 #include "player/db/relic.h"
 #include "player/db/rune.h"
 #include "player/my_info/my_info.h"
+#include "ui/helpers/shortcut_screens.h"
 
 namespace QARVO::Lobby {
 namespace {

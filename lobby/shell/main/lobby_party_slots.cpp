@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "battle/abilities/records/actors/character_data.h"
+#include "data/battle_records/actors/character_data.h"
 #include "foundation/locale/locale_manager.h"
 #include "foundation/random/thread_local_random.h"
-#include "foundation/sprites/constant.h"
 #include "platform/format/format.h"
 #include "platform/scene/game_loop.h"
 #include "platform/scene/scene_object.h"
@@ -15,6 +14,7 @@
 #include "platform/ui/rect_transform.h"
 #include "player/db/character.h"
 #include "player/my_info/my_info.h"
+#include "ui/sprites/constant.h"
 
 namespace QARVO::Lobby::MainView {
 namespace {

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "app/widgets/qv_text.h"
 #include "foundation/event_disp/params/character_slot_type.h"
 #include "platform/anim/animator.h"
 #include "platform/scene/component.h"
@@ -15,6 +14,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/templates/field_declarations.h"
+#include "ui/widgets/qv_text.h"
 
 namespace QARVO::Model::DB {
 class Character;

@@ -2,16 +2,16 @@
 
 #include <string>
 
-#include "app/rewards/reward_neighbours.h"
 #include "app/services/player_services.h"
 #include "app/services/service_manager.h"
-#include "foundation/sprites/constant.h"
 #include "lobby/shell/main/lobby_main.h"
 #include "lobby/shell/main/lobby_manager.h"
 #include "lobby/shell/red_dot/red_dot_helpers.h"
 #include "lobby/shell/red_dot/red_dot_manager.h"
 #include "lobby/shell/top/account_element.h"
 #include "lobby/shell/top/ui_move_icons.h"
+#include "ui/rewards/reward_neighbours.h"
+#include "ui/sprites/constant.h"
 
 namespace QARVO::Lobby {
 namespace {

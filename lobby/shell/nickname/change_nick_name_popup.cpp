@@ -2,7 +2,6 @@
 
 #include <exception>
 
-#include "app/visual/color_constant.h"
 #include "data/banword/ban_word_info.h"
 #include "data/store/static_info.h"
 #include "foundation/event_disp/event_dispatcher.h"
@@ -17,6 +16,7 @@
 #include "platform/ui/text.h"
 #include "player/db/account.h"
 #include "player/my_info/my_info.h"
+#include "ui/visual/color_constant.h"
 
 namespace QARVO::Lobby::NickName {
 namespace {

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "app/popup/base_popup.h"
-#include "app/widgets/qv_button.h"
 #include "platform/scene/ref.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/templates/field_declarations.h"
+#include "ui/popup/base_popup.h"
+#include "ui/widgets/qv_button.h"
 
 namespace QARVO::Lobby::NickName {
 

@@ -3,19 +3,19 @@
 #include <algorithm>
 
 #include "app/game_manager.h"
-#include "app/services/ads_manager.h"
 #include "app/services/service_manager.h"
 #include "data/static_data/map_detail_info.h"
 #include "data/static_data/patrol_info.h"
 #include "data/static_data/store_tables.h"
-#include "player/db/map_clear.h"
-#include "player/my_info/my_info.h"
 #include "foundation/extensions/number_text.h"
 #include "foundation/locale/locale_manager.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/datetime/time_span.h"
 #include "platform/scene/game_loop.h"
+#include "player/db/map_clear.h"
 #include "player/db/time_reward.h"
+#include "player/my_info/my_info.h"
+#include "services/ads/ads_manager.h"
 
 namespace QARVO::Lobby::Shop {
 namespace {

@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "app/popup/base_popup.h"
-#include "app/rewards/reward_element_helper.h"
-#include "app/widgets/qv_button.h"
-#include "app/widgets/qv_text.h"
 #include "foundation/event_disp/event_dispatcher.h"
 #include "platform/datetime/date_time.h"
 #include "platform/scene/ref.h"
 #include "platform/ui/templates/field_declarations.h"
+#include "ui/popup/base_popup.h"
+#include "ui/rewards/reward_element_helper.h"
+#include "ui/widgets/qv_button.h"
+#include "ui/widgets/qv_text.h"
 
 namespace QARVO::Lobby::Shop {
 

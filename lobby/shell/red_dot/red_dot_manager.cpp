@@ -1,6 +1,6 @@
 #include "lobby/shell/red_dot/red_dot_manager.h"
 
-#include "data/enum_info.h"
+#include "foundation/enum_info.h"
 #include "lobby/shell/red_dot/abstract_red_dot_model.h"
 #include "lobby/shell/red_dot/red_dot_view.h"
 

@@ -1,9 +1,9 @@
 #include "lobby/shell/setting/setting_elements.h"
 
-#include "app/user_config.h"
 #include "foundation/prefs/player_prefs_key.h"
 #include "foundation/prefs/player_prefs_manager.h"
 #include "platform/scene/game_loop.h"
+#include "ui/device/user_config.h"
 
 namespace QARVO::Lobby::Setting {
 

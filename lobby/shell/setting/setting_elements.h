@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/widgets/qv_button.h"
 #include "platform/core/enum_reflection.h"
 #include "platform/scene/component.h"
 #include "platform/scene/ref.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/templates/field_declarations.h"
+#include "ui/widgets/qv_button.h"
 
 QARVO_ENUM(SettingType, int32_t, BGM = 0, SFX = 1, VCFX = 2, FX = 3, SAVE_MODE = 4, AUTO_RANK_UP = 5)
 

@@ -5,7 +5,6 @@
 
 #include "app/entry/entry_bootstrap.h"
 #include "app/entry/social_login.h"
-#include "app/network_lock.h"
 #include "app/services/service_manager.h"
 #include "cloud/tabulon_manager.h"
 #include "foundation/locale/locale_manager.h"
@@ -20,8 +19,9 @@
 #include "player/db/account.h"
 #include "player/db/auth.h"
 #include "player/my_info/my_info.h"
-#include "services/service/neighbours/service_neighbours.h"
-#include "services/service/social/friend_service.h"
+#include "services/neighbours/service_neighbours.h"
+#include "services/social/friend_service.h"
+#include "ui/network_lock.h"
 
 namespace QARVO::Lobby::Setting {
 namespace {

@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "app/widgets/qv_button.h"
-#include "app/widgets/qv_text.h"
 #include "lobby/shell/setting/setting_elements.h"
 #include "platform/async/task.h"
 #include "platform/locale/system_language.h"
@@ -12,6 +10,8 @@
 #include "platform/ui/button.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/templates/field_declarations.h"
+#include "ui/widgets/qv_button.h"
+#include "ui/widgets/qv_text.h"
 
 namespace QARVO::Lobby::Setting {
 

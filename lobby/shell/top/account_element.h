@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/widgets/qv_text.h"
 #include "platform/scene/component.h"
 #include "platform/scene/ref.h"
 #include "platform/ui/button.h"
 #include "platform/ui/slider.h"
-#include "platform/ui/text.h"
 #include "platform/ui/templates/field_declarations.h"
+#include "platform/ui/text.h"
+#include "ui/widgets/qv_text.h"
 
 namespace QARVO::Lobby::MainView::Top {
 

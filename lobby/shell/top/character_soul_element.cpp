@@ -5,11 +5,11 @@
 #include "data/static_data/account_character_tables.h"
 #include "data/static_data/store_tables.h"
 #include "foundation/extensions/number_text.h"
-#include "foundation/sprites/constant.h"
 #include "player/db/character.h"
 #include "player/db/consume.h"
 #include "player/my_info/my_info.h"
-#include "services/service/character/character_service.h"
+#include "services/character/character_service.h"
+#include "ui/sprites/constant.h"
 
 namespace QARVO::Lobby::MainView::Top {
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "app/widgets/qv_text.h"
 #include "lobby/shell/top/top_info_element.h"
+#include "ui/widgets/qv_text.h"
 
 namespace QARVO::Model::DB {
 class Character;

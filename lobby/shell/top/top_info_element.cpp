@@ -3,9 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "app/popup/base_popup.h"
+#include "app/game_manager.h"
 #include "app/services/service_manager.h"
-#include "app/ui_helpers/shortcut_helper.h"
 #include "data/static_data/shortcut_info.h"
 #include "foundation/event_disp/event_dispatcher.h"
 #include "foundation/extensions/number_text.h"
@@ -19,13 +18,14 @@
 #include "platform/scene/scene_object.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/layout_rebuilder.h"
-#include "services/service/neighbours/service_neighbours.h"
 #include "player/goods/reward_info.h"
 #include "player/helpers/money_type_helper.h"
 #include "player/helpers/top_info_helper.h"
 #include "player/monthly_pass/monthly_fee_helper.h"
 #include "player/my_info/my_info.h"
-#include "app/game_manager.h"
+#include "services/neighbours/service_neighbours.h"
+#include "ui/helpers/shortcut_helper.h"
+#include "ui/popup/base_popup.h"
 
 namespace QARVO::Lobby::MainView::Top {
 namespace {

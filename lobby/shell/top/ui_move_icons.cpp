@@ -4,7 +4,6 @@
 #include <numbers>
 #include <utility>
 
-#include "app/widgets/ui_sound_helper.h"
 #include "data/resources/ui_sound_info.h"
 #include "data/store/static_info.h"
 #include "foundation/random/thread_local_random.h"
@@ -12,10 +11,11 @@
 #include "lobby/shell/main/lobby_main.h"
 #include "platform/scene/scene_object.h"
 #include "platform/tween/sequence.h"
-#include "platform/tween/tweens.h"
 #include "platform/tween/transform_tweens.h"
+#include "platform/tween/tweens.h"
 #include "platform/tween/ui_tweens.h"
 #include "platform/ui/ui_node.h"
+#include "ui/widgets/ui_sound_helper.h"
 
 namespace QARVO::Lobby::MainView::Top {
 namespace {

@@ -1,6 +1,5 @@
 #include "lobby/shell/tutorial/lobby_main_tutorial_lobby.h"
 
-#include "app/popup/base_popup.h"
 #include "lobby/characters/gear/gear_enhance_popups.h"
 #include "lobby/characters/gear/gear_equip_popups.h"
 #include "lobby/characters/info/character_info_popup.h"
@@ -20,6 +19,7 @@
 #include "platform/online/review_prompt.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/scroll_rect.h"
+#include "ui/popup/base_popup.h"
 
 namespace QARVO::Lobby {
 

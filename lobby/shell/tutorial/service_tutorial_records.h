@@ -1,8 +1,8 @@
 #pragma once
 
 #include "lobby/shell/tutorial/tutorial_records.h"
-#include "services/service/tutorial/tutorial_callbacks.h"
-#include "services/service/tutorial/tutorial_service.h"
+#include "services/tutorial/tutorial_callbacks.h"
+#include "services/tutorial/tutorial_service.h"
 
 namespace QARVO::Lobby {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "battle/abilities/records/actors/actor_types.h"
+#include "data/battle_records/actors/actor_types.h"
 
 namespace platform {
 class SceneObject;

@@ -5,12 +5,12 @@
 #include <utility>
 
 #include "app/game_manager.h"
-#include "battle/abilities/records/actors/character_data.h"
 #include "battle/core/systems/wave_system.h"
+#include "data/battle_records/actors/character_data.h"
 #include "data/store/static_info.h"
+#include "foundation/coroutine_manager.h"
 #include "foundation/locale/code_locale_manager.h"
 #include "foundation/locale/locale_manager.h"
-#include "foundation/sprites/constant.h"
 #include "lobby/shell/tutorial/battle_tutorial_steps_bridge.h"
 #include "lobby/shell/tutorial/lobby_main_tutorial_lobby.h"
 #include "lobby/shell/tutorial/play_main_panel_tutorial_hud.h"
@@ -28,7 +28,7 @@
 #include "platform/ui/layout_group.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/templates/ui_template.h"
-#include "foundation/coroutine_manager.h"
+#include "ui/sprites/constant.h"
 
 namespace QARVO::Lobby {
 

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "app/widgets/qv_text.h"
 #include "foundation/event_disp/event_dispatcher.h"
 #include "foundation/event_disp/params/battle_flow_params.h"
 #include "lobby/shell/tutorial/tutorial_view.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/templates/field_declarations.h"
+#include "ui/widgets/qv_text.h"
 
 namespace QARVO::Lobby {
 

@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/popup/base_popup.h"
-#include "app/rewards/reward_neighbours.h"
-#include "app/ui_neighbours.h"
 #include "lobby/screens/event/event_popup.h"
 #include "lobby/shell/main/lobby_main.h"
 #include "lobby/shell/tutorial/tutorial_battle_hud.h"
@@ -15,6 +12,9 @@
 #include "lobby/shell/tutorial/tutorial_view.h"
 #include "platform/core/enum_reflection.h"
 #include "player/my_info/my_info.h"
+#include "ui/popup/base_popup.h"
+#include "ui/rewards/reward_neighbours.h"
+#include "ui/ui_neighbours.h"
 
 namespace QARVO::Lobby {
 

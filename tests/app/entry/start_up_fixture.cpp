@@ -3,15 +3,13 @@
 #include <cstdio>
 
 #include "app/abstract_scene_context.h"
-#include "app/support/shell_state_reset.h"
 #include "app/entry/social_login.h"
 #include "app/entry/starter.h"
 #include "app/game_manager.h"
-#include "app/popup/base_popup.h"
 #include "app/scene_manager.h"
 #include "app/services/service_manager.h"
+#include "app/support/shell_state_reset.h"
 #include "assembly/game_composition.h"
-#include "app/ui_neighbours.h"
 #include "cloud/commit_pipeline.h"
 #include "cloud/store_provisioning.h"
 #include "cloud/tabulon_manager.h"
@@ -24,6 +22,8 @@
 #include "platform/online/games_service.h"
 #include "platform/scene/scene_manager.h"
 #include "player/support/my_info_reset.h"
+#include "ui/popup/base_popup.h"
+#include "ui/ui_neighbours.h"
 
 namespace entry_test {
 

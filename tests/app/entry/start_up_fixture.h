@@ -11,14 +11,14 @@
 #include "app/loading_context.h"
 #include "app/loading_page.h"
 #include "cloud/server_type.h"
-#include "app/message_box/message_box.h"
-#include "app/message_box/privacy_consent_popup.h"
-#include "player/db/server_version.h"
 #include "platform/core/log.h"
 #include "platform/scene/game_loop.h"
+#include "player/db/server_version.h"
 #include "support/temporary_folder.h"
 #include "support/test_settings.h"
 #include "support/wait_until.h"
+#include "ui/message_box/message_box.h"
+#include "ui/message_box/privacy_consent_popup.h"
 
 namespace entry_test {
 

@@ -6,17 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/lobby_common/rank_element.h"
-#include "app/lobby_common/system_message_panel.h"
-#include "app/message_box/check_message_box.h"
-#include "app/message_box/desc_tooltip.h"
-#include "app/message_box/message_box.h"
-#include "app/message_box/privacy_consent_popup.h"
-#include "app/message_box/tooltip_popup.h"
 #include "app/support/app_ui_fixture.h"
-#include "app/widgets/qv_button.h"
-#include "app/widgets/qv_tab_button.h"
-#include "app/widgets/qv_text.h"
 #include "foundation/locale/code_locale_manager.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
@@ -24,6 +14,16 @@
 #include "player/db/money.h"
 #include "player/my_info/my_info.h"
 #include "support/golden_image.h"
+#include "ui/lobby_common/rank_element.h"
+#include "ui/lobby_common/system_message_panel.h"
+#include "ui/message_box/check_message_box.h"
+#include "ui/message_box/desc_tooltip.h"
+#include "ui/message_box/message_box.h"
+#include "ui/message_box/privacy_consent_popup.h"
+#include "ui/message_box/tooltip_popup.h"
+#include "ui/widgets/qv_button.h"
+#include "ui/widgets/qv_tab_button.h"
+#include "ui/widgets/qv_text.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "app/lock_screen.h"
-#include "app/network_lock.h"
-#include "app/ui_component_types.h"
 #include "platform/online/network_reachability.h"
 #include "platform/scene/game_loop.h"
+#include "ui/lock_screen.h"
+#include "ui/network_lock.h"
+#include "ui/ui_component_types.h"
 
 namespace {
 

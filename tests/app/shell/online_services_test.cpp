@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "app/services/ads_manager.h"
-#include "app/services/cloudvane_analytics_manager.h"
-#include "app/services/runtix_event.h"
 #include "foundation/prefs/player_prefs_key.h"
 #include "foundation/prefs/player_prefs_manager.h"
 #include "platform/online/adverts.h"
 #include "platform/online/analytics_platform.h"
 #include "platform/scene/game_loop.h"
+#include "services/ads/ads_manager.h"
+#include "services/analytics/cloudvane_analytics_manager.h"
+#include "services/analytics/runtix_event.h"
 
 namespace {
 

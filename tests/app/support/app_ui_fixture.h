@@ -10,15 +10,11 @@
 #include <vector>
 
 #include "app/game_manager.h"
-#include "app/popup/base_popup.h"
-#include "app/ui_component_types.h"
-#include "app/ui_neighbours.h"
 #include "foundation/asset/addressable_asset_service.h"
 #include "foundation/asset/asset_manager.h"
 #include "foundation/event_disp/event_dispatcher.h"
 #include "foundation/locale/font_manager.h"
 #include "foundation/locale/locale_manager.h"
-#include "foundation/sprites/constant.h"
 #include "platform/assets/asset_store.h"
 #include "platform/render/render_target.h"
 #include "platform/render/sprite_library.h"
@@ -33,6 +29,10 @@
 #include "support/temporary_folder.h"
 #include "support/type_name.h"
 #include "support/wait_until.h"
+#include "ui/popup/base_popup.h"
+#include "ui/sprites/constant.h"
+#include "ui/ui_component_types.h"
+#include "ui/ui_neighbours.h"
 
 // The app shell's UI as the game runs it, headless: a game loop drawing into an offscreen target at
 // the reference resolution, the shell's widgets registered, the English texts and fonts, the sprite

@@ -3,9 +3,7 @@
 #include "app/abstract_scene_context.h"
 #include "app/entry/entry_bootstrap.h"
 #include "app/entry/social_login.h"
-#include "app/popup/base_popup.h"
 #include "app/services/service_manager.h"
-#include "app/ui_neighbours.h"
 #include "cloud/tabulon_manager.h"
 #include "data/store/static_info.h"
 #include "foundation/event_disp/event_dispatcher.h"
@@ -14,6 +12,8 @@
 #include "platform/online/games_service.h"
 #include "player/map_entry/map_helper.h"
 #include "player/support/my_info_reset.h"
+#include "ui/popup/base_popup.h"
+#include "ui/ui_neighbours.h"
 
 namespace test_support {
 

@@ -8,8 +8,6 @@
 #include <vector>
 
 #include "app/game_manager.h"
-#include "app/popup/base_popup.h"
-#include "battle/core/result/game_result.h"
 #include "battle/view/hud/ui_play_main_panel.h"
 #include "battle/view/result/game_result_popup.h"
 #include "data/static_data/map_detail_info.h"
@@ -23,6 +21,8 @@
 #include "platform/ui/ui_node.h"
 #include "player/my_info/my_info.h"
 #include "road_fixture.h"
+#include "services/ingame/game_result.h"
+#include "ui/popup/base_popup.h"
 
 namespace road_test {
 namespace {

@@ -9,14 +9,12 @@
 #include <utility>
 #include <vector>
 
-#include "app/energy_save_controller.h"
 #include "app/game_manager.h"
-#include "app/popup/base_popup.h"
 #include "battle/view/hud/ui_play_main_panel.h"
 #include "battle/view/result/game_result_popup.h"
 #include "lobby/characters/bag/bag_panel.h"
-#include "lobby/screens/mail/mail_panel.h"
 #include "lobby/characters/info/character_unlock_popup.h"
+#include "lobby/screens/mail/mail_panel.h"
 #include "lobby/screens/modes/map_info_popup.h"
 #include "lobby/screens/social/ranking/ranking_popup.h"
 #include "lobby/screens/social/ranking/ranking_views.h"
@@ -35,6 +33,8 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_node.h"
 #include "road_fixture.h"
+#include "ui/device/energy_save_controller.h"
+#include "ui/popup/base_popup.h"
 
 namespace road_test {
 // Its own namespace: the road tests compile together and name their helpers alike.

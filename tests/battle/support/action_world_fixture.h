@@ -5,10 +5,6 @@
 #include <vector>
 
 #include "battle/abilities/actions/abstract_active_action.h"
-#include "battle/abilities/records/actions/action_container_info.h"
-#include "battle/abilities/records/actions/action_kinds.h"
-#include "battle/abilities/records/areas/area_info.h"
-#include "battle/abilities/records/maps/map_data.h"
 #include "battle/core/bootstrap/bootstrap.h"
 #include "battle/core/components/action_component.h"
 #include "battle/core/components/skill_component.h"
@@ -24,6 +20,10 @@
 #include "battle/support/battle_records_fixture.h"
 #include "battle/support/map_fixtures.h"
 #include "battle/support/walker_fixture.h"
+#include "data/battle_records/actions/action_container_info.h"
+#include "data/battle_records/actions/action_kinds.h"
+#include "data/battle_records/areas/area_info.h"
+#include "data/battle_records/maps/map_data.h"
 #include "foundation/event_disp/event_dispatcher.h"
 #include "foundation/event_disp/params/battle_flow_params.h"
 

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "battle/abilities/buffs/buff_hand_off.h"
-#include "battle/abilities/records/buffs/buff_info.h"
 #include "battle/core/components/buff_component.h"
 #include "battle/core/entities/actor_entity.h"
 #include "battle/core/systems/actor_system.h"
 #include "battle/core/systems/buff_system.h"
 #include "battle/core/systems/entity_system.h"
 #include "battle/core/systems/registry_world_fixture.h"
+#include "data/battle_records/buffs/buff_info.h"
 #include "foundation/event_disp/params/battle_effect_params.h"
 
 // Takes down what the buffs hand to the attack, event and action rules. Events it builds are tokens

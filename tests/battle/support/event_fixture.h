@@ -6,9 +6,9 @@
 
 #include "battle/abilities/events/event_contracts.h"
 #include "battle/abilities/events/event_data.h"
-#include "battle/abilities/records/events/event_action_kinds.h"
-#include "battle/abilities/records/events/event_info.h"
 #include "battle/core/systems/event_system.h"
+#include "data/battle_records/events/event_action_kinds.h"
+#include "data/battle_records/events/event_info.h"
 
 // An event action that only notes its invocations: the parameter's serial, or 0 for a plain one.
 class RecordingEventAction : public QARVO::Play::EventAction::IParamEventAction<QARVO::Play::Entities::IEntity*> {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "battle/abilities/records/maps/map_data.h"
+#include "data/battle_records/maps/map_data.h"
 
 // Small maps of ten tiles one unit apart: a loop around a 4 x 1 rectangle and a straight line walked
 // back and forth. The spawn points lie on tiles 0, 2, 5 and 7.

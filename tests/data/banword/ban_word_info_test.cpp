@@ -6,7 +6,7 @@
 #include <string>
 
 #include "data/banword/ban_word_info.h"
-#include "data/table_reader/resource_load_failed_exception.h"
+#include "foundation/table_reader/resource_load_failed_exception.h"
 #include "support/temporary_folder.h"
 #include "support/test_settings.h"
 

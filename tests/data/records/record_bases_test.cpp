@@ -4,16 +4,16 @@
 #include <optional>
 #include <string>
 
-#include "battle/abilities/records/data_sets/data_set_containers.h"
+#include "data/battle_records/data_sets/data_set_containers.h"
 #include "data/json/json_document.h"
 #include "data/records/id_int_key_data.h"
 #include "data/records/id_key_data.h"
 #include "data/records/int_key_data.h"
 #include "data/records/string_int_key_data.h"
 #include "data/records/string_key_data.h"
-#include "data/table_reader/json_reader.h"
 #include "data/tables/table_rows.h"
 #include "data/vocabulary/grade.h"
+#include "foundation/table_reader/json_reader.h"
 
 namespace {
 

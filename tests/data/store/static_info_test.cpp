@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/abilities/records/data_sets/data_set_containers.h"
-#include "battle/abilities/records/tuning/game_logic_info.h"
+#include "data/battle_records/data_sets/data_set_containers.h"
+#include "data/battle_records/tuning/game_logic_info.h"
 #include "data/records/record_hooks.h"
 #include "data/records/string_key_data.h"
 #include "data/static_data/test_store.h"

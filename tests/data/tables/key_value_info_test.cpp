@@ -9,10 +9,10 @@
 #include "data/records/record_hooks.h"
 #include "data/records/string_int_key_data.h"
 #include "data/records/string_key_data.h"
-#include "data/table_reader/resource_load_failed_exception.h"
+#include "data/support/design_content.h"
 #include "data/tables/design_data_error.h"
 #include "data/tables/key_value_info.h"
-#include "data/support/design_content.h"
+#include "foundation/table_reader/resource_load_failed_exception.h"
 #include "platform/scene/game_loop.h"
 #include "support/wait_until.h"
 

@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "app/current_loading_context.h"
-#include "app/user_config.h"
-#include "support/temporary_folder.h"
-#include "support/wait_until.h"
 #include "foundation/asset/asset_manager.h"
 #include "foundation/prefs/player_prefs_key.h"
 #include "foundation/prefs/player_prefs_manager.h"
 #include "platform/assets/atlas_requests.h"
 #include "platform/scene/game_loop.h"
+#include "support/temporary_folder.h"
+#include "support/wait_until.h"
+#include "ui/device/user_config.h"
 
 namespace {
 

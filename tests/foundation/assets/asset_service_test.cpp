@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "app/current_loading_context.h"
-#include "app/user_config.h"
-#include "support/temporary_folder.h"
 #include "foundation/asset/addressable_asset_service.h"
 #include "foundation/asset/asset_manager.h"
+#include "platform/async/main_thread.h"
 #include "platform/audio/mixer.h"
 #include "platform/core/log.h"
-#include "platform/async/main_thread.h"
+#include "support/temporary_folder.h"
+#include "ui/device/user_config.h"
 
 namespace {
 

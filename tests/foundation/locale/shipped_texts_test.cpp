@@ -4,7 +4,7 @@
 #include <iterator>
 #include <string>
 
-#include "data/enum_info.h"
+#include "foundation/enum_info.h"
 #include "foundation/locale/code_locale_manager.h"
 #include "foundation/locale/locale_manager.h"
 #include "platform/format/format.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/abilities/records/actors/character_data.h"
+#include "data/battle_records/actors/character_data.h"
 #include "lobby/characters/select/character_list_order.h"
 #include "lobby/shell/common/character_stat_manager.h"
 #include "platform/scene/game_loop.h"

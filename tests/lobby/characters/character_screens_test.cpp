@@ -5,9 +5,9 @@
 
 #include "character_screens_fixture.h"
 #include "lobby/characters/info/character_info_popup.h"
-#include "app/message_box/message_box.h"
 #include "lobby/characters/select/character_setup_popup.h"
 #include "platform/core/log.h"
+#include "ui/message_box/message_box.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "app/support/app_ui_fixture.h"
-#include "app/ui_helpers/shortcut_screens.h"
 #include "data/static_data/test_store.h"
 #include "data/store/static_info.h"
 #include "foundation/locale/code_locale_manager.h"
@@ -16,6 +15,7 @@
 #include "player/db/character.h"
 #include "player/db/progress.h"
 #include "player/my_info/my_info.h"
+#include "ui/helpers/shortcut_screens.h"
 
 // Writes down the screens of other lobby parts that these screens open.
 class RecordingScreens : public IShortcutScreens {

@@ -14,7 +14,7 @@
 #include "player/db/my_friend.h"
 #include "player/db/ranking.h"
 #include "screens_fixture.h"
-#include "services/service/social/friend_service.h"
+#include "services/social/friend_service.h"
 
 namespace {
 

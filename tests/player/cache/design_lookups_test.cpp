@@ -1,12 +1,12 @@
-#include "foundation/cipher/server_settings.h"
-#include "data/binary_record_serializer/object_stream.h"
+#include "data/vocabulary/item_type_helper.h"
+#include "foundation/binary_record_serializer/object_stream.h"
 #include "foundation/cipher/aes_encryption.h"
+#include "foundation/cipher/server_settings.h"
 #include "player/cache/player_cache_fixture.h"
 #include "player/db/consume.h"
 #include "player/db/game_event.h"
 #include "player/db/mail.h"
 #include "player/db/season_pass.h"
-#include "player/helpers/item_type_helper.h"
 
 namespace DB = QARVO::Model::DB;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "player/drops/money_count.h"
-#include "player/drops/monster_drop_check.h"
+#include "data/static_data/money_count.h"
+#include "data/static_data/monster_drop_check.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "data/static_data/reward_info_helper.h"
+#include "data/static_data/status_delta.h"
 #include "data/static_data/test_store.h"
 #include "player/goods/consume_model_helper.h"
 #include "player/goods/item_model_helper.h"
 #include "player/goods/money_model_helper.h"
-#include "player/goods/reward_info_helper.h"
-#include "data/static_data/status_delta.h"
 
 namespace {
 

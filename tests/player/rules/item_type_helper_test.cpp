@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "data/vocabulary/item_type_helper.h"
 #include "foundation/locale/locale_manager.h"
-#include "player/helpers/item_type_helper.h"
 
 namespace {
 

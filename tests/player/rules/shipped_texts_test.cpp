@@ -4,9 +4,9 @@
 #include <iterator>
 #include <string>
 
+#include "data/vocabulary/item_type_helper.h"
 #include "foundation/extensions/time_text.h"
 #include "foundation/locale/locale_manager.h"
-#include "player/helpers/item_type_helper.h"
 
 namespace {
 

@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "app/entry_to_lobby_step.h"
+#include "foundation/asset/entry_to_lobby_step.h"
 #include "foundation/event_disp/event_dispatcher.h"
 #include "foundation/event_disp/params/account_params.h"
 #include "player/db/auth.h"
+#include "services/account/account_service.h"
+#include "services/mail/mail_service.h"
+#include "services/neighbours/service_neighbours.h"
 #include "services/requests/request_fixture.h"
-#include "services/service/account/account_service.h"
-#include "services/service/mail/mail_service.h"
-#include "services/service/neighbours/service_neighbours.h"
-#include "services/service/tutorial/user_log_service.h"
+#include "services/tutorial/user_log_service.h"
 
 // Hears the log-in's announcement.
 class LogInBus : public QARVO::EventDisp::EventSubscriber {

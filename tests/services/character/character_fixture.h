@@ -11,9 +11,9 @@
 #include "player/db/character.h"
 #include "player/db/consume.h"
 #include "player/goods/reward_info.h"
+#include "services/character/character_service.h"
+#include "services/neighbours/service_neighbours.h"
 #include "services/requests/request_fixture.h"
-#include "services/service/character/character_service.h"
-#include "services/service/neighbours/service_neighbours.h"
 
 // Hears the character events: each party change as (equip, slot) and each changed document.
 class CharacterBus : public QARVO::EventDisp::EventSubscriber {

@@ -11,10 +11,10 @@
 #include "player/db/consume.h"
 #include "player/db/progress.h"
 #include "player/db/time_reward.h"
+#include "services/daily/stamina_service.h"
+#include "services/daily/time_reward_service.h"
+#include "services/neighbours/service_neighbours.h"
 #include "services/requests/request_fixture.h"
-#include "services/service/daily/stamina_service.h"
-#include "services/service/daily/time_reward_service.h"
-#include "services/service/neighbours/service_neighbours.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "services/service/event/gacha_event_service.h"
+#include "services/event/gacha_event_service.h"
 #include "services/support/claims_fixture.h"
 
 namespace {

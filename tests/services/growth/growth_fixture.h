@@ -18,8 +18,8 @@
 #include "player/db/rune.h"
 #include "player/db/worn_gear.h"
 #include "services/internal/reward_draws.h"
+#include "services/neighbours/service_neighbours.h"
 #include "services/requests/request_fixture.h"
-#include "services/service/neighbours/service_neighbours.h"
 
 // A signed-in player over each backend whose gear is granted through one committed batch, with the
 // toasts, reward popups and network lock of the growth services recorded.

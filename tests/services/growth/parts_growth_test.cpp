@@ -2,8 +2,8 @@
 
 #include "data/static_data/equipment_growth_tables.h"
 #include "data/static_data/store_tables.h"
-#include "player/helpers/item_type_helper.h"
-#include "services/service/growth/equipment_service.h"
+#include "data/vocabulary/item_type_helper.h"
+#include "services/growth/equipment_service.h"
 #include "services/growth/growth_fixture.h"
 
 namespace {

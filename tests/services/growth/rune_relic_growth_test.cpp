@@ -2,13 +2,13 @@
 
 #include <map>
 
+#include "data/vocabulary/item_type_helper.h"
 #include "player/db/document_fields.h"
 #include "player/db/progress.h"
-#include "player/helpers/item_type_helper.h"
+#include "services/growth/equipment_service.h"
 #include "services/growth/growth_fixture.h"
-#include "services/service/growth/equipment_service.h"
-#include "services/service/growth/relic_service.h"
-#include "services/service/growth/rune_service.h"
+#include "services/growth/relic_service.h"
+#include "services/growth/rune_service.h"
 #include "services/support/stored_documents.h"
 
 namespace {

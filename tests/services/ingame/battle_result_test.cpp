@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "battle/core/result/game_result.h"
 #include "data/static_data/map_detail_info.h"
 #include "data/store/static_info.h"
 #include "platform/core/log.h"
 #include "player/db/map_clear.h"
-#include "services/service/ingame/in_game_service.h"
+#include "services/ingame/game_result.h"
+#include "services/ingame/in_game_service.h"
 #include "services/support/claims_fixture.h"
 #include "stage_lookup.h"
 

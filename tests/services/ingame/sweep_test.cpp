@@ -5,7 +5,7 @@
 #include "data/static_data/map_detail_info.h"
 #include "data/store/static_info.h"
 #include "player/map_entry/map_helper.h"
-#include "services/service/ingame/in_game_service.h"
+#include "services/ingame/in_game_service.h"
 #include "services/support/claims_fixture.h"
 #include "stage_lookup.h"
 

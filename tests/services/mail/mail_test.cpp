@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "foundation/cipher/aes_encryption.h"
-#include "services/mail/claim_bus.h"
 #include "player/db/mail.h"
+#include "services/mail/claim_bus.h"
+#include "services/mail/mail_service.h"
+#include "services/neighbours/service_neighbours.h"
 #include "services/requests/request_fixture.h"
-#include "services/service/neighbours/service_neighbours.h"
-#include "services/service/mail/mail_service.h"
 
 namespace {
 

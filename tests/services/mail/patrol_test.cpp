@@ -6,9 +6,9 @@
 #include "player/db/document_fields.h"
 #include "player/db/time_reward.h"
 #include "services/mail/claim_bus.h"
+#include "services/mail/patrol_service.h"
+#include "services/neighbours/service_neighbours.h"
 #include "services/requests/request_fixture.h"
-#include "services/service/neighbours/service_neighbours.h"
-#include "services/service/mail/patrol_service.h"
 
 namespace {
 

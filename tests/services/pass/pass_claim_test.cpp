@@ -12,7 +12,7 @@
 #include "player/db/growth_found.h"
 #include "player/db/season_pass.h"
 #include "player/db/time_reward.h"
-#include "services/service/pass/reward_service.h"
+#include "services/pass/reward_service.h"
 #include "services/support/claims_fixture.h"
 
 namespace {

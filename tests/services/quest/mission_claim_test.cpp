@@ -8,7 +8,7 @@
 #include "data/static_data/quest_tables.h"
 #include "data/store/static_info.h"
 #include "player/db/time_reward.h"
-#include "services/service/quest/mission_service.h"
+#include "services/quest/mission_service.h"
 #include "services/support/claims_fixture.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include "player/db/time_reward.h"
 #include "services/internal/event_service.h"
 #include "services/internal/progress_service.h"
-#include "services/internal/quest_service.h"
 #include "services/quest/mission_helper.h"
+#include "services/quest/quest_service.h"
 #include "services/requests/request_fixture.h"
 
 namespace {

@@ -7,21 +7,21 @@
 #include <optional>
 #include <string>
 
-#include "foundation/time/server_time.h"
 #include "cloud/cloud_fixture.h"
 #include "cloud/tabulon_batch.h"
 #include "data/support/design_content.h"
 #include "foundation/cipher/aes_encryption.h"
+#include "foundation/time/server_time.h"
 #include "platform/scene/game_loop.h"
 #include "player/db/account.h"
 #include "player/db/consume.h"
 #include "player/db/issue_serial.h"
+#include "player/db/log_and_progress.h"
 #include "player/db/money.h"
 #include "player/my_info/my_info.h"
 #include "player/support/my_info_reset.h"
 #include "services/internal/event_service.h"
-#include "player/db/log_and_progress.h"
-#include "services/internal/quest_service.h"
+#include "services/quest/quest_service.h"
 #include "services/support/service_bus.h"
 
 // The design data of the request tests: the player fixture's tables with the reward, quest and

@@ -11,9 +11,9 @@
 #include "player/db/progress.h"
 #include "player/db/rune.h"
 #include "player/db/season_pass.h"
-#include "services/internal/quest_service.h"
 #include "services/internal/reward_draws.h"
 #include "services/internal/reward_service.h"
+#include "services/quest/quest_service.h"
 #include "services/requests/request_fixture.h"
 #include "services/support/stored_documents.h"
 

@@ -9,7 +9,7 @@
 #include "data/store/static_info.h"
 #include "player/db/season_pass.h"
 #include "player/db/shop_history.h"
-#include "services/service/shop/shop_service.h"
+#include "services/shop/shop_service.h"
 #include "services/support/claims_fixture.h"
 
 namespace {

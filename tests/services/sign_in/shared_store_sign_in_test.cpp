@@ -16,13 +16,13 @@
 #include "platform/crypto/crypto_random.h"
 #include "platform/docdb/postgres_store.h"
 #include "player/support/my_info_reset.h"
+#include "services/account/account_service.h"
+#include "services/account/auth_service.h"
+#include "services/mail/mail_service.h"
+#include "services/neighbours/service_neighbours.h"
 #include "services/requests/request_fixture.h"
-#include "services/service/account/account_service.h"
-#include "services/service/auth_service.h"
-#include "services/service/mail/mail_service.h"
-#include "services/service/neighbours/service_neighbours.h"
-#include "services/service/tutorial/user_log_service.h"
 #include "services/support/service_bus.h"
+#include "services/tutorial/user_log_service.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "player/db/auth.h"
 #include "player/db/document_fields.h"
 #include "player/my_info/my_info.h"
-#include "services/service/auth_service.h"
+#include "services/account/auth_service.h"
 #include "services/support/service_bus.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include "foundation/prefs/player_prefs_manager.h"
 #include "player/db/progress.h"
 #include "player/db/ranking.h"
-#include "services/service/social/ranking_service.h"
-#include "services/service/social/tabulon_ranking.h"
+#include "services/social/ranking_service.h"
 #include "services/social/social_fixture.h"
+#include "services/social/tabulon_ranking.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include "foundation/event_disp/params/social_params.h"
 #include "player/db/character.h"
 #include "player/db/friend.h"
+#include "services/neighbours/service_neighbours.h"
 #include "services/requests/request_fixture.h"
-#include "services/service/neighbours/service_neighbours.h"
-#include "services/service/social/friend_service.h"
-#include "services/service/social/shared_documents.h"
-#include "services/service/social/tabulon_friend.h"
+#include "services/social/friend_service.h"
+#include "services/social/shared_documents.h"
+#include "services/social/tabulon_friend.h"
 
 // Hears the friend and ranking lists the social services announce.
 class SocialBus : public QARVO::EventDisp::EventSubscriber {

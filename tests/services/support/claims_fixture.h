@@ -19,8 +19,8 @@
 #include "player/db/time_reward_type.h"
 #include "player/goods/reward_info.h"
 #include "player/my_info/my_info.h"
+#include "services/neighbours/service_neighbours.h"
 #include "services/requests/request_fixture.h"
-#include "services/service/neighbours/service_neighbours.h"
 #include "services/support/stored_documents.h"
 
 // What the battle-result, quest, shop and pass services announce on the bus, in order.

@@ -6,7 +6,7 @@
 #include "player/db/document_fields.h"
 #include "player/db/tutorial.h"
 #include "services/requests/request_fixture.h"
-#include "services/service/tutorial/tutorial_service.h"
+#include "services/tutorial/tutorial_service.h"
 
 namespace {
 

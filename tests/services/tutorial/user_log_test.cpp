@@ -6,7 +6,7 @@
 
 #include "player/db/user_log.h"
 #include "services/requests/request_fixture.h"
-#include "services/service/tutorial/user_log_service.h"
+#include "services/tutorial/user_log_service.h"
 
 namespace {
 

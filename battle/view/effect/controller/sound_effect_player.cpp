@@ -1,6 +1,6 @@
 #include "battle/view/effect/controller/sound_effect_player.h"
 
-#include "app/widgets/ui_sound_helper.h"
+#include "ui/widgets/ui_sound_helper.h"
 
 namespace QARVO::Play::Effect::Controller {
 

@@ -1,8 +1,8 @@
 #include "lobby/screens/social/friend/friend_popup.h"
 
-#include "app/network_lock.h"
 #include "foundation/event_disp/params/social_params.h"
 #include "platform/async/fire_and_forget.h"
+#include "ui/network_lock.h"
 
 namespace QARVO::Lobby::Friend {
 

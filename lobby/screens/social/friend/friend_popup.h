@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "app/message_box/desc_tooltip.h"
-#include "app/popup/base_popup.h"
 #include "lobby/screens/social/friend/friend_views.h"
+#include "ui/message_box/desc_tooltip.h"
+#include "ui/popup/base_popup.h"
 
 namespace QARVO::Lobby::Friend {
 

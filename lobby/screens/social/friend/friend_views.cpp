@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/lobby_common/system_message_panel.h"
 #include "app/services/service_manager.h"
 #include "foundation/extensions/number_text.h"
 #include "platform/async/fire_and_forget.h"
@@ -12,6 +11,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/templates/node_clone.h"
 #include "player/my_info/my_info.h"
+#include "ui/lobby_common/system_message_panel.h"
 
 namespace QARVO::Lobby::Friend {
 namespace {

@@ -7,11 +7,11 @@
 #include <string_view>
 #include <vector>
 
-#include "app/widgets/qv_button.h"
-#include "app/widgets/qv_text.h"
 #include "lobby/screens/social/friend/friend_widgets.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/templates/template_ref.h"
+#include "ui/widgets/qv_button.h"
+#include "ui/widgets/qv_text.h"
 
 namespace QARVO::Lobby::Friend {
 

@@ -1,7 +1,5 @@
 #include "lobby/screens/social/ranking/ranking_popup.h"
 
-#include "app/lobby_common/system_message_panel.h"
-#include "app/network_lock.h"
 #include "app/services/service_manager.h"
 #include "foundation/event_disp/params/social_params.h"
 #include "lobby/shell/red_dot/red_dot_manager.h"
@@ -9,6 +7,8 @@
 #include "platform/tween/ui_tweens.h"
 #include "platform/ui/rect_transform.h"
 #include "player/my_info/my_info.h"
+#include "ui/lobby_common/system_message_panel.h"
+#include "ui/network_lock.h"
 
 namespace QARVO::Lobby::Ranking {
 

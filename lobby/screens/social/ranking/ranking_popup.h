@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "app/message_box/desc_tooltip.h"
-#include "app/popup/base_popup.h"
-#include "app/widgets/qv_text.h"
 #include "lobby/screens/social/ranking/ranking_widgets.h"
 #include "platform/scene/frame_routine.h"
+#include "ui/message_box/desc_tooltip.h"
+#include "ui/popup/base_popup.h"
+#include "ui/widgets/qv_text.h"
 
 namespace QARVO::Lobby::Ranking {
 

@@ -1,13 +1,13 @@
 #include "lobby/screens/social/ranking/ranking_views.h"
 
-#include "app/lobby_common/system_message_panel.h"
-#include "app/network_lock.h"
 #include "app/services/service_manager.h"
 #include "data/store/static_info.h"
-#include "foundation/sprites/constant.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/async/settled.h"
 #include "player/my_info/my_info.h"
+#include "ui/lobby_common/system_message_panel.h"
+#include "ui/network_lock.h"
+#include "ui/sprites/constant.h"
 
 namespace QARVO::Lobby::Ranking {
 namespace {

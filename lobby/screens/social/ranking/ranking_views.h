@@ -3,12 +3,12 @@
 #include <memory>
 #include <vector>
 
-#include "app/rewards/reward_element_helper.h"
-#include "app/widgets/qv_button.h"
-#include "app/widgets/qv_text.h"
 #include "lobby/screens/social/ranking/ranking_widgets.h"
 #include "platform/async/task.h"
 #include "platform/ui/image.h"
+#include "ui/rewards/reward_element_helper.h"
+#include "ui/widgets/qv_button.h"
+#include "ui/widgets/qv_text.h"
 
 namespace QARVO::Lobby::Ranking {
 

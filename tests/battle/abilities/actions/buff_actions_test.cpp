@@ -6,13 +6,13 @@
 
 #include "battle/abilities/actions/action_factory.h"
 #include "battle/abilities/events/event_triggers.h"
-#include "battle/abilities/records/actions/action_kinds.h"
-#include "battle/abilities/records/buffs/buff_info.h"
 #include "battle/core/components/character_trigger_component.h"
 #include "battle/core/systems/action_system.h"
 #include "battle/core/systems/character_trigger_system.h"
 #include "battle/support/buff_world_fixture.h"
 #include "battle/support/event_fixture.h"
+#include "data/battle_records/actions/action_kinds.h"
+#include "data/battle_records/buffs/buff_info.h"
 
 namespace {
 

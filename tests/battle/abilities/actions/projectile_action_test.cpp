@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "battle/abilities/actions/action_factory.h"
-#include "battle/abilities/records/actions/action_kinds.h"
 #include "battle/core/entities/character_entity.h"
 #include "battle/core/systems/action_system.h"
 #include "battle/core/systems/projectile_system.h"
 #include "battle/core/systems/registry_world_fixture.h"
+#include "data/battle_records/actions/action_kinds.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "battle/abilities/buffs/abstract_buff.h"
-#include "battle/abilities/records/templates/area_template.h"
 #include "battle/core/components/alive_component.h"
 #include "battle/core/components/event_component.h"
 #include "battle/core/components/invincible_component.h"
@@ -22,6 +21,7 @@
 #include "battle/core/systems/skill_system.h"
 #include "battle/core/systems/status_system.h"
 #include "battle/support/buff_world_fixture.h"
+#include "data/battle_records/templates/area_template.h"
 #include "platform/physics/collider_2d.h"
 
 namespace {

@@ -7,7 +7,6 @@
 
 #include "battle/abilities/events/event_factory.h"
 #include "battle/abilities/events/event_triggers.h"
-#include "battle/abilities/records/events/event_trigger_info.h"
 #include "battle/core/components/alive_component.h"
 #include "battle/core/components/event_component.h"
 #include "battle/core/components/skill_component.h"
@@ -16,6 +15,7 @@
 #include "battle/core/systems/skill_system.h"
 #include "battle/support/buff_world_fixture.h"
 #include "battle/support/event_fixture.h"
+#include "data/battle_records/events/event_trigger_info.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/abilities/events/event_factory.h"
-#include "battle/abilities/records/common/record_lookup.h"
-#include "battle/abilities/records/events/event_action_kinds.h"
-#include "battle/abilities/records/events/event_trigger_info.h"
-#include "battle/abilities/records/events/events_data.h"
 #include "battle/core/systems/registry_world_fixture.h"
+#include "data/battle_records/common/record_lookup.h"
+#include "data/battle_records/events/event_action_kinds.h"
+#include "data/battle_records/events/event_trigger_info.h"
+#include "data/battle_records/events/events_data.h"
 #include "data/json/json_writer.h"
 #include "foundation/type_name.h"
 

@@ -6,10 +6,10 @@
 
 #include "battle/abilities/events/event_factory.h"
 #include "battle/abilities/events/event_triggers.h"
-#include "battle/abilities/records/actions/action_container_info.h"
 #include "battle/core/components/skill_component.h"
 #include "battle/core/systems/event_system.h"
 #include "battle/support/action_world_fixture.h"
+#include "data/battle_records/actions/action_container_info.h"
 
 namespace {
 

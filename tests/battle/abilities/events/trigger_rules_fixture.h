@@ -4,13 +4,13 @@
 #include <string>
 
 #include "battle/abilities/events/event_factory.h"
-#include "battle/abilities/records/events/event_trigger_info.h"
 #include "battle/core/components/alive_component.h"
 #include "battle/core/components/event_component.h"
 #include "battle/core/systems/alive_system.h"
 #include "battle/core/systems/event_system.h"
 #include "battle/core/systems/registry_world_fixture.h"
 #include "battle/support/event_fixture.h"
+#include "data/battle_records/events/event_trigger_info.h"
 
 // A world with a character and a monster (10 hit points) whose triggers, built from their records,
 // note their invocations in a recording action; time passes in frames of 1/60 s.

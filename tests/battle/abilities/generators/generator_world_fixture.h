@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "battle/abilities/generators/abstract_generator.h"
-#include "battle/abilities/records/generators/generator_info.h"
 #include "battle/core/components/move_component.h"
 #include "battle/core/entities/area_entity.h"
 #include "battle/core/entities/projectile_entity.h"
@@ -15,6 +14,7 @@
 #include "battle/core/systems/projectile_system.h"
 #include "battle/core/systems/registry_world_fixture.h"
 #include "battle/core/systems/serial_system.h"
+#include "data/battle_records/generators/generator_info.h"
 
 namespace generator_test {
 

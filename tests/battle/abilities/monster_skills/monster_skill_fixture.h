@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "battle/abilities/events/monster_skill_triggers.h"
-#include "battle/abilities/records/events/event_trigger_info.h"
+#include "battle/abilities/events/trigger_rules_fixture.h"
 #include "battle/core/components/animation_component.h"
 #include "battle/core/components/move_component.h"
 #include "battle/core/entities/monster_entity.h"
 #include "battle/core/systems/animation_system.h"
 #include "battle/core/systems/move_system.h"
-#include "battle/abilities/events/trigger_rules_fixture.h"
+#include "data/battle_records/events/event_trigger_info.h"
 #include "foundation/event_disp/event_dispatcher.h"
 #include "foundation/event_disp/params/battle_effect_params.h"
 

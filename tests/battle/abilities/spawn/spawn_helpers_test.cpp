@@ -3,9 +3,9 @@
 #include <cmath>
 #include <vector>
 
-#include "battle/abilities/records/projectiles/projectile_info.h"
 #include "battle/abilities/spawn/spawn_helpers.h"
 #include "battle/support/battle_records_fixture.h"
+#include "data/battle_records/projectiles/projectile_info.h"
 
 namespace {
 

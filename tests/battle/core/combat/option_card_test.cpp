@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "battle/abilities/records/options/option_data.h"
-#include "battle/abilities/records/options/option_info.h"
 #include "battle/core/components/option_component.h"
 #include "battle/core/systems/option_system.h"
 #include "battle/support/combat_fixture.h"
+#include "data/battle_records/options/option_data.h"
+#include "data/battle_records/options/option_info.h"
 #include "foundation/event_disp/params/battle_flow_params.h"
 
 namespace {

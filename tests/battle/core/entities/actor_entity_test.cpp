@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "battle/abilities/records/moves/move_info.h"
 #include "battle/core/entities/actor_entity.h"
 #include "battle/core/presentation/animation_controller.h"
 #include "battle/support/battle_records_fixture.h"
 #include "battle/support/test_actor.h"
+#include "data/battle_records/moves/move_info.h"
 #include "platform/scene/scene_object.h"
 
 namespace {

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "battle/abilities/records/areas/area_info.h"
 #include "battle/abilities/events/event_factory.h"
 #include "battle/core/entities/area_entity.h"
-#include "battle/core/systems/attack_system.h"
 #include "battle/core/systems/area_system.h"
+#include "battle/core/systems/attack_system.h"
+#include "data/battle_records/areas/area_info.h"
 #include "event_world_fixture.h"
 
 namespace {

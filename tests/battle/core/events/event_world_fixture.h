@@ -4,12 +4,12 @@
 #include <memory>
 #include <string>
 
-#include "battle/abilities/records/events/event_trigger_info.h"
-#include "battle/abilities/records/events/events_data.h"
 #include "battle/core/components/event_component.h"
 #include "battle/core/systems/event_system.h"
 #include "battle/support/combat_fixture.h"
 #include "battle/support/event_fixture.h"
+#include "data/battle_records/events/event_trigger_info.h"
+#include "data/battle_records/events/events_data.h"
 
 // Adds spawns and heals to a combat log, headed by the same frame numbers.
 class SpawnAndHealLog : public QARVO::EventDisp::EventSubscriber {

@@ -3,17 +3,17 @@
 #include <memory>
 #include <vector>
 
-#include "battle/abilities/records/moves/move_info.h"
 #include "battle/core/components/status_component.h"
 #include "battle/core/moves/linear_move.h"
-#include "battle/core/moves/push_move.h"
 #include "battle/core/moves/point_linear_move.h"
 #include "battle/core/moves/pull_path_move.h"
+#include "battle/core/moves/push_move.h"
 #include "battle/core/moves/target_follow_move.h"
 #include "battle/core/stats/status.h"
 #include "battle/core/systems/status_system.h"
 #include "battle/support/map_fixtures.h"
 #include "battle/support/walker_fixture.h"
+#include "data/battle_records/moves/move_info.h"
 
 namespace {
 

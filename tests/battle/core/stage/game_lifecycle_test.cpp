@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "battle/core/entities/character_entity.h"
-#include "battle/core/result/game_result.h"
 #include "battle/core/result/recording_battle_result_service.h"
 #include "battle/core/scene/battle_event_log.h"
 #include "battle/core/systems/actor_system.h"
@@ -16,6 +15,7 @@
 #include "battle/support/stage_fixture.h"
 #include "foundation/event_disp/params/battle_flow_params.h"
 #include "platform/scene/game_loop.h"
+#include "services/ingame/game_result.h"
 
 namespace {
 

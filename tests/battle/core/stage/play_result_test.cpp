@@ -6,14 +6,14 @@
 
 #include "battle/core/entities/character_entity.h"
 #include "battle/core/entities/monster_entity.h"
-#include "battle/core/result/game_result.h"
 #include "battle/core/scene/battle_event_log.h"
 #include "battle/core/systems/actor_system.h"
 #include "battle/core/systems/play_result_system.h"
 #include "battle/core/systems/summon_system.h"
 #include "battle/core/world/manual_system_group.h"
 #include "battle/support/stage_fixture.h"
-#include "player/goods/money_model.h"
+#include "data/static_data/money_model.h"
+#include "services/ingame/game_result.h"
 
 namespace {
 

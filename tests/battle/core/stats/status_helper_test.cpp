@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "battle/abilities/records/common/record_lookup.h"
 #include "battle/core/components/status_component.h"
 #include "battle/core/stats/status_helper.h"
+#include "data/battle_records/common/record_lookup.h"
 #include "platform/core/log.h"
 #include "player/my_info/my_info.h"
 #include "player/rules_support/design_tables.h"

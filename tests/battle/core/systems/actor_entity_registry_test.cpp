@@ -3,7 +3,6 @@
 #include <set>
 #include <vector>
 
-#include "battle/abilities/records/templates/area_template.h"
 #include "battle/core/components/owner_component.h"
 #include "battle/core/entities/area_entity.h"
 #include "battle/core/entities/character_entity.h"
@@ -14,6 +13,7 @@
 #include "battle/core/systems/registry_world_fixture.h"
 #include "battle/core/systems/serial_system.h"
 #include "battle/core/systems/team_system.h"
+#include "data/battle_records/templates/area_template.h"
 
 namespace {
 

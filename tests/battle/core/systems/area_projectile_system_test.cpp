@@ -2,11 +2,6 @@
 
 #include <vector>
 
-#include "battle/abilities/records/moves/move_info.h"
-#include "battle/abilities/records/projectiles/projectile_data.h"
-#include "battle/abilities/records/common/record_lookup.h"
-#include "battle/abilities/records/templates/area_template.h"
-#include "battle/abilities/records/templates/projectile_template.h"
 #include "battle/core/components/life_time_component.h"
 #include "battle/core/components/move_component.h"
 #include "battle/core/entities/area_entity.h"
@@ -21,6 +16,11 @@
 #include "battle/core/systems/ricochet_system.h"
 #include "battle/core/systems/serial_system.h"
 #include "battle/core/systems/status_system.h"
+#include "data/battle_records/common/record_lookup.h"
+#include "data/battle_records/moves/move_info.h"
+#include "data/battle_records/projectiles/projectile_data.h"
+#include "data/battle_records/templates/area_template.h"
+#include "data/battle_records/templates/projectile_template.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/scene/scene_object.h"
 

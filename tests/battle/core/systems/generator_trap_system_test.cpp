@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "battle/abilities/generators/abstract_generator.h"
-#include "battle/abilities/records/templates/area_template.h"
 #include "battle/core/components/move_component.h"
 #include "battle/core/components/owner_component.h"
 #include "battle/core/entities/area_entity.h"
@@ -16,6 +15,7 @@
 #include "battle/core/systems/registry_world_fixture.h"
 #include "battle/core/systems/serial_system.h"
 #include "battle/core/systems/trap_system.h"
+#include "data/battle_records/templates/area_template.h"
 
 namespace {
 

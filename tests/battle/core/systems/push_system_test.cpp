@@ -2,8 +2,6 @@
 
 #include <vector>
 
-#include "battle/abilities/records/areas/push_info.h"
-#include "battle/abilities/records/templates/area_template.h"
 #include "battle/core/components/move_component.h"
 #include "battle/core/entities/area_entity.h"
 #include "battle/core/moves/path_move.h"
@@ -14,6 +12,8 @@
 #include "battle/core/systems/push_system.h"
 #include "battle/core/systems/registry_world_fixture.h"
 #include "battle/core/systems/serial_system.h"
+#include "data/battle_records/areas/push_info.h"
+#include "data/battle_records/templates/area_template.h"
 
 namespace {
 

@@ -6,10 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/abilities/records/areas/area_info.h"
-#include "battle/abilities/records/generators/generator_info.h"
-#include "battle/abilities/records/maps/map_data.h"
-#include "battle/abilities/records/projectiles/projectile_info.h"
 #include "battle/core/bootstrap/bootstrap.h"
 #include "battle/core/systems/actor_system.h"
 #include "battle/core/systems/manager_cache_system.h"
@@ -18,6 +14,10 @@
 #include "battle/support/battle_records_fixture.h"
 #include "battle/support/map_fixtures.h"
 #include "battle/support/walker_fixture.h"
+#include "data/battle_records/areas/area_info.h"
+#include "data/battle_records/generators/generator_info.h"
+#include "data/battle_records/maps/map_data.h"
+#include "data/battle_records/projectiles/projectile_info.h"
 #include "foundation/coroutine_manager.h"
 #include "foundation/event_disp/event_dispatcher.h"
 #include "platform/async/task_completion_source.h"

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "battle/abilities/records/tuning/game_logic_info.h"
 #include "battle/support/combat_fixture.h"
 #include "battle/view/manager/effect_controller_manager.h"
 #include "battle/view/presentation/effect_battle_presentation.h"
+#include "data/battle_records/tuning/game_logic_info.h"
 #include "data/store/static_info.h"
 #include "platform/scene/scene_object.h"
 

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "battle/abilities/buffs/abstract_buff.h"
-#include "battle/abilities/records/tuning/game_logic_info.h"
 #include "battle/support/combat_fixture.h"
 #include "battle/view/manager/effect_controller_manager.h"
 #include "battle/view/presentation/effect_battle_presentation.h"
+#include "data/battle_records/tuning/game_logic_info.h"
 
 namespace {
 

@@ -3,14 +3,14 @@
 #include <cmath>
 
 #include "app/game_play_scene.h"
-#include "app/popup/ui_main_camera.h"
 #include "app/scene_manager.h"
-#include "battle/abilities/records/tuning/game_logic_info.h"
 #include "battle/view/camera/battle_camera.h"
 #include "battle/view/camera/camera_shake.h"
-#include "battle/view/presentation/effect_battle_presentation.h"
 #include "battle/view/hud/hud_fixture.h"
+#include "battle/view/presentation/effect_battle_presentation.h"
+#include "data/battle_records/tuning/game_logic_info.h"
 #include "platform/render/world_view_camera.h"
+#include "ui/popup/ui_main_camera.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "battle/abilities/records/tuning/game_logic_info.h"
 #include "battle/core/play_time/play_time_info.h"
 #include "battle/support/battle_records_fixture.h"
 #include "battle/view/camera/camera_shake.h"
+#include "data/battle_records/tuning/game_logic_info.h"
 #include "data/store/static_info.h"
 #include "platform/scene/game_loop.h"
 #include "platform/scene/scene_object.h"

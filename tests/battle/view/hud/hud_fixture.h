@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/ui_component_types.h"
-#include "foundation/locale/font_manager.h"
 #include "battle/core/components/alive_component.h"
 #include "battle/core/play_time/play_time_info.h"
 #include "battle/core/systems/alive_system.h"
@@ -18,9 +16,9 @@
 #include "battle/view/hud/hud_component_types.h"
 #include "battle/view/hud/ui_play_main_panel.h"
 #include "foundation/event_disp/params/battle_actor_params.h"
+#include "foundation/locale/font_manager.h"
 #include "foundation/locale/locale_manager.h"
 #include "foundation/prefs/player_prefs_manager.h"
-#include "foundation/sprites/constant.h"
 #include "platform/render/render_target.h"
 #include "platform/render/sprite_library.h"
 #include "platform/scene/game_loop.h"
@@ -29,6 +27,8 @@
 #include "platform/ui/ui_node.h"
 #include "platform/ui/ui_system.h"
 #include "platform/ui/ui_test_driver.h"
+#include "ui/sprites/constant.h"
+#include "ui/ui_component_types.h"
 
 // The battle screen's HUD over a small battle world of the test's own records: the shipped HUD
 // templates, atlases and English texts, a UI system drawing offscreen at the reference resolution and

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "battle/abilities/actions/iaction.h"
-#include "battle/abilities/records/actors/character_data.h"
 #include "battle/view/hud/skill_element.h"
+#include "data/battle_records/actors/character_data.h"
 #include "hud_fixture.h"
 #include "platform/scene/game_loop.h"
 

@@ -3,13 +3,13 @@
 #include <memory>
 #include <string>
 
-#include "battle/abilities/records/actors/monster_data.h"
 #include "battle/core/bootstrap/bootstrap.h"
 #include "battle/core/components/alive_component.h"
 #include "battle/core/entities/monster_entity.h"
 #include "battle/core/systems/alive_system.h"
 #include "battle/core/world/system_cache.h"
 #include "battle/view/panels/panel_fixture.h"
+#include "data/battle_records/actors/monster_data.h"
 #include "foundation/event_disp/params/battle_actor_params.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include "platform/scene/game_loop.h"
 #include "platform/ui/templates/component_types.h"
 #if QARVO_CHEAT_PANEL
-#include "app/widgets/qv_button.h"
 #include "battle/view/panels/cheat_panel.h"
 #include "platform/core/log.h"
+#include "ui/widgets/qv_button.h"
 #endif
 
 namespace {

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "battle/abilities/records/actors/monster_data.h"
 #include "battle/core/entities/monster_entity.h"
 #include "battle/view/hud/battle_hud.h"
 #include "battle/view/panels/drop_reward_panel.h"
 #include "battle/view/panels/panel_fixture.h"
+#include "data/battle_records/actors/monster_data.h"
 #include "data/static_data/test_store.h"
 #include "platform/scene/scene_object.h"
 

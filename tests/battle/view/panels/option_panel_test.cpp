@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "app/services/runtix_event.h"
-#include "battle/abilities/records/actors/monster_data.h"
-#include "battle/abilities/records/options/option_data.h"
-#include "battle/abilities/records/options/option_info.h"
 #include "battle/core/bootstrap/bootstrap.h"
 #include "battle/core/entities/monster_entity.h"
 #include "battle/core/play_time/play_time_info.h"
 #include "battle/view/panels/panel_fixture.h"
 #include "battle/view/panels/skill_option_panel.h"
+#include "data/battle_records/actors/monster_data.h"
+#include "data/battle_records/options/option_data.h"
+#include "data/battle_records/options/option_info.h"
 #include "foundation/event_disp/params/battle_actor_params.h"
+#include "services/analytics/runtix_event.h"
 
 namespace {
 

@@ -8,16 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "app/ui_component_types.h"
-#include "battle/abilities/records/maps/wave_data.h"
 #include "battle/view/panels/battle_panels.h"
 #include "battle/view/panels/boss_hp_bar_panel.h"
 #include "battle/view/panels/ui_ingame_top_panel.h"
+#include "data/battle_records/maps/wave_data.h"
 #include "data/static_data/map_detail_info.h"
 #include "foundation/event_disp/event_dispatcher.h"
 #include "foundation/locale/font_manager.h"
 #include "foundation/locale/locale_manager.h"
-#include "foundation/sprites/constant.h"
 #include "platform/render/render_target.h"
 #include "platform/render/sprite_library.h"
 #include "platform/scene/game_loop.h"
@@ -29,6 +27,8 @@
 #include "platform/ui/ui_test_driver.h"
 #include "player/support/my_info_reset.h"
 #include "support/golden_image.h"
+#include "ui/sprites/constant.h"
+#include "ui/ui_component_types.h"
 
 // The battle screen's panels as the game makes them, headless: a game loop drawing into an offscreen
 // target at the reference resolution, the English texts and fonts, the shipped atlases and templates,

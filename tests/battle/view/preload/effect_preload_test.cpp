@@ -4,20 +4,20 @@
 #include <string>
 #include <vector>
 
-#include "battle/abilities/records/actions/action_container_info.h"
-#include "battle/abilities/records/actions/action_kinds.h"
-#include "battle/abilities/records/buffs/buff_info.h"
-#include "battle/abilities/records/events/event_action_info.h"
-#include "battle/abilities/records/events/event_info.h"
-#include "battle/abilities/records/tuning/game_logic_info.h"
 #include "battle/core/systems/loading_system.h"
 #include "battle/support/battle_records_fixture.h"
 #include "battle/view/manager/effect_preload_manager.h"
+#include "data/battle_records/actions/action_container_info.h"
+#include "data/battle_records/actions/action_kinds.h"
+#include "data/battle_records/buffs/buff_info.h"
+#include "data/battle_records/events/event_action_info.h"
+#include "data/battle_records/events/event_info.h"
+#include "data/battle_records/tuning/game_logic_info.h"
 #include "data/resources/ui_sound_info.h"
 #include "data/static_data/map_detail_info.h"
+#include "platform/core/log.h"
 #include "player/db/character.h"
 #include "player/my_info/my_info.h"
-#include "platform/core/log.h"
 #include <algorithm>
 
 namespace {

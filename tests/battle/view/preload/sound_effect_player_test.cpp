@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "app/ui_neighbours.h"
-#include "battle/abilities/records/effects/effect_data.h"
 #include "battle/support/battle_records_fixture.h"
 #include "battle/view/effect/controller/sound_effect_player.h"
+#include "data/battle_records/effects/effect_data.h"
+#include "ui/ui_neighbours.h"
 
 namespace {
 

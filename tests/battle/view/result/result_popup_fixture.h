@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "app/support/app_ui_fixture.h"
-#include "battle/core/result/game_result.h"
 #include "battle/view/result/game_result_popup.h"
 #include "battle/view/result/result_component_types.h"
 #include "data/static_data/map_detail_info.h"
@@ -18,6 +17,7 @@
 #include "player/db/money.h"
 #include "player/goods/reward_info.h"
 #include "player/my_info/my_info.h"
+#include "services/ingame/game_result.h"
 
 // The shell's UI with the result popup's template, a few stages (two chapter stages, the last story
 // stage, a raid and an endless stage), their star rewards, stamina to enter them, and a way out of the

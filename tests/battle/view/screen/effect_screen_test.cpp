@@ -9,11 +9,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "battle/abilities/records/effects/effect_data.h"
 #include "battle/core/play_time/play_time_info.h"
 #include "battle/view/effect/effect_component_types.h"
 #include "battle/view/manager/effect_manager.h"
 #include "battle/view/manager/effect_template_source.h"
+#include "data/battle_records/effects/effect_data.h"
 #include "platform/assets/content_root.h"
 #include "platform/core/log.h"
 #include "platform/render/bitmap.h"

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "app/message_box/check_message_box.h"
-#include "app/rewards/item_tooltip.h"
 #include "lobby/characters/bag/bag_panel.h"
 #include "lobby/characters/gear/gear_fixture.h"
 #include "player/combine/combine_helper.h"
 #include "player/db/consume.h"
+#include "ui/message_box/check_message_box.h"
+#include "ui/rewards/item_tooltip.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "app/visual/color_constant.h"
 #include "book_fixture.h"
 #include "player/db/progress_helper.h"
+#include "ui/visual/color_constant.h"
 
 namespace {
 

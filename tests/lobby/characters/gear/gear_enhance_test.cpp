@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "app/message_box/check_message_box.h"
-#include "app/message_box/message_box.h"
-#include "app/visual/color_constant.h"
 #include "gear_fixture.h"
 #include "lobby/characters/gear/gear_enhance_popups.h"
 #include "player/combine/combine_helper.h"
+#include "ui/message_box/check_message_box.h"
+#include "ui/message_box/message_box.h"
+#include "ui/visual/color_constant.h"
 
 namespace {
 

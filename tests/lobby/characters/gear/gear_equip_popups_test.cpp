@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/visual/color_constant.h"
 #include "gear_fixture.h"
+#include "ui/visual/color_constant.h"
 
 namespace {
 

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "app/support/app_ui_fixture.h"
-#include "app/ui_helpers/shortcut_screens.h"
 #include "data/static_data/test_store.h"
 #include "data/store/static_info.h"
 #include "foundation/event_disp/event_dispatcher.h"
@@ -24,6 +23,7 @@
 #include "player/db/money.h"
 #include "player/db/worn_gear.h"
 #include "player/my_info/my_info.h"
+#include "ui/helpers/shortcut_screens.h"
 
 // The lobby's UI with the gear screens' templates over the shipped gear, growth and material tables
 // (with relic rows of its own, two of one kind), a player of three characters and no gear, and

@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "app/rewards/reward_neighbours.h"
-#include "app/ui_helpers/tooltip_helper.h"
 #include "gear_fixture.h"
 #include "lobby/characters/gear/equipment_desc_tooltip.h"
 #include "lobby/characters/gear/gear_component_types.h"
 #include "platform/ui/ui_node.h"
+#include "ui/helpers/tooltip_helper.h"
+#include "ui/rewards/reward_neighbours.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/visual/color_constant.h"
 #include "entry_fixture.h"
+#include "ui/visual/color_constant.h"
 
 namespace {
 

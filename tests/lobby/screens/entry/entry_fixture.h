@@ -8,7 +8,6 @@
 
 #include "app/map_entry_notices.h"
 #include "app/support/app_ui_fixture.h"
-#include "app/ui_helpers/shortcut_screens.h"
 #include "data/static_data/test_store.h"
 #include "data/store/static_info.h"
 #include "lobby/screens/modes/group_select_popups.h"
@@ -21,6 +20,7 @@
 #include "player/db/money.h"
 #include "player/map_entry/map_helper.h"
 #include "player/my_info/my_info.h"
+#include "ui/helpers/shortcut_screens.h"
 
 // Opens the stage screens for real and writes down the battles asked for and the other screens.
 class EntryScreens : public IShortcutScreens {

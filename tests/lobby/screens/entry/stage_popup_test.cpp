@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "app/widgets/icon_price.h"
 #include "entry_fixture.h"
 #include "foundation/event_disp/event_dispatcher.h"
 #include "platform/render/rect.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_node.h"
+#include "ui/widgets/icon_price.h"
 
 namespace {
 

@@ -8,7 +8,6 @@
 
 #include "app/game_manager.h"
 #include "app/support/app_ui_fixture.h"
-#include "app/ui_helpers/shortcut_screens.h"
 #include "data/static_data/event_info.h"
 #include "data/static_data/test_store.h"
 #include "data/static_data/unloaded_event_rows.h"
@@ -20,6 +19,7 @@
 #include "player/db/consume.h"
 #include "player/db/progress.h"
 #include "player/my_info/my_info.h"
+#include "ui/helpers/shortcut_screens.h"
 
 // The lobby's components and the shipped event templates over a small design store: events with
 // and without shortcuts, a stack-point event "7" with three steps, and a capsule and a box gacha

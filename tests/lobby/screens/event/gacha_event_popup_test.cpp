@@ -4,9 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "app/reward_popups/random_reward_probability_popup.h"
-#include "app/reward_popups/reward_popup.h"
-#include "app/widgets/qv_button.h"
 #include "event_screens_fixture.h"
 #include "foundation/event_disp/event_dispatcher.h"
 #include "foundation/event_disp/params/reward_params.h"
@@ -15,6 +12,9 @@
 #include "lobby/screens/event/gacha_event_result_popups.h"
 #include "platform/ui/text.h"
 #include "player/goods/reward_info.h"
+#include "ui/reward_popups/random_reward_probability_popup.h"
+#include "ui/reward_popups/reward_popup.h"
+#include "ui/widgets/qv_button.h"
 
 namespace {
 

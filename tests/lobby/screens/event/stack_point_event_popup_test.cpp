@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "app/widgets/gray_extension.h"
-#include "app/widgets/qv_button.h"
 #include "event_screens_fixture.h"
 #include "lobby/screens/event/event_shortcut_popup.h"
 #include "lobby/screens/event/stack_point_event_popup.h"
 #include "platform/ui/slider.h"
+#include "ui/widgets/gray_extension.h"
+#include "ui/widgets/qv_button.h"
 
 namespace {
 

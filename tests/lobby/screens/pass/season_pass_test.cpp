@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "app/message_box/message_box.h"
 #include "data/static_data/season_pass_tables.h"
 #include "foundation/event_disp/event_dispatcher.h"
 #include "lobby/screens/pass/season_pass_header.h"
@@ -12,6 +11,7 @@
 #include "lobby/screens/shop/shop_screen_fixture.h"
 #include "platform/ui/ui_node.h"
 #include "player/db/season_pass.h"
+#include "ui/message_box/message_box.h"
 
 namespace {
 

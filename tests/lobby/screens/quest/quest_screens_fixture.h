@@ -6,10 +6,9 @@
 #include <vector>
 
 #include "app/support/app_ui_fixture.h"
-#include "app/ui_helpers/shortcut_screens.h"
-#include "data/static_data/test_store.h"
 #include "data/static_data/attendance_tables.h"
 #include "data/static_data/event_mission_tables.h"
+#include "data/static_data/test_store.h"
 #include "data/store/static_info.h"
 #include "foundation/event_disp/event_dispatcher.h"
 #include "foundation/event_disp/params/reward_params.h"
@@ -20,6 +19,7 @@
 #include "player/db/progress.h"
 #include "player/db/time_reward.h"
 #include "player/my_info/my_info.h"
+#include "ui/helpers/shortcut_screens.h"
 
 // The lobby's components and the quest and event templates over a small design store of daily,
 // weekly and achievement quests, events and attendance boards; the service requests the screens

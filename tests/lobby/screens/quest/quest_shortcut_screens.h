@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/ui_helpers/shortcut_screens.h"
 #include "player/db/character.h"
+#include "ui/helpers/shortcut_screens.h"
 
 // Notes the screens other lobby parts build that a quest or event shortcut opens.
 class QuestShortcutScreens : public IShortcutScreens {

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "app/visual/color_constant.h"
-#include "app/visual/remain_timer.h"
 #include "data/static_data/product_info.h"
 #include "foundation/time/reset_time_helper.h"
 #include "lobby/screens/shop/one_product_element.h"
 #include "platform/ui/ui_node.h"
 #include "shop_screen_fixture.h"
+#include "ui/visual/color_constant.h"
+#include "ui/visual/remain_timer.h"
 
 namespace {
 

@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "app/reward_popups/box_reward_popup.h"
-#include "app/visual/color_constant.h"
 #include "foundation/event_disp/event_dispatcher.h"
 #include "foundation/event_disp/params/reward_params.h"
 #include "lobby/screens/shop/product_confirm_popup.h"
@@ -15,6 +13,8 @@
 #include "platform/ui/ui_node.h"
 #include "shop_screen_fixture.h"
 #include "support/frames.h"
+#include "ui/reward_popups/box_reward_popup.h"
+#include "ui/visual/color_constant.h"
 
 namespace {
 

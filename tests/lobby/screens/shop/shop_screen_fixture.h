@@ -7,7 +7,6 @@
 
 #include "app/game_manager.h"
 #include "app/support/app_ui_fixture.h"
-#include "app/ui_neighbours.h"
 #include "data/static_data/test_store.h"
 #include "data/store/static_info.h"
 #include "lobby/screens/shop/shop_screen_neighbours.h"
@@ -20,6 +19,7 @@
 #include "player/db/rune.h"
 #include "player/db/shop_history.h"
 #include "player/my_info/my_info.h"
+#include "ui/ui_neighbours.h"
 
 // One product row of the test's table: unlimited, sold in the box tab, granting Reward_Box.
 inline std::string ProductRow(const std::string& id, const std::string& payment, int price, const std::string& limitType = "Unlimited",

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "app/message_box/check_message_box.h"
-#include "app/reward_popups/box_reward_popup.h"
 #include "foundation/event_disp/event_dispatcher.h"
 #include "foundation/event_disp/params/reward_params.h"
-#include "foundation/sprites/constant.h"
 #include "lobby/screens/shop/summon_popup.h"
 #include "platform/ui/ui_node.h"
 #include "shop_screen_fixture.h"
+#include "ui/message_box/check_message_box.h"
+#include "ui/reward_popups/box_reward_popup.h"
+#include "ui/sprites/constant.h"
 
 namespace {
 

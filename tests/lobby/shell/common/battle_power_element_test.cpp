@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "app/visual/color_constant.h"
-#include "app/widgets/qv_text.h"
 #include "battle/core/components/status_component.h"
 #include "lobby/shell/common/battle_power_element.h"
 #include "lobby/shell/common/character_stat_manager.h"
@@ -13,6 +11,8 @@
 #include "player/my_info/my_info.h"
 #include "player/support/my_info_reset.h"
 #include "support/frames.h"
+#include "ui/visual/color_constant.h"
+#include "ui/widgets/qv_text.h"
 
 namespace {
 

@@ -5,16 +5,16 @@
 #include <string>
 
 #include "battle/core/components/status_component.h"
-#include "app/visual/color_constant.h"
-#include "app/widgets/qv_text.h"
 #include "lobby/shell/common/character_stat_manager.h"
-#include "platform/ui/canvas_group.h"
 #include "platform/core/log.h"
 #include "platform/scene/game_loop.h"
+#include "platform/ui/canvas_group.h"
 #include "player/db/character.h"
 #include "player/my_info/my_info.h"
 #include "player/support/my_info_reset.h"
 #include "support/frames.h"
+#include "ui/visual/color_constant.h"
+#include "ui/widgets/qv_text.h"
 
 namespace {
 

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "foundation/sprites/constant.h"
+#include "data/vocabulary/item_type_helper.h"
 #include "item_slot_fixture.h"
 #include "player/db/character.h"
 #include "player/db/consume.h"
 #include "player/db/relic.h"
 #include "player/db/rune.h"
-#include "player/helpers/item_type_helper.h"
 #include "player/my_info/my_info.h"
+#include "ui/sprites/constant.h"
 
 namespace {
 

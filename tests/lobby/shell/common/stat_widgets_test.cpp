@@ -3,8 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "app/visual/color_constant.h"
-#include "app/widgets/qv_text.h"
 #include "battle/core/components/status_component.h"
 #include "battle/core/stats/status.h"
 #include "lobby/shell/common/character_stat_manager.h"
@@ -21,6 +19,8 @@
 #include "player/my_info/my_info.h"
 #include "player/support/my_info_reset.h"
 #include "support/frames.h"
+#include "ui/visual/color_constant.h"
+#include "ui/widgets/qv_text.h"
 
 namespace {
 

@@ -9,21 +9,21 @@
 #include <vector>
 
 #include "app/game_manager.h"
-#include "app/network_lock.h"
-#include "app/ui_helpers/shortcut_screens.h"
 #include "foundation/event_disp/event_dispatcher.h"
 #include "lobby/shell/lobby_component_types.h"
 #include "lobby/shell/main/lobby_daily_steps.h"
 #include "lobby/shell/main/lobby_main.h"
+#include "lobby_main_tables.h"
 #include "platform/core/log.h"
 #include "platform/scene/game_loop.h"
 #include "platform/scene/scene_object.h"
 #include "player/db/attendance.h"
 #include "player/my_info/my_info.h"
 #include "player/support/my_info_reset.h"
-#include "services/service/neighbours/service_neighbours.h"
+#include "services/neighbours/service_neighbours.h"
 #include "support/frames.h"
-#include "lobby_main_tables.h"
+#include "ui/helpers/shortcut_screens.h"
+#include "ui/network_lock.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "app/ui_helpers/shortcut_screens.h"
 #include "foundation/event_disp/event_dispatcher.h"
 #include "foundation/event_disp/params/character_params.h"
 #include "foundation/event_disp/params/equipment_params.h"
@@ -15,6 +14,7 @@
 #include "lobby/shell/main/lobby_main.h"
 #include "lobby/shell/red_dot/red_dot_factory.h"
 #include "lobby/shell/red_dot/red_dot_manager.h"
+#include "lobby_main_tables.h"
 #include "platform/core/log.h"
 #include "platform/scene/game_loop.h"
 #include "platform/scene/scene_object.h"
@@ -26,7 +26,7 @@
 #include "player/my_info/my_info.h"
 #include "player/support/my_info_reset.h"
 #include "support/frames.h"
-#include "lobby_main_tables.h"
+#include "ui/helpers/shortcut_screens.h"
 
 namespace {
 

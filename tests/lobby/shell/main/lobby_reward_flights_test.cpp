@@ -3,8 +3,6 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/reward_popups/reward_popup.h"
-#include "app/rewards/reward_neighbours.h"
 #include "app/support/app_ui_fixture.h"
 #include "lobby/shell/lobby_component_types.h"
 #include "lobby/shell/lobby_shell.h"
@@ -13,9 +11,11 @@
 #include "lobby/shell/top/ui_move_icons.h"
 #include "lobby/shell/tutorial/tutorial_manager.h"
 #include "lobby_main_tables.h"
-#include "shipped_content_root.h"
 #include "platform/core/log.h"
 #include "player/goods/reward_info.h"
+#include "shipped_content_root.h"
+#include "ui/reward_popups/reward_popup.h"
+#include "ui/rewards/reward_neighbours.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "player/db/map_clear.h"
 #include "player/my_info/my_info.h"
 #include "player/support/my_info_reset.h"
-#include "services/service/neighbours/service_neighbours.h"
+#include "services/neighbours/service_neighbours.h"
 #include "support/frames.h"
 
 namespace {

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "app/user_config.h"
 #include "foundation/locale/locale_manager.h"
 #include "foundation/prefs/player_prefs_key.h"
 #include "foundation/prefs/player_prefs_manager.h"
@@ -11,9 +10,10 @@
 #include "platform/core/log.h"
 #include "platform/scene/game_loop.h"
 #include "platform/scene/scene_object.h"
+#include "shipped_content_root.h"
 #include "support/temporary_folder.h"
 #include "support/test_settings.h"
-#include "shipped_content_root.h"
+#include "ui/device/user_config.h"
 
 namespace {
 

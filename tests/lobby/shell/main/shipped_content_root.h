@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
-#include "app/user_config.h"
 #include "platform/settings/game_settings.h"
 #include "support/temporary_folder.h"
 #include "support/test_settings.h"
+#include "ui/device/user_config.h"
 
 // A test of the whole lobby starts as a fresh run of the game would, whatever ran before it in the same
 // program: the shipped content as the content root (loading the design tables installs the loader's

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "app/ui_neighbours.h"
 #include "lobby/shell/main/content_icon.h"
 #include "player/db/progress.h"
 #include "tutorial_fixture.h"
+#include "ui/ui_neighbours.h"
 
 namespace {
 

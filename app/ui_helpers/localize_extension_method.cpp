@@ -1,5 +1,0 @@
-#include "app/ui_helpers/localize_extension_method.h"
-
-#include "platform/format/format.h"
-
-std::string LocalizeExtensionMethod::GetPriceString(int32_t price) { return platform::Format("x{0}", price); }

@@ -1,5 +1,0 @@
-#include "battle/abilities/records/actors/monster_data.h"
-
-#include "foundation/extensions/number_text.h"
-
-std::string MonsterData::Comma_Hp() const { return Extensions::ToCommaString(MaxHp); }

@@ -1,0 +1,10 @@
+#include "ui/rewards/reward_neighbours.h"
+
+namespace QARVO::Common::UI {
+
+RewardNeighbours& RewardNeighbours::Installed() {
+    static RewardNeighbours hooks;
+    return hooks;
+}
+
+}  // namespace QARVO::Common::UI
