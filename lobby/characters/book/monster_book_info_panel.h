@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "lobby/screens/modes/stage_cells.h"
+#include "lobby/shell/common/monster_element.h"
 #include "platform/scene/component.h"
 #include "platform/scene/ref.h"
 #include "platform/tween/sequence.h"

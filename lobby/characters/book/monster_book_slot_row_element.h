@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "lobby/screens/modes/stage_cells.h"
+#include "lobby/shell/common/monster_element.h"
 #include "platform/scene/ref.h"
 #include "platform/ui/templates/field_declarations.h"
 #include "platform/ui/virtual_list_cell.h"

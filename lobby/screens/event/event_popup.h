@@ -7,6 +7,7 @@
 
 #include "lobby/screens/event/abstract_event_view.h"
 #include "lobby/screens/event/event_view_tab.h"
+#include "lobby/shell/tutorial/tutorial_blocking_popup.h"
 #include "platform/scene/frame_routine.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
@@ -17,8 +18,9 @@ namespace QARVO::Lobby::Event {
 
 // The hub of the timed events: a tab per running or upcoming event, and the content view of the
 // shown one. Views are made from the template named after their event's type when first shown and
-// kept until the popup closes. While a view's timed claim is pending the popup refuses to close.
-class EventPopup : public UI::BasePopup {
+// kept until the popup closes. While a view's timed claim is pending the popup refuses to close. No
+// lobby tutorial starts while it is on top.
+class EventPopup : public UI::BasePopup, public TutorialBlockingPopup {
 public:
     static constexpr const char* Key = "EventPopup";
     static constexpr double kFocusSeconds = 0.3;

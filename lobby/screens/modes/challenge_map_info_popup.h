@@ -5,6 +5,7 @@
 #include "data/static_data/map_detail_info.h"
 #include "lobby/screens/modes/raid_quest_views.h"
 #include "lobby/screens/modes/stage_cells.h"
+#include "lobby/shell/common/monster_element.h"
 #include "platform/tween/sequence.h"
 #include "platform/ui/button.h"
 #include "player/db/ranking_type.h"

@@ -6,6 +6,7 @@
 #include "data/static_data/map_detail_info.h"
 #include "lobby/screens/modes/map_element.h"
 #include "lobby/screens/modes/stage_cells.h"
+#include "lobby/shell/common/monster_element.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/scroll_rect.h"

@@ -1,7 +1,7 @@
 #include "lobby/screens/quest/quest_screen_neighbours.h"
 
 #include "app/services/service_manager.h"
-#include "lobby/shell/main/lobby_manager.h"
+#include "lobby/screens/main/lobby_manager.h"
 #include "lobby/shell/top/ui_move_icons.h"
 #include "platform/async/fire_and_forget.h"
 

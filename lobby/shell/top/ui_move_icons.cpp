@@ -8,7 +8,7 @@
 #include "data/store/static_info.h"
 #include "foundation/random/thread_local_random.h"
 #include "lobby/shell/main/content_icon.h"
-#include "lobby/shell/main/lobby_main.h"
+#include "lobby/shell/main/lobby_main_screen.h"
 #include "platform/scene/scene_object.h"
 #include "platform/tween/sequence.h"
 #include "platform/tween/transform_tweens.h"
@@ -196,7 +196,7 @@ void UIMoveIcons::FlyToBag(SpritePtr icon, MoveIconType type, int64_t amount, st
         bagFadeOut_.Kill();
         bag->Owner().SetActive(true);
         auto* bagRect = bag->Owner().GetComponent<platform::RectTransform>();
-        const LobbyMain* lobby = LobbyMain::Instance();
+        const LobbyMainScreen* lobby = LobbyMainScreen::Current();
         const MainView::UIContentIcon* bagIcon = lobby ? lobby->BagIcon() : nullptr;
         const platform::Image* bagPicture = bagIcon ? bagIcon->IconImage() : nullptr;
         const platform::SceneObject* bagTarget = bagPicture ? &bagPicture->Owner() : bagIcon ? &bagIcon->Owner() : nullptr;

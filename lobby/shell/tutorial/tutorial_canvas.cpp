@@ -12,7 +12,6 @@
 #include "foundation/locale/code_locale_manager.h"
 #include "foundation/locale/locale_manager.h"
 #include "lobby/shell/tutorial/battle_tutorial_steps_bridge.h"
-#include "lobby/shell/tutorial/lobby_main_tutorial_lobby.h"
 #include "lobby/shell/tutorial/play_main_panel_tutorial_hud.h"
 #include "lobby/shell/tutorial/service_tutorial_records.h"
 #include "lobby/shell/tutorial/tutorial_manager.h"
@@ -76,19 +75,15 @@ void SetActive(const platform::Ref<T>& component, bool value) {
 
 float UnscaledDelta() { return platform::GameLoop::Current().GetClock().UnscaledDeltaTime(); }
 
-// The records, the lobby view and the routine host the installed director uses for the run.
-struct CanvasPorts {
-    std::unique_ptr<ServiceTutorialRecords> records;
-    LobbyMainTutorialLobby lobby;
-};
-CanvasPorts& Shared() {
-    static CanvasPorts ports;
-    return ports;
+// The records the installed director uses for the run.
+std::unique_ptr<ServiceTutorialRecords>& SharedRecords() {
+    static std::unique_ptr<ServiceTutorialRecords> records;
+    return records;
 }
 
 }  // namespace
 
-bool TutorialCanvas::InstallFromTemplate() {
+bool TutorialCanvas::InstallFromTemplate(ITutorialLobby& lobby) {
     const auto asset = platform::Resources::Shared().Load<platform::ObjectTemplate>(kTemplate);
     const auto parsed = asset ? platform::UiTemplate::Parse("TutorialCanvas", asset->Text()) : nullptr;
     TutorialCanvas* canvas = parsed ? parsed->Instantiate<TutorialCanvas>(nullptr) : nullptr;
@@ -97,12 +92,12 @@ bool TutorialCanvas::InstallFromTemplate() {
         return false;
     }
     canvas->Owner().KeepAcrossSceneLoads();
-    CanvasPorts& shared = Shared();
-    shared.records = std::make_unique<ServiceTutorialRecords>(GameManager::Instance().ServerTime());
+    std::unique_ptr<ServiceTutorialRecords>& records = SharedRecords();
+    records = std::make_unique<ServiceTutorialRecords>(GameManager::Instance().ServerTime());
     TutorialManager::Ports ports;
     ports.View = canvas;
-    ports.Lobby = &shared.lobby;
-    ports.Records = shared.records.get();
+    ports.Lobby = &lobby;
+    ports.Records = records.get();
     ports.Context = [] {
         const GameManager* manager = GameManager::Existing();
         const AbstractSceneContext* context = manager != nullptr ? manager->CurrentSceneContext() : nullptr;

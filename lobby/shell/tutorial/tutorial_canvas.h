@@ -16,6 +16,8 @@
 
 namespace QARVO::Lobby {
 
+class ITutorialLobby;
+
 // The tutorial overlay as the screen shows it: inside the tutorial group the dimming, the raise
 // layer for the control pointed at, the hand, the narration panel, the full-screen narration and the
 // two step buttons; beside it the content unlock panel. Texts type in over half a second. Made from
@@ -28,9 +30,9 @@ public:
     static constexpr float kUnlockShowSeconds = 0.8f;
     static constexpr float kUnlockFlySeconds = 0.4f;
 
-    // Makes the canvas from its template and installs the tutorial director over it, the lobby and
-    // the tutorial service; false, logged, without the template.
-    static bool InstallFromTemplate();
+    // Makes the canvas from its template and installs the tutorial director over it, the given lobby
+    // (which outlives the run) and the tutorial service; false, logged, without the template.
+    static bool InstallFromTemplate(ITutorialLobby& lobby);
 
     void ActiveNarrationPanel(bool value, CodeLocale text, const std::string& characterId, uint8_t rank) override;
     void ActiveFullNarationPanel(bool value, const std::string& bgPath, CodeLocale text) override;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "lobby/screens/event/event_popup.h"
-#include "lobby/shell/main/lobby_main.h"
+#include "lobby/shell/main/lobby_main_screen.h"
 #include "lobby/shell/tutorial/tutorial_battle_hud.h"
+#include "lobby/shell/tutorial/tutorial_blocking_popup.h"
 #include "lobby/shell/tutorial/tutorial_lobby.h"
 #include "lobby/shell/tutorial/tutorial_records.h"
 #include "lobby/shell/tutorial/tutorial_scripts.h"
@@ -133,8 +133,8 @@ void TutorialManager::SetCurTutorial(bool force) {
 
 bool TutorialManager::CanStartTutorialInLobby() {
     if (!InLobby()) return true;
-    if (dynamic_cast<Event::EventPopup*>(UI::BasePopup::LastPopup()) != nullptr) return false;
-    if (const LobbyMain* lobby = LobbyMain::Instance()) {
+    if (dynamic_cast<const TutorialBlockingPopup*>(UI::BasePopup::LastPopup()) != nullptr) return false;
+    if (const LobbyMainScreen* lobby = LobbyMainScreen::Current()) {
         if (lobby->CanShowAttendance || lobby->LevelUpPopupOpen || lobby->CharacterEnahncePopupOpen) return false;
     }
     return true;

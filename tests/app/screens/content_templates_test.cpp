@@ -4,8 +4,8 @@
 #include <string>
 
 #include "app/support/app_ui_fixture.h"
+#include "assembly/lobby/lobby_component_types.h"
 #include "battle/view/result/result_component_types.h"
-#include "lobby/shell/lobby_component_types.h"
 #include "platform/assets/resources.h"
 #include "platform/assets/text_assets.h"
 #include "platform/core/log.h"

@@ -36,7 +36,7 @@
 #include "foundation/asset/asset_manager.h"
 #include "foundation/event_disp/event_dispatcher.h"
 #include "foundation/locale/code_locale_manager.h"
-#include "lobby/shell/main/lobby_main.h"
+#include "lobby/screens/main/lobby_main.h"
 #include "lobby/shell/tutorial/tutorial_manager.h"
 #include "platform/scene/game_loop.h"
 #include "platform/scene/scene_manager.h"

@@ -9,7 +9,8 @@
 #include "lobby/screens/event/attendance_event_view.h"
 #include "lobby/screens/event/event_popup.h"
 #include "lobby/screens/event/event_view_tab.h"
-#include "lobby/shell/main/lobby_main.h"
+#include "lobby/screens/main/lobby_main.h"
+#include "lobby/shell/tutorial/tutorial_manager.h"
 #include "platform/scene/game_loop.h"
 #include "platform/scene/scene_manager.h"
 #include "road_fixture.h"
@@ -18,6 +19,7 @@ namespace road_test {
 namespace {
 
 using QARVO::Lobby::LobbyMain;
+using QARVO::Lobby::TutorialManager;
 using QARVO::Lobby::Event::AbstractEventView;
 using QARVO::Lobby::Event::AchievementStackEventView;
 using QARVO::Lobby::Event::Attendance21EventView;
@@ -36,7 +38,8 @@ bool Shows(const EventPopup& popup, const std::string& eventId) {
 }
 
 // A new account finds the month-long attendance board and the stacked achievement event in the lobby's
-// events, each drawn by its own board, and is checked in on the month board from its first day.
+// events, each drawn by its own board, and is checked in on the month board from its first day. No lobby
+// tutorial starts while the board is on top.
 TEST_F(RoadFixture, ANewAccountReachesTheMonthBoardAndTheStackedEvent) {
     Start();
     ASSERT_TRUE(SettleInLobby(std::chrono::seconds(180))) << "the lobby was not entered";
@@ -44,9 +47,11 @@ TEST_F(RoadFixture, ANewAccountReachesTheMonthBoardAndTheStackedEvent) {
     for (const platform::Document& attendance : Stored("Attendance")) checkedIn.push_back(attendance.Id());
     EXPECT_NE(std::find(checkedIn.begin(), checkedIn.end(), kMonthBoard), checkedIn.end()) << "no check-in on the month board";
 
+    EXPECT_TRUE(TutorialManager::CanStartTutorialInLobby()) << "the settled lobby holds its tutorials back";
     LobbyMain::Instance()->OnClick_Event();
     ASSERT_TRUE(RunUntilSoon([] { return Events() && !Events()->TabButtons().empty(); })) << "no event popup with tabs";
     EventPopup* popup = Events();
+    EXPECT_FALSE(TutorialManager::CanStartTutorialInLobby()) << "a lobby tutorial may start over the event board";
     std::vector<std::string> tabs;
     for (const auto* tab : popup->TabButtons()) tabs.push_back(tab->EventId());
     EXPECT_NE(std::find(tabs.begin(), tabs.end(), kMonthBoard), tabs.end());

@@ -8,7 +8,7 @@
 #include "app/game_manager.h"
 #include "battle/view/result/game_result_popup.h"
 #include "cloud/tabulon_manager.h"
-#include "lobby/shell/main/lobby_main.h"
+#include "lobby/screens/main/lobby_main.h"
 #include "lobby/shell/tutorial/tutorial_manager.h"
 #include "platform/core/enum_reflection.h"
 #include "platform/scene/game_loop.h"

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "app/support/app_ui_fixture.h"
+#include "assembly/lobby/lobby_component_types.h"
 #include "data/static_data/test_store.h"
 #include "data/store/static_info.h"
 #include "lobby/characters/character_requests.h"
-#include "lobby/shell/lobby_component_types.h"
 #include "player/db/character.h"
 #include "player/db/consume.h"
 #include "player/db/money.h"

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "app/support/app_ui_fixture.h"
+#include "assembly/lobby/lobby_component_types.h"
 #include "data/static_data/test_store.h"
 #include "data/store/static_info.h"
 #include "foundation/locale/code_locale_manager.h"
-#include "lobby/shell/lobby_component_types.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_node.h"
 #include "player/db/character.h"

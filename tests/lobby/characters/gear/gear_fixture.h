@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "app/support/app_ui_fixture.h"
+#include "assembly/lobby/lobby_component_types.h"
 #include "data/static_data/test_store.h"
 #include "data/store/static_info.h"
 #include "foundation/event_disp/event_dispatcher.h"
 #include "foundation/event_disp/params/equipment_params.h"
 #include "lobby/characters/gear/gear_calls.h"
 #include "lobby/characters/gear/gear_equip_popups.h"
-#include "lobby/shell/lobby_component_types.h"
 #include "platform/ui/templates/ui_template.h"
 #include "player/db/character.h"
 #include "player/db/consume.h"

@@ -8,12 +8,12 @@
 
 #include "app/map_entry_notices.h"
 #include "app/support/app_ui_fixture.h"
+#include "assembly/lobby/lobby_component_types.h"
 #include "data/static_data/test_store.h"
 #include "data/store/static_info.h"
 #include "lobby/screens/modes/group_select_popups.h"
 #include "lobby/screens/modes/map_info_popup.h"
 #include "lobby/screens/modes/map_popup.h"
-#include "lobby/shell/lobby_component_types.h"
 #include "player/db/character.h"
 #include "player/db/consume.h"
 #include "player/db/map_clear.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/support/app_ui_fixture.h"
+#include "assembly/lobby/lobby_component_types.h"
 #include "data/static_data/attendance_tables.h"
 #include "data/static_data/event_mission_tables.h"
 #include "data/static_data/test_store.h"
@@ -14,7 +15,6 @@
 #include "foundation/event_disp/params/reward_params.h"
 #include "lobby/screens/quest/quest_screen_neighbours.h"
 #include "lobby/screens/quest/quest_shortcut_screens.h"
-#include "lobby/shell/lobby_component_types.h"
 #include "platform/ui/ui_node.h"
 #include "player/db/progress.h"
 #include "player/db/time_reward.h"

@@ -7,10 +7,10 @@
 
 #include "app/game_manager.h"
 #include "app/support/app_ui_fixture.h"
+#include "assembly/lobby/lobby_component_types.h"
 #include "data/static_data/test_store.h"
 #include "data/store/static_info.h"
 #include "lobby/screens/shop/shop_screen_neighbours.h"
-#include "lobby/shell/lobby_component_types.h"
 #include "platform/datetime/date_time.h"
 #include "platform/ui/templates/ui_template.h"
 #include "player/combine/combine_helper.h"

@@ -8,16 +8,16 @@
 #include <nlohmann/json.hpp>
 
 #include "app/support/app_ui_fixture.h"
+#include "assembly/lobby/lobby_component_types.h"
 #include "data/records/i_key_value_data.h"
+#include "data/static_data/test_store.h"
 #include "data/store/static_info.h"
 #include "data/tables/key_value_info.h"
 #include "data/tables/table_rows.h"
 #include "lobby/shell/common/item_slot_element.h"
-#include "lobby/shell/lobby_component_types.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/templates/ui_template.h"
 #include "player/db/money.h"
-#include "data/static_data/test_store.h"
 
 // The app shell's UI with the lobby's widgets, over a design store of a few gear pieces, materials
 // and level-up rows, and an empty player cache.

@@ -5,14 +5,14 @@
 #include <vector>
 
 #include "app/loading_context.h"
+#include "assembly/lobby/lobby_component_types.h"
 #include "foundation/event_disp/event_dispatcher.h"
 #include "foundation/locale/locale_manager.h"
 #include "lobby/shell/loading/loading_page.h"
-#include "lobby/shell/lobby_component_types.h"
 #include "platform/scene/game_loop.h"
 #include "platform/scene/scene_object.h"
-#include "support/frames.h"
 #include "shipped_content_root.h"
+#include "support/frames.h"
 
 namespace {
 

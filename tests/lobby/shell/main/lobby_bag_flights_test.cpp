@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "assembly/lobby/lobby_component_types.h"
 #include "foundation/event_disp/event_dispatcher.h"
-#include "lobby/shell/lobby_component_types.h"
 #include "lobby/shell/top/ui_move_icons.h"
 #include "platform/core/log.h"
 #include "platform/scene/game_loop.h"

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "app/game_manager.h"
+#include "assembly/lobby/lobby_component_types.h"
 #include "foundation/event_disp/event_dispatcher.h"
-#include "lobby/shell/lobby_component_types.h"
-#include "lobby/shell/main/lobby_daily_steps.h"
-#include "lobby/shell/main/lobby_main.h"
+#include "lobby/screens/main/lobby_daily_steps.h"
+#include "lobby/screens/main/lobby_main.h"
 #include "lobby_main_tables.h"
 #include "platform/core/log.h"
 #include "platform/scene/game_loop.h"

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "assembly/lobby/lobby_component_types.h"
 #include "foundation/event_disp/event_dispatcher.h"
 #include "foundation/event_disp/params/character_params.h"
 #include "foundation/event_disp/params/equipment_params.h"
+#include "lobby/screens/main/lobby_daily_steps.h"
+#include "lobby/screens/main/lobby_main.h"
 #include "lobby/shell/common/character_stat_manager.h"
-#include "lobby/shell/lobby_component_types.h"
-#include "lobby/shell/main/lobby_daily_steps.h"
-#include "lobby/shell/main/lobby_main.h"
 #include "lobby/shell/red_dot/red_dot_factory.h"
 #include "lobby/shell/red_dot/red_dot_manager.h"
 #include "lobby_main_tables.h"

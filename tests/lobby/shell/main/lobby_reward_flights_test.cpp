@@ -4,10 +4,10 @@
 #include <memory>
 
 #include "app/support/app_ui_fixture.h"
-#include "lobby/shell/lobby_component_types.h"
-#include "lobby/shell/lobby_shell.h"
-#include "lobby/shell/main/lobby_manager.h"
-#include "lobby/shell/main/lobby_reward_hooks.h"
+#include "assembly/lobby/lobby_component_types.h"
+#include "assembly/lobby/lobby_reward_hooks.h"
+#include "assembly/lobby/lobby_shell.h"
+#include "lobby/screens/main/lobby_manager.h"
 #include "lobby/shell/top/ui_move_icons.h"
 #include "lobby/shell/tutorial/tutorial_manager.h"
 #include "lobby_main_tables.h"

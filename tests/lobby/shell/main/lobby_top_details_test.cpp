@@ -4,12 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "assembly/lobby/lobby_component_types.h"
 #include "foundation/event_disp/event_dispatcher.h"
 #include "foundation/event_disp/params/lobby_params.h"
-#include "lobby/shell/lobby_component_types.h"
 #include "lobby/shell/top/character_soul_element.h"
 #include "lobby/shell/top/lobby_top_main.h"
 #include "lobby/shell/top/money_detail.h"
+#include "lobby_main_tables.h"
 #include "platform/core/log.h"
 #include "platform/scene/game_loop.h"
 #include "platform/scene/scene_object.h"
@@ -21,7 +22,6 @@
 #include "player/my_info/my_info.h"
 #include "player/support/my_info_reset.h"
 #include "support/frames.h"
-#include "lobby_main_tables.h"
 
 namespace {
 

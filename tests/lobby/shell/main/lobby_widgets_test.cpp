@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "assembly/lobby/lobby_component_types.h"
 #include "foundation/event_disp/event_dispatcher.h"
 #include "foundation/locale/locale_manager.h"
-#include "lobby/shell/lobby_component_types.h"
 #include "lobby/shell/main/content_icon.h"
 #include "lobby/shell/main/lobby_party_slots.h"
 #include "platform/core/log.h"

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "lobby/shell/tutorial/lobby_main_tutorial_lobby.h"
+#include "assembly/lobby/lobby_main_tutorial_lobby.h"
 #include "tutorial_fixture.h"
 
 // The shipped tutorial overlay over the lobby's real port, for fixtures that open the lobby's own

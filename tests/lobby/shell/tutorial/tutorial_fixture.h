@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "app/support/app_ui_fixture.h"
+#include "assembly/lobby/lobby_component_types.h"
 #include "battle/core/play_time/play_time_info.h"
 #include "foundation/locale/code_locale_manager.h"
-#include "lobby/shell/lobby_component_types.h"
 #include "lobby/shell/tutorial/tutorial_battle_hud.h"
 #include "lobby/shell/tutorial/tutorial_canvas.h"
 #include "lobby/shell/tutorial/tutorial_lobby.h"

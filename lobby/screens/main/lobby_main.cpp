@@ -1,4 +1,4 @@
-#include "lobby/shell/main/lobby_main.h"
+#include "lobby/screens/main/lobby_main.h"
 
 #include <chrono>
 #include <cmath>
@@ -14,10 +14,10 @@
 #include "foundation/extensions/number_text.h"
 #include "foundation/time/reset_time_helper.h"
 #include "lobby/screens/mail/mail_panel.h"
+#include "lobby/screens/main/lobby_daily_steps.h"
 #include "lobby/screens/quest/guide_quest_panel.h"
 #include "lobby/shell/common/character_stat_manager.h"
 #include "lobby/shell/main/content_icon.h"
-#include "lobby/shell/main/lobby_daily_steps.h"
 #include "lobby/shell/main/lobby_party_slots.h"
 #include "lobby/shell/red_dot/red_dot_helpers.h"
 #include "lobby/shell/red_dot/red_dot_manager.h"
@@ -121,6 +121,7 @@ void LobbyMain::Awake() {
     EventDisp::EventDispatcher::Instance().Register(*this);
     if (MainView::CharacterLobbySlotPanel* slots = _characterSlotPanel.Get()) slots->Init();
     _instance = platform::Ref<LobbyMain>(this);
+    current_ = platform::Ref<LobbyMainScreen>(this);
     languageSubscription_ = LocaleManager::Instance().SubscribeLanguageChanged([this](platform::SystemLanguage) { SetPlayButton(); });
 }
 
@@ -152,6 +153,7 @@ void LobbyMain::OnDestroy() {
     EventDisp::EventDispatcher::Instance().Unregister(*this);
     if (languageSubscription_ && LocaleManager::IsInit()) LocaleManager::Instance().UnsubscribeLanguageChanged(*languageSubscription_);
     if (_instance.Get() == this) _instance = {};
+    if (current_.Get() == this) current_ = {};
 }
 
 void LobbyMain::OnEnter(bool startTutorial) {

@@ -1,11 +1,11 @@
-#include "lobby/shell/main/lobby_reward_hooks.h"
+#include "assembly/lobby/lobby_reward_hooks.h"
 
 #include <string>
 
 #include "app/services/player_services.h"
 #include "app/services/service_manager.h"
-#include "lobby/shell/main/lobby_main.h"
-#include "lobby/shell/main/lobby_manager.h"
+#include "lobby/screens/main/lobby_main.h"
+#include "lobby/screens/main/lobby_manager.h"
 #include "lobby/shell/red_dot/red_dot_helpers.h"
 #include "lobby/shell/red_dot/red_dot_manager.h"
 #include "lobby/shell/top/account_element.h"

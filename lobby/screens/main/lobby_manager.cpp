@@ -1,6 +1,6 @@
-#include "lobby/shell/main/lobby_manager.h"
+#include "lobby/screens/main/lobby_manager.h"
 
-#include "lobby/shell/main/lobby_main.h"
+#include "lobby/screens/main/lobby_main.h"
 #include "lobby/shell/top/ui_move_icons.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/screen_dpi.h"

@@ -1,4 +1,4 @@
-#include "lobby/shell/main/lobby_daily_steps.h"
+#include "lobby/screens/main/lobby_daily_steps.h"
 
 #include <stdexcept>
 #include <utility>

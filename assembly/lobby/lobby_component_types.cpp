@@ -1,4 +1,4 @@
-#include "lobby/shell/lobby_component_types.h"
+#include "assembly/lobby/lobby_component_types.h"
 
 #include "battle/view/hud/hud_component_types.h"
 #include "battle/view/panels/panel_component_types.h"
@@ -8,6 +8,8 @@
 #include "lobby/screens/event/event_component_types.h"
 #include "lobby/screens/mail/mail_component_types.h"
 #include "lobby/screens/mail/mail_panel.h"
+#include "lobby/screens/main/lobby_main.h"
+#include "lobby/screens/main/lobby_manager.h"
 #include "lobby/screens/modes/modes_component_types.h"
 #include "lobby/screens/quest/guide_quest_panel.h"
 #include "lobby/screens/quest/quest_component_types.h"
@@ -23,8 +25,6 @@
 #include "lobby/shell/common/stat_element.h"
 #include "lobby/shell/loading/loading_page.h"
 #include "lobby/shell/main/content_icon.h"
-#include "lobby/shell/main/lobby_main.h"
-#include "lobby/shell/main/lobby_manager.h"
 #include "lobby/shell/main/lobby_party_slots.h"
 #include "lobby/shell/nickname/change_nick_name_popup.h"
 #include "lobby/shell/patrol/patrol_popup.h"

@@ -12,6 +12,7 @@
 #include "foundation/locale/locale_manager.h"
 #include "lobby/screens/pass/pass_package_panel.h"
 #include "lobby/shell/main/content_icon.h"
+#include "lobby/shell/main/lobby_main_screen.h"
 #include "platform/async/task.h"
 #include "platform/datetime/date_time.h"
 #include "platform/scene/component.h"
@@ -47,7 +48,7 @@ namespace QARVO::Lobby {
 // battle-power ranking entry, attendance, account level-up) and opens every lobby screen.
 //
 // Lifetime: one per lobby scene; Instance lives from its creation to its destruction. Main thread only.
-class LobbyMain : public platform::Component, public EventDisp::EventSubscriber {
+class LobbyMain : public LobbyMainScreen, public EventDisp::EventSubscriber {
 public:
     // After a daily refresh whose service calls failed, the next try waits this long.
     static constexpr double kRetryAfterFailureSeconds = 60;
@@ -60,8 +61,7 @@ public:
     MainView::CharacterLobbySlotPanel* CharacterSlotPanel() const { return _characterSlotPanel.Get(); }
     MainView::PassPackagePanel* PassPackagePanel() const { return _passPackagePanel.Get(); }
     Mail::MailPanel* Mailbox() const { return _mailPanel.Get(); }
-    // Where goods fly when they go into the bag.
-    MainView::UIContentIcon* BagIcon() const { return _BtBag.Get(); }
+    MainView::UIContentIcon* BagIcon() const override { return _BtBag.Get(); }
     bool IsShow() const;
     // The content icon of a kind, or none; and the guide quest strip.
     MainView::UIContentIcon* ContentIcon(ContentIconType type) const;
@@ -106,10 +106,6 @@ public:
     void OnShowLobbyPopup();
 
     const EventDisp::EventHandlerList& Handlers() const override;
-
-    bool CanShowAttendance = false;
-    bool LevelUpPopupOpen = false;
-    bool CharacterEnahncePopupOpen = false;
 
     bool IsOnEnter() const { return isOnEnter; }
     bool IsRefreshArmed() const { return refreshTime; }

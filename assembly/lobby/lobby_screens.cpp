@@ -1,4 +1,4 @@
-#include "lobby/shell/lobby_screens.h"
+#include "assembly/lobby/lobby_screens.h"
 
 #include "battle/core/scene/game_mode_type.h"
 #include "lobby/characters/bag/bag_panel.h"
@@ -12,6 +12,7 @@
 #include "lobby/characters/select/character_select_popup.h"
 #include "lobby/characters/select/character_setup_popup.h"
 #include "lobby/screens/event/event_popup.h"
+#include "lobby/screens/main/lobby_main.h"
 #include "lobby/screens/modes/challenge_select_popup.h"
 #include "lobby/screens/modes/group_select_popups.h"
 #include "lobby/screens/modes/map_info_popup.h"
@@ -25,7 +26,6 @@
 #include "lobby/screens/shop/summon_popup.h"
 #include "lobby/screens/social/friend/friend_popup.h"
 #include "lobby/screens/social/ranking/ranking_popup.h"
-#include "lobby/shell/main/lobby_main.h"
 #include "lobby/shell/patrol/patrol_popup.h"
 #include "platform/core/log.h"
 

@@ -5,8 +5,8 @@
 
 #include "foundation/event_disp/params/character_params.h"
 #include "foundation/event_disp/params/equipment_params.h"
+#include "lobby/screens/main/lobby_main.h"
 #include "lobby/shell/common/character_stat_manager.h"
-#include "lobby/shell/main/lobby_main.h"
 #include "lobby/shell/main/lobby_party_slots.h"
 #include "lobby/shell/red_dot/red_dot_factory.h"
 #include "lobby/shell/red_dot/red_dot_helpers.h"

@@ -1,4 +1,4 @@
-#include "lobby/shell/lobby_shell.h"
+#include "assembly/lobby/lobby_shell.h"
 
 #include <memory>
 #include <string>
@@ -7,14 +7,15 @@
 #include "app/lobby_entry_hooks.h"
 #include "app/scene_manager.h"
 #include "app/services/service_manager.h"
+#include "assembly/lobby/lobby_component_types.h"
+#include "assembly/lobby/lobby_main_tutorial_lobby.h"
+#include "assembly/lobby/lobby_reward_hooks.h"
+#include "assembly/lobby/lobby_screens.h"
 #include "lobby/characters/gear/gear_component_types.h"
 #include "lobby/characters/lobby_main_hooks.h"
+#include "lobby/screens/main/lobby_main.h"
+#include "lobby/screens/main/lobby_manager.h"
 #include "lobby/shell/loading/loading_page.h"
-#include "lobby/shell/lobby_component_types.h"
-#include "lobby/shell/lobby_screens.h"
-#include "lobby/shell/main/lobby_main.h"
-#include "lobby/shell/main/lobby_manager.h"
-#include "lobby/shell/main/lobby_reward_hooks.h"
 #include "lobby/shell/tutorial/tutorial_canvas.h"
 #include "lobby/shell/tutorial/tutorial_manager.h"
 #include "platform/assets/resources.h"
@@ -27,6 +28,12 @@ namespace QARVO::Lobby {
 namespace {
 
 constexpr const char* kLobbyTemplate = "Prefabs/Lobby";
+
+// The tutorials' view of the running lobby, handed to the tutorial overlay when it is made.
+ITutorialLobby& RunningLobby() {
+    static LobbyMainTutorialLobby lobby;
+    return lobby;
+}
 
 // The character screens tell the lobby main screen of party changes and automatic result popups.
 void InstallLobbyMainHooks() {
@@ -68,7 +75,7 @@ void InstallLobbyEntryHooks() {
 
 bool BuildLobbyScene() {
     // The tutorial overlay is made once, with the first lobby, and stays for the run.
-    if (!TutorialManager::Installed()) TutorialCanvas::InstallFromTemplate();
+    if (!TutorialManager::Installed()) TutorialCanvas::InstallFromTemplate(RunningLobby());
     const auto asset = platform::Resources::Shared().Load<platform::ObjectTemplate>(kLobbyTemplate);
     const auto parsed = asset ? platform::UiTemplate::Parse("Lobby", asset->Text()) : nullptr;
     if (!parsed || !parsed->Instantiate<LobbyManager>(nullptr)) {
