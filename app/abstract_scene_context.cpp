@@ -5,20 +5,7 @@
 
 #include "app/game_manager.h"
 #include "app/scene_manager.h"
-
-namespace {
-
-std::string FailureText(const std::exception_ptr& failure) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& error) {
-        return error.what();
-    } catch (...) {
-        return "an unknown failure";
-    }
-}
-
-}  // namespace
+#include "platform/core/exception_message.h"
 
 platform::FrameRoutine AbstractSceneContext::DoLoadSceneAsync(bool firstTimeLoading) {
     FirstTimeLoading = firstTimeLoading;
@@ -33,7 +20,7 @@ platform::FrameRoutine AbstractSceneContext::EnterWhenLoaded(platform::Task<bool
     const std::string scene(platform::EnumName(ContextType()));
     std::string failure;
     if (load.IsFaulted()) {
-        failure = "the scene of " + scene + " could not load: " + FailureText(load.Exception());
+        failure = "the scene of " + scene + " could not load: " + platform::ExceptionMessage(load.Exception());
     } else if (!load.IsCompletedSuccessfully() || !load.Result()) {
         failure = "there is no scene for " + scene;
     } else {
@@ -42,7 +29,7 @@ platform::FrameRoutine AbstractSceneContext::EnterWhenLoaded(platform::Task<bool
             AllSceneLoadComplete();
             EnterContext();
         } catch (...) {
-            failure = "entering " + scene + " failed: " + FailureText(std::current_exception());
+            failure = "entering " + scene + " failed: " + platform::ExceptionMessage(std::current_exception());
         }
     }
     IsLoading = false;

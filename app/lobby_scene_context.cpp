@@ -10,8 +10,8 @@
 #include "battle/view/manager/context_sounds.h"
 #include "foundation/prefs/player_prefs_key.h"
 #include "foundation/prefs/player_prefs_manager.h"
-#include "platform/async/failure_text.h"
 #include "platform/async/fire_and_forget.h"
+#include "platform/core/exception_message.h"
 #include "platform/core/log.h"
 #include "platform/scene/game_loop.h"
 #include "services/ads/ads_manager.h"
@@ -74,7 +74,7 @@ platform::FrameRoutine LobbySceneContext::EnterRoutine() {
     if (hooks.Refresh) {
         platform::Task<void> refresh = hooks.Refresh();
         co_yield refresh;
-        if (refresh.IsFaulted()) platform::Log::Warning("The lobby's refresh failed: " + platform::FailureText(refresh.Exception()));
+        if (refresh.IsFaulted()) platform::Log::Warning("The lobby's refresh failed: " + platform::ExceptionMessage(refresh.Exception()));
     }
     if (LoadingContext* loading = CurrentLoadingContext()) loading->OnFinishLoading();
 }

@@ -22,9 +22,9 @@
 #include "foundation/locale/locale_manager.h"
 #include "foundation/prefs/player_prefs_key.h"
 #include "foundation/prefs/player_prefs_manager.h"
-#include "platform/async/failure_text.h"
 #include "platform/async/task.h"
 #include "platform/core/application_version.h"
+#include "platform/core/exception_message.h"
 #include "platform/core/log.h"
 #include "platform/datetime/date_time.h"
 #include "platform/locale/device_language.h"
@@ -93,7 +93,7 @@ platform::FrameRoutine EntryBootstrap::EnterAsync(ServerType serverType, bool /*
         platform::Task<void> settings = tabulon.Init(serverType);
         co_yield settings;
         if (!settings.IsFaulted()) break;
-        platform::Log::Warning("The environment's settings could not be read: " + platform::FailureText(settings.Exception()));
+        platform::Log::Warning("The environment's settings could not be read: " + platform::ExceptionMessage(settings.Exception()));
         auto retry = std::make_shared<bool>(false);
         ShowSettingsFailed(MarkWhenRun(retry));
         while (!*retry) co_yield platform::WaitNextFrame{};

@@ -4,12 +4,12 @@ namespace platform {
 
 std::string ExceptionMessage(const std::exception_ptr& failure) {
     try {
-        std::rethrow_exception(failure);
+        if (failure) std::rethrow_exception(failure);
     } catch (const std::exception& error) {
         return error.what();
     } catch (...) {
-        return "unknown exception";
     }
+    return "unknown failure";
 }
 
 }  // namespace platform

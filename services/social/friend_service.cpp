@@ -12,8 +12,8 @@
 #include "foundation/event_disp/event_dispatcher.h"
 #include "foundation/event_disp/params/social_params.h"
 #include "foundation/locale/locale_manager.h"
-#include "platform/async/failure_text.h"
 #include "platform/async/settled.h"
+#include "platform/core/exception_message.h"
 #include "platform/core/log.h"
 #include "player/db/log_and_progress.h"
 #include "player/db/map_clear.h"
@@ -68,7 +68,7 @@ constexpr const char* kReadFailedText = "UI_List_ReadFailed";
 // A list that could not be read lets the player go on, and says so; the cache keeps what it had.
 void ReadFailed(const char* what, const std::exception_ptr& failure) {
     CloseLock();
-    platform::Log::Warning(std::string("The ") + what + " could not be read: " + platform::FailureText(failure));
+    platform::Log::Warning(std::string("The ") + what + " could not be read: " + platform::ExceptionMessage(failure));
     ServiceNeighbours::OkMessage(LocaleManager::Instance().Get(kReadFailedText), nullptr);
 }
 

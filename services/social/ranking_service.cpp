@@ -13,8 +13,8 @@
 #include "foundation/prefs/player_prefs_key.h"
 #include "foundation/prefs/player_prefs_manager.h"
 #include "foundation/time/server_time.h"
-#include "platform/async/failure_text.h"
 #include "platform/async/settled.h"
+#include "platform/core/exception_message.h"
 #include "platform/core/log.h"
 #include "platform/datetime/time_span.h"
 #include "player/my_info/my_info.h"
@@ -52,7 +52,7 @@ constexpr const char* kReadFailedText = "UI_List_ReadFailed";
 // A list that could not be read lets the player go on, and says so; the cache keeps what it had.
 void ReadFailed(const std::exception_ptr& failure) {
     CloseLock();
-    platform::Log::Warning("The ranking list could not be read: " + platform::FailureText(failure));
+    platform::Log::Warning("The ranking list could not be read: " + platform::ExceptionMessage(failure));
     ServiceNeighbours::OkMessage(LocaleManager::Instance().Get(kReadFailedText), nullptr);
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/ui/layout_rebuilder.h"
+#include "ui/popup/popup_opening.h"
 
 namespace UI {
 namespace {
@@ -25,10 +26,10 @@ void TooltipPopup::Show(platform::SceneObject* target, std::string itemName, std
 
 platform::Task<void> TooltipPopup::Open(platform::Ref<platform::SceneObject> target, std::string itemName, std::string desc,
                                         std::shared_ptr<const platform::SpriteFrame> itemSprite) {
-    const platform::Ref<TooltipPopup> popup = co_await CreateAsync<TooltipPopup>(Key);
-    if (!popup) co_return;
-    popup->SetData(target.Get(), itemName, desc, std::move(itemSprite));
-    popup->OnShow(-1, false, TopInfoType::Undefined);
+    return OpenPopup<TooltipPopup>(Key, {.beforeShow = [target, itemName = std::move(itemName), desc = std::move(desc),
+                                                        itemSprite = std::move(itemSprite)](TooltipPopup& popup) mutable {
+                                         popup.SetData(target.Get(), itemName, desc, std::move(itemSprite));
+                                     }});
 }
 
 void TooltipPopup::SetData(platform::SceneObject* target, const std::string& itemName, const std::string& desc,

@@ -4,9 +4,11 @@
 #include <utility>
 
 #include "data/store/static_info.h"
+#include "platform/scene/set_active.h"
 #include "platform/tween/transform_tweens.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/layout_rebuilder.h"
+#include "ui/popup/popup_opening.h"
 #include "ui/reward_popups/reward_popup_steps.h"
 #include "ui/rewards/reward_container_element.h"
 #include "ui/rewards/reward_neighbours.h"
@@ -44,30 +46,17 @@ void BoxRewardPopup::Show(std::shared_ptr<const QARVO::StaticData::ProductInfo> 
     platform::FireAndForget(Open(std::move(productInfo), std::move(info)), "box reward popup");
 }
 
-// Closes the network lock when it goes out of scope, so that a creation that fails leaves no lock.
-struct NetworkLockScope {
-    NetworkLockScope() {
-        QARVO::Hooks::CallHook("RewardNeighbours::ShowNetworkLock", RewardNeighbours::Installed().ShowNetworkLock);
-    }
-    ~NetworkLockScope() { Release(); }
-    NetworkLockScope(const NetworkLockScope&) = delete;
-    NetworkLockScope& operator=(const NetworkLockScope&) = delete;
-    void Release() {
-        if (released_) return;
-        released_ = true;
-        QARVO::Hooks::CallHook("RewardNeighbours::CloseNetworkLock", RewardNeighbours::Installed().CloseNetworkLock);
-    }
-    bool released_ = false;
-};
-
+// The network lock stays up while the template loads and closes however the load ends. Without a
+// product and its reward there is nothing to open.
 platform::Task<void> BoxRewardPopup::Open(std::shared_ptr<const QARVO::StaticData::ProductInfo> productInfo,
                                           std::shared_ptr<const QARVO::StaticData::RewardInfo> info) {
-    NetworkLockScope lock;
-    const platform::Ref<BoxRewardPopup> popup = co_await CreateAsync<BoxRewardPopup>(Path);
-    lock.Release();
-    if (!popup || !productInfo || !info) co_return;
-    popup->OnShow(-1, false, TopInfoType::Undefined);
-    popup->SetData(std::move(productInfo), std::move(info));
+    if (!productInfo || !info) return platform::Task<void>::CompletedTask();
+    QARVO::Hooks::CallHook("RewardNeighbours::ShowNetworkLock", RewardNeighbours::Installed().ShowNetworkLock);
+    auto unlock = [] { QARVO::Hooks::CallHook("RewardNeighbours::CloseNetworkLock", RewardNeighbours::Installed().CloseNetworkLock); };
+    auto fill = [productInfo = std::move(productInfo), info = std::move(info)](BoxRewardPopup& popup) mutable {
+        popup.SetData(std::move(productInfo), std::move(info));
+    };
+    return OpenPopup<BoxRewardPopup>(Path, {.loaded = std::move(unlock), .fill = std::move(fill)});
 }
 
 BoxRewardPopup::Opening BoxRewardPopup::ChooseOpening(const QARVO::StaticData::ProductInfo& product,
@@ -99,8 +88,8 @@ void BoxRewardPopup::SetData(std::shared_ptr<const QARVO::StaticData::ProductInf
     if (platform::Button* skip = _skipBt.Get()) skip->onClick.AddListener([this] { OnClick_SkipTweening(); });
     _productInfo = std::move(productInfo);
     _rewardInfo = std::move(info);
-    RewardPopupSteps::SetActive(_skipPanel.Get(), true);
-    RewardPopupSteps::SetActive(CloseButton() ? &CloseButton()->Owner() : nullptr, false);
+    SetActive(_skipPanel.Get(), true);
+    SetActive(CloseButton() ? &CloseButton()->Owner() : nullptr, false);
     platform::FireAndForget(SetSequence(), "box opening");
     RewardPopupSteps::SendRewardEnd(_rewardInfo, false);
 }
@@ -170,16 +159,16 @@ void BoxRewardPopup::Opened() {
 }
 
 void BoxRewardPopup::Revealed() {
-    RewardPopupSteps::SetActive(_skipPanel.Get(), false);
+    SetActive(_skipPanel.Get(), false);
     if (platform::RectTransform* layout = _layoutParent.Get()) platform::LayoutRebuilder::ForceRebuildLayoutImmediate(*layout);
-    RewardPopupSteps::SetActive(CloseButton() ? &CloseButton()->Owner() : nullptr, true);
+    SetActive(CloseButton() ? &CloseButton()->Owner() : nullptr, true);
 }
 
 void BoxRewardPopup::OnClick_SkipTweening() {
     if (RewardPopupSteps::IsPlaying(_sequence)) _sequence.Complete(true);
     UISoundHelper::Stop(shopBoxOpenSoundSerial);
-    RewardPopupSteps::SetActive(_skipPanel.Get(), false);
-    RewardPopupSteps::SetActive(CloseButton() ? &CloseButton()->Owner() : nullptr, true);
+    SetActive(_skipPanel.Get(), false);
+    SetActive(CloseButton() ? &CloseButton()->Owner() : nullptr, true);
 }
 
 void BoxRewardPopup::Close() {

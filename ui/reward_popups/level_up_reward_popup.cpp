@@ -4,11 +4,13 @@
 
 #include "data/store/static_info.h"
 #include "foundation/extensions/number_text.h"
+#include "platform/scene/set_active.h"
 #include "platform/tween/tweens.h"
 #include "platform/tween/ui_tweens.h"
 #include "platform/ui/layout_rebuilder.h"
 #include "player/db/account.h"
 #include "player/my_info/my_info.h"
+#include "ui/popup/popup_opening.h"
 #include "ui/reward_popups/reward_popup_steps.h"
 #include "ui/rewards/reward_neighbours.h"
 #include "ui/widgets/ui_sound_helper.h"
@@ -22,11 +24,9 @@ void LevelUpRewardPopup::Show(std::shared_ptr<const QARVO::StaticData::RewardInf
 
 platform::Task<void> LevelUpRewardPopup::Open(std::shared_ptr<const QARVO::StaticData::RewardInfo> info, bool hideOtherPopup,
                                               bool isOrder) {
-    const platform::Ref<LevelUpRewardPopup> popup = co_await CreateAsync<LevelUpRewardPopup>(Path);
-    if (!popup) co_return;
-    popup->SetHideOtherPopup(hideOtherPopup);
-    popup->OnShow(-1, false, TopInfoType::Undefined);
-    popup->SetData(std::move(info), isOrder);
+    return OpenPopup<LevelUpRewardPopup>(
+        Path, {.beforeShow = [hideOtherPopup](LevelUpRewardPopup& popup) { popup.SetHideOtherPopup(hideOtherPopup); },
+               .fill = [info = std::move(info), isOrder](LevelUpRewardPopup& popup) mutable { popup.SetData(std::move(info), isOrder); }});
 }
 
 void LevelUpRewardPopup::Awake() {
@@ -37,17 +37,17 @@ void LevelUpRewardPopup::Awake() {
 }
 
 void LevelUpRewardPopup::SetData(std::shared_ptr<const QARVO::StaticData::RewardInfo> info, bool isOrder) {
-    RewardPopupSteps::SetActive(_grLevel.Get(), false);
+    SetActive(_grLevel.Get(), false);
     _rewardInfo = std::move(info);
-    RewardPopupSteps::SetActive(_skipPanel.Get(), true);
-    RewardPopupSteps::SetActive(_rewardObject.Get(), false);
-    RewardPopupSteps::SetActive(CloseButton() ? &CloseButton()->Owner() : nullptr, false);
+    SetActive(_skipPanel.Get(), true);
+    SetActive(_rewardObject.Get(), false);
+    SetActive(CloseButton() ? &CloseButton()->Owner() : nullptr, false);
     SetSequence(isOrder);
 }
 
 void LevelUpRewardPopup::SetSequence(bool isOrder) {
-    RewardPopupSteps::SetActive(_grLevel.Get(), true);
-    RewardPopupSteps::SetActive(_rewardObject.Get(), true);
+    SetActive(_grLevel.Get(), true);
+    SetActive(_rewardObject.Get(), true);
     if (QvText* level = _level.Get()) level->SetText(Extensions::ToLevelString(MyInfo::Account ? MyInfo::Account->Level : 0));
     const auto& sounds = StaticInfo::Instance().UISoundInfo;
     UISoundHelper::PlayAndForget(sounds ? sounds->AccountLevelUpPopup : std::string());
@@ -65,15 +65,15 @@ void LevelUpRewardPopup::SetSequence(bool isOrder) {
 }
 
 void LevelUpRewardPopup::Revealed() {
-    RewardPopupSteps::SetActive(_skipPanel.Get(), false);
+    SetActive(_skipPanel.Get(), false);
     if (platform::RectTransform* layout = _layoutParent.Get()) platform::LayoutRebuilder::ForceRebuildLayoutImmediate(*layout);
-    RewardPopupSteps::SetActive(CloseButton() ? &CloseButton()->Owner() : nullptr, true);
+    SetActive(CloseButton() ? &CloseButton()->Owner() : nullptr, true);
 }
 
 void LevelUpRewardPopup::OnClick_SkipTweening() {
     if (RewardPopupSteps::IsPlaying(_sequence)) _sequence.Complete(true);
-    RewardPopupSteps::SetActive(_skipPanel.Get(), false);
-    RewardPopupSteps::SetActive(CloseButton() ? &CloseButton()->Owner() : nullptr, true);
+    SetActive(_skipPanel.Get(), false);
+    SetActive(CloseButton() ? &CloseButton()->Owner() : nullptr, true);
 }
 
 void LevelUpRewardPopup::Close() {

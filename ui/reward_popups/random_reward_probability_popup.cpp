@@ -4,6 +4,8 @@
 
 #include "data/store/static_info.h"
 #include "platform/ui/rect_transform.h"
+#include "ui/popup/popup_opening.h"
+#include "ui/popup/popup_row_fill.h"
 #include "ui/rewards/reward_neighbours.h"
 
 namespace UI {
@@ -13,19 +15,13 @@ void RandomRewardProbabilityPopup::Show(const QARVO::StaticData::RandomRewardInf
 }
 
 platform::Task<void> RandomRewardProbabilityPopup::Open(std::string randomRewardId) {
-    const platform::Ref<RandomRewardProbabilityPopup> popup = co_await CreateAsync<RandomRewardProbabilityPopup>(Path);
-    Instance = popup.Get();
-    if (!popup) co_return;
-    popup->OnShow(-1, false, TopInfoType::Undefined);
-    const auto& table = StaticInfo::Instance().RandomRewardInfo;
-    const QARVO::StaticData::RandomRewardInfo* info = table ? (*table)[randomRewardId] : nullptr;
-    if (info) {
-        popup->SetData(*info);
-    } else {
-        popup->Close();
-    }
-    QARVO::Hooks::CallHook("RewardNeighbours::ClearRandomRewardProbabilitySteps",
-                           QARVO::Common::UI::RewardNeighbours::Installed().ClearRandomRewardProbabilitySteps);
+    const auto fill = [fillWithRow = FillWithRow<RandomRewardProbabilityPopup>(&StaticInfo::RandomRewardInfo, std::move(randomRewardId))](
+                          RandomRewardProbabilityPopup& popup) {
+        fillWithRow(popup);
+        QARVO::Hooks::CallHook("RewardNeighbours::ClearRandomRewardProbabilitySteps",
+                               QARVO::Common::UI::RewardNeighbours::Installed().ClearRandomRewardProbabilitySteps);
+    };
+    return OpenPopup<RandomRewardProbabilityPopup>(Path, {.instance = &Instance, .fill = fill});
 }
 
 std::vector<const QARVO::StaticData::RandomItemSetInfo*> RandomRewardProbabilityPopup::Sorted(

@@ -4,9 +4,11 @@
 
 #include "data/store/static_info.h"
 #include "data/vocabulary/item_type_helper.h"
+#include "platform/scene/set_active.h"
 #include "platform/tween/tweens.h"
 #include "platform/tween/ui_tweens.h"
 #include "platform/ui/layout_rebuilder.h"
+#include "ui/popup/popup_opening.h"
 #include "ui/reward_popups/reward_popup_steps.h"
 #include "ui/rewards/reward_neighbours.h"
 #include "ui/widgets/ui_sound_helper.h"
@@ -33,11 +35,10 @@ void RewardPopup::Show(std::shared_ptr<const QARVO::StaticData::RewardInfo> info
 
 platform::Task<void> RewardPopup::Open(std::shared_ptr<const QARVO::StaticData::RewardInfo> info, bool hideOtherPopup, bool isOrder,
                                        bool useIncomeGold) {
-    const platform::Ref<RewardPopup> popup = co_await CreateAsync<RewardPopup>(Path);
-    if (!popup) co_return;
-    popup->SetHideOtherPopup(hideOtherPopup);
-    popup->OnShow(-1, false, TopInfoType::Undefined);
-    popup->SetData(std::move(info), isOrder, useIncomeGold);
+    return OpenPopup<RewardPopup>(Path, {.beforeShow = [hideOtherPopup](RewardPopup& popup) { popup.SetHideOtherPopup(hideOtherPopup); },
+                                         .fill = [info = std::move(info), isOrder, useIncomeGold](RewardPopup& popup) mutable {
+                                             popup.SetData(std::move(info), isOrder, useIncomeGold);
+                                         }});
 }
 
 void RewardPopup::Awake() {
@@ -50,9 +51,9 @@ void RewardPopup::Awake() {
 void RewardPopup::SetData(std::shared_ptr<const QARVO::StaticData::RewardInfo> info, bool isOrder, bool useIncomeGold) {
     _rewardInfo = std::move(info);
     _useIncomeGold = useIncomeGold;
-    RewardPopupSteps::SetActive(_skipPanel.Get(), true);
-    RewardPopupSteps::SetActive(_rewardObject.Get(), false);
-    RewardPopupSteps::SetActive(ObjectOf(CloseButton()), false);
+    SetActive(_skipPanel.Get(), true);
+    SetActive(_rewardObject.Get(), false);
+    SetActive(ObjectOf(CloseButton()), false);
     _rewardTime = 0;
     if (platform::Animator* animator = _animator.Get()) {
         if (const auto lengths = animator->ClipLengths()) {
@@ -66,7 +67,7 @@ void RewardPopup::SetSequence(bool isOrder) {
     if (platform::Animator* animator = _animator.Get()) animator->Play("Play", 0);
     UISoundHelper::PlayAndForget(UiSound(&UISoundInfo::RewardPopup));
     _sequence = platform::NewSequence();
-    _sequence.AppendCallback([this] { RewardPopupSteps::SetActive(_rewardObject.Get(), true); });
+    _sequence.AppendCallback([this] { SetActive(_rewardObject.Get(), true); });
     _sequence.AppendInterval(_rewardTime);
     if (RewardItemContainer* container = _rewardContainer.Get(); container && _rewardInfo) {
         platform::Sequence reveal = container->GetSequence(*_rewardInfo, isOrder, false, _useIncomeGold);
@@ -82,9 +83,9 @@ void RewardPopup::SetSequence(bool isOrder) {
 }
 
 void RewardPopup::Revealed() {
-    RewardPopupSteps::SetActive(_skipPanel.Get(), false);
+    SetActive(_skipPanel.Get(), false);
     if (platform::RectTransform* layout = _layoutParent.Get()) platform::LayoutRebuilder::ForceRebuildLayoutImmediate(*layout);
-    RewardPopupSteps::SetActive(ObjectOf(CloseButton()), true);
+    SetActive(ObjectOf(CloseButton()), true);
 }
 
 void RewardPopup::OnClick_SkipTweening() {
@@ -92,8 +93,8 @@ void RewardPopup::OnClick_SkipTweening() {
         if (platform::Animator* animator = _animator.Get()) animator->Play("End", 0);
         _sequence.Complete(true);
     }
-    RewardPopupSteps::SetActive(_skipPanel.Get(), false);
-    RewardPopupSteps::SetActive(ObjectOf(CloseButton()), true);
+    SetActive(_skipPanel.Get(), false);
+    SetActive(ObjectOf(CloseButton()), true);
 }
 
 void RewardPopup::Close() {

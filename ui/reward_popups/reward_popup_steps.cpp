@@ -25,8 +25,4 @@ void RewardPopupSteps::SendRewardEnd(const std::shared_ptr<const QARVO::StaticDa
     QARVO::EventDisp::EventDispatcher::Instance().SendMessage(QARVO::EventDisp::EventDpType::OnRewardEnd, param);
 }
 
-void RewardPopupSteps::SetActive(platform::SceneObject* object, bool active) {
-    if (object) object->SetActive(active);
-}
-
 }  // namespace UI

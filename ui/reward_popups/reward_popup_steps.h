@@ -15,8 +15,6 @@ struct RewardPopupSteps {
     // The automatic rank-up check and the quest badges (and the bag badge when asked) before a close.
     static void BeforeClose(bool refreshBag);
     static void SendRewardEnd(const std::shared_ptr<const QARVO::StaticData::RewardInfo>& info, bool useIncomeGold);
-    // Shows or hides an object; nullptr is ignored.
-    static void SetActive(platform::SceneObject* object, bool active);
 };
 
 }  // namespace UI

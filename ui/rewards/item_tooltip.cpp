@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/ui/layout_rebuilder.h"
+#include "ui/popup/popup_opening.h"
 #include "ui/rewards/reward_neighbours.h"
 
 namespace QARVO::Common::UI {
@@ -20,14 +21,17 @@ int32_t ItemTooltip::OrderAboveTop() {
 }
 
 platform::Task<void> ItemTooltip::Open(Param param, std::string path, std::function<void()> onClose) {
-    const platform::Ref<ItemTooltip> popup = co_await CreateAsync<ItemTooltip>(path);
-    if (!popup) co_return;
-    popup->OnCloseEvent = std::move(onClose);
-    popup->SetFullPopup(param.IsFullPopup);
-    popup->SetShowLobby(param.ShowLobby);
-    popup->OnShow(OrderAboveTop(), false, TopInfoType::Undefined);
-    popup->SetData(std::move(param));
-    QARVO::Hooks::CallHook("RewardNeighbours::ClearItemToolTipButtonSteps", RewardNeighbours::Installed().ClearItemToolTipButtonSteps);
+    auto flags = [onClose = std::move(onClose), isFullPopup = param.IsFullPopup, showLobby = param.ShowLobby](ItemTooltip& popup) mutable {
+        popup.OnCloseEvent = std::move(onClose);
+        popup.SetFullPopup(isFullPopup);
+        popup.SetShowLobby(showLobby);
+    };
+    auto fill = [param = std::move(param)](ItemTooltip& popup) mutable {
+        popup.SetData(std::move(param));
+        QARVO::Hooks::CallHook("RewardNeighbours::ClearItemToolTipButtonSteps", RewardNeighbours::Installed().ClearItemToolTipButtonSteps);
+    };
+    return ::UI::OpenPopup<ItemTooltip>(std::move(path),
+                                        {.beforeShow = std::move(flags), .sortingOrder = OrderAboveTop, .fill = std::move(fill)});
 }
 
 void ItemTooltip::Awake() {

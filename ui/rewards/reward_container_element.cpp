@@ -1,14 +1,11 @@
 #include "ui/rewards/reward_container_element.h"
 
 #include "data/vocabulary/item_type_helper.h"
+#include "platform/scene/set_active.h"
 #include "platform/tween/transform_tweens.h"
 
 namespace QARVO::Common::UI {
 namespace {
-
-void SetActive(const platform::Ref<platform::SceneObject>& object, bool active) {
-    if (platform::SceneObject* target = object.Get()) target->SetActive(active);
-}
 
 int32_t GradeNumber(::Grade grade) { return static_cast<int32_t>(grade); }
 

@@ -12,6 +12,7 @@
 #include "data/vocabulary/row_contracts.h"
 #include "foundation/extensions/number_text.h"
 #include "foundation/locale/code_locale_manager.h"
+#include "platform/scene/set_active.h"
 #include "platform/ui/rect_transform.h"
 #include "player/helpers/money_type_helper.h"
 #include "player/monthly_pass/monthly_fee_helper.h"
@@ -24,10 +25,6 @@ namespace {
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
-}
-
-void SetActive(const platform::Ref<platform::SceneObject>& object, bool active) {
-    if (platform::SceneObject* target = object.Get()) target->SetActive(active);
 }
 
 }  // namespace

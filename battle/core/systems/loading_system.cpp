@@ -18,6 +18,7 @@
 #include "foundation/event_disp/params/battle_flow_params.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/async/settled.h"
+#include "platform/core/exception_message.h"
 #include "platform/core/log.h"
 #include "player/my_info/my_info.h"
 
@@ -30,16 +31,6 @@ constexpr const char* kTriggerKeys[] = {"area_circle", "area_square", "projectil
 
 int32_t PoolReserve(const ::MonsterData& monster) {
     return monster.Type == MonsterType::Boss || monster.Type == MonsterType::Raid ? 1 : 20;
-}
-
-std::string FailureText(const std::exception_ptr& failure) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& error) {
-        return error.what();
-    } catch (...) {
-        return "unknown failure";
-    }
 }
 
 }  // namespace
@@ -169,7 +160,7 @@ platform::Task<void> LoadingSystem::StartGameAndFinish() {
         co_await platform::Settled(start);
         if (world.expired()) co_return;
         if (!start.IsCompletedSuccessfully()) {
-            platform::Log::Error("The game start of " + _mapDetailId + " failed (" + FailureText(start.Exception()) +
+            platform::Log::Error("The game start of " + _mapDetailId + " failed (" + platform::ExceptionMessage(start.Exception()) +
                                  "); loading ends all the same");
         }
     }

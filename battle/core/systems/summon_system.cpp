@@ -35,22 +35,13 @@
 #include "platform/async/fire_and_forget.h"
 #include "platform/async/settled.h"
 #include "platform/core/enum_reflection.h"
+#include "platform/core/exception_message.h"
 #include "platform/core/log.h"
 #include "platform/physics/physics_world.h"
 #include "platform/scene/scene_object.h"
 
 namespace QARVO::Play::GSystem {
 namespace {
-
-std::string Describe(const std::exception_ptr& failure) {
-    try {
-        if (failure) std::rethrow_exception(failure);
-    } catch (const std::exception& error) {
-        return error.what();
-    } catch (...) {
-    }
-    return "an unknown failure";
-}
 
 void PutOnLayer(platform::SceneObject& object, int layer) {
     if (object.Layer() != layer) object.SetLayer(layer);
@@ -160,7 +151,7 @@ platform::Task<ActorEntity*> SummonSystem::SpawnInternal(int32_t serial, std::st
     if (alive.expired()) co_return nullptr;
     if (!attach.IsCompletedSuccessfully()) {
         platform::Log::Error("the spawn of " + TemplateName(actorType, id) + " (serial " + std::to_string(serial) +
-                             ") failed while attaching its scene object: " + Describe(attach.Exception()));
+                             ") failed while attaching its scene object: " + platform::ExceptionMessage(attach.Exception()));
         ReturnObject(*actor);
         _actorSystem->CancelReservedActor(actor);
         co_return nullptr;

@@ -16,6 +16,7 @@
 #include "foundation/extensions/number_text.h"
 #include "foundation/locale/code_locale_manager.h"
 #include "foundation/random/thread_local_random.h"
+#include "platform/scene/set_active.h"
 #include "platform/tween/tweens.h"
 #include "platform/tween/ui_tweens.h"
 #include "platform/ui/layout_rebuilder.h"
@@ -27,6 +28,7 @@
 #include "services/ingame/game_result.h"
 #include "ui/helpers/ui_extension_method.h"
 #include "ui/lobby_common/system_message_panel.h"
+#include "ui/popup/popup_opening.h"
 #include "ui/sprites/constant.h"
 #include "ui/visual/color_constant.h"
 #include "ui/widgets/ui_sound_helper.h"
@@ -45,15 +47,6 @@ constexpr int32_t kHintCount = 7;
 void PlaySound(std::string UISoundInfo::*sound) {
     const auto& sounds = StaticInfo::Instance().UISoundInfo;
     if (sounds) UI::UISoundHelper::PlayAndForget((*sounds).*sound);
-}
-
-void SetActive(platform::SceneObject* object, bool active) {
-    if (object) object->SetActive(active);
-}
-
-template <class C>
-void SetActive(const platform::Ref<C>& component, bool active) {
-    if (C* found = component.Get()) found->Owner().SetActive(active);
 }
 
 void SetGroup(platform::CanvasGroup* group, float alpha, bool interactable) {
@@ -84,10 +77,8 @@ void GameResultPopup::Show(std::shared_ptr<EventDisp::GameResultParam> param) {
 }
 
 platform::Task<void> GameResultPopup::Open(std::shared_ptr<EventDisp::GameResultParam> param) {
-    const platform::Ref<GameResultPopup> popup = co_await CreateAsync<GameResultPopup>(Path);
-    if (!popup) co_return;
-    popup->OnShow(-1, false, TopInfoType::Undefined);
-    popup->SetData(std::move(param));
+    return UI::OpenPopup<GameResultPopup>(
+        Path, {.fill = [param = std::move(param)](GameResultPopup& popup) mutable { popup.SetData(std::move(param)); }});
 }
 
 void GameResultPopup::Start() {

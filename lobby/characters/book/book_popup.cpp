@@ -1,6 +1,7 @@
 #include "lobby/characters/book/book_popup.h"
 
 #include "platform/async/fire_and_forget.h"
+#include "ui/popup/popup_opening.h"
 
 namespace QARVO::Lobby::Book {
 
@@ -10,10 +11,7 @@ using QARVO::EventDisp::EventHandlerList;
 void BookPopup::Show() { platform::FireAndForget(Open(), "collection book"); }
 
 platform::Task<void> BookPopup::Open() {
-    const platform::Ref<BookPopup> popup = co_await CreateAsync<BookPopup>(Key);
-    if (!popup) co_return;
-    popup->OnShow(-1, false, TopInfoType::Undefined);
-    popup->Init(BookCategoryType::Character);
+    return UI::OpenPopup<BookPopup>(Key, {.fill = [](BookPopup& popup) { popup.Init(BookCategoryType::Character); }});
 }
 
 const EventHandlerList& BookPopup::Handlers() const {

@@ -3,19 +3,13 @@
 #include <utility>
 
 #include "foundation/extensions/number_text.h"
+#include "platform/scene/set_active.h"
 #include "player/db/character.h"
 #include "player/my_info/my_info.h"
 #include "ui/sprites/constant.h"
 #include "ui/visual/color_constant.h"
 
 namespace QARVO::Lobby::Book {
-namespace {
-
-void SetActive(platform::SceneObject* object, bool active) {
-    if (object) object->SetActive(active);
-}
-
-}  // namespace
 
 void CharacterBookSlotElement::Awake() {
     if (platform::Button* button = _bt.Get()) button->onClick.AddListener([this] { OnClick_Slot(); });

@@ -12,6 +12,7 @@
 #include "foundation/extensions/number_text.h"
 #include "foundation/extensions/rich_text.h"
 #include "foundation/locale/code_locale_manager.h"
+#include "platform/scene/set_active.h"
 #include "platform/ui/layout_rebuilder.h"
 #include "player/growth/enhance_helper.h"
 #include "player/growth/equipment_helper.h"
@@ -30,15 +31,6 @@ constexpr size_t kSubStatRows = 4;
 constexpr platform::Color kShortColor{1, 0, 0, 1};
 // The icons of the four option rows of parts and relics, by the grade family that opens each.
 constexpr ::Grade kOptionRowGrades[kSubStatRows] = {::Grade::Rare, ::Grade::Epic, ::Grade::Unique, ::Grade::Legend};
-
-void SetActive(const platform::Ref<platform::SceneObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
-
-template <class T>
-void SetActive(const platform::Ref<T>& component, bool active) {
-    if (component) component->Owner().SetActive(active);
-}
 
 // "owned/needed" in the short money form, red when owned falls short.
 void SetCost(QvText* text, int64_t owned, int64_t needed) {

@@ -4,6 +4,7 @@
 
 #include "platform/async/fire_and_forget.h"
 #include "platform/ui/layout_rebuilder.h"
+#include "ui/popup/popup_opening.h"
 
 namespace QARVO::Lobby::Equipments {
 
@@ -12,13 +13,13 @@ using QARVO::Common::UI::ItemTooltip;
 template <class TItem>
 platform::Task<void> EquipmentDescTooltip::Open(std::shared_ptr<TItem> item, platform::Ref<platform::SceneObject> target,
                                                 bool isFullPopup, bool showLobby) {
-    platform::Task<platform::Ref<EquipmentDescTooltip>> creating = CreateAsync<EquipmentDescTooltip>(Path);
-    const platform::Ref<EquipmentDescTooltip> popup = co_await creating;
-    if (!popup) co_return;
-    popup->SetFullPopup(isFullPopup);
-    popup->SetShowLobby(showLobby);
-    popup->OnShow(ItemTooltip::OrderAboveTop(), false, TopInfoType::Undefined);
-    popup->SetData(std::move(item), target.Get());
+    auto flags = [isFullPopup, showLobby](EquipmentDescTooltip& popup) {
+        popup.SetFullPopup(isFullPopup);
+        popup.SetShowLobby(showLobby);
+    };
+    auto fill = [item = std::move(item), target](EquipmentDescTooltip& popup) mutable { popup.SetData(std::move(item), target.Get()); };
+    return UI::OpenPopup<EquipmentDescTooltip>(
+        Path, {.beforeShow = std::move(flags), .sortingOrder = ItemTooltip::OrderAboveTop, .fill = std::move(fill)});
 }
 
 void EquipmentDescTooltip::Show(std::shared_ptr<Model::DB::Equipment> selectedParts, platform::SceneObject* target, bool isFullPopup,

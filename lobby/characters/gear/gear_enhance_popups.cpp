@@ -4,23 +4,21 @@
 
 #include "lobby/shell/tutorial/tutorial_manager.h"
 #include "platform/async/fire_and_forget.h"
+#include "ui/popup/popup_opening.h"
 
 namespace QARVO::Lobby::Gear {
 namespace {
 
 template <class TPopup>
 platform::Task<void> Open(EnhanceType enhanceType) {
-    platform::Task<platform::Ref<TPopup>> creating = ::UI::BasePopup::CreateAsync<TPopup>(TPopup::Key);
-    const platform::Ref<TPopup> popup = co_await creating;
-    if (!popup) co_return;
     // The parts popup shows before it fills, so that its rank-up tutorial finds the list shown.
     if constexpr (std::is_same_v<TPopup, Equipments::EquipmentEnhancePopup>) {
-        popup->OnShow(-1, false, TopInfoType::Undefined);
-        popup->SetData(enhanceType);
-        TutorialManager::StartSubTutorial(SubTutorialType::PartsRankUp);
+        return ::UI::OpenPopup<TPopup>(TPopup::Key, {.fill = [enhanceType](TPopup& popup) {
+                                                        popup.SetData(enhanceType);
+                                                        TutorialManager::StartSubTutorial(SubTutorialType::PartsRankUp);
+                                                    }});
     } else {
-        popup->SetPanel(enhanceType, true);
-        popup->OnShow(-1, false, TopInfoType::Undefined);
+        return ::UI::OpenPopup<TPopup>(TPopup::Key, {.beforeShow = [enhanceType](TPopup& popup) { popup.SetPanel(enhanceType, true); }});
     }
 }
 

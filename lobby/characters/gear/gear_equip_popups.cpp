@@ -4,6 +4,7 @@
 
 #include "lobby/shell/tutorial/tutorial_manager.h"
 #include "platform/async/fire_and_forget.h"
+#include "ui/popup/popup_opening.h"
 
 namespace QARVO::Lobby::Gear {
 namespace {
@@ -20,12 +21,10 @@ void TutorialsOnOpen(Relics::RelicEquipPopup&) {}
 
 template <class TPopup>
 platform::Task<void> Open(CharacterRef character) {
-    platform::Task<platform::Ref<TPopup>> creating = ::UI::BasePopup::CreateAsync<TPopup>(TPopup::Key);
-    const platform::Ref<TPopup> popup = co_await creating;
-    if (!popup) co_return;
-    popup->OnShow(-1, false, TopInfoType::Undefined);
-    popup->SetData(character, true);
-    TutorialsOnOpen(*popup);
+    return ::UI::OpenPopup<TPopup>(TPopup::Key, {.fill = [character = std::move(character)](TPopup& popup) {
+                                                    popup.SetData(character, true);
+                                                    TutorialsOnOpen(popup);
+                                                }});
 }
 
 template <class TPopup>

@@ -2,19 +2,13 @@
 
 #include <utility>
 
+#include "platform/scene/set_active.h"
 #include "player/db/character.h"
 #include "player/my_info/my_info.h"
 #include "ui/sprites/constant.h"
 #include "ui/visual/color_constant.h"
 
 namespace QARVO::Lobby::CharacterPanel::Info {
-namespace {
-
-void SetActive(platform::SceneObject* object, bool active) {
-    if (object) object->SetActive(active);
-}
-
-}  // namespace
 
 void CharacterInfoMIniSlot::Awake() {
     if (platform::Button* button = _button.Get()) button->onClick.AddListener([this] { OnClick(); });

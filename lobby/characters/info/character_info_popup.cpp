@@ -23,6 +23,7 @@
 #include "player/my_info/my_info.h"
 #include "services/neighbours/service_neighbours.h"
 #include "ui/helpers/shortcut_screens.h"
+#include "ui/popup/popup_opening.h"
 #include "ui/widgets/gray_extension.h"
 #include "ui/widgets/ui_sound_helper.h"
 
@@ -56,11 +57,11 @@ void CharacterInfoPopup::Show(CharacterSlotType selectedSlot, std::string charac
 }
 
 platform::Task<void> CharacterInfoPopup::Open(CharacterSlotType selectedSlot, std::string characterId) {
-    const platform::Ref<CharacterInfoPopup> popup = co_await CreateAsync<CharacterInfoPopup>(Key);
-    if (!popup) co_return;
-    popup->OnShow(-1, false, TopInfoHelper::CharacterTopInfo);
-    popup->SetData(selectedSlot, characterId);
-    TutorialManager::StartSubTutorial(SubTutorialType::CharacterLevelUp);
+    return UI::OpenPopup<CharacterInfoPopup>(Key, {.topInfo = TopInfoHelper::CharacterTopInfo,
+                                                  .fill = [selectedSlot, characterId = std::move(characterId)](CharacterInfoPopup& popup) {
+                                                      popup.SetData(selectedSlot, characterId);
+                                                      TutorialManager::StartSubTutorial(SubTutorialType::CharacterLevelUp);
+                                                  }});
 }
 
 void CharacterInfoPopup::Start() {

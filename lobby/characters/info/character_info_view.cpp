@@ -16,6 +16,7 @@
 #include "lobby/characters/info/character_skill_slots.h"
 #include "lobby/shell/tutorial/tutorial_manager.h"
 #include "platform/core/enum_reflection.h"
+#include "platform/scene/set_active.h"
 #include "player/db/character.h"
 #include "ui/helpers/tooltip_helper.h"
 #include "ui/lobby_common/system_message_panel.h"
@@ -32,15 +33,6 @@ constexpr uint8_t kTopRank = 6;
 
 void Toast(CodeLocale code) {
     if (auto* panel = Common::SystemMessagePanel::Instance()) panel->PushMessage(code);
-}
-
-void SetActive(platform::SceneObject* object, bool active) {
-    if (object) object->SetActive(active);
-}
-
-template <class T>
-void SetActive(const platform::Ref<T>& component, bool active) {
-    if (T* live = component.Get()) live->Owner().SetActive(active);
 }
 
 // The level cap a rank has, 10 when the design gives it none.

@@ -12,6 +12,7 @@
 #include "platform/ui/layout_rebuilder.h"
 #include "platform/ui/rect_transform.h"
 #include "player/db/character.h"
+#include "ui/popup/popup_opening.h"
 #include "ui/sprites/constant.h"
 
 namespace QARVO::Lobby::CharacterPanel::Info {
@@ -28,10 +29,8 @@ void CharacterRankUpPopup::Show(std::shared_ptr<QARVO::Model::DB::Character> cha
 }
 
 platform::Task<void> CharacterRankUpPopup::Open(std::shared_ptr<QARVO::Model::DB::Character> character) {
-    const platform::Ref<CharacterRankUpPopup> popup = co_await CreateAsync<CharacterRankUpPopup>(Key);
-    if (!popup) co_return;
-    popup->OnShow(-1, false, TopInfoType::Undefined);
-    popup->SetData(std::move(character));
+    return UI::OpenPopup<CharacterRankUpPopup>(
+        Key, {.fill = [character = std::move(character)](CharacterRankUpPopup& popup) mutable { popup.SetData(std::move(character)); }});
 }
 
 void CharacterRankUpPopup::Start() {

@@ -10,6 +10,7 @@
 #include "platform/tween/ui_tweens.h"
 #include "player/db/character.h"
 #include "ui/network_lock.h"
+#include "ui/popup/popup_opening.h"
 #include "ui/sprites/constant.h"
 
 namespace QARVO::Lobby::CharacterPanel::Info {
@@ -21,14 +22,11 @@ void CharacterUnlockPopup::Show(std::shared_ptr<QARVO::Model::DB::Character> cha
 
 platform::Task<void> CharacterUnlockPopup::Open(std::shared_ptr<QARVO::Model::DB::Character> character) {
     NetworkLock::Show();
-    platform::Task<platform::Ref<CharacterUnlockPopup>> creating = CreateAsync<CharacterUnlockPopup>(Key);
-    co_await platform::Settled(creating);
-    NetworkLock::Close();
-    if (!creating.IsCompletedSuccessfully()) co_return;
-    const platform::Ref<CharacterUnlockPopup> popup = creating.Result();
-    if (!popup) co_return;
-    popup->OnShow(-1, false, TopInfoType::Undefined);
-    popup->SetData(std::move(character));
+    platform::Task<platform::Ref<CharacterUnlockPopup>> opening = UI::OpenPopup<CharacterUnlockPopup>(
+        Key, {.loaded = [] { NetworkLock::Close(); },
+              .fill = [character = std::move(character)](CharacterUnlockPopup& popup) mutable { popup.SetData(std::move(character)); }});
+    // A template that fails to load opens nothing, and says nothing more.
+    co_await platform::Settled(opening);
 }
 
 void CharacterUnlockPopup::Awake() {

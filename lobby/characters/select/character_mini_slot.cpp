@@ -2,17 +2,11 @@
 
 #include <utility>
 
+#include "platform/scene/set_active.h"
 #include "player/db/character.h"
 #include "player/my_info/my_info.h"
 #include "ui/sprites/constant.h"
 
-namespace {
-
-void SetActive(platform::SceneObject* object, bool active) {
-    if (object) object->SetActive(active);
-}
-
-}  // namespace
 
 void CharacterMiniSlot::Awake() {
     if (platform::Button* button = _button.Get()) button->onClick.AddListener([this] { OnClick_Slot(); });

@@ -11,6 +11,7 @@
 #include "lobby/characters/info/character_info_popup.h"
 #include "lobby/shell/common/character_stat_manager.h"
 #include "platform/format/format.h"
+#include "platform/scene/set_active.h"
 #include "player/db/character.h"
 #include "player/my_info/my_info.h"
 #include "ui/sprites/constant.h"
@@ -19,15 +20,6 @@
 namespace QARVO::Lobby::CharacterPanel::Select {
 namespace {
 
-
-void SetActive(platform::SceneObject* object, bool active) {
-    if (object) object->SetActive(active);
-}
-
-template <class T>
-void SetActive(const platform::Ref<T>& component, bool active) {
-    if (T* live = component.Get()) live->Owner().SetActive(active);
-}
 
 platform::Color GlowOf(const CharacterData& record) {
     const auto& glow = record.BackGlowColor;

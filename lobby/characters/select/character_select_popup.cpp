@@ -8,6 +8,7 @@
 #include "platform/async/fire_and_forget.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/layout_rebuilder.h"
+#include "ui/popup/popup_opening.h"
 
 namespace QARVO::Lobby::CharacterPanel::Select {
 
@@ -16,11 +17,12 @@ void CharacterSelectPopup::Show(CharacterSelectType selectType, std::string sele
 }
 
 platform::Task<void> CharacterSelectPopup::Open(CharacterSelectType selectType, std::string selectedCharacterId, Action onClick) {
-    const platform::Ref<CharacterSelectPopup> popup = co_await CreateAsync<CharacterSelectPopup>(Key);
-    if (!popup) co_return;
-    popup->OnShow(-1, false, TopInfoType::Undefined);
-    popup->SetData(selectType, std::move(selectedCharacterId), std::move(onClick), CharacterListOrder::kAll);
-    TutorialManager::ClearSubStep("CharacterSelectInPartsEquip_CharacterButton", true);
+    auto fill = [selectType, selectedCharacterId = std::move(selectedCharacterId),
+                 onClick = std::move(onClick)](CharacterSelectPopup& popup) mutable {
+        popup.SetData(selectType, std::move(selectedCharacterId), std::move(onClick), CharacterListOrder::kAll);
+        TutorialManager::ClearSubStep("CharacterSelectInPartsEquip_CharacterButton", true);
+    };
+    return UI::OpenPopup<CharacterSelectPopup>(Key, {.fill = std::move(fill)});
 }
 
 void CharacterSelectPopup::Start() {

@@ -16,6 +16,7 @@
 #include "player/db/character.h"
 #include "player/my_info/my_info.h"
 #include "ui/lobby_common/system_message_panel.h"
+#include "ui/popup/popup_opening.h"
 
 namespace QARVO::Lobby::CharacterPanel::Select {
 namespace {
@@ -38,11 +39,10 @@ void ShowModeLook(UI::QvButton* button, bool selected) {
 void CharacterSetupPopup::Show() { platform::FireAndForget(Open(), "character setup popup"); }
 
 platform::Task<void> CharacterSetupPopup::Open() {
-    const platform::Ref<CharacterSetupPopup> popup = co_await CreateAsync<CharacterSetupPopup>(Key);
-    if (!popup) co_return;
-    popup->OnShow(-1, false, TopInfoType::Undefined);
-    popup->SetData(CharacterListOrder::kAll);
-    TutorialManager::ClearStep(TutorialStepHelper::CharacterSetupPopup(), true);
+    return UI::OpenPopup<CharacterSetupPopup>(Key, {.fill = [](CharacterSetupPopup& popup) {
+                                                  popup.SetData(CharacterListOrder::kAll);
+                                                  TutorialManager::ClearStep(TutorialStepHelper::CharacterSetupPopup(), true);
+                                              }});
 }
 
 void CharacterSetupPopup::Start() {

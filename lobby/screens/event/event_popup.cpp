@@ -14,6 +14,7 @@
 #include "platform/tween/tweens.h"
 #include "platform/ui/layout_rebuilder.h"
 #include "platform/ui/templates/ui_template.h"
+#include "ui/popup/popup_opening.h"
 #include "ui/sprites/constant.h"
 
 namespace QARVO::Lobby::Event {
@@ -31,16 +32,14 @@ void EventPopup::Show(const std::string& eventId, bool playAni, std::function<vo
 }
 
 platform::Task<void> EventPopup::Open(std::string eventId, bool playAni, std::function<void()> onClose) {
-    const platform::Ref<EventPopup> popup = co_await CreateAsync<EventPopup>(Key);
-    if (!popup) {
-        // Another popup was being made: whoever waits for this one to close decides again on a later
-        // frame instead of waiting for good (the lobby would never finish its entry).
-        if (onClose) platform::MainThread::Post(std::move(onClose));
-        co_return;
-    }
-    popup->OnCloseEvent = std::move(onClose);
-    popup->OnShow(-1, false, TopInfoType::Undefined);
-    popup->RefreshEventList(eventId, playAni);
+    // When another popup is being made, whoever waits for this one to close decides again on a later
+    // frame instead of waiting for good (the lobby would never finish its entry).
+    auto refused = [onClose] {
+        if (onClose) platform::MainThread::Post(onClose);
+    };
+    auto keepOnClose = [onClose](EventPopup& popup) mutable { popup.OnCloseEvent = std::move(onClose); };
+    auto fill = [eventId = std::move(eventId), playAni](EventPopup& popup) { popup.RefreshEventList(eventId, playAni); };
+    return UI::OpenPopup<EventPopup>(Key, {.refused = std::move(refused), .beforeShow = std::move(keepOnClose), .fill = std::move(fill)});
 }
 
 void EventPopup::Close() {

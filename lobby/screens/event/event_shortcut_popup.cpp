@@ -3,6 +3,8 @@
 #include "data/store/static_info.h"
 #include "foundation/extensions/scene_object_extensions.h"
 #include "platform/async/fire_and_forget.h"
+#include "ui/popup/popup_opening.h"
+#include "ui/popup/popup_row_fill.h"
 
 namespace QARVO::Lobby::Event {
 
@@ -26,17 +28,8 @@ void EventShortcutPopup::Show(const StaticData::EventInfo& eventInfo) {
 
 // The row is looked up again after the template load: the design tables may have been reloaded.
 platform::Task<void> EventShortcutPopup::Open(std::string eventId) {
-    const platform::Ref<EventShortcutPopup> popup = co_await CreateAsync<EventShortcutPopup>(Path);
-    Instance = popup.Get();
-    if (!popup) co_return;
-    popup->OnShow(-1, false, TopInfoType::Undefined);
-    const auto& table = StaticInfo::Instance().EventInfo;
-    const StaticData::EventInfo* eventInfo = table ? (*table)[eventId] : nullptr;
-    if (eventInfo) {
-        popup->SetData(*eventInfo);
-    } else {
-        popup->Close();
-    }
+    return UI::OpenPopup<EventShortcutPopup>(
+        Path, {.instance = &Instance, .fill = UI::FillWithRow<EventShortcutPopup>(&StaticInfo::EventInfo, std::move(eventId))});
 }
 
 void EventShortcutPopup::SetData(const StaticData::EventInfo& eventInfo) {

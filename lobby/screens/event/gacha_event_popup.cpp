@@ -13,6 +13,8 @@
 #include "platform/ui/layout_rebuilder.h"
 #include "player/db/consume.h"
 #include "player/my_info/my_info.h"
+#include "ui/popup/popup_opening.h"
+#include "ui/popup/popup_row_fill.h"
 #include "ui/reward_popups/random_reward_probability_popup.h"
 
 namespace QARVO::Lobby::Event {
@@ -22,16 +24,8 @@ void GachaEventPopup::Show(const StaticData::EventInfo& eventInfo) {
 }
 
 platform::Task<void> GachaEventPopup::Open(std::string eventId) {
-    const platform::Ref<GachaEventPopup> popup = co_await CreateAsync<GachaEventPopup>(Path_V1);
-    Instance = popup.Get();
-    if (!popup) co_return;
-    popup->OnShow(-1, false, TopInfoType::Undefined);
-    const auto& table = StaticInfo::Instance().EventInfo;
-    if (const StaticData::EventInfo* eventInfo = table ? (*table)[eventId] : nullptr) {
-        popup->SetData(*eventInfo);
-    } else {
-        popup->Close();
-    }
+    return UI::OpenPopup<GachaEventPopup>(
+        Path_V1, {.instance = &Instance, .fill = UI::FillWithRow<GachaEventPopup>(&StaticInfo::EventInfo, std::move(eventId))});
 }
 
 void GachaEventPopup::Awake() {

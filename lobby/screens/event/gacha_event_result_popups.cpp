@@ -6,7 +6,10 @@
 #include "data/vocabulary/item_type_helper.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/core/enum_reflection.h"
+#include "platform/scene/set_active.h"
 #include "platform/tween/tweens.h"
+#include "ui/popup/popup_opening.h"
+#include "ui/popup/popup_row_fill.h"
 #include "ui/reward_popups/reward_popup.h"
 
 namespace QARVO::Lobby::Event {
@@ -14,19 +17,6 @@ namespace {
 
 constexpr const char* kBeginState = "Begin";
 constexpr const char* kEndState = "End";
-
-const StaticData::GachaEventInfo* FindGacha(const std::string& id) {
-    const auto& table = StaticInfo::Instance().GachaEventInfo;
-    return table ? (*table)[id] : nullptr;
-}
-
-void SetActive(platform::SceneObject* object, bool active) {
-    if (object) object->SetActive(active);
-}
-
-void SetActive(platform::Button* button, bool active) {
-    if (button) button->Owner().SetActive(active);
-}
 
 void Play(platform::Animator* animator, const char* state) {
     if (animator) animator->Play(state);
@@ -55,15 +45,11 @@ void GachaEventV1ResultPopup::Show(const StaticData::GachaEventInfo& gachaEventI
 }
 
 platform::Task<void> GachaEventV1ResultPopup::Open(std::string gachaEventId, std::shared_ptr<StaticData::RewardInfo> rewardInfo) {
-    const platform::Ref<GachaEventV1ResultPopup> popup = co_await CreateAsync<GachaEventV1ResultPopup>(Path);
-    Instance = popup.Get();
-    if (!popup) co_return;
-    popup->OnShow(-1, false, TopInfoType::Undefined);
-    if (const StaticData::GachaEventInfo* gacha = FindGacha(gachaEventId)) {
-        popup->SetData(*gacha, std::move(rewardInfo));
-    } else {
-        popup->Close();
-    }
+    auto show = [rewardInfo = std::move(rewardInfo)](GachaEventV1ResultPopup& popup, const StaticData::GachaEventInfo& gacha) mutable {
+        popup.SetData(gacha, std::move(rewardInfo));
+    };
+    auto fill = UI::FillWithRow<GachaEventV1ResultPopup>(&StaticInfo::GachaEventInfo, std::move(gachaEventId), std::move(show));
+    return UI::OpenPopup<GachaEventV1ResultPopup>(Path, {.instance = &Instance, .fill = std::move(fill)});
 }
 
 void GachaEventV1ResultPopup::Awake() {
@@ -108,15 +94,11 @@ void GachaEventV2ResultPopup::Show(const StaticData::GachaEventInfo& gachaEventI
 }
 
 platform::Task<void> GachaEventV2ResultPopup::Open(std::string gachaEventId, std::shared_ptr<StaticData::RewardInfo> rewardInfo) {
-    const platform::Ref<GachaEventV2ResultPopup> popup = co_await CreateAsync<GachaEventV2ResultPopup>(Path);
-    Instance = popup.Get();
-    if (!popup) co_return;
-    popup->OnShow(-1, false, TopInfoType::Undefined);
-    if (const StaticData::GachaEventInfo* gacha = FindGacha(gachaEventId)) {
-        popup->SetData(*gacha, std::move(rewardInfo));
-    } else {
-        popup->Close();
-    }
+    auto show = [rewardInfo = std::move(rewardInfo)](GachaEventV2ResultPopup& popup, const StaticData::GachaEventInfo& gacha) mutable {
+        popup.SetData(gacha, std::move(rewardInfo));
+    };
+    auto fill = UI::FillWithRow<GachaEventV2ResultPopup>(&StaticInfo::GachaEventInfo, std::move(gachaEventId), std::move(show));
+    return UI::OpenPopup<GachaEventV2ResultPopup>(Path, {.instance = &Instance, .fill = std::move(fill)});
 }
 
 void GachaEventV2ResultPopup::Awake() {

@@ -16,6 +16,8 @@
 #include "player/db/progress.h"
 #include "player/db/progress_helper.h"
 #include "player/my_info/my_info.h"
+#include "ui/popup/popup_opening.h"
+#include "ui/popup/popup_row_fill.h"
 #include "ui/rewards/reward_element_helper.h"
 #include "ui/widgets/gray_extension.h"
 
@@ -77,16 +79,8 @@ void StackPointEventPopup::Show(const StaticData::EventInfo& eventInfo) {
 }
 
 platform::Task<void> StackPointEventPopup::Open(std::string eventId) {
-    const platform::Ref<StackPointEventPopup> popup = co_await CreateAsync<StackPointEventPopup>(Path);
-    Instance = popup.Get();
-    if (!popup) co_return;
-    popup->OnShow(-1, false, TopInfoType::Undefined);
-    const auto& table = StaticInfo::Instance().EventInfo;
-    if (const StaticData::EventInfo* eventInfo = table ? (*table)[eventId] : nullptr) {
-        popup->SetData(*eventInfo);
-    } else {
-        popup->Close();
-    }
+    return UI::OpenPopup<StackPointEventPopup>(
+        Path, {.instance = &Instance, .fill = UI::FillWithRow<StackPointEventPopup>(&StaticInfo::EventInfo, std::move(eventId))});
 }
 
 std::vector<StackPointData> StackPointEventPopup::StepsOf(const StaticData::EventInfo& eventInfo) {

@@ -26,6 +26,7 @@
 #include "lobby/shell/tutorial/tutorial_manager.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/async/settled.h"
+#include "platform/core/exception_message.h"
 #include "platform/core/log.h"
 #include "platform/datetime/time_span.h"
 #include "platform/scene/scene_object.h"
@@ -50,16 +51,6 @@ IShortcutScreens* Screens() {
     IShortcutScreens* screens = IShortcutScreens::Installed();
     if (!screens) platform::Log::Warning("No lobby screens are installed");
     return screens;
-}
-
-std::string FailureText(const std::exception_ptr& failure) {
-    try {
-        if (failure) std::rethrow_exception(failure);
-    } catch (const std::exception& error) {
-        return error.what();
-    } catch (...) {
-    }
-    return "unknown failure";
 }
 
 // Shows the network lock for its lifetime when asked to, and closes it however the scope ends.
@@ -87,7 +78,7 @@ platform::Task<bool> RunStep(const char* name, const Step& step) {
     auto running = step();
     co_await platform::Settled(running);
     if (!running.IsFaulted()) co_return true;
-    platform::Log::Warning(std::string("The lobby's daily ") + name + " failed: " + FailureText(running.Exception()));
+    platform::Log::Warning(std::string("The lobby's daily ") + name + " failed: " + platform::ExceptionMessage(running.Exception()));
     co_return false;
 }
 
@@ -198,7 +189,9 @@ platform::Task<void> LobbyMain::RefreshLobby() {
     auto season = steps.GetSeasonNumber(Clock().Local());
     co_await platform::Settled(season);
     if (!*alive) co_return;
-    if (season.IsFaulted()) platform::Log::Warning("The ranking season could not be read: " + FailureText(season.Exception()));
+    if (season.IsFaulted()) {
+        platform::Log::Warning("The ranking season could not be read: " + platform::ExceptionMessage(season.Exception()));
+    }
     else MyInfo::WeeklyRankingSeason = season.Result();
     auto refreshing = Refresh(true);
     co_await platform::Settled(refreshing);
@@ -245,7 +238,7 @@ platform::Task<void> LobbyMain::AttendThenShowPopups() {
     co_await platform::Settled(attending);
     if (!*alive) co_return;
     if (attending.IsFaulted()) {
-        platform::Log::Warning("The attendance check-in failed: " + FailureText(attending.Exception()));
+        platform::Log::Warning("The attendance check-in failed: " + platform::ExceptionMessage(attending.Exception()));
         CanShowAttendance = false;
         co_return;
     }
@@ -287,7 +280,7 @@ platform::Task<void> LobbyMain::ShowAccountLevelUp() {
     co_await platform::Settled(levelUp);
     if (!*alive) co_return;
     LevelUpPopupOpen = !levelUp.IsFaulted() && levelUp.Result();
-    if (levelUp.IsFaulted()) platform::Log::Warning("The account level-up failed: " + FailureText(levelUp.Exception()));
+    if (levelUp.IsFaulted()) platform::Log::Warning("The account level-up failed: " + platform::ExceptionMessage(levelUp.Exception()));
     if (!LevelUpPopupOpen) OnEnter(true);
 }
 

@@ -16,6 +16,7 @@
 #include "ui/helpers/shortcut_screens.h"
 #include "ui/helpers/ui_extension_method.h"
 #include "ui/lobby_common/system_message_panel.h"
+#include "ui/popup/popup_opening.h"
 #include "ui/widgets/ui_sound_helper.h"
 
 namespace QARVO::Lobby::Modes {
@@ -39,11 +40,11 @@ uint64_t ShownNumber(const std::string& text) {
 void ChallengeMapInfoPopup::Show(const StaticData::MapDetailInfo& stage) { platform::FireAndForget(Open(stage.Key()), "challenge stage popup"); }
 
 platform::Task<void> ChallengeMapInfoPopup::Open(std::string stageId) {
-    const platform::Ref<ChallengeMapInfoPopup> popup = co_await CreateAsync<ChallengeMapInfoPopup>(Path);
-    if (!popup) co_return;
-    popup->OnShow(-1, false, TopInfoType::Undefined);
-    const auto& table = StaticInfo::Instance().MapDetailInfo;
-    if (const StaticData::MapDetailInfo* stage = table ? (*table)[stageId] : nullptr) popup->SetData(*stage);
+    auto fill = [stageId = std::move(stageId)](ChallengeMapInfoPopup& popup) {
+        const auto& table = StaticInfo::Instance().MapDetailInfo;
+        if (const StaticData::MapDetailInfo* stage = table ? (*table)[stageId] : nullptr) popup.SetData(*stage);
+    };
+    return UI::OpenPopup<ChallengeMapInfoPopup>(Path, {.fill = std::move(fill)});
 }
 
 const QARVO::EventDisp::EventHandlerList& ChallengeMapInfoPopup::Handlers() const {

@@ -10,6 +10,7 @@
 #include "platform/tween/transform_tweens.h"
 #include "platform/tween/tweens.h"
 #include "player/my_info/my_info.h"
+#include "ui/popup/popup_opening.h"
 #include "ui/sprites/constant.h"
 
 namespace QARVO::Lobby::Modes {
@@ -17,11 +18,9 @@ namespace QARVO::Lobby::Modes {
 void ChallengeSelectPopup::Show() { platform::FireAndForget(Open(), "challenge select popup"); }
 
 platform::Task<void> ChallengeSelectPopup::Open() {
-    const platform::Ref<ChallengeSelectPopup> popup = co_await CreateAsync<ChallengeSelectPopup>(Key);
-    if (!popup) co_return;
-    popup->SetData();
-    popup->OnShow(-1, false, TopInfoType::Undefined);
-    TutorialManager::StartSubTutorial(SubTutorialType::ChallengeOpen);
+    return UI::OpenPopup<ChallengeSelectPopup>(
+        Key, {.beforeShow = [](ChallengeSelectPopup& popup) { popup.SetData(); },
+              .fill = [](ChallengeSelectPopup&) { TutorialManager::StartSubTutorial(SubTutorialType::ChallengeOpen); }});
 }
 
 const QARVO::EventDisp::EventHandlerList& ChallengeSelectPopup::Handlers() const {

@@ -14,6 +14,7 @@
 #include "player/helpers/map_group_type_helper.h"
 #include "player/my_info/my_info.h"
 #include "ui/lobby_common/system_message_panel.h"
+#include "ui/popup/popup_opening.h"
 #include "ui/reward_popups/random_reward_probability_popup.h"
 #include "ui/rewards/reward_element_helper.h"
 #include "ui/sprites/constant.h"
@@ -39,12 +40,8 @@ const StaticData::RandomRewardInfo* RandomBox(const std::string& key) {
 }
 
 template <class Popup>
-platform::Task<bool> OpenSelect(const char* key) {
-    const platform::Ref<Popup> popup = co_await UI::BasePopup::CreateAsync<Popup>(key);
-    if (!popup) co_return false;
-    popup->OnShow(-1, false, TopInfoType::Undefined);
-    popup->SetData(true);
-    co_return true;
+platform::Task<platform::Ref<Popup>> OpenSelect(const char* key) {
+    return UI::OpenPopup<Popup>(key, {.fill = [](Popup& popup) { popup.SetData(true); }});
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "player/map_entry/map_helper.h"
 #include "player/my_info/my_info.h"
 #include "ui/helpers/shortcut_screens.h"
+#include "ui/popup/popup_opening.h"
 #include "ui/popup/touch_action.h"
 #include "ui/sprites/constant.h"
 
@@ -35,23 +36,33 @@ int32_t HeldCount(const std::string& itemId) {
     return held && *held ? (*held)->Count : 0;
 }
 
+const StaticData::MapDetailInfo* FindStage(const std::string& stageId) {
+    const auto& table = StaticInfo::Instance().MapDetailInfo;
+    return table ? (*table)[stageId] : nullptr;
+}
+
 }  // namespace
 
 void MapInfoPopup::Show(const StaticData::MapDetailInfo& mapDetailInfo, bool isShowLobby) {
     platform::FireAndForget(Open(mapDetailInfo.Key(), isShowLobby), "stage popup");
 }
 
+// The stage's group chooses the top bar before the popup shows; the row itself is looked up again
+// once the popup is open, as the design tables may have been reloaded while its template loaded.
 platform::Task<void> MapInfoPopup::Open(std::string stageId, bool isShowLobby) {
-    const platform::Ref<MapInfoPopup> popup = co_await CreateAsync<MapInfoPopup>(Path);
-    if (!popup) co_return;
-    const auto& table = StaticInfo::Instance().MapDetailInfo;
-    const StaticData::MapDetailInfo* stage = table ? (*table)[stageId] : nullptr;
-    popup->SetShowLobby(isShowLobby);
+    const StaticData::MapDetailInfo* stage = FindStage(stageId);
     const ::MapGroupType main = stage ? MapGroupTypeHelper::GetMainGroupType(stage->GroupType) : ::MapGroupType::Undefined;
-    popup->OnShow(-1, false, main == ::MapGroupType::Sanctuary ? TopInfoHelper::CharacterTopInfo : TopInfoType::Undefined);
-    if (!stage) co_return;
-    popup->SetData(*stage);
-    if (main == ::MapGroupType::Chapter) TutorialManager::StartSubTutorial(SubTutorialType::ChapterAutoPlay);
+    // A sanctuary shows the character's soul in the top bar.
+    const TopInfoType topInfo = main == ::MapGroupType::Sanctuary ? TopInfoHelper::CharacterTopInfo : TopInfoType::Undefined;
+    auto fill = [stageId = std::move(stageId), main](MapInfoPopup& popup) {
+        const StaticData::MapDetailInfo* row = FindStage(stageId);
+        if (!row) return;
+        popup.SetData(*row);
+        if (main == ::MapGroupType::Chapter) TutorialManager::StartSubTutorial(SubTutorialType::ChapterAutoPlay);
+    };
+    return UI::OpenPopup<MapInfoPopup>(Path, {.beforeShow = [isShowLobby](MapInfoPopup& popup) { popup.SetShowLobby(isShowLobby); },
+                                              .topInfo = topInfo,
+                                              .fill = std::move(fill)});
 }
 
 const QARVO::EventDisp::EventHandlerList& MapInfoPopup::Handlers() const {

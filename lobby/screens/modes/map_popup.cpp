@@ -13,6 +13,7 @@
 #include "player/helpers/top_info_helper.h"
 #include "player/my_info/my_info.h"
 #include "ui/helpers/tooltip_helper.h"
+#include "ui/popup/popup_opening.h"
 #include "ui/reward_popups/random_reward_probability_popup.h"
 #include "ui/rewards/reward_element_helper.h"
 #include "ui/sprites/constant.h"
@@ -107,14 +108,17 @@ void MapInfoView::SetReward(::MapGroupType groupType) {
 void MapPopup::Show(::MapGroupType groupType) { platform::FireAndForget(Open(groupType), "map popup"); }
 
 platform::Task<void> MapPopup::Open(::MapGroupType groupType) {
-    const platform::Ref<MapPopup> popup = co_await CreateAsync<MapPopup>(Key);
-    if (!popup) co_return;
-    popup->Init();
     const ::MapGroupType main = MapGroupTypeHelper::GetMainGroupType(groupType);
-    popup->OnShow(-1, false, main == ::MapGroupType::Sanctuary ? TopInfoHelper::CharacterTopInfo : TopInfoType::Undefined);
-    popup->SetData(groupType);
-    TutorialManager::ClearSubStep("OpenHardMode_ChapterSelectButton", true);
-    if (main == ::MapGroupType::Chapter) TutorialManager::StartSubTutorial(SubTutorialType::ChapterOpen);
+    // A sanctuary shows the character's soul in the top bar.
+    const TopInfoType topInfo = main == ::MapGroupType::Sanctuary ? TopInfoHelper::CharacterTopInfo : TopInfoType::Undefined;
+    auto fill = [groupType, main](MapPopup& popup) {
+        popup.SetData(groupType);
+        TutorialManager::ClearSubStep("OpenHardMode_ChapterSelectButton", true);
+        if (main == ::MapGroupType::Chapter) TutorialManager::StartSubTutorial(SubTutorialType::ChapterOpen);
+    };
+    return UI::OpenPopup<MapPopup>(Key, {.beforeShow = [](MapPopup& popup) { popup.Init(); },
+                                         .topInfo = topInfo,
+                                         .fill = std::move(fill)});
 }
 
 void MapPopup::Init() {

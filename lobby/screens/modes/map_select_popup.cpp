@@ -7,6 +7,7 @@
 #include "platform/tween/tweens.h"
 #include "player/my_info/my_info.h"
 #include "ui/helpers/shortcut_screens.h"
+#include "ui/popup/popup_opening.h"
 
 namespace QARVO::Lobby::Modes {
 namespace {
@@ -20,13 +21,12 @@ void OpenModeSelect(IShortcutScreens::ModeSelect mode) {
 void MapSelectPopup::Show() { platform::FireAndForget(Open(), "mode select popup"); }
 
 platform::Task<void> MapSelectPopup::Open() {
-    const platform::Ref<MapSelectPopup> popup = co_await CreateAsync<MapSelectPopup>(Key);
-    if (!popup) co_return;
-    popup->OnShow(-1, false, TopInfoType::Undefined);
-    popup->SetData();
-    TutorialManager::ClearSubStep("OpenHardMode_MapIconButton", true);
-    TutorialManager::StartSubTutorial(SubTutorialType::SanctuaryOpen);
-    TutorialManager::StartSubTutorial(SubTutorialType::RiftOpen);
+    return UI::OpenPopup<MapSelectPopup>(Key, {.fill = [](MapSelectPopup& popup) {
+                                             popup.SetData();
+                                             TutorialManager::ClearSubStep("OpenHardMode_MapIconButton", true);
+                                             TutorialManager::StartSubTutorial(SubTutorialType::SanctuaryOpen);
+                                             TutorialManager::StartSubTutorial(SubTutorialType::RiftOpen);
+                                         }});
 }
 
 platform::Button* MapSelectPopup::ButtonOf(Mode mode) const {

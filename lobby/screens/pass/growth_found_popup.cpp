@@ -6,17 +6,14 @@
 #include "player/db/account.h"
 #include "player/db/growth_found.h"
 #include "player/my_info/my_info.h"
+#include "ui/popup/popup_opening.h"
 
 namespace QARVO::Lobby::Shop {
 
 void GrowthFoundPopup::Show(uint8_t page) { platform::FireAndForget(Open(page), "growth fund popup"); }
 
 platform::Task<void> GrowthFoundPopup::Open(uint8_t page) {
-    const platform::Ref<GrowthFoundPopup> popup = co_await CreateAsync<GrowthFoundPopup>(Path);
-    if (!popup) co_return;
-    Instance = popup.Get();
-    popup->OnShow(-1, false, TopInfoType::Undefined);
-    popup->SetData(page);
+    return UI::OpenPopup<GrowthFoundPopup>(Path, {.instance = &Instance, .fill = [page](GrowthFoundPopup& popup) { popup.SetData(page); }});
 }
 
 void GrowthFoundPopup::OnDestroy() {

@@ -4,17 +4,14 @@
 #include "lobby/shell/red_dot/red_dot_manager.h"
 #include "platform/tween/transform_tweens.h"
 #include "platform/tween/tweens.h"
+#include "ui/popup/popup_opening.h"
 
 namespace QARVO::Lobby::Shop {
 
 void MonthlyFeePopup::Show() { platform::FireAndForget(Open(), "monthly pass popup"); }
 
 platform::Task<void> MonthlyFeePopup::Open() {
-    const platform::Ref<MonthlyFeePopup> popup = co_await CreateAsync<MonthlyFeePopup>(Path);
-    if (!popup) co_return;
-    Instance = popup.Get();
-    popup->OnShow(-1, false, TopInfoType::Undefined);
-    popup->Init();
+    return UI::OpenPopup<MonthlyFeePopup>(Path, {.instance = &Instance, .fill = [](MonthlyFeePopup& popup) { popup.Init(); }});
 }
 
 void MonthlyFeePopup::Awake() {

@@ -12,6 +12,7 @@
 #include "player/my_info/my_info.h"
 #include "services/shop/shop_service.h"
 #include "ui/message_box/message_box.h"
+#include "ui/popup/popup_opening.h"
 #include "ui/widgets/ui_sound_helper.h"
 
 namespace QARVO::Lobby::Shop {
@@ -19,11 +20,7 @@ namespace QARVO::Lobby::Shop {
 void SeasonPassPopup::Show() { platform::FireAndForget(Open(), "season pass popup"); }
 
 platform::Task<void> SeasonPassPopup::Open() {
-    const platform::Ref<SeasonPassPopup> popup = co_await CreateAsync<SeasonPassPopup>(Path);
-    if (!popup) co_return;
-    Instance = popup.Get();
-    popup->OnShow(-1, false, TopInfoType::Undefined);
-    popup->SetData();
+    return UI::OpenPopup<SeasonPassPopup>(Path, {.instance = &Instance, .fill = [](SeasonPassPopup& popup) { popup.SetData(); }});
 }
 
 void SeasonPassPopup::Start() {

@@ -3,6 +3,7 @@
 #include "platform/async/fire_and_forget.h"
 #include "platform/tween/ui_tweens.h"
 #include "platform/ui/rect_transform.h"
+#include "ui/popup/popup_opening.h"
 #include "ui/widgets/ui_sound_helper.h"
 
 namespace QARVO::Lobby::Quest {
@@ -15,11 +16,7 @@ void QuestCategoryTab::Init(Callback onClickQuestCategory) {
 void QuestPopup::Show(::QuestCategoryType tabType) { platform::FireAndForget(Open(tabType), "quest popup"); }
 
 platform::Task<void> QuestPopup::Open(::QuestCategoryType tabType) {
-    const platform::Ref<QuestPopup> popup = co_await CreateAsync<QuestPopup>(Path);
-    Instance = popup.Get();
-    if (!popup) co_return;
-    popup->OnShow(-1, false, TopInfoType::Undefined);
-    popup->Init(tabType);
+    return UI::OpenPopup<QuestPopup>(Path, {.instance = &Instance, .fill = [tabType](QuestPopup& popup) { popup.Init(tabType); }});
 }
 
 void QuestPopup::OnDestroy() {

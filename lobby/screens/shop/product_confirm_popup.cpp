@@ -2,6 +2,7 @@
 
 #include "data/static_data/product_info.h"
 #include "lobby/screens/shop/shop_helper.h"
+#include "ui/popup/popup_opening.h"
 #include "ui/sprites/constant.h"
 
 namespace QARVO::Lobby::Shop {
@@ -11,10 +12,10 @@ void ProductConfirmPopup::Show(const StaticData::ProductInfo* productInfo, std::
 }
 
 platform::Task<void> ProductConfirmPopup::Open(const StaticData::ProductInfo* productInfo, std::function<void()> onClickBuy) {
-    const platform::Ref<ProductConfirmPopup> popup = co_await CreateAsync<ProductConfirmPopup>(Path);
-    if (!popup) co_return;
-    popup->OnShow(-1, false, TopInfoType::Undefined);
-    popup->SetData(productInfo, std::move(onClickBuy));
+    auto fill = [productInfo, onClickBuy = std::move(onClickBuy)](ProductConfirmPopup& popup) mutable {
+        popup.SetData(productInfo, std::move(onClickBuy));
+    };
+    return UI::OpenPopup<ProductConfirmPopup>(Path, {.fill = std::move(fill)});
 }
 
 void ProductConfirmPopup::OnEnable() {

@@ -8,6 +8,7 @@
 #include "platform/tween/ui_tweens.h"
 #include "player/helpers/shop_category_type_helper.h"
 #include "services/ads/ads_manager.h"
+#include "ui/popup/popup_opening.h"
 #include "ui/reward_popups/box_reward_popup.h"
 
 namespace QARVO::Lobby::Shop {
@@ -17,11 +18,8 @@ void ShopPopup::Show(ShopViewType viewType, ShopCategoryType shopCategory, bool 
 }
 
 platform::Task<void> ShopPopup::Open(ShopViewType viewType, ShopCategoryType shopCategory, bool isFade) {
-    const platform::Ref<ShopPopup> popup = co_await CreateAsync<ShopPopup>(Path);
-    if (!popup) co_return;
-    Instance = popup.Get();
-    popup->OnShow(-1, false, TopInfoType::Undefined);
-    popup->Init(viewType, shopCategory, isFade);
+    auto fill = [viewType, shopCategory, isFade](ShopPopup& popup) { popup.Init(viewType, shopCategory, isFade); };
+    return UI::OpenPopup<ShopPopup>(Path, {.instance = &Instance, .fill = std::move(fill)});
 }
 
 void ShopPopup::OnDestroy() {

@@ -5,6 +5,7 @@
 #include "lobby/screens/shop/shop_screen_neighbours.h"
 #include "player/helpers/shop_category_type_helper.h"
 #include "services/ads/ads_manager.h"
+#include "ui/popup/popup_opening.h"
 #include "ui/reward_popups/box_reward_popup.h"
 #include "ui/sprites/constant.h"
 
@@ -13,11 +14,7 @@ namespace QARVO::Lobby::Summon {
 void SummonPopup::Show(ShopSubCategoryType summonType) { platform::FireAndForget(Open(summonType), "summon popup"); }
 
 platform::Task<void> SummonPopup::Open(ShopSubCategoryType summonType) {
-    const platform::Ref<SummonPopup> popup = co_await CreateAsync<SummonPopup>(Path);
-    if (!popup) co_return;
-    Instance = popup.Get();
-    popup->OnShow(-1, false, TopInfoType::Undefined);
-    popup->Init(summonType);
+    return UI::OpenPopup<SummonPopup>(Path, {.instance = &Instance, .fill = [summonType](SummonPopup& popup) { popup.Init(summonType); }});
 }
 
 void SummonPopup::OnDestroy() {

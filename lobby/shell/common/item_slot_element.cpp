@@ -5,6 +5,7 @@
 #include "data/store/static_info.h"
 #include "data/vocabulary/item_type_helper.h"
 #include "foundation/extensions/number_text.h"
+#include "platform/scene/set_active.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
 #include "player/growth/enhance_helper.h"
@@ -14,15 +15,6 @@
 
 namespace QARVO::Lobby::Common {
 namespace {
-
-void SetActive(const platform::Ref<platform::SceneObject>& object, bool active) {
-    if (platform::SceneObject* target = object.Get()) target->SetActive(active);
-}
-
-template <class T>
-void SetOwnerActive(const platform::Ref<T>& component, bool active) {
-    if (T* target = component.Get()) target->Owner().SetActive(active);
-}
 
 // The first piece the character wears in `slot`, in the loadout's order; none when it wears none.
 template <class TGear>
@@ -195,7 +187,7 @@ void ItemSlotElement::SetEquipmentData(bool isEmpty, const std::string& id, cons
     _isEmpty = isEmpty;
     SetActive(_equipmentPanel, !isEmpty);
     SetActive(_emptyPanel, isEmpty);
-    SetOwnerActive(_sIcon, isSRank);
+    SetActive(_sIcon, isSRank);
     SetActive(_shineFx, isSRank && !isEmpty);
     SetIcon(::UI::Constant::GetEquipmentSprite(commonId.empty() ? id : commonId, isSRank ? grade : ::Grade::Common));
     if (platform::Image* frame = _gradeImage.Get()) frame->SetColor(ItemTypeHelper::ToGradeColor(grade));
@@ -222,7 +214,7 @@ void ItemSlotElement::SetMoneyData(std::shared_ptr<QARVO::Model::DB::Money> mone
     SetIconSize(_moneyIconSize);
     ActiveRedDot(false);
     SetActive(_shineFx, false);
-    SetOwnerActive(_sIcon, false);
+    SetActive(_sIcon, false);
 }
 
 bool ItemSlotElement::IsWantedSoul(const std::string& param) {
@@ -249,7 +241,7 @@ void ItemSlotElement::SetConsume(std::shared_ptr<QARVO::Model::DB::Consume> cons
     SetIconSize(_consumeIconSize);
     ActiveRedDot(material && IsWantedSoul(material->Param));
     const bool sRank = id.find("_S_") != std::string::npos;
-    SetOwnerActive(_sIcon, sRank);
+    SetActive(_sIcon, sRank);
     SetActive(_shineFx, sRank);
 }
 
@@ -257,7 +249,7 @@ void ItemSlotElement::SetConsumeBase(::Grade grade, int64_t count) {
     _isEmpty = false;
     SetActive(_equipmentPanel, true);
     SetActive(_emptyPanel, false);
-    SetOwnerActive(_sIcon, false);
+    SetActive(_sIcon, false);
     if (platform::Image* frame = _gradeImage.Get()) frame->SetColor(ItemTypeHelper::ToGradeColor(grade));
     if (QvText* text = _level.Get()) text->SetText(std::string());
     if (RankElement* stars = _rankElement.Get()) stars->SetData(0, 0);
@@ -288,7 +280,7 @@ void ItemSlotElement::SetEmpty(bool value) {
     SetActive(_lockPanel, false);
     SetActive(_addImage, false);
     SetActive(_shineFx, false);
-    SetOwnerActive(_sIcon, false);
+    SetActive(_sIcon, false);
     SetActive(_grAmplifying, false);
     ActiveRedDot(false);
 }

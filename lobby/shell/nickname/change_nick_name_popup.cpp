@@ -16,6 +16,7 @@
 #include "platform/ui/text.h"
 #include "player/db/account.h"
 #include "player/my_info/my_info.h"
+#include "ui/popup/popup_opening.h"
 #include "ui/visual/color_constant.h"
 
 namespace QARVO::Lobby::NickName {
@@ -38,11 +39,10 @@ bool ContainsBannedWord(const std::string& value) {
 void ChangeNickNamePopup::Show() { platform::FireAndForget(Open(), "nickname popup"); }
 
 platform::Task<void> ChangeNickNamePopup::Open() {
-    const platform::Ref<ChangeNickNamePopup> popup = co_await CreateAsync<ChangeNickNamePopup>(Key);
-    if (!popup) co_return;
-    popup->OnShow(-1, false, TopInfoType::Undefined);
-    popup->SetData();
-    TutorialManager::StartSubTutorial(SubTutorialType::ChangeNickName);
+    return UI::OpenPopup<ChangeNickNamePopup>(Key, {.fill = [](ChangeNickNamePopup& popup) {
+                                                  popup.SetData();
+                                                  TutorialManager::StartSubTutorial(SubTutorialType::ChangeNickName);
+                                              }});
 }
 
 int32_t ChangeNickNamePopup::Price() {

@@ -16,6 +16,7 @@
 #include "player/db/time_reward.h"
 #include "player/my_info/my_info.h"
 #include "services/ads/ads_manager.h"
+#include "ui/popup/popup_opening.h"
 
 namespace QARVO::Lobby::Shop {
 namespace {
@@ -46,11 +47,8 @@ const StaticData::MapDetailInfo* RateStage() {
 void PatrolPopup::Show() { platform::FireAndForget(Open(), "patrol popup"); }
 
 platform::Task<void> PatrolPopup::Open() {
-    const platform::Ref<PatrolPopup> popup = co_await CreateAsync<PatrolPopup>(Path);
-    if (!popup) co_return;
-    _instance = popup;
-    popup->OnShow(-1, false, TopInfoType::Undefined);
-    popup->SetData();
+    return UI::OpenPopup<PatrolPopup>(Path, {.beforeShow = [](PatrolPopup& popup) { _instance = platform::Ref<PatrolPopup>(popup); },
+                                             .fill = [](PatrolPopup& popup) { popup.SetData(); }});
 }
 
 const EventDisp::EventHandlerList& PatrolPopup::Handlers() const {

@@ -23,6 +23,7 @@
 #include "platform/render/sprite_library.h"
 #include "platform/scene/game_loop.h"
 #include "platform/scene/scene_object.h"
+#include "platform/scene/set_active.h"
 #include "platform/ui/content_size_fitter.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/rect_transform.h"
@@ -62,15 +63,6 @@ platform::Task<void> LoadBackground(platform::Ref<platform::Image> image, std::s
     // A picture that does not load leaves no blank quad behind.
     image->Owner().SetActive(picture != nullptr);
     if (picture) image->SetSprite(std::move(picture));
-}
-
-void SetActive(const platform::Ref<platform::SceneObject>& object, bool value) {
-    if (platform::SceneObject* found = object.Get()) found->SetActive(value);
-}
-
-template <class T>
-void SetActive(const platform::Ref<T>& component, bool value) {
-    if (T* found = component.Get()) found->Owner().SetActive(value);
 }
 
 float UnscaledDelta() { return platform::GameLoop::Current().GetClock().UnscaledDeltaTime(); }

@@ -8,6 +8,7 @@
 #include "platform/ui/templates/component_types.h"
 #include "ui/popup/base_popup.h"
 #include "ui/popup/character_top_info_popup.h"
+#include "ui/popup/popup_opening.h"
 
 // Popups of the tests' own, each made from the template of its name in templates/.
 class ProbePopup : public UI::BasePopup {
@@ -62,11 +63,5 @@ inline void RegisterProbePopups() {
 // The static Show every popup class has: create, let the opener set flags, show on top.
 template <class T>
 void ShowProbe(std::function<void(T&)> configure = {}, TopInfoType topInfo = TopInfoType::Undefined) {
-    auto open = [](std::function<void(T&)> configure, TopInfoType topInfo) -> platform::Task<void> {
-        const platform::Ref<T> popup = co_await UI::BasePopup::CreateAsync<T>(T::Path);
-        if (!popup) co_return;
-        if (configure) configure(*popup);
-        popup->OnShow(-1, false, topInfo);
-    };
-    platform::FireAndForget(open(std::move(configure), topInfo), "test popup");
+    platform::FireAndForget(UI::OpenPopup<T>(T::Path, {.beforeShow = std::move(configure), .topInfo = topInfo}), "test popup");
 }

@@ -3,16 +3,14 @@
 #include "foundation/event_disp/params/social_params.h"
 #include "platform/async/fire_and_forget.h"
 #include "ui/network_lock.h"
+#include "ui/popup/popup_opening.h"
 
 namespace QARVO::Lobby::Friend {
 
 void FriendPopup::Show(FriendType friendType) { platform::FireAndForget(Open(friendType), "friend popup"); }
 
 platform::Task<void> FriendPopup::Open(FriendType friendType) {
-    const platform::Ref<FriendPopup> popup = co_await CreateAsync<FriendPopup>(Path);
-    if (!popup) co_return;
-    popup->OnShow(-1, false, TopInfoType::Undefined);
-    popup->Init(friendType);
+    return UI::OpenPopup<FriendPopup>(Path, {.fill = [friendType](FriendPopup& popup) { popup.Init(friendType); }});
 }
 
 const QARVO::EventDisp::EventHandlerList& FriendPopup::Handlers() const {

@@ -9,16 +9,14 @@
 #include "player/my_info/my_info.h"
 #include "ui/lobby_common/system_message_panel.h"
 #include "ui/network_lock.h"
+#include "ui/popup/popup_opening.h"
 
 namespace QARVO::Lobby::Ranking {
 
 void RankingPopup::Show(RankingType rankingType) { platform::FireAndForget(Open(rankingType), "ranking popup"); }
 
 platform::Task<void> RankingPopup::Open(RankingType rankingType) {
-    const platform::Ref<RankingPopup> popup = co_await CreateAsync<RankingPopup>(Path);
-    if (!popup) co_return;
-    popup->OnShow(-1, false, TopInfoType::Undefined);
-    popup->Init(rankingType);
+    return UI::OpenPopup<RankingPopup>(Path, {.fill = [rankingType](RankingPopup& popup) { popup.Init(rankingType); }});
 }
 
 const QARVO::EventDisp::EventHandlerList& RankingPopup::Handlers() const {
