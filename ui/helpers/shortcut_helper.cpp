@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "data/static_data/needed_row.h"
 #include "data/store/static_info.h"
 #include "platform/core/enum_reflection.h"
 #include "player/db/character.h"
@@ -29,7 +30,7 @@ void OpenNextMap(IShortcutScreens& screens) {
     const std::string mapId = MyInfo::GetNextMapId(MyInfo::GetLastPlayMapGroup(true));
     MyInfo::SetSelectedMapId(mapId);
     const auto& table = StaticInfo::Instance().MapDetailInfo;
-    if (const QARVO::StaticData::MapDetailInfo* detail = table ? (*table)[mapId] : nullptr) screens.ShowMapInfo(*detail, true);
+    if (const QARVO::StaticData::MapDetailInfo* detail = QARVO::StaticData::NeededRow(table, mapId)) screens.ShowMapInfo(*detail, true);
 }
 
 void OpenRankUp(IShortcutScreens& screens, const std::string& param) {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "data/records/i_key_value_data.h"
+#include "data/static_data/needed_row.h"
 #include "data/static_data/random_reward_info.h"
 #include "data/store/static_info.h"
 #include "data/vocabulary/item_type_helper.h"
@@ -78,7 +79,7 @@ TooltipHelper::Param TooltipHelper::RandomBoxParam(const std::string& id, platfo
                                                    bool showLobby) {
     Param param = BaseParam(id, target, isFullPopup, showLobby);
     const auto& table = StaticInfo::Instance().RandomRewardInfo;
-    if (const QARVO::StaticData::RandomRewardInfo* box = table ? (*table)[id] : nullptr) {
+    if (const QARVO::StaticData::RandomRewardInfo* box = QARVO::StaticData::NeededRow(table, id)) {
         param.Name = box->GetName().GetValue();
         param.Desc = box->GetDesc().GetValue();
         param.Icon = UI::Constant::GetMaterialSprite(box->IconName);

@@ -6,6 +6,7 @@
 
 #include "data/records/i_key_value_data.h"
 #include "data/static_data/equipment_info.h"
+#include "data/static_data/needed_row.h"
 #include "data/static_data/random_reward_info.h"
 #include "data/store/static_info.h"
 #include "data/vocabulary/item_type_helper.h"
@@ -121,7 +122,7 @@ void RewardElement::SetData(const ConsumeModel& item) {
 
 void RewardElement::SetData(const QARVO::StaticData::RandomBoxModel& item) {
     const auto& table = StaticInfo::Instance().RandomRewardInfo;
-    const QARVO::StaticData::RandomRewardInfo* box = table ? (*table)[item.Key] : nullptr;
+    const QARVO::StaticData::RandomRewardInfo* box = QARVO::StaticData::NeededRow(table, item.Key);
     if (!box) {
         if (platform::Image* icon = _icon.Get()) icon->SetSprite(nullptr);
         SetCount(0, 0, false);

@@ -1,5 +1,6 @@
 #include "ui/widgets/ui_sound_helper.h"
 
+#include "data/battle_records/common/needed_record.h"
 #include "data/store/static_info.h"
 #include "ui/ui_neighbours.h"
 
@@ -7,9 +8,9 @@ namespace UI {
 
 platform::Task<int32_t> UISoundHelper::Play(const std::string& effectId) {
     if (effectId.empty()) return platform::Task<int32_t>::FromResult(0);
-    const EffectData* const* effect = StaticInfo::Instance().Effects().Find(effectId);
-    if (effect == nullptr || *effect == nullptr) return platform::Task<int32_t>::FromResult(0);
-    return UiNeighbours::PlaySound(**effect);
+    const EffectData* effect = BattleRecords::Needed::Effect(effectId);
+    if (effect == nullptr) return platform::Task<int32_t>::FromResult(0);
+    return UiNeighbours::PlaySound(*effect);
 }
 
 void UISoundHelper::Stop(int32_t serial) {

@@ -8,7 +8,7 @@
 #include "battle/core/systems/serial_system.h"
 #include "battle/core/world/battle_random_stream.h"
 #include "battle/core/world/manual_system_group.h"
-#include "data/battle_records/common/record_lookup.h"
+#include "data/battle_records/common/needed_record.h"
 #include "data/battle_records/generators/generator_data.h"
 
 namespace QARVO::Play::Action {
@@ -65,7 +65,7 @@ void CreateGeneratorAction::Generate(const Property::GenerateEvent& generateEven
     if (cache->GeneratorSystem() == nullptr || cache->SerialSystem() == nullptr) return;
     for (const std::string& generatorId : _info->GeneratorIds) {
         // A missing record is passed over; retrying the event would make the others again every update.
-        if (BattleRecords::Generator(generatorId) == nullptr) continue;
+        if (BattleRecords::Needed::Generator(generatorId) == nullptr) continue;
         for (const Property::GeneratorAttribute& attribute : generateEvent.GeneratorAttributes) {
             const std::optional<Property::AttributeOffset> offset =
                 attribute.GetOffset(cache->Group().RandomStream(GSystem::BattleRandomStream::GeneratorOffset));

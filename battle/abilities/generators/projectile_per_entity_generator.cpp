@@ -17,7 +17,7 @@
 #include "battle/core/systems/character_trigger_system.h"
 #include "battle/core/systems/manager_cache_system.h"
 #include "battle/core/world/manual_system_group.h"
-#include "data/battle_records/common/record_lookup.h"
+#include "data/battle_records/common/needed_record.h"
 #include "data/battle_records/generators/generator_info.h"
 #include "platform/scene/scene_object.h"
 
@@ -103,7 +103,7 @@ std::vector<Vector2> ProjectilePerEntity::TargetPositions(ActorEntity& owner) co
 
 void ProjectilePerEntity::Created() {
     if (_perEntityInfo == nullptr || _projectileTemplate == nullptr || _projectileTemplate->ProjectileId.empty()) return;
-    if (BattleRecords::Projectile(_projectileTemplate->ProjectileId) == nullptr || Cache() == nullptr) return;
+    if (BattleRecords::Needed::Projectile(_projectileTemplate->ProjectileId) == nullptr || Cache() == nullptr) return;
     ActorEntity* owner = Owner();
     if (owner == nullptr) return;
     Vector2 generatorAt;

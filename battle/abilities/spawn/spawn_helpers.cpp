@@ -1,6 +1,6 @@
 #include "battle/abilities/spawn/spawn_helpers.h"
 
-#include "data/battle_records/common/record_lookup.h"
+#include "data/battle_records/common/needed_record.h"
 #include "data/battle_records/projectiles/projectile_data.h"
 #include "foundation/math/float2.h"
 #include "foundation/math/math_util.h"
@@ -36,7 +36,7 @@ std::pair<Vector2, int32_t> Projectile::GetPositionAndAngle(ISpawnCache& cache, 
 int32_t Projectile::CreateProjectile(ICommandOwner* commandOwner, const CreateProjectileContext& context, Vector2 position,
                                      int32_t angle, ::DamageType damageType, int32_t overrideOwnerSerial) {
     if (context.Cache == nullptr || context.ProjectileTemplate == nullptr) return 0;
-    const ProjectileData* record = BattleRecords::Projectile(context.ProjectileTemplate->ProjectileId);
+    const ProjectileData* record = BattleRecords::Needed::Projectile(context.ProjectileTemplate->ProjectileId);
     if (record == nullptr) return 0;
     const int32_t ownerSerial = overrideOwnerSerial != 0 ? overrideOwnerSerial : context.OwnerSerial;
     const int32_t serial = context.Cache->SerialSystem().Issue();

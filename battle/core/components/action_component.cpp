@@ -6,7 +6,7 @@
 #include "battle/core/systems/manager_cache_system.h"
 #include "data/battle_records/actions/action_container_info.h"
 #include "data/battle_records/buffs/buff_data.h"
-#include "data/battle_records/common/record_lookup.h"
+#include "data/battle_records/common/needed_record.h"
 
 void ActionComponent::OnReturn() {
     AllActions.clear();
@@ -91,7 +91,7 @@ ActionComponent::IAction* ActionComponent::GetActionContainerAction(int32_t cont
 
 bool ActionComponent::HoldsChangingBuff(const ActionContainerInfo& container) const {
     const auto& changeable = static_cast<const ChangableByBuffActionContainerInfo&>(container);
-    const BuffData* buff = BattleRecords::Buff(changeable.BuffId);
+    const BuffData* buff = BattleRecords::Needed::Buff(changeable.BuffId);
     if (buff == nullptr || buff->BuffInfo == nullptr || _context.Cache == nullptr || _context.Entity == nullptr) return false;
     const QARVO::Play::GSystem::BuffSystem* buffs = _context.Cache->BuffSystem();
     const BuffComponent* component = buffs != nullptr ? buffs->GetComponent(_context.Entity->Serial()) : nullptr;

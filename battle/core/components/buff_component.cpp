@@ -7,12 +7,12 @@
 #include "battle/core/systems/entity_system.h"
 #include "battle/core/systems/manager_cache_system.h"
 #include "data/battle_records/buffs/buff_data.h"
-#include "data/battle_records/common/record_lookup.h"
+#include "data/battle_records/common/needed_record.h"
 
 namespace {
 
 const BuffInfo* Record(const std::string& buffId) {
-    const BuffData* data = BattleRecords::Buff(buffId);
+    const BuffData* data = BattleRecords::Needed::Buff(buffId);
     return data ? data->BuffInfo.get() : nullptr;
 }
 

@@ -8,7 +8,7 @@
 #include "battle/core/entities/trigger_delegate.h"
 #include "battle/core/systems/status_system.h"
 #include "data/battle_records/areas/area_data.h"
-#include "data/battle_records/common/record_lookup.h"
+#include "data/battle_records/common/needed_record.h"
 #include "data/battle_records/moves/move_info.h"
 #include "data/battle_records/templates/area_template.h"
 #include "foundation/coroutine_manager.h"
@@ -31,7 +31,7 @@ void AreaEntity::Set(TeamType team, int32_t serial, std::string id, std::shared_
 }
 
 const ::AreaInfo* AreaEntity::Info() const {
-    const AreaData* record = BattleRecords::Area(Id);
+    const AreaData* record = BattleRecords::Needed::Area(Id);
     return record != nullptr ? record->AreaInfo.get() : nullptr;
 }
 

@@ -19,7 +19,7 @@
 #include "battle/core/world/battle_physics_layers.h"
 #include "battle/core/world/manual_system_group.h"
 #include "data/battle_records/areas/area_data.h"
-#include "data/battle_records/common/record_lookup.h"
+#include "data/battle_records/common/needed_record.h"
 #include "data/battle_records/templates/area_template.h"
 #include "foundation/event_disp/event_dispatcher.h"
 #include "foundation/event_disp/params/battle_effect_params.h"
@@ -55,7 +55,7 @@ AreaEntity* AreaSystem::InternalCreate(int32_t serial, int32_t creatorSerial, co
     TeamType team = TeamType::_Undefined;
     if (_entitySystem == nullptr || !_entitySystem->TryGetEntityCommandContext(creatorSerial, owner, team)) return nullptr;
     if (static_cast<int32_t>(_areas.Size()) > MaxAreaCount - 1) return nullptr;
-    const AreaData* record = BattleRecords::Area(areaTemplate.AreaId);
+    const AreaData* record = BattleRecords::Needed::Area(areaTemplate.AreaId);
     if (record == nullptr || record->AreaInfo == nullptr) return nullptr;
 
     AreaEntity& area = _entityPool.Get();

@@ -20,7 +20,7 @@
 #include "battle/core/systems/serial_system.h"
 #include "battle/core/world/manual_system_group.h"
 #include "data/battle_records/buffs/buff_data.h"
-#include "data/battle_records/common/record_lookup.h"
+#include "data/battle_records/common/needed_record.h"
 #include "data/battle_records/events/events_data.h"
 #include "foundation/coroutine_manager.h"
 
@@ -56,7 +56,7 @@ public:
     }
     std::shared_ptr<EventData> CreateEventDefault(Entities::IEntity& caster, const std::string& eventId) override {
         auto* carrier = dynamic_cast<Components::HasEventComponent*>(&caster);
-        const EventsData* record = BattleRecords::Event(eventId);
+        const EventsData* record = BattleRecords::Needed::Event(eventId);
         if (carrier == nullptr || record == nullptr || !record->EventInfo) return nullptr;
         auto event = std::make_shared<EventData>(carrier->CreateEvent(*record->EventInfo));
         return event->IsComplete() ? event : nullptr;
@@ -82,7 +82,7 @@ private:
 };
 
 const BuffInfo* Record(const std::string& buffId) {
-    const BuffData* data = BattleRecords::Buff(buffId);
+    const BuffData* data = BattleRecords::Needed::Buff(buffId);
     return data ? data->BuffInfo.get() : nullptr;
 }
 

@@ -9,6 +9,7 @@
 #include "battle/core/systems/summon_system.h"
 #include "battle/core/systems/wave_system.h"
 #include "battle/core/world/manual_system_group.h"
+#include "data/faults/design_fault.h"
 #include "data/static_data/map_detail_info.h"
 #include "data/static_data/store_tables.h"
 #include "foundation/coroutine_manager.h"
@@ -50,7 +51,7 @@ platform::Task<void> GameSystem::OnStartGame(std::string mapDetailId) {
     _mapDetailId = mapDetailId;
     _mapDetailInfo = StaticData::FindRow(StaticData::StoreTables().MapDetailInfo, mapDetailId);
     if (_mapDetailInfo == nullptr) {
-        platform::Log::Warning("No stage " + mapDetailId + "; the battle starts without waves or party");
+        DesignFault::Report("MapDetailInfo", mapDetailId, "no such record; the battle starts without waves or party");
         co_return;
     }
     _waveSystem->SetData(_mapDetailInfo->WaveId);

@@ -14,7 +14,7 @@
 #include "battle/core/systems/move_system.h"
 #include "battle/core/systems/short_lived_move_setup.h"
 #include "battle/core/world/manual_system_group.h"
-#include "data/battle_records/common/record_lookup.h"
+#include "data/battle_records/common/needed_record.h"
 #include "data/battle_records/generators/generator_data.h"
 #include "foundation/event_disp/event_dispatcher.h"
 #include "foundation/event_disp/params/battle_effect_params.h"
@@ -59,7 +59,7 @@ Generator::AbstractGenerator& GeneratorSystem::CreateGenerator(const ::Generator
 Generator::AbstractGenerator* GeneratorSystem::InternalCreate(int32_t serial, int32_t ownerSerial, const std::string& generatorId,
                                                               Vector2 position, int32_t angle, Generator::IGeneratorConstructor* constructor,
                                                               ::DamageType damageType) {
-    const GeneratorData* record = BattleRecords::Generator(generatorId);
+    const GeneratorData* record = BattleRecords::Needed::Generator(generatorId);
     if (record == nullptr || record->GeneratorInfo == nullptr) return nullptr;
     if (static_cast<int32_t>(_generators.Size()) >= MaxGeneratorCount || constructor == nullptr) return nullptr;
     ActorEntity* owner = _actorSystem != nullptr ? _actorSystem->Get(ownerSerial) : nullptr;

@@ -8,10 +8,11 @@
 #include "battle/core/systems/summon_system.h"
 #include "battle/core/world/manual_system_group.h"
 #include "data/battle_records/actors/monster_data.h"
-#include "data/battle_records/common/record_lookup.h"
+#include "data/battle_records/common/needed_record.h"
 #include "data/battle_records/maps/wave_data.h"
 #include "data/client_constants.h"
 #include "data/static_data/map_detail_info.h"
+#include "data/static_data/needed_row.h"
 #include "data/static_data/store_tables.h"
 #include "foundation/asset/loading_steps.h"
 #include "foundation/event_disp/event_dispatcher.h"
@@ -98,9 +99,9 @@ platform::Task<void> LoadingSystem::LoadOne(LabelType label, std::string key) {
 }
 
 platform::Task<void> LoadingSystem::LoadMapAndMonster() {
-    const auto* stage = StaticData::FindRow(StaticData::StoreTables().MapDetailInfo, _mapDetailId);
+    const auto* stage = StaticData::NeededRow(StaticData::StoreTables().MapDetailInfo, _mapDetailId);
     if (stage == nullptr) co_return;
-    const ::WaveData* table = BattleRecords::Wave(stage->WaveId);
+    const ::WaveData* table = BattleRecords::Needed::Wave(stage->WaveId);
     if (table == nullptr) co_return;
     const std::weak_ptr<int32_t> world = _alive;
     Report(LobbyToInGameStep::LoadMap);
@@ -115,7 +116,7 @@ platform::Task<void> LoadingSystem::LoadMapAndMonster() {
     std::vector<std::string> monsters = table->GetAllMonsters();
     monsters.emplace_back(ClientConstant::FeverMonster_ID);
     for (const std::string& id : monsters) {
-        const ::MonsterData* monster = BattleRecords::Monster(id);
+        const ::MonsterData* monster = BattleRecords::Needed::Monster(id);
         if (monster == nullptr) continue;
         auto prepare = _summonSystem->PrepareActorTemplate(::ActorType::Monster, id, PoolReserve(*monster));
         co_await prepare;

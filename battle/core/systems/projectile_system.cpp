@@ -20,7 +20,7 @@
 #include "battle/core/systems/trigger_object_templates.h"
 #include "battle/core/world/battle_physics_layers.h"
 #include "battle/core/world/manual_system_group.h"
-#include "data/battle_records/common/record_lookup.h"
+#include "data/battle_records/common/needed_record.h"
 #include "data/battle_records/projectiles/projectile_data.h"
 #include "data/battle_records/projectiles/projectile_info.h"
 #include "foundation/event_disp/event_dispatcher.h"
@@ -99,7 +99,7 @@ ProjectileEntity* ProjectileSystem::InternalCreate(Action::ICommandOwner* comman
 }
 
 void ProjectileSystem::AttachRuntixObject(ProjectileEntity& projectile) {
-    const ProjectileData* record = BattleRecords::Projectile(projectile.Id);
+    const ProjectileData* record = BattleRecords::Needed::Projectile(projectile.Id);
     const std::string templatePath =
         record != nullptr && record->ProjectileInfo ? record->ProjectileInfo->PrefabPath : projectile.Info()->PrefabPath;
     std::vector<platform::SceneObject*>& idle = _prefabInstanceCache[projectile.Id];

@@ -26,7 +26,7 @@
 #include "battle/core/world/manual_system_group.h"
 #include "data/battle_records/actors/character_data.h"
 #include "data/battle_records/actors/monster_data.h"
-#include "data/battle_records/common/record_lookup.h"
+#include "data/battle_records/common/needed_record.h"
 #include "data/battle_records/tuning/game_logic_info.h"
 #include "data/store/static_info.h"
 #include "foundation/event_disp/event_dispatcher.h"
@@ -130,11 +130,11 @@ platform::Task<ActorEntity*> SummonSystem::SpawnInternal(int32_t serial, std::st
     MonsterType monsterType = MonsterType::Basic;
     ::ActorType actorType = ::ActorType::Monster;
     if (team == TeamType::Gorix) {
-        if (BattleRecords::Character(id) == nullptr || _actorSystem->AllCharacterIDs().Contains(id)) co_return nullptr;
+        if (BattleRecords::Needed::Character(id) == nullptr || _actorSystem->AllCharacterIDs().Contains(id)) co_return nullptr;
         if (level == 0) level = 1;
         actorType = ::ActorType::Character;
     } else {
-        const MonsterData* record = BattleRecords::Monster(id);
+        const MonsterData* record = BattleRecords::Needed::Monster(id);
         if (record == nullptr) co_return nullptr;
         monsterType = record->Type;
         if (monsterType == MonsterType::Boss) {

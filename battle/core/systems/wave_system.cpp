@@ -11,6 +11,7 @@
 #include "battle/core/world/manual_system_group.h"
 #include "data/battle_records/common/record_lookup.h"
 #include "data/battle_records/maps/wave_data.h"
+#include "data/faults/design_fault.h"
 #include "foundation/event_disp/event_dispatcher.h"
 #include "foundation/event_disp/params/battle_flow_params.h"
 #include "platform/core/log.h"
@@ -31,13 +32,13 @@ void WaveSystem::SetData(const std::string& id) {
     _waveChains.clear();
     const ::WaveData* table = BattleRecords::Wave(id);
     if (table == nullptr) {
-        platform::Log::Warning("No wave table " + id + "; the stage has no waves");
+        DesignFault::Report("WaveInfo", id, "no such record; the stage has no waves");
         return;
     }
     WaveData = table;
     const ::MapData* map = BattleRecords::Map(table->MapDataId);
     if (map == nullptr) {
-        platform::Log::Warning("No map " + table->MapDataId + " for the wave table " + id + "; the stage has no waves");
+        DesignFault::Report("MapInfo", table->MapDataId, "no such record; the wave table " + id + " has no waves");
         return;
     }
     try {

@@ -13,7 +13,7 @@
 #include "battle/view/manager/effect_controller_manager.h"
 #include "battle/view/manager/effect_manager.h"
 #include "data/battle_records/actors/actor_data.h"
-#include "data/battle_records/common/record_lookup.h"
+#include "data/battle_records/common/needed_record.h"
 #include "data/battle_records/tuning/game_logic_info.h"
 #include "data/store/static_info.h"
 #include "platform/scene/component.h"
@@ -42,7 +42,7 @@ IndependentEffectInfo OneElement(EffectElement element) {
 // Starts the element's effect on the actor's object and, for an effect that goes with its actor,
 // records it under the actor once it plays.
 platform::Task<int32_t> PlayOn(ActorEntity* actor, platform::SceneObject* owner, EffectElement element, float scale, AngleDelegate angle) {
-    const EffectData* record = element.EffectId.empty() ? nullptr : BattleRecords::Effect(element.EffectId);
+    const EffectData* record = BattleRecords::Needed::Effect(element.EffectId);
     if (record == nullptr) co_return -1;
     platform::Task<int32_t> attach =
         Manager::EffectManager::Instance().Attach(actor, owner, owner->GetTransform().Position(), record, scale, std::move(angle));

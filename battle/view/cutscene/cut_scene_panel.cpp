@@ -3,7 +3,7 @@
 #include "battle/core/play_time/play_time_info.h"
 #include "battle/view/manager/effect_template_source.h"
 #include "data/battle_records/actors/character_data.h"
-#include "data/battle_records/common/record_lookup.h"
+#include "data/battle_records/common/needed_record.h"
 #include "data/battle_records/effects/effect_data.h"
 #include "foundation/coroutine_manager.h"
 #include "platform/scene/scene_object.h"
@@ -42,7 +42,7 @@ void CutScenePanel::OnLoadCutScene(std::shared_ptr<QARVO::EventDisp::LoadCutScen
 // The effect templates of the content read at once, so a cut-in is ready the frame it was asked for.
 // A missing record or template leaves the character without a cut-in.
 void CutScenePanel::Load(const std::string& characterId, const std::string& effectId) {
-    const EffectData* record = BattleRecords::Effect(effectId);
+    const EffectData* record = BattleRecords::Needed::Effect(effectId);
     if (record == nullptr || !record->FXKey || !_source) return;
     auto loading = _source->Load(QARVO::Asset::LabelType::effect, record->FXKey->Visual);
     if (!loading.IsCompletedSuccessfully()) return;

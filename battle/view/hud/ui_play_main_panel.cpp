@@ -10,7 +10,7 @@
 #include "battle/core/world/system_cache.h"
 #include "battle/view/cutscene/cut_scene_panel.h"
 #include "battle/view/hud/hud_tutorial.h"
-#include "data/battle_records/common/record_lookup.h"
+#include "data/battle_records/common/needed_record.h"
 #include "data/battle_records/options/option_data.h"
 #include "data/static_data/map_detail_info.h"
 #include "foundation/locale/code_locale_manager.h"
@@ -249,7 +249,7 @@ void UIPlayMainPanel::StatusIcon(Entities::IEntity* entity, int32_t iconId, bool
 
 void UIPlayMainPanel::OnOptionApplied(std::shared_ptr<EventDisp::OnOptionApplied> param) {
     if (!param) return;
-    const OptionData* option = BattleRecords::Option(param->OptionId);
+    const OptionData* option = BattleRecords::Needed::Option(param->OptionId);
     if (option == nullptr) return;
     StatusIcon(dynamic_cast<Entities::IEntity*>(param->ActorEntity), option->IconId, true, "");
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battle/view/manager/effect_manager.h"
+#include "data/battle_records/common/needed_record.h"
 #include "data/resources/ui_sound_info.h"
 #include "data/store/static_info.h"
 #include "platform/async/fire_and_forget.h"
@@ -29,8 +30,7 @@ platform::Task<void> ContextSounds::PreloadUISounds(GameContextType context) {
     if (!list) co_return;
     const std::vector<std::string> ids = *list;
     for (const std::string& id : ids) {
-        const EffectData* const* effect = id.empty() ? nullptr : StaticInfo::Instance().Effects().Find(id);
-        if (effect && *effect) co_await platform::Settled(EffectManager::Instance().PreloadEffect((*effect)->FXKey));
+        if (const EffectData* effect = BattleRecords::Needed::Effect(id)) co_await platform::Settled(EffectManager::Instance().PreloadEffect(effect->FXKey));
     }
 }
 

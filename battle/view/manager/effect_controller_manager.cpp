@@ -18,7 +18,7 @@
 #include "data/battle_records/areas/area_info.h"
 #include "data/battle_records/buffs/buff_data.h"
 #include "data/battle_records/buffs/buff_info.h"
-#include "data/battle_records/common/record_lookup.h"
+#include "data/battle_records/common/needed_record.h"
 #include "data/battle_records/generators/generator_info.h"
 #include "data/battle_records/tuning/game_logic_info.h"
 #include "data/store/static_info.h"
@@ -29,8 +29,8 @@
 namespace QARVO::Play::Manager {
 namespace {
 
-// The record of a non-empty id; none otherwise.
-const EffectData* RecordOf(const std::string& id) { return id.empty() ? nullptr : BattleRecords::Effect(id); }
+// The effect record an id names; none for an empty id, and a missing one is reported once.
+const EffectData* RecordOf(const std::string& id) { return BattleRecords::Needed::Effect(id); }
 
 AngleDelegate AngleOf(const ::MoveComponent* move) { return move != nullptr ? move->AngleDelegate() : AngleDelegate{}; }
 
@@ -268,7 +268,7 @@ void EffectControllerManager::GeneratorDestroy(const std::shared_ptr<EventDisp::
 bool EffectControllerManager::TryGetBuffInfoForEffectBase(::ActorEntity* owner, ::IBuff* buff, const ::BuffInfo*& buffInfo) const {
     buffInfo = nullptr;
     if (owner == nullptr || buff == nullptr) return false;
-    const BuffData* data = BattleRecords::Buff(buff->GetBuffId());
+    const BuffData* data = BattleRecords::Needed::Buff(buff->GetBuffId());
     if (data == nullptr || data->BuffInfo == nullptr) return false;
     buffInfo = data->BuffInfo.get();
     return !buffInfo->EffectId.empty();

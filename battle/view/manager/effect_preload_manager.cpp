@@ -13,6 +13,7 @@
 #include "data/battle_records/actors/monster_data.h"
 #include "data/battle_records/buffs/buff_data.h"
 #include "data/battle_records/buffs/buff_info.h"
+#include "data/battle_records/common/needed_record.h"
 #include "data/battle_records/events/event_action_info.h"
 #include "data/battle_records/events/events_data.h"
 #include "data/battle_records/maps/wave_data.h"
@@ -21,6 +22,7 @@
 #include "data/static_data/equipment_info.h"
 #include "data/static_data/grade_opt_info.h"
 #include "data/static_data/map_detail_info.h"
+#include "data/static_data/needed_row.h"
 #include "data/static_data/store_tables.h"
 #include "data/store/static_info.h"
 #include "data/vocabulary/item_type_helper.h"
@@ -45,13 +47,6 @@ constexpr const char* kBoosterBuffMoveSpeed = "CH_CM_BF2";
 constexpr const char* kFeverBuffMoveSpeed = "CH_CM_FEVER";
 
 bool IsCutScene(const std::string& id) { return !id.empty() && id.find(kCutSceneMark) != std::string::npos; }
-
-template <class T>
-const T* Lookup(const DataSet<T>& table, const std::string& id) {
-    if (id.empty()) return nullptr;
-    const T* const* found = table.Find(id);
-    return found ? *found : nullptr;
-}
 
 // Runs one look-up of design data; a failure is logged with the step's name and gives none, so the
 // walk goes on with the next step.
@@ -79,7 +74,7 @@ std::vector<std::string> BoosterEffects() { return {kBoosterEffectDamage, kFever
 std::vector<std::string> BoosterBuffEffects() {
     std::vector<std::string> effects;
     for (const char* buffId : {kBoosterBuffDamage, kBoosterBuffMoveSpeed, kFeverBuffMoveSpeed}) {
-        const BuffData* buff = Lookup(StaticInfo::Instance().Buffs(), buffId);
+        const BuffData* buff = BattleRecords::Needed::Buff(buffId);
         if (buff && buff->BuffInfo) effects.push_back(buff->BuffInfo->EffectId);
     }
     return effects;
@@ -202,11 +197,11 @@ platform::Task<void> EffectPreloadManager::PrepareMonsterEffect(std::string mapD
     const StaticInfo& store = StaticInfo::Instance();
     const auto monsters = Guarded("stage monsters", [&] {
         std::vector<const MonsterData*> found;
-        const auto* detail = StaticData::FindRow(StaticData::StoreTables().MapDetailInfo, mapDetailId);
-        const WaveData* wave = detail ? Lookup(store.Waves(), detail->WaveId) : nullptr;
+        const auto* detail = StaticData::NeededRow(StaticData::StoreTables().MapDetailInfo, mapDetailId);
+        const WaveData* wave = detail ? BattleRecords::Needed::Wave(detail->WaveId) : nullptr;
         if (!wave) return found;
         for (const std::string& id : wave->GetAllMonsters()) {
-            if (const MonsterData* monster = Lookup(store.Monsters(), id)) found.push_back(monster);
+            if (const MonsterData* monster = BattleRecords::Needed::Monster(id)) found.push_back(monster);
         }
         return found;
     });
@@ -235,7 +230,7 @@ platform::Task<void> EffectPreloadManager::PrepareEventEffect(std::vector<std::s
     const auto gathered = Guarded("events", [&] {
         std::vector<std::string> ids;
         for (const std::string& eventId : eventIds) {
-            const ::EventsData* events = Lookup(StaticInfo::Instance().Events(), eventId);
+            const ::EventsData* events = BattleRecords::Needed::Event(eventId);
             if (!events || !events->EventInfo || !events->EventInfo->EventActionInfo) continue;
             for (const std::string& id : events->EventInfo->EventActionInfo->EffectList()) {
                 if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
@@ -286,7 +281,7 @@ platform::Task<void> EffectPreloadManager::PrepareOptionLines(std::vector<std::v
 
 platform::Task<void> EffectPreloadManager::PreloadEffect(std::vector<std::string> effectIds) {
     for (const std::string& id : effectIds) {
-        const EffectData* effect = Lookup(StaticInfo::Instance().Effects(), id);
+        const EffectData* effect = BattleRecords::Needed::Effect(id);
         if (!effect || IsCutScene(effect->Id.value_or(""))) continue;
         if (preloader_) {
             co_await platform::Settled(preloader_(*effect));

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "data/battle_records/actors/character_data.h"
-#include "data/store/static_info.h"
+#include "data/battle_records/common/needed_record.h"
 #include "platform/tween/tweens.h"
 #include "platform/tween/ui_tweens.h"
 #include "services/ingame/game_result.h"
@@ -33,9 +33,8 @@ void CharacterResult::SetData(::MapGroupType mainGroupType, std::shared_ptr<cons
         portrait->SetAlpha(0);
     }
     if (QvText* name = _characterName.Get()) {
-        const CharacterData* const* record = StaticInfo::Instance().Characters().Find(_player->CharacterId);
-        if (record && *record) {
-            name->SetLocale((*record)->Name());
+        if (const CharacterData* record = BattleRecords::Needed::Character(_player->CharacterId)) {
+            name->SetLocale(record->Name());
         } else {
             name->SetText(_player->CharacterId);
         }

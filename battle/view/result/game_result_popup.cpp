@@ -11,6 +11,7 @@
 #include "data/resources/ui_sound_info.h"
 #include "data/static_data/fixed_reward_info.h"
 #include "data/static_data/map_detail_info.h"
+#include "data/static_data/needed_row.h"
 #include "data/store/static_info.h"
 #include "foundation/extensions/animator_extensions.h"
 #include "foundation/extensions/number_text.h"
@@ -66,8 +67,7 @@ int32_t RecordedStars(const std::string& mapId) {
 }
 
 const StaticData::FixedRewardInfo* FixedReward(const std::string& id) {
-    const auto& table = StaticInfo::Instance().FixedRewardInfo;
-    return table && !id.empty() ? (*table)[id] : nullptr;
+    return id.empty() ? nullptr : StaticData::NeededRow(StaticInfo::Instance().FixedRewardInfo, id);
 }
 
 }  // namespace

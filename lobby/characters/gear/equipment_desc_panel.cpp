@@ -7,6 +7,7 @@
 #include "data/static_data/equipment_growth_tables.h"
 #include "data/static_data/equipment_info.h"
 #include "data/static_data/equipment_stat_tables.h"
+#include "data/static_data/needed_row.h"
 #include "data/static_data/store_tables.h"
 #include "data/vocabulary/item_type_helper.h"
 #include "foundation/extensions/number_text.h"
@@ -225,7 +226,7 @@ void EquipmentDescPanel::SetSubStats() {
         const auto& table = StaticData::StoreTables().SubStatInfo;
         for (size_t i = 0; i < _rune->SubStatIds.size(); ++i) {
             Common::GradeOptionElement* element = row(i);
-            const StaticData::SubStatInfo* subStat = StaticData::FindRow(table, _rune->SubStatIds[i]);
+            const StaticData::SubStatInfo* subStat = StaticData::NeededRow(table, _rune->SubStatIds[i]);
             if (!element || !subStat) continue;
             element->SetData(subStat->Stat, i < open);
             element->SetIcon(subStat->Grade);

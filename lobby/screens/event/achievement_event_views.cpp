@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/static_data/event_info.h"
+#include "data/static_data/needed_row.h"
 #include "data/store/static_info.h"
 #include "foundation/locale/locale_manager.h"
 #include "lobby/screens/quest/quest_screen_neighbours.h"
@@ -30,7 +31,7 @@ UI::Constant::SpritePtr MedalOf(const std::string& eventId) { return UI::Constan
 
 const StaticData::EventInfo* EventRow(const std::string& eventId) {
     const auto& table = StaticInfo::Instance().EventInfo;
-    return table ? (*table)[eventId] : nullptr;
+    return StaticData::NeededRow(table, eventId);
 }
 
 std::vector<const StaticData::AchievementEventInfo*> AchievementsOf(const std::string& eventId) {
@@ -130,7 +131,7 @@ void AchievementEventListView::Init(const std::vector<std::string>& questIds) {
     std::vector<const StaticData::QuestEventInfo*> rows;
     const auto& table = StaticInfo::Instance().AchievementEventInfo;
     for (const std::string& id : questIds) {
-        if (const StaticData::AchievementEventInfo* row = table ? (*table)[id] : nullptr) rows.push_back(row);
+        if (const StaticData::AchievementEventInfo* row = StaticData::NeededRow(table, id)) rows.push_back(row);
     }
     _listViewDatas = Quest::LowestUnclaimedTiers<StaticData::QuestEventInfo>(rows);
     std::stable_sort(_listViewDatas.begin(), _listViewDatas.end(), [](const auto& a, const auto& b) { return a.QuestCondition < b.QuestCondition; });
@@ -164,7 +165,7 @@ void EventPointTrack::RefreshTrack(const std::string& eventId) {
 
 void EventPointTrack::FlyMedals(const std::string& missionId) const {
     const auto& table = StaticInfo::Instance().AchievementEventInfo;
-    const StaticData::AchievementEventInfo* row = table && !missionId.empty() ? (*table)[missionId] : nullptr;
+    const StaticData::AchievementEventInfo* row = StaticData::NeededRow(table, missionId);
     const platform::Image* icon = _medalIcon.Get();
     if (!row || !icon) return;
     const auto* rect = icon->Owner().GetComponent<platform::RectTransform>();

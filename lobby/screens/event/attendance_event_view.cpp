@@ -1,6 +1,7 @@
 #include "lobby/screens/event/attendance_event_view.h"
 
 #include "data/static_data/attendance_tables.h"
+#include "data/static_data/needed_row.h"
 #include "data/store/static_info.h"
 #include "lobby/screens/event/event_popup.h"
 #include "lobby/screens/quest/quest_screen_neighbours.h"
@@ -24,7 +25,7 @@ void AttendanceElement::SetData(const StaticData::AttendanceRewardSetInfo& info,
 void AttendanceEventView::Init(const std::string& eventId, bool playAni) {
     eventId_ = eventId;
     const auto& table = StaticInfo::Instance().AttendanceInfo;
-    if (const StaticData::AttendanceInfo* board = table ? (*table)[eventId] : nullptr) SetData(*board, playAni);
+    if (const StaticData::AttendanceInfo* board = StaticData::NeededRow(table, eventId)) SetData(*board, playAni);
 }
 
 void AttendanceEventView::SetData(const StaticData::AttendanceInfo& attendanceInfo, bool playAni) {

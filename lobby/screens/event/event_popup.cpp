@@ -4,6 +4,7 @@
 
 #include "app/game_manager.h"
 #include "data/static_data/event_info.h"
+#include "data/static_data/needed_row.h"
 #include "data/store/static_info.h"
 #include "foundation/asset/asset_manager.h"
 #include "foundation/extensions/scene_object_extensions.h"
@@ -121,7 +122,7 @@ platform::Task<void> EventPopup::LoadBackground(std::string eventId) {
 
 platform::Task<AbstractEventView*> EventPopup::GetEventView(std::string eventId) {
     if (AbstractEventView* cached = CachedView(eventId)) co_return cached;
-    const StaticData::EventInfo* row = StaticInfo::Instance().EventInfo ? (*StaticInfo::Instance().EventInfo)[eventId] : nullptr;
+    const StaticData::EventInfo* row = StaticData::NeededRow(StaticInfo::Instance().EventInfo, eventId);
     if (!row) co_return nullptr;
     const std::string key = platform::EnumToString(row->Type);
     // The popup may be closed while the view's template loads.

@@ -8,6 +8,7 @@
 #include "app/game_manager.h"
 #include "app/services/service_manager.h"
 #include "battle/core/scene/game_play_data.h"
+#include "data/static_data/needed_row.h"
 #include "data/static_data/store_tables.h"
 #include "foundation/event_disp/params/character_params.h"
 #include "foundation/event_disp/params/lobby_params.h"
@@ -403,7 +404,7 @@ std::string LobbyMain::BattlePowerText() const {
 void LobbyMain::SetPlayButton() {
     playMapId_ = MyInfo::GetNextMapId(MyInfo::GetLastPlayMapGroup(true));
     const auto& table = StaticData::StoreTables().MapDetailInfo;
-    const StaticData::MapDetailInfo* stage = table ? (*table)[playMapId_] : nullptr;
+    const StaticData::MapDetailInfo* stage = StaticData::NeededRow(table, playMapId_);
     if (::UI::QvButton* play = _BtPlay.Get()) play->SetEnable(true);
     if (!stage) return;
     const bool boss = stage->MapUI.MapType == MapType::Boss;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/services/service_manager.h"
+#include "data/static_data/needed_row.h"
 #include "data/store/static_info.h"
 #include "lobby/screens/modes/challenge_scores.h"
 #include "lobby/screens/social/ranking/ranking_popup.h"
@@ -42,7 +43,7 @@ void ChallengeMapInfoPopup::Show(const StaticData::MapDetailInfo& stage) { platf
 platform::Task<void> ChallengeMapInfoPopup::Open(std::string stageId) {
     auto fill = [stageId = std::move(stageId)](ChallengeMapInfoPopup& popup) {
         const auto& table = StaticInfo::Instance().MapDetailInfo;
-        if (const StaticData::MapDetailInfo* stage = table ? (*table)[stageId] : nullptr) popup.SetData(*stage);
+        if (const StaticData::MapDetailInfo* stage = StaticData::NeededRow(table, stageId)) popup.SetData(*stage);
     };
     return UI::OpenPopup<ChallengeMapInfoPopup>(Path, {.fill = std::move(fill)});
 }

@@ -1,6 +1,7 @@
 #include "lobby/screens/modes/challenge_select_popup.h"
 
 #include "app/game_manager.h"
+#include "data/static_data/needed_row.h"
 #include "data/store/static_info.h"
 #include "foundation/time/reset_time_helper.h"
 #include "lobby/screens/modes/challenge_map_info_popup.h"
@@ -89,7 +90,7 @@ void ChallengeSelectPopup::OnClick_ShowTooltip() {
 
 void ChallengeSelectPopup::ShowStage(const std::string& mode) {
     const auto& table = StaticInfo::Instance().MapDetailInfo;
-    if (const StaticData::MapDetailInfo* stage = table ? (*table)[ChallengeScores::StageId(mode)] : nullptr) ChallengeMapInfoPopup::Show(*stage);
+    if (const StaticData::MapDetailInfo* stage = StaticData::NeededRow(table, ChallengeScores::StageId(mode))) ChallengeMapInfoPopup::Show(*stage);
 }
 
 void ChallengeSelectPopup::OnClick_Infinity() { ShowStage("Infinity"); }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/services/service_manager.h"
+#include "data/static_data/needed_row.h"
 #include "data/store/static_info.h"
 #include "lobby/shell/tutorial/tutorial_manager.h"
 #include "platform/async/fire_and_forget.h"
@@ -38,7 +39,7 @@ int32_t HeldCount(const std::string& itemId) {
 
 const StaticData::MapDetailInfo* FindStage(const std::string& stageId) {
     const auto& table = StaticInfo::Instance().MapDetailInfo;
-    return table ? (*table)[stageId] : nullptr;
+    return StaticData::NeededRow(table, stageId);
 }
 
 }  // namespace
@@ -165,7 +166,7 @@ void MapInfoPopup::RefreshData() {
 StaticData::FixedRewardInfo MapInfoPopup::GetRewardInfo(int exp, int gold, const std::string& infoId) {
     StaticData::FixedRewardInfo reward;
     const auto& table = StaticInfo::Instance().FixedRewardInfo;
-    if (!infoId.empty() && table) reward.Merge((*table)[infoId]);
+    if (!infoId.empty() && table) reward.Merge(StaticData::NeededRow(table, infoId));
     if (exp > 0) reward.RewardInfo.MergeExp(exp);
     if (gold > 0) reward.RewardInfo.MergeMoney(MoneyType::Gold, gold);
     return reward;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "data/static_data/needed_row.h"
 #include "data/store/static_info.h"
 #include "platform/tween/transform_tweens.h"
 #include "platform/tween/tweens.h"
@@ -79,7 +80,7 @@ void MapView::Update() {
 platform::SceneObject* MapView::JumpTo(const std::string& mapId) {
     if (mapId.empty()) return nullptr;
     const auto& table = StaticInfo::Instance().MapDetailInfo;
-    const StaticData::MapDetailInfo* stage = table ? (*table)[mapId] : nullptr;
+    const StaticData::MapDetailInfo* stage = StaticData::NeededRow(table, mapId);
     platform::VirtualList* scroller = _scroller.Get();
     if (!stage || !scroller) return nullptr;
     const int index = std::max(0, stage->MapUI.Column - 1);

@@ -2,6 +2,7 @@
 
 #include "app/game_manager.h"
 #include "data/static_data/monthly_fee_info.h"
+#include "data/static_data/needed_row.h"
 #include "data/static_data/product_info.h"
 #include "data/store/static_info.h"
 #include "lobby/screens/shop/shop_screen_neighbours.h"
@@ -20,7 +21,7 @@ void MonthlyFeeElement::OnDestroy() {
 
 void MonthlyFeeElement::SetData() {
     const auto& products = StaticInfo::Instance().ProductInfo;
-    const StaticData::ProductInfo* row = products ? (*products)[_productId] : nullptr;
+    const StaticData::ProductInfo* row = StaticData::NeededRow(products, _productId);
     _monthlyFeeInfo = row ? MonthlyFeeHelper::GetInfo(row->Key()) : nullptr;
     if (_monthlyFeeInfo == nullptr) return;
     if (::QvText* gold = _goldIncomeText.Get()) gold->SetArgs({LocaleArg(static_cast<int32_t>(_monthlyFeeInfo->IncomeGold))});

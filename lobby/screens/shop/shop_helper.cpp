@@ -1,5 +1,6 @@
 #include "lobby/screens/shop/shop_helper.h"
 
+#include "data/static_data/needed_row.h"
 #include "data/static_data/product_info.h"
 #include "data/store/static_info.h"
 #include "foundation/extensions/number_text.h"
@@ -66,7 +67,7 @@ void ShopHelper::SetPrice(const std::string& productId, platform::Image* priceIm
                           int32_t remainCount) {
     if (productId.empty()) return;
     const auto& table = StaticInfo::Instance().ProductInfo;
-    SetPrice(table ? (*table)[productId] : nullptr, priceImage, priceText, enableBuy, remainCount);
+    SetPrice(StaticData::NeededRow(table, productId), priceImage, priceText, enableBuy, remainCount);
 }
 
 }  // namespace QARVO::Lobby::Shop

@@ -1,5 +1,6 @@
 #include "lobby/screens/shop/summon_popup.h"
 
+#include "data/static_data/needed_row.h"
 #include "data/static_data/product_info.h"
 #include "data/store/static_info.h"
 #include "lobby/screens/shop/shop_screen_neighbours.h"
@@ -66,7 +67,7 @@ void SummonPopup::OnClick_ViewTab(ShopSubCategoryType type) {
 
 void SummonPopup::OnClick_Buy(const std::string& productId) {
     const auto& table = StaticInfo::Instance().ProductInfo;
-    const StaticData::ProductInfo* row = table ? (*table)[productId] : nullptr;
+    const StaticData::ProductInfo* row = StaticData::NeededRow(table, productId);
     if (row == nullptr) return;
     selectedProductInfo = row;
     if (row->Payment == PaymentType::Ads) {

@@ -1,6 +1,7 @@
 #include "lobby/screens/shop/two_product_element.h"
 
 #include "data/static_data/fixed_reward_info.h"
+#include "data/static_data/needed_row.h"
 #include "data/static_data/product_info.h"
 #include "data/store/static_info.h"
 #include "foundation/locale/code_locale_manager.h"
@@ -88,7 +89,7 @@ void TwoProductElement::OnClick_ShowInfo() {
     const auto& boxes = BaseProductInfo->FixedRewardInfo->RandomBoxes;
     if (!boxes || boxes->empty()) return;
     const auto& table = StaticInfo::Instance().RandomRewardInfo;
-    if (const auto* row = table ? (*table)[boxes->front().Key] : nullptr) UI::RandomRewardProbabilityPopup::Show(*row);
+    if (const auto* row = StaticData::NeededRow(table, boxes->front().Key)) UI::RandomRewardProbabilityPopup::Show(*row);
 }
 
 bool TwoProductElement::CheckInvenWeight() {

@@ -46,6 +46,12 @@ std::string WaveLines(const std::vector<std::string>& lines) {
     return text;
 }
 
+int Spawns(const std::vector<std::string>& battleLog, const std::string& monsterId) {
+    int count = 0;
+    for (const std::string& line : battleLog) count += line.find("ActorSpawn " + monsterId + "#") != std::string::npos ? 1 : 0;
+    return count;
+}
+
 class WaveChainTest : public StageTest {};
 
 // Two monster waves: the first spawns two passes at two positions and names a pattern that does not
@@ -193,6 +199,28 @@ TEST_F(WaveChainTest, EndlessListsBesideNormalWavesRunWhileABossLivesUntilTheWav
     EXPECT_EQ(actors.MonsterCount(), monsters);
     EXPECT_FALSE(waves.IsWaveEnd());
     EXPECT_EQ(waves.WaveCondition(), nullptr);
+}
+
+// A wave names a monster the design data lacks, twice over: every spawn of it is skipped, the missing record is
+// reported once with its data set and id, and the stage plays on to its clear.
+TEST_F(WaveChainTest, AMonsterTheDataLacksIsReportedOnceAndTheStagePlaysOn) {
+    AddMonster("m_a");
+    AddPattern("pat_two", 2, 0.5f, 0.2f, {"Zero", "TwoQuarter"});
+    AddWaves("wave_t", {{{"WaveType", "Normal"}, {"CountDown", 4},
+                         {"BigWaveInfos", {{{"MonsterId", "m_ghost"}, {"WavePatternId", "pat_two"}},
+                                           {{"MonsterId", "m_a"}, {"WavePatternId", "pat_two"}}}}}});
+    Load();
+
+    HeadlessBattle battle(Options());
+    RunPlaySeconds(battle, 3);
+    ClearField(battle);
+    const QARVO::Play::HeadlessBattleOutcome outcome = battle.RunToEnd();
+
+    ASSERT_TRUE(outcome.Ended);
+    EXPECT_TRUE(outcome.Result->IsClear);
+    EXPECT_EQ(CountLogs("MonsterInfo, record m_ghost: no such record"), 1);
+    EXPECT_EQ(Spawns(outcome.Log, "m_ghost"), 0);
+    EXPECT_EQ(Spawns(outcome.Log, "m_a"), 4) << "two passes at two places";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "event_screens_fixture.h"
 #include "lobby/screens/event/event_shortcut_popup.h"
+#include "platform/core/log.h"
 
 namespace {
 
@@ -50,6 +51,26 @@ TEST_F(EventShortcutPopupTest, AnEventWithoutTargetsClosesThePopupAtOnce) {
     EXPECT_EQ(EventShortcutPopup::Instance, nullptr);
     EXPECT_EQ(dynamic_cast<EventShortcutPopup*>(UI::BasePopup::LastPopup()), nullptr);
     EXPECT_TRUE(TakeRequests().empty());
+}
+
+// An event the design tables lack (one the player's list still names, say) closes the popup; the missing row is
+// reported once, naming its table and key, however often it is asked for, and the lobby goes on.
+TEST_F(EventShortcutPopupTest, AnEventTheTablesLackClosesThePopupAndIsReportedOnce) {
+    platform::ScopedLogCapture log;
+    QARVO::StaticData::EventInfo planted;
+    planted.Id = "Event_Planted";
+    for (int shown = 0; shown < 2; ++shown) {
+        EventShortcutPopup::Show(planted);
+        ASSERT_TRUE(WaitUntil([] { return !UI::BasePopup::CreatingPopup && EventShortcutPopup::Instance == nullptr; },
+                              "the shortcut popup of a missing event to close"));
+    }
+    size_t reports = 0;
+    for (const auto& entry : log.Entries()) reports += entry.message == "EventInfo, record Event_Planted: no such record" ? 1 : 0;
+    EXPECT_EQ(reports, 1u);
+    EXPECT_TRUE(UI::BasePopup::IsPopupAllClosed());
+
+    ASSERT_NE(Open("Event_Ways"), nullptr);
+    EXPECT_EQ(EventShortcutPopup::Instance->Buttons().size(), 3u);
 }
 
 TEST_F(EventShortcutPopupTest, GoldenShortcutList) {
