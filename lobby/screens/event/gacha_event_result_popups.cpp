@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "data/static_data/needed_row.h"
 #include "data/store/static_info.h"
 #include "data/vocabulary/item_type_helper.h"
 #include "platform/async/fire_and_forget.h"
@@ -18,11 +17,6 @@ namespace {
 
 constexpr const char* kBeginState = "Begin";
 constexpr const char* kEndState = "End";
-
-const StaticData::GachaEventInfo* FindGacha(const std::string& id) {
-    const auto& table = StaticInfo::Instance().GachaEventInfo;
-    return StaticData::NeededRow(table, id);
-}
 
 void Play(platform::Animator* animator, const char* state) {
     if (animator) animator->Play(state);

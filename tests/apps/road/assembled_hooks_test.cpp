@@ -36,7 +36,6 @@
 #include "foundation/asset/asset_manager.h"
 #include "foundation/event_disp/event_dispatcher.h"
 #include "foundation/locale/code_locale_manager.h"
-#include "lobby/screens/main/lobby_main.h"
 #include "lobby/shell/tutorial/tutorial_manager.h"
 #include "platform/scene/game_loop.h"
 #include "platform/scene/scene_manager.h"
@@ -56,7 +55,6 @@ namespace {
 
 using road_test::RoadFixture;
 
-using QARVO::Lobby::LobbyMain;
 namespace GSystem = QARVO::Play::GSystem;
 
 constexpr const char* kFirstStage = "Chapter_1";
@@ -68,8 +66,6 @@ std::string Joined(const std::vector<std::string>& names) {
     for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
     return text;
 }
-
-bool LobbyShown() { return RoadFixture::InLobby() && LobbyMain::Instance() && LobbyMain::Instance()->IsOnEnter(); }
 
 bool InBattle() {
     GameManager* manager = GameManager::Existing();

@@ -20,6 +20,7 @@
 #include "lobby/screens/social/ranking/ranking_popup.h"
 #include "lobby/screens/social/ranking/ranking_views.h"
 #include "lobby/shell/main/content_icon.h"
+#include "lobby/shell/top/account_element.h"
 #include "platform/render/render_target.h"
 #include "platform/scene/game_loop.h"
 #include "platform/scene/scene_manager.h"
@@ -32,6 +33,8 @@
 #include "platform/ui/layout_rebuilder.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_node.h"
+#include "player/db/account.h"
+#include "player/my_info/my_info.h"
 #include "road_fixture.h"
 #include "ui/device/energy_save_controller.h"
 #include "ui/popup/base_popup.h"
@@ -330,6 +333,16 @@ protected:
         ASSERT_TRUE(RunUntilSoon(LobbyBare, std::chrono::seconds(120))) << "not back in the lobby after the battle";
     }
 
+    // A new account shows a name made from its sign-in token, so the name differs run by run; the tour
+    // gives the account the widest name a player may choose instead: ten full-width Hangul syllables.
+    static void GiveTheWidestName() {
+        ASSERT_TRUE(MyInfo::Account) << "the lobby was entered without an account";
+        MyInfo::Account->Nickname = "가나다라마바사아자차";
+        QARVO::Lobby::MainView::Top::AccountElement* account = LobbyMain::Instance()->AccountElement();
+        ASSERT_NE(account, nullptr) << "the lobby has no account panel";
+        account->SetData();
+    }
+
     std::string Report() const {
         std::string report;
         for (const auto& [finding, screen] : findings_) report += screen + ": " + finding + "\n";
@@ -345,6 +358,7 @@ protected:
 TEST_F(ScreenTour, EveryLobbyScreenAndBattlePanelKeepsTheLayoutRules) {
     Start();
     ASSERT_TRUE(SettleInLobby(std::chrono::seconds(180))) << "the lobby was not entered";
+    ASSERT_NO_FATAL_FAILURE(GiveTheWidestName());
     Inspect("Lobby");
     for (const LobbyStop& stop : kLobbyStops) {
         if (!VisitLobbyScreen(stop)) break;
