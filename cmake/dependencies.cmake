@@ -1,14 +1,29 @@
-# Every outside library the project links, gathered in one interface target.
+# Every outside library the project uses, gathered in one interface target.
+#
+# SDL2_mixer and libpq are compiled against but not linked: the program opens each when a run first needs it
+# (platform/audio/mixer_library.h, platform/docdb/libpq_library.h), so a run without sound or without a server
+# store does not load them, nor the dozens of libraries they pull in, before main. Their Debian runtime
+# packages are dependencies all the same.
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(OpenSSL REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(nlohmann_json 3 REQUIRED)
-pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+pkg_check_modules(SDL2 REQUIRED sdl2 libpng SDL2_ttf SDL2_mixer)
+pkg_check_modules(SDL2_LINKED REQUIRED sdl2 libpng SDL2_ttf)
 pkg_check_modules(BOX2D REQUIRED IMPORTED_TARGET box2d)
-pkg_check_modules(LIBPQ REQUIRED IMPORTED_TARGET libpq)
+pkg_check_modules(LIBPQ REQUIRED libpq)
+
+# The headers and compile flags of what a pkg-config search found, linking none of it.
+function(qarvo_headers_only target prefix)
+  add_library(${target} INTERFACE)
+  target_include_directories(${target} SYSTEM INTERFACE ${${prefix}_INCLUDE_DIRS})
+  target_compile_options(${target} INTERFACE ${${prefix}_CFLAGS_OTHER})
+endfunction()
+qarvo_headers_only(qarvo_sdl2_headers SDL2)
+qarvo_headers_only(qarvo_libpq_headers LIBPQ)
 
 add_library(qarvo_dependencies INTERFACE)
 target_link_libraries(qarvo_dependencies INTERFACE
   Threads::Threads OpenSSL::SSL OpenSSL::Crypto SQLite::SQLite3 nlohmann_json::nlohmann_json
-  PkgConfig::SDL2 PkgConfig::BOX2D PkgConfig::LIBPQ)
+  qarvo_sdl2_headers ${SDL2_LINKED_LINK_LIBRARIES} PkgConfig::BOX2D qarvo_libpq_headers ${CMAKE_DL_LIBS})

@@ -1,13 +1,12 @@
 #include "platform/audio/audio_clip.h"
 
-#include <SDL_mixer.h>
-
 #include <cstring>
 #include <optional>
 
 #include "platform/assets/asset_file.h"
 #include "platform/assets/asset_load_error.h"
 #include "platform/audio/audio_device.h"
+#include "platform/audio/mixer_library.h"
 
 namespace platform {
 namespace {
@@ -58,7 +57,7 @@ AudioClip::AudioClip(std::string name, int32_t frequency, int32_t channels, std:
     : Asset(std::move(name)), frequency_(frequency), channels_(channels), wave_(std::move(wave)) {}
 
 AudioClip::~AudioClip() {
-    if (chunk_) Mix_FreeChunk(chunk_);
+    if (chunk_) MixerLibrary::Get().Mix_FreeChunk(chunk_);
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromWave(std::string name, std::vector<uint8_t> wave) {
@@ -80,10 +79,11 @@ std::shared_ptr<AudioClip> AudioClip::FromFile(const std::filesystem::path& file
 Mix_Chunk* AudioClip::Chunk() {
     if (!AudioDevice::IsOpen()) return nullptr;
     if (chunk_ && chunkDevice_ == AudioDevice::Generation()) return chunk_;
-    if (chunk_) Mix_FreeChunk(chunk_);
+    const MixerLibrary& mixer = MixerLibrary::Get();
+    if (chunk_) mixer.Mix_FreeChunk(chunk_);
     chunk_ = nullptr;
     SDL_RWops* source = SDL_RWFromConstMem(wave_.data(), static_cast<int>(wave_.size()));
-    if (source) chunk_ = Mix_LoadWAV_RW(source, 1);
+    if (source) chunk_ = mixer.Mix_LoadWAV_RW(source, 1);
     chunkDevice_ = AudioDevice::Generation();
     return chunk_;
 }

@@ -1,11 +1,12 @@
 #include "platform/audio/audio_device.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <string>
 
+#include "platform/audio/mixer_library.h"
 #include "platform/core/log.h"
+#include "platform/core/shared_library.h"
 
 namespace platform {
 namespace {
@@ -13,6 +14,16 @@ namespace {
 bool open = false;
 uint64_t generation = 0;
 constexpr int kChannels = 32;
+
+// The mixer, loaded the first time a device opens; nullptr, with the reason logged, when it cannot be.
+const MixerLibrary* LoadMixer() {
+    try {
+        return &MixerLibrary::Get();
+    } catch (const SharedLibraryError& error) {
+        Log::Warning(std::string("No sound: ") + error.what());
+        return nullptr;
+    }
+}
 
 }  // namespace
 
@@ -22,12 +33,17 @@ bool AudioDevice::Open() {
         Log::Warning(std::string("No sound: ") + SDL_GetError());
         return false;
     }
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    const MixerLibrary* mixer = LoadMixer();
+    if (!mixer) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    if (mixer->Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
         Log::Warning(std::string("No sound: ") + Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    Mix_AllocateChannels(kChannels);
+    mixer->Mix_AllocateChannels(kChannels);
     open = true;
     ++generation;
     return true;
@@ -35,7 +51,7 @@ bool AudioDevice::Open() {
 
 void AudioDevice::Close() {
     if (!open) return;
-    Mix_CloseAudio();
+    MixerLibrary::Get().Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     open = false;
     ++generation;

@@ -1,11 +1,10 @@
 #include "platform/audio/audio_source.h"
 
-#include <SDL_mixer.h>
-
 #include <algorithm>
 #include <cmath>
 
 #include "platform/audio/audio_device.h"
+#include "platform/audio/mixer_library.h"
 #include "platform/scene/game_loop.h"
 
 namespace platform {
@@ -17,7 +16,9 @@ void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
 
 void AudioSource::SetVolume(float volume) {
     volume_ = std::clamp(std::isfinite(volume) ? volume : 0.0f, 0.0f, 1.0f);
-    if (channel_ >= 0 && AudioDevice::IsOpen()) Mix_Volume(channel_, static_cast<int>(std::lround(volume_ * MIX_MAX_VOLUME)));
+    if (channel_ >= 0 && AudioDevice::IsOpen()) {
+        MixerLibrary::Get().Mix_Volume(channel_, static_cast<int>(std::lround(volume_ * MIX_MAX_VOLUME)));
+    }
 }
 
 void AudioSource::SetTime(float seconds) {
@@ -71,12 +72,16 @@ void AudioSource::StartOutput() {
     if (!AudioDevice::IsOpen()) return;
     Mix_Chunk* chunk = clip_->Chunk();
     if (!chunk) return;
-    channel_ = Mix_PlayChannel(-1, chunk, loop_ ? -1 : 0);
-    if (channel_ >= 0) Mix_Volume(channel_, static_cast<int>(std::lround(volume_ * MIX_MAX_VOLUME)));
+    const MixerLibrary& mixer = MixerLibrary::Get();
+    channel_ = mixer.Mix_PlayChannel(-1, chunk, loop_ ? -1 : 0);
+    if (channel_ >= 0) mixer.Mix_Volume(channel_, static_cast<int>(std::lround(volume_ * MIX_MAX_VOLUME)));
 }
 
 void AudioSource::StopOutput() {
-    if (channel_ >= 0 && AudioDevice::IsOpen() && clip_ && Mix_GetChunk(channel_) == clip_->Chunk()) Mix_HaltChannel(channel_);
+    if (channel_ >= 0 && AudioDevice::IsOpen() && clip_) {
+        const MixerLibrary& mixer = MixerLibrary::Get();
+        if (mixer.Mix_GetChunk(channel_) == clip_->Chunk()) mixer.Mix_HaltChannel(channel_);
+    }
     channel_ = -1;
 }
 

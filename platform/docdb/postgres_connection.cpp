@@ -1,15 +1,18 @@
 #include "platform/docdb/postgres_connection.h"
 
-#include <libpq-fe.h>
 #include <poll.h>
 
 #include <charconv>
 #include <set>
 
 #include "platform/core/log.h"
+#include "platform/core/shared_library.h"
+#include "platform/docdb/libpq_library.h"
 
 namespace platform {
 namespace {
+
+const LibpqLibrary& Libpq() { return LibpqLibrary::Get(); }
 
 // SQLSTATE class 08 is "connection exception".
 constexpr std::string_view kConnectionExceptionClass = "08";
@@ -31,9 +34,9 @@ constexpr int kIdleReadsToNoticeAClose = 3;
 
 // Server messages below WARNING (such as "already exists, skipping") are routine; warnings are logged.
 void LogServerWarning(void*, const PGresult* notice) {
-    const char* severity = PQresultErrorField(notice, PG_DIAG_SEVERITY_NONLOCALIZED);
+    const char* severity = Libpq().PQresultErrorField(notice, PG_DIAG_SEVERITY_NONLOCALIZED);
     if (severity != nullptr && std::string_view(severity) == "WARNING") {
-        Log::Warning("PostgreSQL: " + TrimmedMessage(PQresultErrorMessage(notice)));
+        Log::Warning("PostgreSQL: " + TrimmedMessage(Libpq().PQresultErrorMessage(notice)));
     }
 }
 
@@ -42,9 +45,9 @@ void LogServerWarning(void*, const PGresult* notice) {
 std::string WithoutQuotedSettings(const std::string& message) {
     static const std::set<std::string> options = [] {
         std::set<std::string> names;
-        PQconninfoOption* defaults = PQconndefaults();
+        PQconninfoOption* defaults = Libpq().PQconndefaults();
         for (PQconninfoOption* option = defaults; option && option->keyword; ++option) names.insert(option->keyword);
-        PQconninfoFree(defaults);
+        Libpq().PQconninfoFree(defaults);
         return names;
     }();
     std::string text;
@@ -86,7 +89,7 @@ std::string OptionsOf(const PQconninfoOption* parsed) {
 }
 
 std::string SqlStateOf(const PGresult* result) {
-    const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+    const char* state = result ? Libpq().PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
     return state ? state : "";
 }
 
@@ -95,16 +98,18 @@ std::string SqlStateOf(const PGresult* result) {
 PostgresError::PostgresError(const std::string& message, std::string sql_state, bool connectionLost)
     : std::runtime_error(message), sql_state_(std::move(sql_state)), connectionLost_(connectionLost) {}
 
-void PostgresResult::Free::operator()(pg_result* result) const { PQclear(result); }
+void PostgresResult::Free::operator()(pg_result* result) const { Libpq().PQclear(result); }
 
 PostgresResult::PostgresResult(pg_result* result) : result_(result) {}
 
-int PostgresResult::Rows() const { return PQntuples(result_.get()); }
+int PostgresResult::Rows() const { return Libpq().PQntuples(result_.get()); }
 
-bool PostgresResult::IsNull(int row, int column) const { return PQgetisnull(result_.get(), row, column) != 0; }
+bool PostgresResult::IsNull(int row, int column) const { return Libpq().PQgetisnull(result_.get(), row, column) != 0; }
 
 std::string_view PostgresResult::Text(int row, int column) const {
-    return {PQgetvalue(result_.get(), row, column), static_cast<size_t>(PQgetlength(result_.get(), row, column))};
+    const LibpqLibrary& libpq = Libpq();
+    return {libpq.PQgetvalue(result_.get(), row, column),
+            static_cast<size_t>(libpq.PQgetlength(result_.get(), row, column))};
 }
 
 int64_t PostgresResult::Integer(int row, int column) const {
@@ -119,6 +124,12 @@ int64_t PostgresResult::Integer(int row, int column) const {
 }
 
 PostgresConnection::PostgresConnection(const PostgresLogin& login) {
+    // The first connection loads libpq; without it no connection can be made.
+    try {
+        Libpq();
+    } catch (const SharedLibraryError& error) {
+        throw PostgresError(std::string(error.what()) + " (installed by the Debian package libpq5)", "", true);
+    }
     // Earlier keywords are defaults the connection string may override; the login and the encoding come
     // after it because they must win (documents travel as UTF-8 JSON whatever the caller asks for).
     std::vector<const char*> keywords = {"application_name", "connect_timeout", "sslmode", "dbname"};
@@ -136,92 +147,93 @@ PostgresConnection::PostgresConnection(const PostgresLogin& login) {
     keywords.push_back(nullptr);
     values.push_back(nullptr);
     char* parseError = nullptr;
-    PQconninfoOption* parsed = PQconninfoParse(login.uri.c_str(), &parseError);
+    PQconninfoOption* parsed = Libpq().PQconninfoParse(login.uri.c_str(), &parseError);
     if (parsed == nullptr) {
         const std::string detail = WithoutQuotedSettings(TrimmedMessage(parseError));
-        PQfreemem(parseError);
+        Libpq().PQfreemem(parseError);
         throw PostgresError("The PostgreSQL connection setting is no valid connection string or URI: " + detail,
                             kInvalidParameterValue, false);
     }
     const std::string ownOptions = OptionsOf(parsed);
-    PQconninfoFree(parsed);
+    Libpq().PQconninfoFree(parsed);
     const std::string options = std::string(kStartupOptions) + (ownOptions.empty() ? "" : " " + ownOptions);
     keywords.insert(keywords.end() - 2, "options");
     values.insert(values.end() - 2, options.c_str());
-    connection_ = PQconnectdbParams(keywords.data(), values.data(), 1);
+    connection_ = Libpq().PQconnectdbParams(keywords.data(), values.data(), 1);
     if (connection_ == nullptr) throw PostgresError("Could not allocate a PostgreSQL connection", "", true);
-    if (PQstatus(connection_) != CONNECTION_OK) {
+    if (Libpq().PQstatus(connection_) != CONNECTION_OK) {
         PostgresError error = ErrorFromConnection("Could not connect to the PostgreSQL document store");
-        const bool refusedPassword = login.password && PQconnectionUsedPassword(connection_) != 0;
-        PQfinish(connection_);
+        const bool refusedPassword = login.password && Libpq().PQconnectionUsedPassword(connection_) != 0;
+        Libpq().PQfinish(connection_);
         const std::string message = WithoutQuotedSettings(error.what());
         if (refusedPassword) throw PostgresError(message, kInvalidPassword, false);
         throw PostgresError(message, error.SqlState(), true);
     }
-    PQsetNoticeReceiver(connection_, LogServerWarning, nullptr);
+    Libpq().PQsetNoticeReceiver(connection_, LogServerWarning, nullptr);
     if (!login.schema) return;
     try {
         Execute(kSetSearchPath, {*login.schema});
     } catch (...) {
-        PQfinish(connection_);
+        Libpq().PQfinish(connection_);
         throw;
     }
 }
 
-PostgresConnection::~PostgresConnection() { PQfinish(connection_); }
+PostgresConnection::~PostgresConnection() { Libpq().PQfinish(connection_); }
 
 PostgresResult PostgresConnection::Execute(std::string_view sql, const PostgresParams& params) {
     std::vector<const char*> values;
     values.reserve(params.size());
     for (const auto& param : params) values.push_back(param ? param->c_str() : nullptr);
     std::string statement(sql);
-    PGresult* result = PQexecParams(connection_, statement.c_str(), static_cast<int>(values.size()), nullptr,
+    PGresult* result = Libpq().PQexecParams(connection_, statement.c_str(), static_cast<int>(values.size()), nullptr,
                                     values.data(), nullptr, nullptr, 0);
-    const ExecStatusType status = PQresultStatus(result);
+    const ExecStatusType status = Libpq().PQresultStatus(result);
     if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) return PostgresResult(result);
 
     std::string state = SqlStateOf(result);
-    const std::string detail = TrimmedMessage(result ? PQresultErrorMessage(result) : PQerrorMessage(connection_));
-    PQclear(result);
+    const std::string detail =
+        TrimmedMessage(result ? Libpq().PQresultErrorMessage(result) : Libpq().PQerrorMessage(connection_));
+    Libpq().PQclear(result);
     const bool lost = IsLost() || state.starts_with(kConnectionExceptionClass);
     const std::string message = lost ? "Lost the connection to the PostgreSQL document store: " + detail
                                      : "The PostgreSQL document store refused a statement: " + detail;
     throw PostgresError(message, std::move(state), lost);
 }
 
-bool PostgresConnection::IsLost() const { return PQstatus(connection_) != CONNECTION_OK; }
+bool PostgresConnection::IsLost() const { return Libpq().PQstatus(connection_) != CONNECTION_OK; }
 
 bool PostgresConnection::ClosedWhileIdle() {
     for (int read = 0; read < kIdleReadsToNoticeAClose && !IsLost(); ++read) {
-        pollfd socket{PQsocket(connection_), POLLIN, 0};
+        pollfd socket{Libpq().PQsocket(connection_), POLLIN, 0};
         if (poll(&socket, 1, 0) <= 0) break;
-        if (PQconsumeInput(connection_) == 0) break;
+        if (Libpq().PQconsumeInput(connection_) == 0) break;
     }
     return IsLost();
 }
 
-int PostgresConnection::Socket() const { return PQsocket(connection_); }
+int PostgresConnection::Socket() const { return Libpq().PQsocket(connection_); }
 
 std::vector<PostgresNotification> PostgresConnection::TakeNotifications() {
-    if (PQconsumeInput(connection_) == 0) throw ErrorFromConnection("Lost the PostgreSQL listener connection");
+    if (Libpq().PQconsumeInput(connection_) == 0) throw ErrorFromConnection("Lost the PostgreSQL listener connection");
     std::vector<PostgresNotification> received;
-    while (PGnotify* notify = PQnotifies(connection_)) {
+    while (PGnotify* notify = Libpq().PQnotifies(connection_)) {
         received.push_back({notify->relname, notify->extra ? notify->extra : ""});
-        PQfreemem(notify);
+        Libpq().PQfreemem(notify);
     }
     return received;
 }
 
 std::string PostgresConnection::PasswordVerifier(const std::string& password) {
-    char* verifier = PQencryptPasswordConn(connection_, password.c_str(), "", "scram-sha-256");
+    char* verifier = Libpq().PQencryptPasswordConn(connection_, password.c_str(), "", "scram-sha-256");
     if (verifier == nullptr) throw ErrorFromConnection("Could not derive a password verifier");
     std::string text(verifier);
-    PQfreemem(verifier);
+    Libpq().PQfreemem(verifier);
     return text;
 }
 
 PostgresError PostgresConnection::ErrorFromConnection(std::string_view what) const {
-    return PostgresError(std::string(what) + ": " + TrimmedMessage(PQerrorMessage(connection_)), "", true);
+    return PostgresError(std::string(what) + ": " + TrimmedMessage(Libpq().PQerrorMessage(connection_)), "", true);
 }
 
 }  // namespace platform

@@ -33,6 +33,10 @@ bool PreferenceStore::HasKey(std::string_view key) const {
 
 void PreferenceStore::SetString(std::string_view key, std::string_view value) {
     std::lock_guard lock(mutex_);
+    // The game stores some values back at every start (the language in force); the file already holds them
+    // then, and writing it again would wait for the disk before the first frame.
+    const auto found = values_.find(key);
+    if (found != values_.end() && found->second == value && !unsaved_) return;
     values_.insert_or_assign(std::string(key), std::string(value));
     WriteLocked();
 }

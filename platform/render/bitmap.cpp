@@ -1,12 +1,12 @@
 #include "platform/render/bitmap.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <atomic>
 #include <string>
 
 #include "platform/core/log.h"
+#include "platform/render/png_file.h"
 
 namespace platform {
 namespace {
@@ -55,12 +55,13 @@ std::shared_ptr<Bitmap> Bitmap::Adopt(SDL_Surface* surface) {
 }
 
 std::shared_ptr<Bitmap> Bitmap::Load(const std::filesystem::path& file) {
-    SDL_Surface* surface = IMG_Load(file.c_str());
+    std::string error;
+    SurfacePointer surface = ReadPngFile(file, error);
     if (!surface) {
-        Log::Error("Cannot read the picture " + file.string() + ": " + IMG_GetError());
+        Log::Error("Cannot read the picture " + file.string() + ": " + error);
         return nullptr;
     }
-    return Adopt(surface);
+    return Adopt(surface.release());
 }
 
 int Bitmap::Width() const { return surface_->w; }
@@ -87,8 +88,9 @@ std::shared_ptr<Bitmap> Bitmap::Copy() const {
 }
 
 bool Bitmap::SavePng(const std::filesystem::path& file) const {
-    if (IMG_SavePNG(surface_, file.c_str()) != 0) {
-        Log::Error("Cannot write the picture " + file.string() + ": " + IMG_GetError());
+    std::string error;
+    if (!WritePngFile(*surface_, file, error)) {
+        Log::Error("Cannot write the picture " + file.string() + ": " + error);
         return false;
     }
     return true;

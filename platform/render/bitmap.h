@@ -20,7 +20,7 @@ public:
     static std::shared_ptr<Bitmap> Create(int width, int height);
     // Takes the surface, converted to this format; nullptr (and the surface freed) when that fails.
     static std::shared_ptr<Bitmap> Adopt(SDL_Surface* surface);
-    // A PNG or JPEG file; nullptr, with the file and the reason logged, when it cannot be read.
+    // A PNG file; nullptr, with the file and the reason logged, when it cannot be read.
     static std::shared_ptr<Bitmap> Load(const std::filesystem::path& file);
 
     ~Bitmap();

@@ -84,4 +84,37 @@ TEST(PreferenceStore, AFailedWriteKeepsTheValueAndIsReported) {
     EXPECT_FALSE(store.Save());
 }
 
+ino_t InodeOf(const std::filesystem::path& path) {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 ? status.st_ino : 0;
+}
+
+// A write puts a new file in the place of the old one, which exists until then: the file keeps its inode only
+// when it is not written.
+TEST(PreferenceStore, SettingTheValueAKeyHoldsLeavesTheFileAlone) {
+    TemporaryFolder folder;
+    const auto file = folder.Path() / "prefs.json";
+    platform::PreferenceStore store(file);
+    store.SetString("Editor:Language", "Korean");
+    const ino_t written = InodeOf(file);
+    platform::PreferenceStore(file).SetString("Editor:Language", "Korean");
+    EXPECT_EQ(InodeOf(file), written) << "a store that read the file";
+    store.SetString("Editor:Language", "Korean");
+    EXPECT_EQ(InodeOf(file), written) << "the store that wrote it";
+    store.SetString("Editor:Language", "English");
+    EXPECT_NE(InodeOf(file), written);
+    EXPECT_EQ(platform::PreferenceStore(file).GetString("Editor:Language"), "English");
+}
+
+TEST(PreferenceStore, AValueThatFailedToReachTheFileIsWrittenWhenSetAgain) {
+    TemporaryFolder folder;
+    const auto blocked = folder.Path() / "not-a-folder";
+    std::ofstream(blocked) << "a file where the store's folder should be";
+    platform::PreferenceStore store(blocked / "prefs.json");
+    platform::ScopedLogCapture log;
+    store.SetString("Key", "kept");
+    store.SetString("Key", "kept");
+    EXPECT_EQ(log.Count(platform::LogLevel::Error), 2u);
+}
+
 }  // namespace
