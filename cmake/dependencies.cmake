@@ -21,6 +21,9 @@ function(qarvo_headers_only target prefix)
   target_compile_options(${target} INTERFACE ${${prefix}_CFLAGS_OTHER})
 endfunction()
 qarvo_headers_only(qarvo_sdl2_headers SDL2)
+# SDL's CPU header would otherwise bring every x86 intrinsics header (AVX-512 and all, some 40,000 lines) into
+# each source that sees SDL, and the game calls none of them: the SSE headers it falls back to are small.
+target_compile_definitions(qarvo_sdl2_headers INTERFACE SDL_DISABLE_IMMINTRIN_H)
 qarvo_headers_only(qarvo_libpq_headers LIBPQ)
 
 add_library(qarvo_dependencies INTERFACE)
