@@ -107,7 +107,7 @@ std::set<std::string> RequiredKeys(const std::deque<LoadedLanguage>& languages) 
 
 }  // namespace
 
-LanguageReport LanguageCheck::Run() {
+LanguageReport LanguageCheck::Run(const std::map<std::string, std::string>& shownNames) {
     LanguageReport report;
     LocaleManager list;
     try {
@@ -150,6 +150,10 @@ LanguageReport LanguageCheck::Run() {
         std::optional<std::string> text;
         for (const std::string& key : required) {
             if (!language.Texts.TryGet(key, text, {})) report.Faults.push_back(Where(language, key) + "no text");
+        }
+        for (const auto& [key, good] : shownNames) {
+            if (required.contains(key)) continue;
+            report.Faults.push_back(Where(language, key) + "no text for the name the reward cells of " + good + " show");
         }
         CheckCodeTexts(language, report.Faults);
     }

@@ -1,4 +1,5 @@
 #include <chrono>
+#include <map>
 #include <cstdio>
 #include <optional>
 #include <iostream>
@@ -11,6 +12,7 @@
 #include "apps/qarvo-data/language_check.h"
 #include "apps/qarvo-data/party_stats.h"
 #include "apps/qarvo-data/player_folder.h"
+#include "apps/qarvo-data/reward_name_keys.h"
 #include "apps/qarvo-data/stage_gate_check.h"
 #include "data/battle_records/checks/battle_data_set_check.h"
 #include "data/store/static_info.h"
@@ -93,7 +95,9 @@ int main(int argc, char** argv) {
             failed = failed || !faults.empty();
         }
     }
-    const LanguageReport languages = LanguageCheck::Run();
+    // Names of goods are checked only against a store that loaded whole.
+    const LanguageReport languages = LanguageCheck::Run(
+        report.Errors.empty() ? RewardNameKeys::Of(StaticInfo::Instance()) : std::map<std::string, std::string>{});
     for (const std::string& line : languages.Lines) std::cout << line << "\n";
     for (const std::string& fault : languages.Faults) std::cerr << "error: " << fault << "\n";
     if (failed || !languages.Faults.empty()) return 1;

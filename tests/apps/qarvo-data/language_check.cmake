@@ -8,15 +8,14 @@ set(root "${WORK}/content")
 
 include("${CMAKE_CURRENT_LIST_DIR}/run_checker.cmake")
 
-# Copies the content, replaces `old` by `new` in Resources/Locale/<file> (nothing when `file` is empty)
-# and runs the checker over the copy; the texts after `expect_ok` go to run_checker.
-function(run_case name file old new expect_ok)
+# Copies the content, replaces `old` by `new` in each of Resources/Locale/<files> (a list; nothing when it
+# is empty) and runs the checker over the copy; the texts after `expect_ok` go to run_checker.
+function(run_case name files old new expect_ok)
   file(REMOVE_RECURSE "${WORK}")
   file(COPY "${CONTENT}/" DESTINATION "${root}")
-  if(file)
-    set(path "${root}/Resources/Locale/${file}")
-    replace_in_file("${name}" "${path}" "${old}" "${new}")
-  endif()
+  foreach(file IN LISTS files)
+    replace_in_file("${name}" "${root}/Resources/Locale/${file}" "${old}" "${new}")
+  endforeach()
   run_checker("${name}" "${root}" ${expect_ok} ${ARGN})
 endfunction()
 
@@ -33,6 +32,13 @@ run_case("unit word with a placeholder" Korean.txt "Code.Extensions_TimeSpan_Sec
 
 run_case("key in one language only" Korean.txt "Code.UI_MessageBox_OK," "Moved.UI_MessageBox_OK," FALSE
          "error: language Korean, key Code.UI_MessageBox_OK: no text" "error: language English, key Moved.UI_MessageBox_OK: no text")
+
+# A good's name that no language has: every language lacks it, naming the good.
+run_case("a material's name in no language" "English.txt;Korean.txt" "Data_MaterialInfo_mat_sc_Belt_Name," "Dropped.mat_sc_Belt_Name," FALSE
+         "error: language English, key Data_MaterialInfo_mat_sc_Belt_Name: no text for the name the reward cells of mat_sc_Belt show"
+         "error: language Korean, key Data_MaterialInfo_mat_sc_Belt_Name: no text for the name")
+run_case("a random box's name in no language" "English.txt;Korean.txt" "Data_RandomRewardInfo_sc_random_box_Name," "Dropped.sc_random_box," FALSE
+         "error: language English, key Data_RandomRewardInfo_sc_random_box_Name: no text for the name the reward cells of sc_random_box show")
 
 run_case("supported language without a file" Supported.json "\"Korean\"" "\"Korean\", \"Japanese\"" FALSE
          "error: language Japanese: Locale/Japanese is missing or holds no text")

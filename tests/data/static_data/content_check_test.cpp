@@ -86,7 +86,7 @@ TEST_F(ContentCheck, TheShippedContentLoadsAndVerifies) {
     EXPECT_TRUE(store.IsInitialized());
     EXPECT_FALSE(store.LoadFailure().has_value());
     EXPECT_GE(store.Characters().Size(), 6u);
-    EXPECT_EQ(store.SortedMapsByGroupType().Find(MapGroupType::Chapter_1)->Size(), 100u);
+    EXPECT_EQ(store.SortedMapsByGroupType().Find(MapGroupType::Chapter_1)->Size(), 120u);
     EXPECT_EQ(store.SortedMapsByGroupType().Find(MapGroupType::Chapter_2)->Size(), 20u);
 }
 
