@@ -7,6 +7,7 @@
 #include "support/temporary_folder.h"
 #include "platform/assets/asset_store.h"
 #include "platform/assets/contained_address.h"
+#include "platform/assets/sprite.h"
 #include "platform/assets/text_assets.h"
 #include "platform/audio/mixer.h"
 #include "platform/core/log.h"
@@ -43,6 +44,8 @@ protected:
         content.Write("Resources/Hidden.json", "resource");
         content.Write("twins/a/Same.prefab", "1");
         content.Write("twins/b/Same.prefab", "2");
+        content.Write("rawimage/Portrait.png", "png");
+        content.Write("rawimage/Photo.jpg", "jpeg");
     }
 
     test_support::TemporaryFolder content;
@@ -65,6 +68,17 @@ TEST_F(AssetStoreTest, AnotherKindAnAmbiguousNameOrAResourceFindNothing) {
     EXPECT_EQ(store.LoadAsset<platform::ObjectTemplate>("Same"), nullptr);
     EXPECT_EQ(store.LoadAsset<platform::TextAsset>("Hidden"), nullptr);
     EXPECT_EQ(store.LoadAsset<platform::ObjectTemplate>("monster/Missing.prefab"), nullptr);
+}
+
+// The renderer reads PNG only, so a picture in any other format is no sprite: it is reported missing rather
+// than found and then failing to draw.
+TEST_F(AssetStoreTest, OnlyPngFilesAreSprites) {
+    const auto portrait = store.LoadAsset<platform::Sprite>("Portrait");
+    ASSERT_NE(portrait, nullptr);
+    EXPECT_EQ(portrait->File().filename(), "Portrait.png");
+    EXPECT_EQ(store.LoadAsset<platform::Sprite>("Photo"), nullptr);
+    EXPECT_EQ(store.LoadAsset<platform::Sprite>("rawimage/Photo.jpg"), nullptr);
+    EXPECT_EQ(store.LoadAssets<platform::Sprite>("rawimage").size(), 1u);
 }
 
 TEST_F(AssetStoreTest, AddressesLeavingTheRootAreRefusedWithAWarning) {
