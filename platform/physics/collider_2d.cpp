@@ -1,6 +1,8 @@
 #include "platform/physics/collider_2d.h"
 
 #include "platform/physics/physics_world.h"
+#include "platform/physics/rigidbody_2d.h"
+#include "platform/scene/scene_object.h"
 
 namespace platform {
 
@@ -21,6 +23,20 @@ void Collider2D::SetBox(Vec2 size, Vec2 offset) {
 void Collider2D::SetOffset(Vec2 offset) {
     offset_ = offset;
     shapeDirty_ = true;
+}
+
+const void* Collider2D::AttachedBody() const {
+    const SceneObject& own = Owner();
+    // The own object is asked again only when its components change; a body there hides the parents'.
+    if (ownBodyVersion_ != own.ComponentsVersion()) {
+        ownBody_ = own.GetComponent<Rigidbody2D>();
+        ownBodyVersion_ = own.ComponentsVersion();
+    }
+    if (ownBody_ != nullptr) return ownBody_;
+    for (const SceneObject* object = own.Parent(); object != nullptr; object = object->Parent()) {
+        if (const auto* body = object->GetComponent<Rigidbody2D>()) return body;
+    }
+    return &own;
 }
 
 void Collider2D::Awake() {

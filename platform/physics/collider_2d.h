@@ -57,8 +57,15 @@ private:
     float builtScaleX_ = 0;
     float builtScaleY_ = 0;
     int32_t filterLayer_ = 0;
+    // The body it moves with: the nearest Rigidbody2D on its object or above it. Compared only, never
+    // followed, so two colliders of one body do not touch each other.
+    const void* AttachedBody() const;
+
     // The body it moves with as of the current step, so pairs on one body are skipped without a walk.
     const void* attachedBody_ = nullptr;
+    // The Rigidbody2D of its own object (or none) as of the object's components version held beside it.
+    mutable const void* ownBody_ = nullptr;
+    mutable uint64_t ownBodyVersion_ = 0;
     TriggerReceiverCache receivers_;
     // The world's last TouchingCount of this collider, valid while the pairs have the version it was taken at.
     struct TouchingCountMemo {

@@ -27,15 +27,6 @@ Collider2D* ColliderOf(b2Fixture* fixture) { return reinterpret_cast<Collider2D*
 
 std::pair<uint64_t, uint64_t> Ordered(uint64_t a, uint64_t b) { return a < b ? std::pair{a, b} : std::pair{b, a}; }
 
-// The body the collider moves with: the nearest Rigidbody2D on its object or above it. Compared only,
-// never followed, so two colliders of one body do not touch each other.
-const void* AttachedBody(const Collider2D& collider) {
-    for (const SceneObject* object = &collider.Owner(); object != nullptr; object = object->Parent()) {
-        if (const auto* body = object->GetComponent<Rigidbody2D>()) return body;
-    }
-    return &collider.Owner();
-}
-
 // The broad phase and the shape tests of a Box2D step, without the rest: no body has mass or velocity
 // in Box2D's eyes (bodies move by placement), so its solver would move nothing and only spend time, an
 // island per body. Pairs whose bounds newly overlap become contacts, and every contact is tested again.
@@ -137,7 +128,7 @@ void PhysicsWorld::Step(float deltaSeconds) {
         if (!collider->body_->IsEnabled()) continue;
         SyncCollider(*collider);
         // Nothing of the hierarchy changes until the pairs are collected below.
-        collider->attachedBody_ = AttachedBody(*collider);
+        collider->attachedBody_ = collider->AttachedBody();
     }
     FindAndTestContacts(*world_);
 
@@ -149,7 +140,10 @@ void PhysicsWorld::Step(float deltaSeconds) {
     ForEachOnlyInFirst(touching_, now, add(Phase::Exit));
     ForEachOnlyInFirst(now, touching_, add(Phase::Enter));
     ForEachInBoth(now, touching_, add(Phase::Stay));
-    SetTouching(std::move(now));
+    // Pairs as they were keep the remembered counts. Box2D reports every begin and end, also those of
+    // a fixture rebuilt for a new layer, which a count filters by.
+    const bool contactsChanged = contacts_->TakeChanged();
+    if (contactsChanged || now != touching_) SetTouching(std::move(now));
     Deliver(deliveries);
 }
 
@@ -343,13 +337,13 @@ int PhysicsWorld::Overlap(const Collider2D& collider, uint32_t layerMask, std::v
     } query;
     query.self = fixture;
     world_->QueryAABB(&query, box);
-    const void* ownBody = AttachedBody(collider);
+    const void* ownBody = collider.AttachedBody();
     for (b2Fixture* candidate : query.found) {
         Collider2D* other = ColliderOf(candidate);
         // A collider being switched off ends its contacts before its body goes; it no longer counts.
         if (!other->Simulated()) continue;
         if ((PhysicsLayers::Category(other->Owner().Layer()) & layerMask) == 0) continue;
-        if (AttachedBody(*other) == ownBody) continue;
+        if (other->AttachedBody() == ownBody) continue;
         if (!b2TestOverlap(fixture->GetShape(), 0, candidate->GetShape(), 0, collider.body_->GetTransform(), candidate->GetBody()->GetTransform())) continue;
         results.push_back(other);
     }

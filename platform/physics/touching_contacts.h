@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <unordered_set>
+#include <utility>
 
 namespace platform {
 
@@ -14,13 +15,22 @@ namespace platform {
 // Lifetime: a contact pointer is valid until Box2D ends it, which removes it here first.
 class TouchingContacts final : public b2ContactListener {
 public:
-    void BeginContact(b2Contact* contact) override { contacts_.insert(contact); }
-    void EndContact(b2Contact* contact) override { contacts_.erase(contact); }
+    void BeginContact(b2Contact* contact) override {
+        contacts_.insert(contact);
+        changed_ = true;
+    }
+    void EndContact(b2Contact* contact) override {
+        contacts_.erase(contact);
+        changed_ = true;
+    }
 
     const std::unordered_set<b2Contact*>& Contacts() const { return contacts_; }
+    // Whether a contact began or ended since the last call.
+    bool TakeChanged() { return std::exchange(changed_, false); }
 
 private:
     std::unordered_set<b2Contact*> contacts_;
+    bool changed_ = false;
 };
 
 }  // namespace platform

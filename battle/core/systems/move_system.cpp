@@ -1,5 +1,7 @@
 #include "battle/core/systems/move_system.h"
 
+#include <typeinfo>
+
 #include "battle/core/components/status_component.h"
 #include "battle/core/entities/actor_entity.h"
 #include "battle/core/moves/linear_move.h"
@@ -158,7 +160,9 @@ void MoveSystem::SimulateClient(MoveComponent& component, IMove& move, float dt)
         return;
     }
     float angle = static_cast<float>(move.CurrentAngle());
-    if (auto* pathMove = dynamic_cast<IPathMove*>(&move)) {
+    // Most moves are walks along the path: their exact type spares the cast's walk over the bases.
+    auto* pathMove = typeid(move) == typeid(PathMove) ? static_cast<PathMove*>(&move) : dynamic_cast<IPathMove*>(&move);
+    if (pathMove != nullptr) {
         pathMove->SetTile(component.CurTileIdx, component.NextTileIdx);
         pathMove->CalculateAngle();
         angle = pathMove->CurrentFloatAngle();

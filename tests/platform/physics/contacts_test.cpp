@@ -295,4 +295,27 @@ TEST_F(ContactsTest, ABodyMovesItsObjectByItsVelocityEachStepAndItsChildCollider
     EXPECT_EQ(Take(), (std::vector<std::string>{"child enter target", "target enter child", "target enter own"}));
 }
 
+// Colliders on one body never touch: a body added above two touching colliders ends their pair, and a
+// body of its own under one of them begins it again, each from the next step.
+TEST_F(ContactsTest, CollidersStopTouchingWhenABodyJoinsThemAndTouchAgainWhenOneGetsItsOwn) {
+    SceneObject& parent = Sensor("parent", 0);
+    SceneObject& child = parent.CreateChild("child");
+    child.AddComponent<Collider2D>().SetCircle(0.5f);
+    child.AddComponent<ContactLog>(log);
+    Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"parent enter child", "child enter parent"}));
+    parent.AddComponent<platform::Rigidbody2D>();
+    Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"parent exit child", "child exit parent"}));
+    auto& own = child.AddComponent<platform::Rigidbody2D>();
+    Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"parent enter child", "child enter parent"}));
+    platform::Destroy(own);
+    Step(2);
+    const std::vector<std::string> ends = {"parent exit child", "child exit parent"};
+    const std::vector<std::string> delivered = Take();
+    ASSERT_GE(delivered.size(), ends.size());
+    EXPECT_TRUE(std::equal(ends.begin(), ends.end(), delivered.end() - 2)) << "the body's end ends the pair";
+}
+
 }  // namespace

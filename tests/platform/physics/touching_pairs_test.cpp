@@ -131,4 +131,31 @@ TEST(TouchingPairs, CountsOnAMaskAreWhatTheOverlapQueryFindsAndFollowAPartnerSwi
     EXPECT_EQ(physics.TouchingCount(self, masks[2]), before);
 }
 
+// A partner that changes layer while the pair goes on touching is counted on its new layer from the
+// next step, though the pairs themselves stay as they were.
+TEST(TouchingPairs, CountsFollowAPartnerThatChangesLayerWhileThePairStays) {
+    platform::GameLoop loop;
+    platform::PhysicsWorld& physics = loop.GetPhysics();
+    SceneObject& self = SceneObject::Create("self");
+    self.SetLayer(8);
+    auto& collider = self.AddComponent<Collider2D>();
+    collider.SetCircle(0.5f);
+    SceneObject& partner = SceneObject::Create("partner");
+    partner.SetLayer(9);
+    partner.GetTransform().SetPosition({0.5f, 0, 0});
+    partner.AddComponent<Collider2D>().SetCircle(0.5f);
+    const uint32_t onNine = 1u << 9;
+    const uint32_t onTen = 1u << 10;
+    loop.RunFrames(1, 0.02);
+    const auto pairs = physics.TouchingPairs();
+    ASSERT_EQ(pairs.size(), 1u);
+    EXPECT_EQ(physics.TouchingCount(collider, onNine), 1);
+    EXPECT_EQ(physics.TouchingCount(collider, onTen), 0);
+    partner.SetLayer(10);
+    loop.RunFrames(1, 0.02);
+    EXPECT_EQ(physics.TouchingPairs(), pairs);
+    EXPECT_EQ(physics.TouchingCount(collider, onNine), 0);
+    EXPECT_EQ(physics.TouchingCount(collider, onTen), 1);
+}
+
 }  // namespace
