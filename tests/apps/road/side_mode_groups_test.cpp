@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <memory>
@@ -135,9 +136,14 @@ TEST_F(SideModeGroupsTest, EveryModeOffersSeveralOpenGroupsThatNameTheirRewardsA
                 ASSERT_TRUE(Tap(entry->RewardElement()->Owner())) << name << "'s reward cell cannot be tapped";
                 ASSERT_TRUE(RunUntilSoon([] { return Top<UI::RandomRewardProbabilityPopup>() != nullptr; }))
                     << name << "'s drop rates did not open";
-                driver_->AdvanceFrames(5);
+                // The rows are filled after the popup opens: wait for them, each with its name, rather than for a
+                // count of frames; a wait that ends without them leaves the rows as last seen for the checks below.
                 std::vector<std::string> rows;
-                CollectRowNames(Top<UI::RandomRewardProbabilityPopup>()->Owner(), rows);
+                RunUntilSoon([&rows] {
+                    rows.clear();
+                    CollectRowNames(Top<UI::RandomRewardProbabilityPopup>()->Owner(), rows);
+                    return !rows.empty() && std::all_of(rows.begin(), rows.end(), IsAName);
+                });
                 EXPECT_FALSE(rows.empty()) << name << "'s drop rates list nothing";
                 for (const std::string& row : rows) EXPECT_TRUE(IsAName(row)) << name << " lists a good without a name: " << row;
                 ASSERT_TRUE(CloseAll());
