@@ -148,7 +148,8 @@ void PhysicsWorld::Step(float deltaSeconds) {
 }
 
 void PhysicsWorld::MoveBodies(float deltaSeconds) {
-    for (Rigidbody2D* body : std::vector<Rigidbody2D*>(bodies_)) {
+    // Placing an object calls nothing back, so the list cannot change under the walk.
+    for (Rigidbody2D* body : bodies_) {
         const Vec2 velocity = body->LinearVelocity();
         if (velocity.x == 0 && velocity.y == 0) continue;
         Transform& transform = body->GetTransform();
