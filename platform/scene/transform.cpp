@@ -19,7 +19,8 @@ Vector3 Rotated(Vector3 v, float degrees) {
 
 Vector3 Scaled(Vector3 v, Vector3 scale) { return {v.x * scale.x, v.y * scale.y, v.z * scale.z}; }
 
-float DividedOrZero(float value, float divisor) { return divisor == 0 ? 0 : value / divisor; }
+// A division by one gives the value itself, and most scales are one.
+float DividedOrZero(float value, float divisor) { return divisor == 1 ? value : divisor == 0 ? 0 : value / divisor; }
 
 }  // namespace
 
