@@ -40,10 +40,11 @@ void FindAndTestContacts(b2World& world) {
 // Placing a body moves its box in Box2D's tree without its motion, so a walking collider leaves the
 // margin around its box every few steps and is taken out of the tree and put back. A box about to
 // leave is moved first as Box2D's solver moves one, with a displacement, so that the new box reaches
-// ahead along the walk and the walk stays inside it several times longer: Box2D stretches a box by
-// four times the displacement given, which is four steps' worth here, at most three margins, as its
-// placement check keeps a box that reaches no further than four margins. Which pairs touch is decided
-// by the shape tests alone; the boxes only decide which pairs are tested.
+// ahead along the walk and the walk stays inside it several times longer. Box2D stretches a box by
+// four times the displacement given, here four steps' worth and at most three margins, so that with
+// its own margin the box stays within the five margins that the placement's check keeps without
+// rebuilding. Which pairs touch is decided by the shape tests alone; the boxes only decide which pairs
+// are tested.
 void MoveBoxAhead(b2World& world, const b2Fixture& fixture, b2Vec2 displacement) {
     constexpr float kStepsAhead = 4;
     constexpr float kMostAhead = 0.75f * b2_aabbExtension;
