@@ -4,6 +4,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "battle/core/scene/headless_battle_run.h"
 #include "battle/core/components/alive_component.h"
@@ -22,6 +23,7 @@
 #include "platform/scene/component.h"
 #include "platform/scene/frame_routine.h"
 #include "platform/scene/game_loop.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/scene/scene_object.h"
 #include "player/db/character.h"
 #include "player/my_info/my_info.h"
@@ -75,9 +77,21 @@ QARVO::Play::HeadlessBattleOptions Options(double maxPlaySeconds) {
 // timed is a step of the same crowded battle, however long the run. A monster counts while it is
 // alive and its collider is on; without frames (the fixed-step slices) the others stay listed, as
 // their presentations never finish, so a battle with more than a few of them is begun again.
+//
+// A step grows dearer as one battle goes on, refill after refill; so a battle is played for a fixed
+// number of steps and then begun again (Renew), and a longer run times more of the same stretch.
 class LiveStage {
 public:
-    LiveStage() { Begin(); }
+    // The steps one battle is timed for before it is begun again: 100 seconds of play.
+    static constexpr int64_t kStepsPerBattle = 5000;
+
+    LiveStage() : sceneBefore_(platform::GameLoop::Current().GetSceneManager().RootObjects()) { Begin(); }
+
+    // Begins the battle again and brings it to 300 monsters; false when the monsters do not come.
+    bool Renew() {
+        Begin();
+        return Refill();
+    }
 
     QARVO::Play::HeadlessBattle& Battle() const { return *battle_; }
     QARVO::Play::GSystem::ManualSystemGroup& World() const { return battle_->World(); }
@@ -123,8 +137,16 @@ private:
         return live < party_ || gone > kSlack || World().GetSystem<QARVO::Play::GSystem::GameSystem>().IsEnded();
     }
 
+    // A battle's systems make their roots in the scene, which outlive the world (the window's battle
+    // leaves the scene at its end); a battle begun again first clears what the last one left there,
+    // so its actors, still simulated, no longer crowd the physics step.
     void Begin() {
         battle_.reset();
+        platform::GameLoop& loop = platform::GameLoop::Current();
+        for (platform::SceneObject* root : loop.GetSceneManager().RootObjects()) {
+            if (std::find(sceneBefore_.begin(), sceneBefore_.end(), root) == sceneBefore_.end()) platform::Destroy(*root);
+        }
+        loop.RunFrames(1, 1.0 / 60);
         battle_ = std::make_unique<QARVO::Play::HeadlessBattle>(Options(1e9));
         for (int i = 0; i < 5; ++i) battle_->RunFrame();
         party_ = Actors().AllCharacters().Size();
@@ -143,6 +165,8 @@ private:
         }
     }
 
+    // The scene's roots from before the first battle, which every battle keeps.
+    std::vector<platform::SceneObject*> sceneBefore_;
     std::unique_ptr<QARVO::Play::HeadlessBattle> battle_;
     size_t party_ = 0;
     int32_t spawned_ = 0;
@@ -173,11 +197,13 @@ void StageWith300Monsters(benchmark::State& state, Slice slice) {
         return;
     }
     constexpr int64_t kCheckEvery = 20;
+    static_assert(LiveStage::kStepsPerBattle % kCheckEvery == 0, "a battle is begun again at a check");
     double monsters = 0;
     double touching = 0;
     int64_t steps = 0;
     int64_t checks = 0;
     int64_t refills = 0;
+    int64_t battles = 1;
     for (auto _ : state) {
         if (slice == Slice::Frame) {
             stage.Battle().RunFrame();
@@ -192,7 +218,10 @@ void StageWith300Monsters(benchmark::State& state, Slice slice) {
         monsters += stage.LiveMonsters();
         ++checks;
         bool refilled = true;
-        if (stage.Thinned()) {
+        if (steps % LiveStage::kStepsPerBattle == 0) {
+            ++battles;
+            refilled = stage.Renew();
+        } else if (stage.Thinned()) {
             ++refills;
             refilled = stage.Refill();
         }
@@ -206,6 +235,7 @@ void StageWith300Monsters(benchmark::State& state, Slice slice) {
     state.counters["characters"] = static_cast<double>(stage.Actors().AllCharacters().Size());
     state.counters["touching_pairs"] = touching / static_cast<double>(std::max<int64_t>(steps, 1));
     state.counters["refills"] = static_cast<double>(refills);
+    state.counters["battles"] = static_cast<double>(battles);
     state.SetItemsProcessed(state.iterations());
     MyInfo::SetCharacters({});
 }

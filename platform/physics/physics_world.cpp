@@ -37,6 +37,30 @@ void FindAndTestContacts(b2World& world) {
     contacts.Collide();
 }
 
+// Placing a body moves its box in Box2D's tree without its motion, so a walking collider leaves the
+// margin around its box every few steps and is taken out of the tree and put back. A box about to
+// leave is moved first as Box2D's solver moves one, with a displacement, so that the new box reaches
+// ahead along the walk and the walk stays inside it several times longer. Box2D stretches a box by
+// four times the displacement given, here four steps' worth and at most three margins, so that with
+// its own margin the box stays within the five margins that the placement's check keeps without
+// rebuilding. Which pairs touch is decided by the shape tests alone; the boxes only decide which pairs
+// are tested.
+void MoveBoxAhead(b2World& world, const b2Fixture& fixture, b2Vec2 displacement) {
+    constexpr float kStepsAhead = 4;
+    constexpr float kMostAhead = 0.75f * b2_aabbExtension;
+    if (std::fabs(displacement.x) >= b2_aabbExtension || std::fabs(displacement.y) >= b2_aabbExtension) return;
+    // A fixture's proxy begins with its box, which is all Box2D hands out of it; a placed collider's
+    // body is enabled, so its one proxy is in the tree.
+    const auto& proxy = reinterpret_cast<const b2FixtureProxy&>(fixture.GetAABB(0));
+    if (proxy.proxyId == b2BroadPhase::e_nullProxy) return;
+    auto& broadPhase = const_cast<b2ContactManager&>(world.GetContactManager()).m_broadPhase;
+    const b2AABB next{proxy.aabb.lowerBound + displacement, proxy.aabb.upperBound + displacement};
+    if (broadPhase.GetFatAABB(proxy.proxyId).Contains(next)) return;
+    const b2Vec2 ahead(std::clamp(displacement.x * kStepsAhead, -kMostAhead, kMostAhead),
+                       std::clamp(displacement.y * kStepsAhead, -kMostAhead, kMostAhead));
+    broadPhase.MoveProxy(proxy.proxyId, next, ahead);
+}
+
 using Pairs = std::vector<std::pair<uint64_t, uint64_t>>;
 
 // Calls `visit` for each pair of the sorted `first` missing from the sorted `second`, in order.
@@ -148,7 +172,8 @@ void PhysicsWorld::Step(float deltaSeconds) {
 }
 
 void PhysicsWorld::MoveBodies(float deltaSeconds) {
-    for (Rigidbody2D* body : std::vector<Rigidbody2D*>(bodies_)) {
+    // Placing an object calls nothing back, so the list cannot change under the walk.
+    for (Rigidbody2D* body : bodies_) {
         const Vec2 velocity = body->LinearVelocity();
         if (velocity.x == 0 && velocity.y == 0) continue;
         Transform& transform = body->GetTransform();
@@ -168,7 +193,9 @@ void PhysicsWorld::SyncCollider(Collider2D& collider) {
     const b2Transform& current = collider.body_->GetTransform();
     const float angle = transform.Rotation() * kDegreesToRadians;
     if (current.p.x != position.x || current.p.y != position.y || collider.body_->GetAngle() != angle) {
-        collider.body_->SetTransform(b2Vec2(position.x, position.y), angle);
+        const b2Vec2 to(position.x, position.y);
+        if (const b2Fixture* fixture = collider.body_->GetFixtureList()) MoveBoxAhead(*world_, *fixture, to - current.p);
+        collider.body_->SetTransform(to, angle);
     }
 }
 

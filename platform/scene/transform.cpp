@@ -10,14 +10,17 @@ namespace {
 
 Vector3 Rotated(Vector3 v, float degrees) {
     const float radians = degrees * std::numbers::pi_v<float> / 180;
-    const float cosine = std::cos(radians);
-    const float sine = std::sin(radians);
+    // Most objects never turn; at a zero angle (of either sign) these are the values cos and sin give.
+    const bool turned = radians != 0;
+    const float cosine = turned ? std::cos(radians) : 1.0f;
+    const float sine = turned ? std::sin(radians) : radians;
     return {v.x * cosine - v.y * sine, v.x * sine + v.y * cosine, v.z};
 }
 
 Vector3 Scaled(Vector3 v, Vector3 scale) { return {v.x * scale.x, v.y * scale.y, v.z * scale.z}; }
 
-float DividedOrZero(float value, float divisor) { return divisor == 0 ? 0 : value / divisor; }
+// A division by one gives the value itself, and most scales are one.
+float DividedOrZero(float value, float divisor) { return divisor == 1 ? value : divisor == 0 ? 0 : value / divisor; }
 
 }  // namespace
 

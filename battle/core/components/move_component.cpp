@@ -91,12 +91,11 @@ void MoveComponent::ResetTileIdx(bool forceReverse) {
     CalcuateTile(map->GetNearTileIndex({position.x, position.y, 0}), forceReverse);
 }
 
-void MoveComponent::Simulate(float dt, bool precise) {
+void MoveComponent::Simulate(float dt, bool precise, Vector2 position) {
     _waitTime = std::max(_waitTime - dt, 0.0f);
     if (!precise || CurrentMove() == nullptr) return;
     const QARVO::Play::GSystem::MapSystem* map = Map();
     if (map == nullptr || map->Tiles().size() < 2) return;
-    const Vector2 position = Position();
     if (map->GetDistance({position.x, position.y, 0}, NextTileIdx) <= 0.1f) CalcuateTile(NextTileIdx, false);
 }
 

@@ -97,8 +97,9 @@ public:
     void InitTileIndex(int32_t cur, int32_t next, bool isReverse);
     void SetTileIndex(int32_t cur, int32_t next);
     void ResetTileIdx(bool forceReverse);
-    // Runs the wait down; with `precise` and a current move, moves the tiles on within 0.1 of the next.
-    void Simulate(float dt, bool precise);
+    // Runs the wait down; with `precise` and a current move, moves the tiles on when `position` (where
+    // the entity stands now) is within 0.1 of the next.
+    void Simulate(float dt, bool precise, Vector2 position);
     // The entity has reached tile `cur`: turns at a turning tile, picks the next tile and counts laps.
     void CalcuateTile(int32_t cur, bool forceReverse);
     void CheckEndMove() { EndMove = RaceCount >= _endRaceCount; }

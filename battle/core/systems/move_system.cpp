@@ -133,13 +133,15 @@ void MoveSystem::Step(Components::HasMoveComponent& entity, MoveComponent& compo
     if (actor != nullptr && actor->IsStopMove) return;
     // Held by pointer to the stack entry: a move that ends is removed after its last use here.
     std::shared_ptr<IMove> move = component.Moves().empty() ? nullptr : component.Moves().back();
-    component.Simulate(dt, true);
+    // Nothing moves the entity until its move places it, so where it stands is read once.
+    const Vector2 position = component.Position();
+    component.Simulate(dt, true, position);
     if (!move) {
         component.Translate({}, dt);
         return;
     }
     if (!move->Available(component)) return;
-    move->Initialize(component.Position(), component.MoveDirection(), component.Speed(), dt);
+    move->Initialize(position, component.MoveDirection(), component.Speed(), dt);
     move->Simulate(this, component.Wait() ? 0 : dt, true);
     component.SetMoveDirection(move->CurrentAngle());
     SimulateClient(component, *move, dt);

@@ -38,14 +38,9 @@ struct Circle {
     float radius;
 };
 
-// 80 circles of mixed sizes wander over a small field, some jumping far in one step, so pairs keep
-// beginning and ending, including pairs of colliders that both moved. After every step the touching
-// pairs are exactly the pairs whose circles overlap; pairs within a hair of touching are not judged.
-TEST(TouchingPairs, AreExactlyTheOverlappingCirclesAsTheyWander) {
-    platform::GameLoop loop;
-    Lcg random;
+std::vector<Circle> MakeCircles(Lcg& random, int count) {
     std::vector<Circle> circles;
-    for (int i = 0; i < 80; ++i) {
+    for (int i = 0; i < count; ++i) {
         SceneObject& object = SceneObject::Create("c" + std::to_string(i));
         object.GetTransform().SetPosition({random.Next(-10, 10), random.Next(-10, 10), 0});
         const float radius = random.Next(0.1f, 1.5f);
@@ -53,6 +48,38 @@ TEST(TouchingPairs, AreExactlyTheOverlappingCirclesAsTheyWander) {
         collider.SetCircle(radius);
         circles.push_back({&object, &collider, radius});
     }
+    return circles;
+}
+
+// Checks that the touching pairs after a step are exactly the pairs whose circles overlap; pairs within
+// a hair of touching are not judged. Answers how many pairs were judged.
+int ExpectTouchingAreOverlapping(platform::GameLoop& loop, const std::vector<Circle>& circles, int step) {
+    const auto& touching = loop.GetPhysics().TouchingPairs();
+    const Pairs reported(touching.begin(), touching.end());
+    EXPECT_EQ(reported.size(), touching.size()) << "a pair was reported twice";
+    int judged = 0;
+    for (size_t i = 0; i < circles.size(); ++i) {
+        for (size_t j = i + 1; j < circles.size(); ++j) {
+            const platform::Vector3 a = circles[i].object->GetTransform().Position();
+            const platform::Vector3 b = circles[j].object->GetTransform().Position();
+            const float gap = std::hypot(a.x - b.x, a.y - b.y) - circles[i].radius - circles[j].radius;
+            if (std::fabs(gap) < 1e-3f) continue;
+            ++judged;
+            const bool found = reported.contains({circles[i].collider->Id(), circles[j].collider->Id()});
+            EXPECT_EQ(found, gap < 0) << "step " << step << ", circles " << i << " and " << j << ", gap " << gap;
+            if (found != (gap < 0)) return judged;
+        }
+    }
+    return judged;
+}
+
+// 80 circles of mixed sizes wander over a small field, some jumping far in one step, so pairs keep
+// beginning and ending, including pairs of colliders that both moved. After every step the touching
+// pairs are exactly the pairs whose circles overlap.
+TEST(TouchingPairs, AreExactlyTheOverlappingCirclesAsTheyWander) {
+    platform::GameLoop loop;
+    Lcg random;
+    std::vector<Circle> circles = MakeCircles(random, 80);
     int judged = 0;
     for (int step = 0; step < 120; ++step) {
         for (size_t i = 0; i < circles.size(); ++i) {
@@ -63,22 +90,47 @@ TEST(TouchingPairs, AreExactlyTheOverlappingCirclesAsTheyWander) {
                                    std::clamp(at.y + random.Next(-reach, reach), -10.0f, 10.0f), 0});
         }
         loop.RunFrames(1, 0.02);
-        const auto& touching = loop.GetPhysics().TouchingPairs();
-        const Pairs reported(touching.begin(), touching.end());
-        ASSERT_EQ(reported.size(), touching.size()) << "a pair was reported twice";
-        for (size_t i = 0; i < circles.size(); ++i) {
-            for (size_t j = i + 1; j < circles.size(); ++j) {
-                const platform::Vector3 a = circles[i].object->GetTransform().Position();
-                const platform::Vector3 b = circles[j].object->GetTransform().Position();
-                const float gap = std::hypot(a.x - b.x, a.y - b.y) - circles[i].radius - circles[j].radius;
-                if (std::fabs(gap) < 1e-3f) continue;
-                ++judged;
-                const bool found = reported.contains({circles[i].collider->Id(), circles[j].collider->Id()});
-                ASSERT_EQ(found, gap < 0) << "step " << step << ", circles " << i << " and " << j << ", gap " << gap;
-            }
-        }
+        judged += ExpectTouchingAreOverlapping(loop, circles, step);
+        if (::testing::Test::HasFailure()) return;
     }
     EXPECT_GT(judged, 100000);
+}
+
+// 80 circles walk as the battle's walkers do, each at its own pace from a crawl to nearly a margin of
+// the broad phase per step, turning back or aside now and then, so their boxes in the tree, which
+// reach ahead along the walk, are left behind or overtaken. After every step the touching pairs are
+// exactly the pairs whose circles overlap.
+TEST(TouchingPairs, AreExactlyTheOverlappingCirclesAsTheyWalkAndTurn) {
+    platform::GameLoop loop;
+    Lcg random;
+    std::vector<Circle> circles = MakeCircles(random, 80);
+    struct Walk {
+        float dx;
+        float dy;
+    };
+    std::vector<Walk> walks;
+    for (size_t i = 0; i < circles.size(); ++i) {
+        const float pace = random.Next(0.002f, 0.09f);
+        const float heading = random.Next(0, 6.2831853f);
+        walks.push_back({pace * std::cos(heading), pace * std::sin(heading)});
+    }
+    int judged = 0;
+    for (int step = 0; step < 240; ++step) {
+        for (size_t i = 0; i < circles.size(); ++i) {
+            Walk& walk = walks[i];
+            if (random.Next(0, 1) < 0.03f) walk = {-walk.dx, -walk.dy};
+            if (random.Next(0, 1) < 0.03f) walk = {-walk.dy, walk.dx};
+            platform::Transform& transform = circles[i].object->GetTransform();
+            const platform::Vector3 at = transform.Position();
+            if (std::fabs(at.x + walk.dx) > 10) walk.dx = -walk.dx;
+            if (std::fabs(at.y + walk.dy) > 10) walk.dy = -walk.dy;
+            transform.SetPosition({at.x + walk.dx, at.y + walk.dy, 0});
+        }
+        loop.RunFrames(1, 0.02);
+        judged += ExpectTouchingAreOverlapping(loop, circles, step);
+        if (::testing::Test::HasFailure()) return;
+    }
+    EXPECT_GT(judged, 200000);
 }
 
 // Circles on two layers wander as above. After every step each circle's touching count on either
