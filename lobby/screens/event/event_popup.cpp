@@ -99,7 +99,11 @@ void EventPopup::RefreshEventList(const std::string& eventId, bool playAni) {
     _playAni = playAni;
     platform::FireAndForget(SetData(_selectedEventId), "event view");
     // On a later frame: this popup's own opening is still under way.
-    if (askedForBoard) platform::MainThread::Post([asked] { StackPointEventPopup::Show(*asked); });
+    if (askedForBoard) {
+        platform::MainThread::Post([id = eventId] {
+            if (const StaticData::EventInfo* row = EventRow(id)) StackPointEventPopup::Show(*row);
+        });
+    }
 }
 
 platform::Task<void> EventPopup::SetData(std::string eventId) {
