@@ -34,6 +34,8 @@ class Design:
                          for row in _rows(content, 'data', 'MonsterInfo.asset')}
         self.stages = {row['Id'].lower(): (row.get('MapUI') or {}).get('MapType', 'Normal')
                        for row in _rows(content, 'excel', 'MapDetailInfo.json')}
+        # The stack-point events, whose icon is a climb of steps rather than a medal.
+        self.stack_point_events = {row['Id'].lower() for row in _rows(content, 'excel', 'EventInfo.json') if row.get('Type') == 'StackPoint'}
         self.battle_maps = {row['Id']: ([(t['x'], t['y']) for t in row.get('Tiles', [])], row.get('TileMoveType') != 'Reverse')
                             for row in _rows(content, 'data', 'MapInfo.asset')}
 
@@ -152,6 +154,10 @@ def _common(p, name, design):
         # The boss hunt's medal: a pale skull on dark iron.
         icons.coin_at(p, 32, 33, 26, rgb('#5B6676'))
         icons.skull(p, 32, 32, 14)
+    elif name.startswith('icon_event_') and name[len('icon_event_'):] in design.stack_point_events:
+        # A stack-point event: steps climbing on a deep blue coin.
+        icons.coin_at(p, 32, 33, 26, rgb('#2F4F8F'))
+        icons.steps(Inset(p, 0.9, 3.2, 4.0), 32, 33, 16)
     elif name.startswith('icon_event_'):
         # The medal an achievement event counts its points in.
         icons.coin_at(p, 32, 33, 26, rgb('#F5C242'))

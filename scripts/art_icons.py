@@ -361,3 +361,15 @@ def mystery(pic, colour, mark):
     mark(pic, 32, 37, 10)
     for cx, cy in ((12, 14), (54, 20)):
         pic.add(star(cx, cy, 5, 1.5, 4), rgb('#FFF4B0'))
+
+
+def steps(pic, cx, cy, r, colour=rgb('#7FD8FF')):
+    """Three rising steps with an arrow over the highest: points climbing to rewards."""
+    width = r * 0.62
+    for i in range(3):
+        left = cx - r + i * (width + r * 0.07)
+        top = cy + r - (i + 1) * r * 0.62
+        pic.outlined(box(left, top, left + width, cy + r, 1.2), vertical(lighter(colour, 0.35 + 0.1 * i), colour, top, cy + r), INK, 1.2)
+    pic.outlined(polygon([(cx + r * 0.72, cy - r * 1.05), (cx + r * 1.05, cy - r * 0.62), (cx + r * 0.86, cy - r * 0.62),
+                          (cx + r * 0.86, cy - r * 0.3), (cx + r * 0.58, cy - r * 0.3), (cx + r * 0.58, cy - r * 0.62),
+                          (cx + r * 0.39, cy - r * 0.62)]), GOLD, INK, 1.0)

@@ -38,9 +38,10 @@ PlayerServices::PlayerServices(const ServerTime& clock)
       Shop(clock),
       PassRewards(clock),
       Patrol(clock),
-      Gacha(clock) {}
+      Gacha(clock),
+      StackPoints(clock) {}
 
 std::vector<BaseService*> PlayerServices::All() {
     return {&Mail, &UserLogs, &TimeRewards, &Friends, &Ranking, &Account, &Characters,
-            &Stamina, &InGame, &Missions, &Shop, &PassRewards, &Patrol, &Gacha};
+            &Stamina, &InGame, &Missions, &Shop, &PassRewards, &Patrol, &Gacha, &StackPoints};
 }

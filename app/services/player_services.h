@@ -7,6 +7,7 @@
 #include "services/daily/stamina_service.h"
 #include "services/daily/time_reward_service.h"
 #include "services/event/gacha_event_service.h"
+#include "services/event/stack_point_event_service.h"
 #include "services/ingame/in_game_service.h"
 #include "services/mail/mail_service.h"
 #include "services/mail/patrol_service.h"
@@ -40,6 +41,7 @@ struct PlayerServices {
     QARVO::Server::Service::RewardService PassRewards;
     QARVO::Server::Service::PatrolService Patrol;
     QARVO::Server::Service::GachaEventService Gacha;
+    QARVO::Server::Service::StackPointEventService StackPoints;
 
     std::vector<QARVO::Server::BaseService*> All();
 };

@@ -13,7 +13,6 @@ void AddKeys(const LobbyTables::Table<std::string, TValue>& table, std::unordere
 LobbyTables::LobbyTables()
     : DailyPointEventInfo(std::make_unique<KeyValueInfo<std::string, QARVO::StaticData::DailyPointEventInfo>>()),
       ExchangeEventInfo(std::make_unique<KeyValueInfo<KeyType<int32_t, int32_t>, QARVO::StaticData::ExchangeEventInfo>>()),
-      StackPointEventInfo(std::make_unique<KeyValueInfo<KeyType<int32_t, int32_t>, QARVO::StaticData::StackPointEventInfo>>()),
       GachaEventInfo(std::make_unique<KeyValueInfo<std::string, QARVO::StaticData::GachaEventInfo>>()) {}
 
 LobbyTables::~LobbyTables() = default;

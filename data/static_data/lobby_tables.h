@@ -25,6 +25,7 @@
 #include "data/static_data/quest_tables.h"
 #include "data/static_data/random_reward_info.h"
 #include "data/static_data/season_pass_tables.h"
+#include "data/static_data/stack_point_event_info.h"
 #include "data/static_data/totem_info.h"
 #include "data/static_data/unloaded_event_rows.h"
 #include "data/tables/key_value_info.h"
@@ -82,8 +83,8 @@ public:
     // Declared and never registered or loaded: every lookup in them finds nothing.
     Table<std::string, QARVO::StaticData::DailyPointEventInfo> DailyPointEventInfo;
     Table<KeyType<int32_t, int32_t>, QARVO::StaticData::ExchangeEventInfo> ExchangeEventInfo;
+    // Registered and loaded, unlike the two above.
     Table<KeyType<int32_t, int32_t>, QARVO::StaticData::StackPointEventInfo> StackPointEventInfo;
-    // Registered and loaded, unlike the three above.
     Table<std::string, QARVO::StaticData::GachaEventInfo> GachaEventInfo;
 
     // Out of line, so that only one source compiles the tables' code (each table type brings its

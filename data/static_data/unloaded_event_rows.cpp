@@ -43,8 +43,4 @@ void GachaEventInfo::PostProcess() {
     RandomRewardInfo = FindRow(StoreTables().RandomRewardInfo, RandomRewardId);
 }
 
-std::string StackPointEventInfo::GetReceivedIdProgressKey(const StaticData::EventInfo& eventInfo) {
-    return "StackPoint_" + eventInfo.Key();
-}
-
 }  // namespace QARVO::StaticData

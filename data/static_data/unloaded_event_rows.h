@@ -20,7 +20,7 @@ class MapData;
 QARVO_ENUM(GachaEventType, int32_t, RareBox = 0, Capsule = 1)
 
 // The row shapes of the event kinds the store loads no table for: daily points, episode clears,
-// exchanges, lottery boards and stack points. Their tables stay empty, so none of these rows
+// exchanges and lottery boards. Their tables stay empty, so none of these rows
 // exists at run time; the shapes keep the ids and keys of those events fixed.
 namespace QARVO::StaticData {
 
@@ -155,24 +155,6 @@ public:
     static constexpr auto JsonMembers() {
         return std::tuple_cat(IdIntKeyData::JsonMembers(),
                               std::tuple{Member("PresetId", &IdIntKeyData::Id), Member("SubId", &IdIntKeyData::SubKey)});
-    }
-};
-
-class StackPointEventInfo : public IdIntKeyData, public UncheckedRow {
-public:
-    int32_t NeedPoint = 0;
-    int32_t FixedRewardId = 0;
-    const StaticData::EventInfo* EventInfo = nullptr;
-    const StaticData::FixedRewardInfo* FixedRewardInfo = nullptr;
-
-    // The progress key under which the rewards already received of a stack-point event are kept.
-    static std::string GetReceivedIdProgressKey(const StaticData::EventInfo& eventInfo);
-
-    static constexpr auto JsonMembers() {
-        return std::tuple_cat(IdIntKeyData::JsonMembers(),
-                              std::tuple{Member("EventId", &IdIntKeyData::Id), Member("SubId", &IdIntKeyData::SubKey),
-                                         Member("NeedPoint", &StackPointEventInfo::NeedPoint),
-                                         Member("FixedRewardId", &StackPointEventInfo::FixedRewardId)});
     }
 };
 

@@ -13,5 +13,6 @@ void StaticInfo::RegisterShopCharacterAndEventTables() {
     Register(AttendanceInfo);
     Register(AttendanceRewardSetInfo);
     Register(AchievementEventInfo);
+    Register(StackPointEventInfo);
     Register(GachaEventInfo);
 }

@@ -8,6 +8,7 @@
 #include "data/store/static_info.h"
 #include "foundation/asset/asset_manager.h"
 #include "foundation/extensions/scene_object_extensions.h"
+#include "lobby/screens/event/stack_point_event_popup.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/async/main_thread.h"
 #include "platform/async/settled.h"
@@ -25,6 +26,15 @@ std::string Lowered(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
 }
+
+const StaticData::EventInfo* EventRow(const std::string& eventId) {
+    const auto& table = StaticInfo::Instance().EventInfo;
+    return table ? (*table)[eventId] : nullptr;
+}
+
+// A stack-point event's steps are a board of their own, opened over this popup from its tab; the
+// popup keeps showing the view it showed.
+bool OpensItsOwnBoard(const StaticData::EventInfo* row) { return row && row->Type == ::EventType::StackPoint; }
 
 }  // namespace
 
@@ -72,7 +82,9 @@ void EventPopup::RefreshEventList(const std::string& eventId, bool playAni) {
         }
     }
     std::stable_sort(events.begin(), events.end(), [](const auto* a, const auto* b) { return a->DisplayOreder < b->DisplayOreder; });
-    _selectedEventId = eventId;
+    const StaticData::EventInfo* asked = EventRow(eventId);
+    const bool askedForBoard = OpensItsOwnBoard(asked);
+    _selectedEventId = askedForBoard ? std::string() : eventId;
     for (const StaticData::EventInfo* row : events) {
         auto* tab = _tabTemplate.Instantiate<EventViewTab>(&_tabRoot->Owner());
         if (!tab) continue;
@@ -80,12 +92,18 @@ void EventPopup::RefreshEventList(const std::string& eventId, bool playAni) {
         tab->Deselect();
         tab->Owner().SetActive(true);
         _tabButtons.push_back(tab);
-        if (_selectedEventId.empty()) _selectedEventId = row->Key();
+        if (_selectedEventId.empty() && !OpensItsOwnBoard(row)) _selectedEventId = row->Key();
     }
     platform::LayoutRebuilder::ForceRebuildLayoutImmediate(*_tabRoot);
     platform::LayoutRebuilder::ForceRebuildLayoutImmediate(*_viewRoot);
     _playAni = playAni;
     platform::FireAndForget(SetData(_selectedEventId), "event view");
+    // On a later frame: this popup's own opening is still under way.
+    if (askedForBoard) {
+        platform::MainThread::Post([id = eventId] {
+            if (const StaticData::EventInfo* row = EventRow(id)) StackPointEventPopup::Show(*row);
+        });
+    }
 }
 
 platform::Task<void> EventPopup::SetData(std::string eventId) {
@@ -163,6 +181,10 @@ platform::FrameRoutine EventPopup::HighlightTabs() {
 
 void EventPopup::OnClick_ViewTab(const std::string& eventId) {
     _playAni = false;
+    if (const StaticData::EventInfo* row = EventRow(eventId); OpensItsOwnBoard(row)) {
+        StackPointEventPopup::Show(*row);
+        return;
+    }
     if (eventId == _selectedEventId) return;
     if (_selectedView) _selectedView->Deselect();
     platform::FireAndForget(SetData(eventId), "event view");

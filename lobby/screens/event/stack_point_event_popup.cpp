@@ -1,7 +1,7 @@
 #include "lobby/screens/event/stack_point_event_popup.h"
 
 #include <algorithm>
-#include <charconv>
+#include <cctype>
 #include <functional>
 
 #include "data/static_data/fixed_reward_info.h"
@@ -10,15 +10,16 @@
 #include "foundation/extensions/scene_object_extensions.h"
 #include "foundation/locale/code_locale_manager.h"
 #include "lobby/screens/event/event_shortcut_popup.h"
+#include "lobby/screens/quest/quest_screen_neighbours.h"
 #include "platform/async/fire_and_forget.h"
+#include "platform/async/settled.h"
 #include "platform/core/log.h"
 #include "platform/ui/layout_rebuilder.h"
-#include "player/db/progress.h"
-#include "player/db/progress_helper.h"
-#include "player/my_info/my_info.h"
+#include "services/event/stack_point_event_service.h"
 #include "ui/popup/popup_opening.h"
 #include "ui/popup/popup_row_fill.h"
 #include "ui/rewards/reward_element_helper.h"
+#include "ui/sprites/constant.h"
 #include "ui/widgets/gray_extension.h"
 
 namespace QARVO::Lobby::Event {
@@ -30,11 +31,16 @@ void ForEachBelow(platform::SceneObject& object, const std::function<void(T&)>& 
     for (platform::SceneObject* child : object.Children()) ForEachBelow<T>(*child, visit);
 }
 
-// The row's linked reward; rows of this kind are not linked at load, so the id is looked up too.
+// The row's linked reward, else the one its id names (a row filled in outside the store's load is not linked).
 const StaticData::FixedRewardInfo* RewardOf(const StaticData::StackPointEventInfo& row) {
     if (row.FixedRewardInfo) return row.FixedRewardInfo;
     const auto& table = StaticInfo::Instance().FixedRewardInfo;
     return table ? (*table)[std::to_string(row.FixedRewardId)] : nullptr;
+}
+
+std::string Lowered(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
 }
 
 }  // namespace
@@ -84,23 +90,13 @@ platform::Task<void> StackPointEventPopup::Open(std::string eventId) {
 }
 
 std::vector<StackPointData> StackPointEventPopup::StepsOf(const StaticData::EventInfo& eventInfo) {
+    using Server::Service::StackPointEventService;
     std::vector<StackPointData> steps;
-    const auto& table = StaticInfo::Instance().StackPointEventInfo;
-    const std::string& id = eventInfo.Key();
-    int32_t eventNumber = 0;
-    const auto parsed = std::from_chars(id.data(), id.data() + id.size(), eventNumber);
-    if (!table || parsed.ec != std::errc() || parsed.ptr != id.data() + id.size()) return steps;
-    std::vector<const StaticData::StackPointEventInfo*> rows;
-    for (const StaticData::StackPointEventInfo& row : table->GetList()) {
-        if (row.Id == eventNumber) rows.push_back(&row);
-    }
-    std::stable_sort(rows.begin(), rows.end(), [](const auto* a, const auto* b) { return a->SubKey < b->SubKey; });
-    const std::string key = StaticData::StackPointEventInfo::GetReceivedIdProgressKey(eventInfo);
-    const auto progress = MyInfo::Progresses.Get(key);
-    const auto points = static_cast<int32_t>(std::min<uint64_t>(progress ? progress->Value : 0, INT32_MAX));
+    const auto points = static_cast<int32_t>(std::min<uint64_t>(StackPointEventService::PointsOf(eventInfo), INT32_MAX));
+    const uint64_t taken = StackPointEventService::TakenUpTo(eventInfo);
     int32_t start = 0;
-    for (const StaticData::StackPointEventInfo* row : rows) {
-        const bool rewarded = row->NeedPoint >= 0 && Model::DB::ProgressHelper::IsRewarded(key, static_cast<uint64_t>(row->NeedPoint));
+    for (const StaticData::StackPointEventInfo* row : StaticData::StackPointEventInfo::StepsOf(eventInfo)) {
+        const bool rewarded = row->NeedPoint >= 0 && static_cast<uint64_t>(row->NeedPoint) <= taken;
         steps.emplace_back(start, points, row, rewarded);
         start = row->NeedPoint;
     }
@@ -119,8 +115,10 @@ void StackPointEventPopup::SetData(const StaticData::EventInfo& eventInfo) {
     const auto* cellRect = _cellTemplate ? _cellTemplate->Owner().GetComponent<platform::RectTransform>() : nullptr;
     _cellSize = cellRect ? cellRect->Size().y : 0;
     _listDatas = StepsOf(eventInfo);
+    RefreshReceiveAll();
     RefreshData();
     if (platform::RectTransform* fx = _fxRoot.Get()) Extensions::RemoveChild(fx->Owner());
+    ShowEventArt(eventInfo.Key());
     _name->SetLocale(eventInfo.Name());
     _detailDesc->SetLocale(eventInfo.Desc());
     if (UI::RemainTimer* timer = _timer.Get()) {
@@ -133,6 +131,29 @@ void StackPointEventPopup::SetData(const StaticData::EventInfo& eventInfo) {
     platform::LayoutRebuilder::ForceRebuildLayoutImmediate(*_detailRoot);
 }
 
+// The event's own icon and banner picture ("icon_event_" and "bg_event_" with the id in lower case);
+// an event without them keeps the template's.
+void StackPointEventPopup::ShowEventArt(const std::string& eventId) {
+    const std::string name = Lowered(eventId);
+    if (platform::Image* icon = _icon.Get()) {
+        if (UI::Constant::SpritePtr sprite = UI::Constant::GetCommonSprite("icon_event_" + name)) icon->SetSprite(std::move(sprite));
+    }
+    if (_banner) platform::FireAndForget(LoadBanner("bg_event_" + name), "stack point banner");
+}
+
+platform::Task<void> StackPointEventPopup::LoadBanner(std::string picture) {
+    // The popup may be closed while the picture loads.
+    const platform::Ref<StackPointEventPopup> alive(this);
+    platform::Task<UI::Constant::SpritePtr> load = UI::Constant::GetRawBG(std::move(picture));
+    co_await platform::Settled(load);
+    if (!alive || load.IsFaulted() || load.IsCanceled()) co_return;
+    UI::Constant::SpritePtr sprite = load.Result();
+    platform::Image* banner = _banner.Get();
+    if (!banner || !sprite) co_return;
+    banner->SetSprite(std::move(sprite));
+    banner->SetColor(platform::Color::White());
+}
+
 void StackPointEventPopup::RefreshData() {
     _scroller->ReloadData(0);
     StartRoutine([this]() -> platform::FrameRoutine { return JumpToData(); });
@@ -141,7 +162,20 @@ void StackPointEventPopup::RefreshData() {
 // A claim elsewhere may have taken a step's reward: the steps are read again.
 void StackPointEventPopup::OnCompleteAchievement() {
     if (_eventInfo) _listDatas = StepsOf(*_eventInfo);
+    RefreshReceiveAll();
     RefreshData();
+}
+
+void StackPointEventPopup::OnClick_ReceiveAll() {
+    if (_eventInfo && Server::Service::StackPointEventService::HasReceivable(*_eventInfo)) {
+        Quest::QuestScreenNeighbours::RequestReceiveStackPointRewards(_eventInfo->Key());
+    }
+}
+
+// The button takes every reached step not taken yet; with none it stays greyed out.
+void StackPointEventPopup::RefreshReceiveAll() {
+    ::UI::QvButton* button = _receiveAllButton.Get();
+    if (button && _eventInfo) button->SetEnable(Server::Service::StackPointEventService::HasReceivable(*_eventInfo));
 }
 
 platform::FrameRoutine StackPointEventPopup::JumpToData() {

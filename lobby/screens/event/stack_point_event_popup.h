@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "data/static_data/event_info.h"
-#include "data/static_data/unloaded_event_rows.h"
+#include "data/static_data/stack_point_event_info.h"
 #include "platform/scene/frame_routine.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
@@ -73,8 +73,8 @@ public:
     // Fire-and-forget.
     static void Show(const StaticData::EventInfo& eventInfo);
     // One entry per step row of the event, in step order: each bar starts at the step before's
-    // required points, the points are the event's counter, and a step is taken once the counter's
-    // rewarded value reached its required points.
+    // required points, the points are the event's progress counter, and a step is taken once the
+    // rewarded value of the event's receipt counter reached its required points.
     static std::vector<StackPointData> StepsOf(const StaticData::EventInfo& eventInfo);
 
     void SetData(const StaticData::EventInfo& eventInfo);
@@ -82,7 +82,8 @@ public:
     void OnCompleteAchievement();
     void OnTimerEnd() { Close(); }
     void OnClick_Shortcut();
-    void OnClick_ReceiveAll() {}
+    // Takes the rewards of every reached step not taken yet.
+    void OnClick_ReceiveAll();
     void AddData() {}
     // Jumps the list to the last reached step (0 when none is) and gives that step's cell.
     platform::RectTransform* JumpTo();
@@ -119,6 +120,9 @@ protected:
 
 private:
     static platform::Task<void> Open(std::string eventId);
+    void RefreshReceiveAll();
+    void ShowEventArt(const std::string& eventId);
+    platform::Task<void> LoadBanner(std::string picture);
     platform::FrameRoutine JumpToData();
 
     platform::Ref<platform::Image> _banner;

@@ -61,6 +61,13 @@ void QuestScreenNeighbours::RequestPlayGacha(const std::string& eventId, int32_t
     }
 }
 
+void QuestScreenNeighbours::RequestReceiveStackPointRewards(const std::string& eventId) {
+    if (const auto& hook = Installed().ReceiveStackPointRewards) return hook(eventId);
+    if (PlayerServices* services = ServiceManager::Instance().Player.get()) {
+        platform::FireAndForget(services->StackPoints.ReceiveRewards(eventId), "stack point rewards");
+    }
+}
+
 void QuestScreenNeighbours::RequestFlyIcons(std::shared_ptr<const platform::SpriteFrame> icon, int64_t amount, platform::Vector2 to) {
     if (const auto& hook = Installed().FlyIcons) return hook(std::move(icon), amount, to);
     LobbyManager* lobby = LobbyManager::Instance();

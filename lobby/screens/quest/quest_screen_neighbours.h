@@ -33,6 +33,8 @@ struct QuestScreenNeighbours {
     std::function<void(const StaticData::AttendanceInfo& info, bool addProgress)> RewardAttend;
     // GachaEventService::PlayGacha.
     std::function<void(const std::string& eventId, int32_t drawCount)> PlayGacha;
+    // StackPointEventService::ReceiveRewards.
+    std::function<void(const std::string& eventId)> ReceiveStackPointRewards;
     // The lobby's flying icons: `amount` icons fly to the UI point `to`.
     std::function<void(std::shared_ptr<const platform::SpriteFrame> icon, int64_t amount, platform::Vector2 to)> FlyIcons;
 
@@ -44,6 +46,7 @@ struct QuestScreenNeighbours {
     static void RequestCompleteEventReward(const StaticData::EventRewardInfo* info);
     static void RequestRewardAttend(const StaticData::AttendanceInfo& info, bool addProgress);
     static void RequestPlayGacha(const std::string& eventId, int32_t drawCount);
+    static void RequestReceiveStackPointRewards(const std::string& eventId);
     static void RequestFlyIcons(std::shared_ptr<const platform::SpriteFrame> icon, int64_t amount, platform::Vector2 to);
 };
 

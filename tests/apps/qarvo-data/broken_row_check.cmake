@@ -9,7 +9,7 @@ set(tables AccountLevelUpInfo DailyQuestInfo WeeklyQuestInfo AchievementInfo Gui
     RuneInfo SubStatInfo MainStatInfo PartsInfo RelicInfo EquipmentLevelUpInfo EquipmentMaxLevelInfo
     EquipmentAmplifyingInfo ProductInfo GrowthFoundInfo GrowthFoundRewardInfo MonthlyFeeInfo CharacterRankUpInfo
     CharacterLevelUpInfo CharacterMaxLevelInfo EventInfo EventRewardInfo AttendanceInfo AttendanceRewardSetInfo
-    AchievementEventInfo GachaEventInfo MapDetailInfo MapDropInfo CharacterBookInfo CharacterAchievementInfo TotemInfo PatrolInfo)
+    AchievementEventInfo StackPointEventInfo GachaEventInfo MapDetailInfo MapDropInfo CharacterBookInfo CharacterAchievementInfo TotemInfo PatrolInfo)
 set(containers CharacterInfo MonsterInfo MapInfo WaveInfo WavePatternInfo EffectInfo BuffDataInfo GeneratorDataInfo
     AreaDataInfo ProjectileDataInfo ActionContainerDataInfo EventsDataInfo OptionDataInfo)
 
@@ -44,6 +44,16 @@ file(WRITE "${root}/excel/FixedRewardInfo.json"
 run_checker("unknown item" "${root}" FALSE
             "table FixedRewardInfo, key Reward_Broken: Verify failed, "
             "Key : Reward_Broken, Log : key is not in ItemKeys. key: Eq_Parts_Missing")
+
+# Stack-point steps: one whose event is missing, one that asks for no more points than the step before it.
+write_sound_root("${root}")
+file(WRITE "${root}/excel/FixedRewardInfo.json" "[{\"Id\": \"501\"}]")
+file(WRITE "${root}/excel/EventInfo.json" "[{\"Id\": \"5\", \"Type\": \"StackPoint\"}]")
+file(WRITE "${root}/excel/StackPointEventInfo.json"
+     "[{\"EventId\": 5, \"SubId\": 1, \"NeedPoint\": 20, \"FixedRewardId\": 501}, {\"EventId\": 5, \"SubId\": 2, \"NeedPoint\": 20, \"FixedRewardId\": 501}, {\"EventId\": 6, \"SubId\": 1, \"NeedPoint\": 10, \"FixedRewardId\": 501}]")
+run_checker("stack-point steps" "${root}" FALSE
+            "table StackPointEventInfo, key [MainKey : 5, SubKey : 2]: Verify failed, " "NeedPoint must be above the 20 of step 1"
+            "table StackPointEventInfo, key [MainKey : 6, SubKey : 1]: Verify failed, " "There is no Id in EventInfo")
 
 write_sound_root("${root}")
 file(WRITE "${root}/excel/TotemInfo.json" "[null]")

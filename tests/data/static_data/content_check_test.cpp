@@ -12,6 +12,7 @@
 
 #include "data/static_data/event_info.h"
 #include "data/static_data/random_reward_info.h"
+#include "data/static_data/stack_point_event_info.h"
 #include "data/store/static_info.h"
 #include "data/support/design_content.h"
 #include "platform/core/log.h"
@@ -103,6 +104,27 @@ TEST_F(ContentCheck, TheGachaEventFindsItsEventAndDrawTable) {
     ASSERT_NE(gacha->RandomRewardInfo, nullptr);
     EXPECT_EQ(gacha->RandomRewardInfo->Key(), "gacha_random_parts");
     EXPECT_EQ(gacha->ExchangeItem.Count, 1);
+}
+
+// The stack-point steps are loaded with the others, each linked to its event and its reward, and
+// the shipped event's steps rise in step order.
+TEST_F(ContentCheck, TheStackPointStepsFindTheirEventAndRewards) {
+    EXPECT_EQ(Load(), "");
+    const StaticInfo& store = StaticInfo::Instance();
+    ASSERT_TRUE(store.StackPointEventInfo);
+    const QARVO::StaticData::EventInfo* tally = (*store.EventInfo)["6301"];
+    ASSERT_NE(tally, nullptr);
+    EXPECT_EQ(tally->Type, EventType::StackPoint);
+    const auto steps = QARVO::StaticData::StackPointEventInfo::StepsOf(*tally);
+    ASSERT_GE(steps.size(), 3u);
+    int32_t before = 0;
+    for (const QARVO::StaticData::StackPointEventInfo* step : steps) {
+        EXPECT_EQ(step->EventInfo, tally) << step->SubKey;
+        ASSERT_NE(step->FixedRewardInfo, nullptr) << step->SubKey;
+        EXPECT_EQ(step->FixedRewardInfo->Key(), std::to_string(step->FixedRewardId));
+        EXPECT_GT(step->NeedPoint, before) << step->SubKey;
+        before = step->NeedPoint;
+    }
 }
 
 struct BrokenReward {

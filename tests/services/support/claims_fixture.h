@@ -23,7 +23,7 @@
 #include "services/requests/request_fixture.h"
 #include "services/support/stored_documents.h"
 
-// What the battle-result, quest, shop and pass services announce on the bus, in order.
+// What the battle-result, quest, event, shop and pass services announce on the bus, in order.
 class AnnouncementLog : public QARVO::EventDisp::EventSubscriber {
 public:
     using EventDpType = QARVO::EventDisp::EventDpType;
@@ -56,6 +56,7 @@ public:
                     })
                 .On(EventDpType::OnSweepComplete, plain(EventDpType::OnSweepComplete))
                 .On(EventDpType::OnResetQuest, plain(EventDpType::OnResetQuest))
+                .On(EventDpType::OnRewardEvent, plain(EventDpType::OnRewardEvent))
                 .On(EventDpType::OnSeasonPassPurchasePoint, plain(EventDpType::OnSeasonPassPurchasePoint))
                 .On(EventDpType::OnSeasonPassReceive, plain(EventDpType::OnSeasonPassReceive))
                 .On(EventDpType::OnGrowthFoundReceive, plain(EventDpType::OnGrowthFoundReceive))

@@ -23,7 +23,7 @@
 
 // The lobby's components and the shipped event templates over a small design store: events with
 // and without shortcuts, a stack-point event "7" with three steps, and a capsule and a box gacha
-// event. Draw requests and opened shortcuts are written down. The server clock stands at kNow.
+// event. Draw and step-reward requests and opened shortcuts are written down. The server clock stands at kNow.
 class EventScreensFixture : public AppUiFixture {
 protected:
     static inline const platform::DateTime kNow{2026, 3, 31, 15, 0, 0, platform::DateTimeKind::Utc};
@@ -40,6 +40,9 @@ protected:
         GameManager::Instance().SetServerUtcTime(kNow, 0);
         QARVO::Lobby::Quest::QuestScreenNeighbours::Installed().PlayGacha = [this](const std::string& id, int32_t count) {
             requests_.push_back("Draw " + id + " x" + std::to_string(count));
+        };
+        QARVO::Lobby::Quest::QuestScreenNeighbours::Installed().ReceiveStackPointRewards = [this](const std::string& id) {
+            requests_.push_back("Receive " + id);
         };
         IShortcutScreens::Install(std::make_unique<QuestShortcutScreens>(requests_));
     }
@@ -79,6 +82,7 @@ protected:
             {"EventId": 7, "SubId": 1, "NeedPoint": 30, "FixedRewardId": 10},
             {"EventId": 7, "SubId": 3, "NeedPoint": 80, "FixedRewardId": 10},
             {"EventId": 9, "SubId": 1, "NeedPoint": 10, "FixedRewardId": 10}])");
+        for (const auto& row : store.StackPointEventInfo->GetList()) const_cast<QARVO::StaticData::StackPointEventInfo&>(row).PostProcess();
         TestStore::AddRows(store.MaterialInfo, R"([{"Id": "mat_coin_exchange", "MaterialType": "Coin", "Grade": "Rare"}])");
         TestStore::AddRows(store.RandomRewardInfo, R"([{"Id": "gacha_random_parts", "IconName": "box_icon_parts", "Grade": "Rare"}])");
         TestStore::AddRows(store.GachaEventInfo, R"([

@@ -27,6 +27,12 @@ protected:
     static StackPointElement* Cell(StackPointEventPopup& popup, int index) {
         return FindIn<StackPointElement>(popup.Owner(), "Panel/List/Viewport/Content/StackPointElement_" + std::to_string(index));
     }
+    // The points of event 7 (its counter "Event_" + base key + "_" + id) and the required points of
+    // its highest step taken (the rewarded value of its receipt counter).
+    static void SetSteps(uint64_t points, uint64_t takenUpTo) {
+        SetProgress("Event_Stack_7", points);
+        SetProgress("StackPoint_7", 0, takenUpTo);
+    }
     static std::string Bar(const StackPointElement& cell) {
         const auto* slider = FindIn<platform::Slider>(cell.Owner(), "Bar");
         return std::to_string(static_cast<int>(slider->MinValue())) + ".." + std::to_string(static_cast<int>(slider->MaxValue())) + " at " +
@@ -34,10 +40,10 @@ protected:
     }
 };
 
-// Steps of event 7 in step order, each bar starting where the step before ends; the counter's
-// rewarded value marks the steps taken.
+// Steps of event 7 in step order, each bar starting where the step before ends; the receipt
+// counter's rewarded value marks the steps taken.
 TEST_F(StackPointEventPopupTest, StepsFollowTheEventsCounter) {
-    SetProgress("StackPoint_7", 40, 30);
+    SetSteps(40, 30);
     const std::vector<StackPointData> steps = StackPointEventPopup::StepsOf(Event("7"));
     ASSERT_EQ(steps.size(), 3u);
     const std::vector<int32_t> starts = {0, 30, 50}, needs = {30, 50, 80};
@@ -55,7 +61,7 @@ TEST_F(StackPointEventPopupTest, StepsFollowTheEventsCounter) {
 // 40 points of 50 from 30: the bar runs 30..50 at 40, the not-reached look shows, and the
 // rewards stay in colour without received marks; the reached first step shows as taken.
 TEST_F(StackPointEventPopupTest, AStepCellShowsItsBarLookAndRewards) {
-    SetProgress("StackPoint_7", 40, 30);
+    SetSteps(40, 30);
     StackPointEventPopup* popup = Open("7");
     ASSERT_NE(popup, nullptr);
     StackPointElement* second = Cell(*popup, 1);
@@ -79,16 +85,48 @@ TEST_F(StackPointEventPopupTest, AStepCellShowsItsBarLookAndRewards) {
 
 // A reward granted elsewhere redraws the steps from the counter.
 TEST_F(StackPointEventPopupTest, ARewardEventRedrawsTheSteps) {
-    SetProgress("StackPoint_7", 60, 30);
+    SetSteps(60, 30);
     StackPointEventPopup* popup = Open("7");
     ASSERT_NE(popup, nullptr);
     EXPECT_FALSE(popup->ListDatas()[1].IsRewarded);
-    SetProgress("StackPoint_7", 60, 50);
+    SetSteps(60, 50);
     QARVO::EventDisp::EventDispatcher::Instance().SendMessage(QARVO::EventDisp::EventDpType::OnRewardEvent);
     driver_->AdvanceFrames(2);
     EXPECT_TRUE(popup->ListDatas()[1].IsRewarded);
     ASSERT_NE(Cell(*popup, 1), nullptr);
     EXPECT_TRUE(Shown(Cell(*popup, 1)->RewardElements()[0]->Owner(), "Layout/Received"));
+}
+
+// The claim button is live exactly while a reached step is not taken, and asks for the rewards of
+// the event's steps then; the steps are read again on every reward event.
+TEST_F(StackPointEventPopupTest, TheClaimButtonFollowsTheStepsToTake) {
+    struct Case {
+        const char* name;
+        uint64_t points;
+        uint64_t takenUpTo;
+        bool claimable;
+    };
+    const std::vector<Case> cases = {
+        {"no step reached", 20, 0, false},
+        {"the first step reached", 40, 0, true},
+        {"the reached step taken", 40, 30, false},
+        {"a later step reached", 80, 30, true},
+        {"every step taken", 95, 80, false},
+    };
+    SetSteps(0, 0);
+    StackPointEventPopup* popup = Open("7");
+    ASSERT_NE(popup, nullptr);
+    const auto* button = FindIn<UI::QvButton>(popup->Owner(), "Panel/ReceiveAll");
+    ASSERT_NE(button, nullptr);
+    for (const Case& c : cases) {
+        SetSteps(c.points, c.takenUpTo);
+        QARVO::EventDisp::EventDispatcher::Instance().SendMessage(QARVO::EventDisp::EventDpType::OnRewardEvent);
+        driver_->AdvanceFrames(2);
+        EXPECT_EQ(button->Enabled(), c.claimable) << c.name;
+        TakeRequests();
+        popup->OnClick_ReceiveAll();
+        EXPECT_EQ(TakeRequests(), c.claimable ? std::vector<std::string>{"Receive 7"} : std::vector<std::string>{}) << c.name;
+    }
 }
 
 // Event 8 has no shortcut target: the button is hidden and disabled.
@@ -118,7 +156,7 @@ TEST_F(StackPointEventPopupTest, ThePopupClosesWhenTheEventEnds) {
 }
 
 TEST_F(StackPointEventPopupTest, GoldenStackPointSteps) {
-    SetProgress("StackPoint_7", 40, 30);
+    SetSteps(40, 30);
     MakeBackdrop();
     StackPointEventPopup* popup = Open("7");
     ASSERT_NE(popup, nullptr);

@@ -6,6 +6,7 @@
 #include "data/static_data/event_info.h"
 #include "lobby/screens/event/attendance_event_view.h"
 #include "lobby/screens/event/event_popup.h"
+#include "lobby/screens/event/stack_point_event_popup.h"
 #include "platform/anim/animator.h"
 #include "player/db/attendance.h"
 #include "quest_screens_fixture.h"
@@ -64,6 +65,27 @@ TEST_F(EventPopupTest, ListsRunningAndUpcomingEventsByDisplayOrder) {
     EXPECT_EQ(TabIds(*popup), (std::vector<std::string>{"Event_Month", "Event_Attendance_Week", "Event_Attendance_Newbie", "Event_Festival"}));
     EXPECT_EQ(popup->SelectedEventId(), "Event_Month");
     EXPECT_EQ(popup->SelectedView()->EventId(), "Event_Month");
+}
+
+// A stack-point event is listed first by its order, but the popup opens on the next event: its tab
+// opens the event's board over the popup, which keeps showing the view it showed.
+TEST_F(EventPopupTest, AStackPointTabOpensItsBoardOverThePopup) {
+    TestStore::AddRows(StaticInfo::Instance().EventInfo, R"([
+        {"Id": "9", "Type": "StackPoint", "DisplayOreder": 0, "Period": {"Start": "2026-01-01T00:00:00", "End": "2026-12-31T00:00:00"},
+         "BaseProgressKey": "Kill_Monster", "ShowUI": true, "Shortcuts": []}])");
+    EventPopup* popup = Open("", false);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_FALSE(TabIds(*popup).empty());
+    EXPECT_EQ(TabIds(*popup).front(), "9");
+    EXPECT_EQ(popup->SelectedEventId(), "Event_Month");
+    popup->OnClick_ViewTab("9");
+    auto* board = WaitForPopup<QARVO::Lobby::Event::StackPointEventPopup>();
+    ASSERT_NE(board, nullptr);
+    ASSERT_NE(board->EventInfo(), nullptr);
+    EXPECT_EQ(board->EventInfo()->Key(), "9");
+    EXPECT_EQ(popup->SelectedEventId(), "Event_Month");
+    EXPECT_EQ(popup->SelectedView()->EventId(), "Event_Month");
+    EXPECT_EQ(popup->CachedView("9"), nullptr);
 }
 
 // Day 3 of a seven-day board: days 1 to 3 received, 3 is today. With the opening presentation the

@@ -30,7 +30,7 @@ protected:
 
     QuestScreensFixture() {
         QARVO::Lobby::RegisterComponentTypes();
-        for (const char* name : {"QuestPopup", "EventPopup", "Attendance_7", "Attendance_21", "AchievementQuest", "AchievementStack"}) {
+        for (const char* name : {"QuestPopup", "EventPopup", "Attendance_7", "Attendance_21", "AchievementQuest", "AchievementStack", "StackPointEventPopup"}) {
             const std::filesystem::path file = std::filesystem::path(QARVO_SOURCE_DIR) / "content/ui" / (std::string(name) + ".prefab");
             if (std::filesystem::exists(file)) AddUiTemplate(file);
         }
