@@ -88,6 +88,8 @@ void EventPopup::RefreshEventList(const std::string& eventId, bool playAni) {
     for (const StaticData::EventInfo* row : events) {
         auto* tab = _tabTemplate.Instantiate<EventViewTab>(&_tabRoot->Owner());
         if (!tab) continue;
+        // Named after its event, so that each tab has a path of its own and no two tabs look alike by name.
+        tab->Owner().SetName("EventViewTab_" + row->Key());
         tab->Init(row->Key(), row->Name(), [this](const std::string& id) { OnClick_ViewTab(id); });
         tab->Deselect();
         tab->Owner().SetActive(true);

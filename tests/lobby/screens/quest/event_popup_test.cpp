@@ -67,6 +67,22 @@ TEST_F(EventPopupTest, ListsRunningAndUpcomingEventsByDisplayOrder) {
     EXPECT_EQ(popup->SelectedView()->EventId(), "Event_Month");
 }
 
+// A finger on a tab, found by the tab's own node path as any widget is, shows that tab's event,
+// from the last tab back to the first, the one the popup opened on.
+TEST_F(EventPopupTest, ATapOnATabShowsItsEvent) {
+    EventPopup* popup = Open("", false);
+    ASSERT_NE(popup, nullptr);
+    const std::vector<EventViewTab*> tabs = popup->TabButtons();
+    ASSERT_EQ(tabs.size(), 4u);
+    for (auto tab = tabs.rbegin(); tab != tabs.rend(); ++tab) {
+        const std::string id = (*tab)->EventId();
+        ASSERT_TRUE(driver_->ClickNode(platform::NodePath((*tab)->Owner()) + "/Button")) << id;
+        ASSERT_TRUE(WaitUntil([popup, &id] { return popup->SelectedView() && popup->SelectedView()->EventId() == id; }, "the tapped tab's event"))
+            << id;
+        EXPECT_EQ(popup->SelectedEventId(), id);
+    }
+}
+
 // A stack-point event is listed first by its order, but the popup opens on the next event: its tab
 // opens the event's board over the popup, which keeps showing the view it showed.
 TEST_F(EventPopupTest, AStackPointTabOpensItsBoardOverThePopup) {
