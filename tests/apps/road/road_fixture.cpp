@@ -122,7 +122,16 @@ bool RoadFixture::LoadingPageShown() {
     return page && page->IsShown();
 }
 
-bool RoadFixture::Tap(const platform::SceneObject& node) { return driver_->ClickNode(platform::NodePath(node)); }
+bool RoadFixture::Tap(const platform::SceneObject& node) {
+    // The driver finds what it taps by path, and a path leads to the first of same-named siblings: a
+    // node behind a look-alike would have that one tapped in its place, so it is refused instead.
+    const std::string path = platform::NodePath(node);
+    if (platform::FindNodeInScene(path) != &node) {
+        ADD_FAILURE() << "\"" << path << "\" names another node first; it cannot be tapped by its path";
+        return false;
+    }
+    return driver_->ClickNode(path);
+}
 
 bool RoadFixture::SettleInLobby(std::chrono::seconds seconds, bool* attended) {
     bool sawAttendance = false;

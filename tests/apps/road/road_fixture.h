@@ -70,7 +70,8 @@ protected:
     // player closes the reward and the popup. Settled: the daily refresh armed, today's attendance
     // claimed, no popup left. `attended` tells whether an attendance popup showed.
     bool SettleInLobby(std::chrono::seconds seconds, bool* attended = nullptr);
-    // Taps the middle of `node` through hit testing, as a finger would.
+    // Taps the middle of `node` through hit testing, as a finger would; a failure when its path leads
+    // to another node first (a same-named sibling on the way).
     bool Tap(const platform::SceneObject& node);
     // Taps the skip panel or the close button of the popup on top, whichever shows; false with none.
     bool DismissTopPopup();
