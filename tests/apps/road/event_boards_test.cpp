@@ -13,6 +13,7 @@
 #include "lobby/shell/tutorial/tutorial_manager.h"
 #include "platform/scene/game_loop.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/ui/ui_node.h"
 #include "road_fixture.h"
 
 namespace road_test {
@@ -57,9 +58,17 @@ TEST_F(RoadFixture, ANewAccountReachesTheMonthBoardAndTheStackedEvent) {
     EXPECT_NE(std::find(tabs.begin(), tabs.end(), kMonthBoard), tabs.end());
     ASSERT_NE(std::find(tabs.begin(), tabs.end(), kStackEvent), tabs.end());
 
-    popup->OnClick_ViewTab(kMonthBoard);
+    // A finger on the tab's button; false when there is no such tab or the tap missed it.
+    const auto tapTab = [this, popup](const std::string& eventId) {
+        for (const EventViewTab* tab : popup->TabButtons()) {
+            const platform::SceneObject* button = tab->EventId() == eventId ? platform::FindNode(tab->Owner(), "Button") : nullptr;
+            if (button) return Tap(*button);
+        }
+        return false;
+    };
+    ASSERT_TRUE(tapTab(kMonthBoard)) << LogText();
     EXPECT_TRUE(RunUntilSoon([popup] { return Shows<Attendance21EventView>(*popup, kMonthBoard); })) << "the 21-day board did not show";
-    popup->OnClick_ViewTab(kStackEvent);
+    ASSERT_TRUE(tapTab(kStackEvent)) << LogText();
     EXPECT_TRUE(RunUntilSoon([popup] { return Shows<AchievementStackEventView>(*popup, kStackEvent); })) << "the stacked event did not show";
 }
 

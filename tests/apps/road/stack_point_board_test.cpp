@@ -68,9 +68,11 @@ protected:
             ADD_FAILURE() << "the event popup has no tab for the tally";
             return nullptr;
         }
-        // As the event boards road test does, the tab is pressed through the popup: a tap on a tab
-        // of the headless event popup selects nothing.
-        Events()->OnClick_ViewTab(kTally);
+        const platform::SceneObject* tallyButton = platform::FindNode(tally->Owner(), "Button");
+        if (!tallyButton || !Tap(*tallyButton)) {
+            ADD_FAILURE() << "the tally's tab could not be tapped\n" << LogText();
+            return nullptr;
+        }
         if (!RunUntilSoon([] { return Board() && Board()->ListDatas().size() == kTallySteps; })) {
             ADD_FAILURE() << "the tally's tab opened no board with its steps";
             return nullptr;
