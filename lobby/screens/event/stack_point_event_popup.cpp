@@ -1,7 +1,6 @@
 #include "lobby/screens/event/stack_point_event_popup.h"
 
 #include <algorithm>
-#include <cctype>
 #include <functional>
 
 #include "data/static_data/fixed_reward_info.h"
@@ -20,6 +19,7 @@
 #include "ui/popup/popup_row_fill.h"
 #include "ui/rewards/reward_element_helper.h"
 #include "ui/sprites/constant.h"
+#include "ui/sprites/sprite_names.h"
 #include "ui/widgets/gray_extension.h"
 
 namespace QARVO::Lobby::Event {
@@ -36,11 +36,6 @@ const StaticData::FixedRewardInfo* RewardOf(const StaticData::StackPointEventInf
     if (row.FixedRewardInfo) return row.FixedRewardInfo;
     const auto& table = StaticInfo::Instance().FixedRewardInfo;
     return table ? (*table)[std::to_string(row.FixedRewardId)] : nullptr;
-}
-
-std::string Lowered(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
 }
 
 }  // namespace
@@ -134,7 +129,7 @@ void StackPointEventPopup::SetData(const StaticData::EventInfo& eventInfo) {
 // The event's own icon and banner picture ("icon_event_" and "bg_event_" with the id in lower case);
 // an event without them keeps the template's.
 void StackPointEventPopup::ShowEventArt(const std::string& eventId) {
-    const std::string name = Lowered(eventId);
+    const std::string name = ::UI::LowerName(eventId);
     if (platform::Image* icon = _icon.Get()) {
         if (UI::Constant::SpritePtr sprite = UI::Constant::GetCommonSprite("icon_event_" + name)) icon->SetSprite(std::move(sprite));
     }
