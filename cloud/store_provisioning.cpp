@@ -23,7 +23,6 @@ struct GeneratedText {
 constexpr std::array<GeneratedText, 4> kGeneratedTexts{
     {{"AESKEY", 32}, {"AESVAL", 16}, {"EncryptOIDKey", 16}, {"EncryptMailKey", 16}}};
 constexpr std::string_view kStartDate = "StartDate";
-constexpr std::string_view kCounterField = "OidAccount";
 
 // The fields the settings document lacks, with fresh values.
 platform::Fields MissingSettings(const std::optional<platform::Document>& settings) {
@@ -54,7 +53,7 @@ platform::Task<ProvisionResult> ProvisionStore(std::shared_ptr<platform::DocDbCl
     if (!missing.empty()) batch.Set(settingsPath, std::move(missing), platform::Merge{});
     result.ServerIssuesAccounts = client->HasAccountGate();
     if (!counter && !result.ServerIssuesAccounts) {
-        batch.Set(counterPath, {{std::string(kCounterField), int64_t{0}}});
+        batch.Set(counterPath, {{std::string(TabulonPaths::kCounterUserField), int64_t{0}}});
         result.CounterCreated = true;
     }
     version.ServerType = std::string(platform::EnumName(serverType));

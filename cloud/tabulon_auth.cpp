@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cloud/model_from_document.h"
+#include "cloud/tabulon_paths.h"
 #include "foundation/cipher/aes_encryption.h"
 #include "platform/datetime/local_time_zone.h"
 #include "platform/datetime/time_span.h"
@@ -27,8 +28,6 @@ struct TabulonAuth::Listener {
 
 namespace {
 
-constexpr std::string_view kCounterField = "OidAccount";
-
 // The seven fields a first launch stores; the two stamps are the server's.
 platform::Fields NewRecordFields(const Auth& auth) {
     return platform::Fields{{"AuthId", platform::Value(auth.AuthId)},
@@ -45,7 +44,7 @@ int64_t CounterOf(const std::optional<platform::Document>& counter, const platfo
         throw platform::DocDbError(platform::DocDbErrorCode::FailedPrecondition,
                                    "the account counter " + path.ToString() + " does not exist");
     }
-    const auto field = counter->fields.find(std::string(kCounterField));
+    const auto field = counter->fields.find(std::string(TabulonPaths::kCounterUserField));
     if (field == counter->fields.end() || field->second.Type() != platform::ValueType::Integer) {
         throw platform::DocDbError(platform::DocDbErrorCode::FailedPrecondition,
                                    "the account counter " + path.ToString() + " holds no whole-number OidAccount");
@@ -67,7 +66,7 @@ platform::Task<std::optional<std::string>> IssueAccount(platform::Transaction& t
     if (existing) co_return std::nullopt;
     const int64_t issued = CounterOf(counter, counterDoc) + 1;
     record.AuthOidAccount = AESEncryption::GetAuthOidAccount(issued);
-    transaction.Update(counterDoc, platform::Fields{{std::string(kCounterField), platform::Value(issued)}});
+    transaction.Update(counterDoc, platform::Fields{{std::string(TabulonPaths::kCounterUserField), platform::Value(issued)}});
     transaction.Set(authDoc, NewRecordFields(record));
     co_return record.AuthOidAccount;
 }

@@ -20,8 +20,9 @@ platform::DocumentPath SettingsDocument(ServerType serverType);
 platform::DocumentPath VersionDocument(ServerType serverType);
 // "Server"/{type}/"Auth": one sign-in record per sign-in id.
 platform::CollectionPath AuthCollection(ServerType serverType);
-// "Server"/{type}/"Counter"/"User": the last account number issued.
+// "Server"/{type}/"Counter"/"User": the last account number issued, in its field kCounterUserField.
 platform::DocumentPath CounterUserDocument(ServerType serverType);
+inline constexpr std::string_view kCounterUserField = "OidAccount";
 // "Server"/{type}/"Coupon": one document per coupon id.
 platform::CollectionPath CouponCollection(ServerType serverType);
 // "Server"/{type}/"CountryServer"/{countryServer}/"Account"/{oidAccount}.

@@ -24,7 +24,7 @@ MainView::Top::UIMoveIcons* MoveIcons() {
 }  // namespace
 
 void InstallLobbyRewardHooks() {
-    auto& hooks = Common::UI::RewardNeighbours::Installed();
+    auto& hooks = QARVO::Common::UI::RewardNeighbours::Installed();
     hooks.AutoRankUp = [] {
         PlayerServices* player = ServiceManager::Instance().Player.get();
         return player && player->Characters.AutoRankUp();

@@ -10,8 +10,6 @@ namespace platform {
 namespace {
 
 constexpr std::string_view kDefaultPattern = "yyyy-MM-dd HH:mm:ss";
-constexpr std::string_view kSpecifiers = "dfFghHKmMstyz";
-constexpr int kFractionDigits = 7;
 
 struct Fields {
     int32_t year;
@@ -50,12 +48,12 @@ void AppendName(std::string& out, int count, size_t index, std::span<const std::
 }
 
 void AppendFraction(std::string& out, int64_t fraction, const DateTimePatternToken& token, std::string_view format) {
-    if (token.count > kFractionDigits) {
+    if (token.count > DateTimePattern::kFractionDigits) {
         throw std::invalid_argument("Format \"" + std::string(format) + "\" is invalid: more than seven '" +
                                     std::string(1, token.specifier) + "'");
     }
     std::string digits;
-    AppendPadded(digits, fraction, kFractionDigits);
+    AppendPadded(digits, fraction, DateTimePattern::kFractionDigits);
     digits.resize(token.count);
     if (token.specifier == 'F') {
         while (!digits.empty() && digits.back() == '0') digits.pop_back();
@@ -131,7 +129,7 @@ std::string DateTimeFormatter::Format(const DateTime& value, std::string_view fo
     const std::string_view pattern = format.empty() ? kDefaultPattern : DateTimePattern::ExpandStandard(format);
     const Fields fields = Split(shown);
     std::string out;
-    for (const DateTimePatternToken& token : DateTimePattern::Tokenize(pattern, kSpecifiers)) {
+    for (const DateTimePatternToken& token : DateTimePattern::Tokenize(pattern, DateTimePattern::kDateTimeSpecifiers)) {
         if (token.IsLiteral()) {
             out += token.literal;
         } else {

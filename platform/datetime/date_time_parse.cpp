@@ -12,8 +12,6 @@
 namespace platform {
 namespace {
 
-constexpr std::string_view kSpecifiers = "dfFghHKmMstyz";
-constexpr int kFractionDigits = 7;
 constexpr int kMaxNumberDigits = 9;
 constexpr int64_t kMaxOffsetMinutes = 14 * 60;
 constexpr std::string_view kEras[] = {DateTimeNames::Era, "AD"};
@@ -36,7 +34,7 @@ int64_t FourDigitYear(int64_t twoDigitYear) { return twoDigitYear <= 29 ? 2000 +
 
 int64_t ScaleFraction(const TimeTextReader::Digits& digits) {
     int64_t ticks = digits.value;
-    for (int digit = digits.count; digit < kFractionDigits; ++digit) ticks *= 10;
+    for (int digit = digits.count; digit < DateTimePattern::kFractionDigits; ++digit) ticks *= 10;
     return ticks;
 }
 
@@ -99,7 +97,7 @@ bool ReadMonthOrDay(TimeTextReader& reader, DateTimeFields& fields, const DateTi
 
 bool ReadFraction(TimeTextReader& reader, DateTimeFields& fields, const DateTimePatternToken& token,
                   std::string_view format) {
-    if (token.count > kFractionDigits) {
+    if (token.count > DateTimePattern::kFractionDigits) {
         throw std::invalid_argument("Format \"" + std::string(format) + "\" is invalid: more than seven '" +
                                     std::string(1, token.specifier) + "'");
     }
@@ -188,7 +186,7 @@ bool ReadIsoDate(TimeTextReader& reader, DateTimeFields& fields) {
 
 // The first seven digits are ticks; the eighth rounds the last tick, and the rest are dropped.
 bool ReadIsoFraction(TimeTextReader& reader, DateTimeFields& fields) {
-    const auto digits = reader.ReadDigits(1, kFractionDigits);
+    const auto digits = reader.ReadDigits(1, DateTimePattern::kFractionDigits);
     if (!digits) return false;
     fields.fractionTicks = ScaleFraction(*digits);
     const auto rounding = reader.ReadDigits(1, 1);
@@ -231,7 +229,7 @@ bool ReadIso(TimeTextReader& reader, DateTimeFields& fields) {
 
 DateTimeParseResult DateTimeParser::ParseExact(std::string_view text, std::string_view format) {
     const std::vector<DateTimePatternToken> tokens =
-        DateTimePattern::Tokenize(DateTimePattern::ExpandStandard(format), kSpecifiers);
+        DateTimePattern::Tokenize(DateTimePattern::ExpandStandard(format), DateTimePattern::kDateTimeSpecifiers);
     if (tokens.empty()) throw std::invalid_argument("A date and time format must not be empty");
     TimeTextReader reader(text);
     DateTimeFields fields;

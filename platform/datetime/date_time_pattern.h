@@ -22,6 +22,10 @@ struct DateTimePatternToken {
 // one-letter custom format is told from a standard one ("%d" against "d").
 class DateTimePattern {
 public:
+    // The letters that form a date-time field, and the most digits a fraction field ("fffffff") holds.
+    static constexpr std::string_view kDateTimeSpecifiers = "dfFghHKmMstyz";
+    static constexpr int kFractionDigits = 7;
+
     // `specifiers` are the letters that form fields; every other character is literal text.
     // Throws std::invalid_argument for an unclosed quote, a trailing backslash or a dangling '%'.
     static std::vector<DateTimePatternToken> Tokenize(std::string_view format, std::string_view specifiers);

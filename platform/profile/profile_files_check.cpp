@@ -66,17 +66,19 @@ std::optional<std::string> ProfileFilesDisagreement(const GameSettings& settings
     const bool accountNamed = PreferencesNameAnAccount(settings.PreferencesFile());
     const std::optional<uintmax_t> storeSize =
         IsServerStoreUri(settings.docdbConnection) ? std::nullopt : SizeOf(settings.EmbeddedStoreFile());
+    const bool storeEmpty = storeSize == 0u;
+    const bool storeHoldsData = storeSize > 0u;
 
     std::vector<std::string> faults;
     if (device == DeviceIdentity::Damaged) faults.push_back("device-id holds no device identity");
     if (device == DeviceIdentity::Missing && accountNamed) faults.push_back("device-id is missing");
-    if (storeSize == 0u && (device != DeviceIdentity::Missing || accountNamed)) faults.push_back(store + " is empty (0 bytes)");
+    if (storeEmpty && (device != DeviceIdentity::Missing || accountNamed)) faults.push_back(store + " is empty (0 bytes)");
     if (faults.empty()) return std::nullopt;
 
     std::vector<std::string> witnesses;
     if (accountNamed) witnesses.push_back(preferences + " names an account");
     if (device == DeviceIdentity::Kept) witnesses.push_back("device-id names this device");
-    if (storeSize.value_or(0) > 0) witnesses.push_back(store + " holds a store");
+    if (storeHoldsData) witnesses.push_back(store + " holds a store");
     std::string line = "the files of the profile folder \"" + settings.userDataFolder.string() + "\" disagree: " + Joined(faults, " and ");
     if (!witnesses.empty()) line += ", while " + Joined(witnesses, " and ");
     return line + "; nothing was changed: repair them, or move the folder aside to start a new profile";

@@ -9,7 +9,7 @@
 namespace platform {
 namespace {
 
-float DividedOrZero(float value, float divisor) { return divisor == 0 ? 0 : value / divisor; }
+float ScaleRatioOrZero(float value, float divisor) { return divisor == 0 ? 0 : value / divisor; }
 
 template <class Owned>
 size_t IndexIn(const std::vector<std::unique_ptr<Owned>>& siblings, const Owned& item) {
@@ -67,8 +67,8 @@ bool SceneObject::SetParent(SceneObject* parent, bool keepWorldPose) {
         transform_.SetPosition(position);
         transform_.SetRotation(rotation);
         const Vector3 parentScale = parent ? parent->transform_.LossyScale() : Vector3{1, 1, 1};
-        transform_.SetLocalScale({DividedOrZero(scale.x, parentScale.x), DividedOrZero(scale.y, parentScale.y),
-                                  DividedOrZero(scale.z, parentScale.z)});
+        transform_.SetLocalScale({ScaleRatioOrZero(scale.x, parentScale.x), ScaleRatioOrZero(scale.y, parentScale.y),
+                                  ScaleRatioOrZero(scale.z, parentScale.z)});
     }
     manager_.SyncSubtree(*this);
     return true;

@@ -41,7 +41,7 @@ struct AccountService::LogInRun {
     bool isNewUser;
     StepCallback onStep;
     std::shared_ptr<Param> param = std::make_shared<Param>();
-    std::shared_ptr<Account> account;
+    std::shared_ptr<Account> account{};
 
     bool Gone() const { return alive.expired(); }
     void Step(EntryToLobbyStep step) const {

@@ -13,7 +13,7 @@ namespace {
 using Growth::Pieces;
 using Model::DB::Relic;
 
-const BaseService kReporter;
+const BaseService kRelicReporter;
 
 std::string CommonIdOf(const Relic& relic) {
     const auto* info = relic.Info();
@@ -33,7 +33,7 @@ struct RelicKind {
     static auto& Worn() { return MyInfo::EquippedRelicSlots; }
     static void SetNew(EventDisp::OnEnhanceEquipmentParam& param, const std::shared_ptr<Relic>& relic) { param.NewRelic = relic; }
     static void SetNew(EventDisp::OnAmplifyingEquipmentParam& param, const std::shared_ptr<Relic>& relic) { param.NewRelic = relic; }
-    static void Report(ErrorCode code, const char* text) { kReporter.ErrorLog(static_cast<int32_t>(code), text); }
+    static void Report(ErrorCode code, const char* text) { kRelicReporter.ErrorLog(static_cast<int32_t>(code), text); }
     static bool SameGroup(const Relic& target, const Relic& other) {
         const auto* a = target.Info();
         const auto* b = other.Info();

@@ -15,7 +15,7 @@ using Growth::Pieces;
 using Model::DB::Rune;
 
 // Reports through the service's empty hook; the outcome for the player is the refusal itself.
-const BaseService kReporter;
+const BaseService kRuneReporter;
 
 struct RuneKind {
     using Gear = Rune;
@@ -32,7 +32,7 @@ struct RuneKind {
     static auto& Worn() { return MyInfo::EquippedRuneSlots; }
     static void SetNew(EventDisp::OnEnhanceEquipmentParam& param, const std::shared_ptr<Rune>& rune) { param.NewRune = rune; }
     static void SetNew(EventDisp::OnAmplifyingEquipmentParam& param, const std::shared_ptr<Rune>& rune) { param.NewRune = rune; }
-    static void Report(ErrorCode code, const char* text) { kReporter.ErrorLog(static_cast<int32_t>(code), text); }
+    static void Report(ErrorCode code, const char* text) { kRuneReporter.ErrorLog(static_cast<int32_t>(code), text); }
     static bool SameGroup(const Rune& target, const Rune& other) {
         const auto* a = target.Info();
         const auto* b = other.Info();

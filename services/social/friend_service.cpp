@@ -11,15 +11,13 @@
 #include "data/static_data/map_group_type.h"
 #include "foundation/event_disp/event_dispatcher.h"
 #include "foundation/event_disp/params/social_params.h"
-#include "foundation/locale/locale_manager.h"
 #include "platform/async/settled.h"
-#include "platform/core/exception_message.h"
-#include "platform/core/log.h"
 #include "player/db/log_and_progress.h"
 #include "player/db/map_clear.h"
 #include "player/my_info/my_info.h"
 #include "services/internal/progress_key.h"
 #include "services/neighbours/service_neighbours.h"
+#include "services/social/list_read_failure.h"
 
 namespace QARVO::Server::Service {
 namespace {
@@ -56,21 +54,6 @@ void SendChanged(const FriendService::Entry& entry) {
     EventDisp::EventDispatcher::Instance().SendMessage(EventDisp::EventDpType::OnChangedFriendModel, param);
 }
 
-void ShowLock() {
-    ServiceNeighbours::LockShow();
-}
-void CloseLock() {
-    ServiceNeighbours::LockClose();
-}
-
-constexpr const char* kReadFailedText = "UI_List_ReadFailed";
-
-// A list that could not be read lets the player go on, and says so; the cache keeps what it had.
-void ReadFailed(const char* what, const std::exception_ptr& failure) {
-    CloseLock();
-    platform::Log::Warning(std::string("The ") + what + " could not be read: " + platform::ExceptionMessage(failure));
-    ServiceNeighbours::OkMessage(LocaleManager::Instance().Get(kReadFailedText), nullptr);
-}
 
 }  // namespace
 
@@ -113,32 +96,32 @@ platform::Task<void> FriendService::SetFriend() {
 }
 
 platform::Task<void> FriendService::GetFriendModels(std::string authOidAccountOrNickname) {
-    ShowLock();
+    ServiceNeighbours::LockShow();
     platform::Task<Entry> byCode = store_.GetFriendModel(TokenOf(authOidAccountOrNickname));
     co_await platform::Settled(byCode);
-    if (byCode.IsFaulted()) co_return ReadFailed("friend search", byCode.Exception());
+    if (byCode.IsFaulted()) co_return ReportListReadFailure("friend search", byCode.Exception());
     TabulonFriend::Entries result;
     if (byCode.Result()) {
         result.push_back(byCode.Result());
     } else {
         platform::Task<TabulonFriend::Entries> byName = store_.GetFriendModelsFromNickname(authOidAccountOrNickname);
         co_await platform::Settled(byName);
-        if (byName.IsFaulted()) co_return ReadFailed("friend search", byName.Exception());
+        if (byName.IsFaulted()) co_return ReportListReadFailure("friend search", byName.Exception());
         result = byName.Result();
     }
-    CloseLock();
+    ServiceNeighbours::LockClose();
     SendList(EventDisp::EventDpType::OnSearchFriendModel, result);
 }
 
 platform::Task<void> FriendService::GetFriendModels() {
-    ShowLock();
+    ServiceNeighbours::LockShow();
     std::vector<std::shared_ptr<MyFriend>> links;
     for (const auto& [token, link] : MyInfo::MyFriend) links.push_back(link);
     platform::Task<TabulonFriend::Entries> read = store_.GetFriendModels(links);
     co_await platform::Settled(read);
-    if (read.IsFaulted()) co_return ReadFailed("friend list", read.Exception());
+    if (read.IsFaulted()) co_return ReportListReadFailure("friend list", read.Exception());
     MyInfo::FriendModels = read.Result();
-    CloseLock();
+    ServiceNeighbours::LockClose();
     SendList(EventDisp::EventDpType::OnGetFriendModels, MyInfo::FriendModels);
 }
 
@@ -149,7 +132,7 @@ platform::Task<void> FriendService::AddFriendModel(Entry friendModel) {
     const auto link = std::make_shared<MyFriend>(token);
     // A link is filed under the friend's account number; a token that does not open has none.
     if (link->OidAccount() == -1) co_return;
-    ShowLock();
+    ServiceNeighbours::LockShow();
     const auto& tabulon = TabulonManager::Instance();
     auto batch = tabulon.GetBatch();
     InternalService::LogAndProgress progress;
@@ -157,7 +140,7 @@ platform::Task<void> FriendService::AddFriendModel(Entry friendModel) {
     MyInfo::MyFriend.Set(token, link);
     MyInfo::FriendModels.push_back(friendModel);
     tabulon.AddSetBatch(&batch, link);
-    CloseLock();
+    ServiceNeighbours::LockClose();
     progress.Execute(batch, clock_);
     SendChanged(friendModel);
     platform::Task<bool> commit = tabulon.CommitBatch(&batch);
@@ -169,13 +152,13 @@ platform::Task<void> FriendService::DeleteFriendModel(Entry friendModel) {
     const std::string token = friendModel->UserModel.AuthOidAccount;
     const auto link = MyInfo::MyFriend.Get(token);
     if (!link) co_return;
-    ShowLock();
+    ServiceNeighbours::LockShow();
     const auto& tabulon = TabulonManager::Instance();
     auto batch = tabulon.GetBatch();
     MyInfo::MyFriend.Remove(token);
     std::erase(MyInfo::FriendModels, friendModel);
     tabulon.AddDelBatch(&batch, link);
-    CloseLock();
+    ServiceNeighbours::LockClose();
     SendChanged(friendModel);
     platform::Task<bool> commit = tabulon.CommitBatch(&batch);
     co_await commit;

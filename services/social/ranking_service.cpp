@@ -9,17 +9,15 @@
 #include "foundation/cipher/aes_encryption.h"
 #include "foundation/event_disp/event_dispatcher.h"
 #include "foundation/event_disp/params/social_params.h"
-#include "foundation/locale/locale_manager.h"
 #include "foundation/prefs/player_prefs_key.h"
 #include "foundation/prefs/player_prefs_manager.h"
 #include "foundation/time/server_time.h"
 #include "platform/async/settled.h"
-#include "platform/core/exception_message.h"
-#include "platform/core/log.h"
 #include "platform/datetime/time_span.h"
 #include "player/my_info/my_info.h"
 #include "services/internal/progress_key.h"
 #include "services/neighbours/service_neighbours.h"
+#include "services/social/list_read_failure.h"
 
 namespace QARVO::Server::Service {
 namespace {
@@ -40,21 +38,6 @@ void SendList(const TabulonRanking::Models& models) {
     EventDisp::EventDispatcher::Instance().SendMessage(EventDisp::EventDpType::OnGetRankingModels, param);
 }
 
-void ShowLock() {
-    ServiceNeighbours::LockShow();
-}
-void CloseLock() {
-    ServiceNeighbours::LockClose();
-}
-
-constexpr const char* kReadFailedText = "UI_List_ReadFailed";
-
-// A list that could not be read lets the player go on, and says so; the cache keeps what it had.
-void ReadFailed(const std::exception_ptr& failure) {
-    CloseLock();
-    platform::Log::Warning("The ranking list could not be read: " + platform::ExceptionMessage(failure));
-    ServiceNeighbours::OkMessage(LocaleManager::Instance().Get(kReadFailedText), nullptr);
-}
 
 // Clears the in-flight mark however the reward run ends.
 class RewardingScope {
@@ -106,24 +89,24 @@ platform::Task<void> RankingService::SetRanking(RankingType rankingType) {
 }
 
 platform::Task<void> RankingService::GetRankingModels(RankingType rankingType) {
-    ShowLock();
+    ServiceNeighbours::LockShow();
     platform::Task<TabulonRanking::Models> read = store_.GetRankingModels(MyInfo::WeeklyRankingSeason, rankingType, kCurrentListLength);
     co_await platform::Settled(read);
-    if (read.IsFaulted()) co_return ReadFailed(read.Exception());
+    if (read.IsFaulted()) co_return ReportListReadFailure("ranking list", read.Exception());
     auto models = read.Result();
     MyInfo::RankingModels.Set(rankingType, models);
-    CloseLock();
+    ServiceNeighbours::LockClose();
     SendList(models);
 }
 
 platform::Task<void> RankingService::GetLastRankingModels(RankingType rankingType) {
-    ShowLock();
+    ServiceNeighbours::LockShow();
     platform::Task<TabulonRanking::Models> read = store_.GetRankingModels(MyInfo::WeeklyRankingSeason - 1, rankingType, kLastListLength);
     co_await platform::Settled(read);
-    if (read.IsFaulted()) co_return ReadFailed(read.Exception());
+    if (read.IsFaulted()) co_return ReportListReadFailure("ranking list", read.Exception());
     auto models = read.Result();
     MyInfo::LastSeasonRankingModels.Set(rankingType, models);
-    CloseLock();
+    ServiceNeighbours::LockClose();
     SendList(models);
 }
 

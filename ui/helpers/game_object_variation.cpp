@@ -1,18 +1,9 @@
 #include "ui/helpers/game_object_variation.h"
+#include "ui/sprites/sprite_names.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace UI {
-namespace {
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
-}  // namespace
-
 void GameObjectVariation::Awake() {
     for (size_t i = 0; i < _keys.size() && i < _objects.size(); ++i) _variations.emplace_back(_keys[i], _objects[i]);
     if (_variations.empty()) return;
@@ -23,9 +14,9 @@ void GameObjectVariation::Awake() {
 }
 
 void GameObjectVariation::SetVariation(const std::string& key) {
-    _variationKey = Lower(key);
+    _variationKey = ::UI::LowerName(key);
     for (const auto& [entryKey, object] : _variations) {
-        if (platform::SceneObject* variation = object.Get()) variation->SetActive(Lower(entryKey) == _variationKey);
+        if (platform::SceneObject* variation = object.Get()) variation->SetActive(::UI::LowerName(entryKey) == _variationKey);
     }
 }
 

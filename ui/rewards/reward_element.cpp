@@ -19,17 +19,9 @@
 #include "player/monthly_pass/monthly_fee_helper.h"
 #include "ui/helpers/ui_extension_method.h"
 #include "ui/sprites/constant.h"
+#include "ui/sprites/sprite_names.h"
 
 namespace QARVO::Common::UI {
-namespace {
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
-}  // namespace
-
 void RewardElement::ShowSRank(bool show) {
     if (platform::Image* mark = _sIcon.Get()) mark->Owner().SetActive(show);
     SetActive(_shineFx, show);
@@ -74,7 +66,7 @@ void RewardElement::SetData(const std::string& itemId, ::Grade grade) {
 }
 
 void RewardElement::SetData(NonItemType type, int64_t count, bool useIncomeGold) {
-    if (platform::Image* icon = _icon.Get()) icon->SetSprite(::UI::Constant::GetCommonSprite("icon_" + Lower(platform::EnumToString(type))));
+    if (platform::Image* icon = _icon.Get()) icon->SetSprite(::UI::Constant::GetCommonSprite("icon_" + ::UI::LowerName(platform::EnumToString(type))));
     SetIconSize(_moneyIconSize, false);
     if (type == NonItemType::Gold && useIncomeGold) {
         count = static_cast<int64_t>(std::trunc(static_cast<double>(count) * static_cast<double>(MonthlyFeeHelper::GetIncomeGold())));

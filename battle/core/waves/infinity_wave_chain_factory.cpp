@@ -7,7 +7,7 @@ namespace QARVO::Play::Wave {
 namespace {
 
 template <class TCondition>
-class CheckWaveStartChain : public BasicWaveChain<TCondition> {
+class InfinityCheckWaveStartChain : public BasicWaveChain<TCondition> {
 public:
     void Next() override {
         if (this->_condition->CheckWaveStart(WaveChainSteps::BossAlive(*this->_cache))) this->GoOn();
@@ -15,7 +15,7 @@ public:
 };
 
 template <class TCondition>
-class NewMonsterWaveChain : public BasicWaveChain<TCondition> {
+class InfinityNewMonsterWaveChain : public BasicWaveChain<TCondition> {
 public:
     void Next() override {
         if (this->_condition->IsWaveCountDownEnd()) this->_condition->SetMonsterWave();
@@ -41,9 +41,9 @@ std::unique_ptr<InfinityWaveChain> InfinityWaveChainFactorty::CreateInfBossinity
     using Condition = InfinityWaveCondition;
     return InfinityWaveChainBuilder::Start()
         .Add<SharedLinks::WaitWaveStartCountDownChain<Condition>>()
-        .Add<CheckWaveStartChain<Condition>>()
+        .Add<InfinityCheckWaveStartChain<Condition>>()
         .Add<SharedLinks::AnimationDelayChain<Condition>>()
-        .Add<NewMonsterWaveChain<Condition>>()
+        .Add<InfinityNewMonsterWaveChain<Condition>>()
         .Add<SharedLinks::JumpCountDownChain<Condition>>()
         .Add<SharedLinks::WaitWaveCountDownChain<Condition>>()
         .Add<SharedLinks::WaitMonsterSuicideAttack<Condition>>()
@@ -56,8 +56,8 @@ std::unique_ptr<InfinityWaveChain> InfinityWaveChainFactorty::CreateInfBossinity
 std::unique_ptr<BossInfinityWaveChain> BossInfinityWaveChainFactorty::CreateInfBossinityWaveChain() {
     using Condition = BossInfinityWaveCondition;
     return BossInfinityWaveChainBuilder::Start()
-        .Add<CheckWaveStartChain<Condition>>()
-        .Add<NewMonsterWaveChain<Condition>>()
+        .Add<InfinityCheckWaveStartChain<Condition>>()
+        .Add<InfinityNewMonsterWaveChain<Condition>>()
         .Add<SilentWaitWaveCountDownChain>()
         .Add<SharedLinks::WaitBigWaveDealyChain<Condition>>()
         .Add<SharedLinks::NextBigWaveChain<Condition, false>>()

@@ -16,6 +16,7 @@
 #include "foundation/event_disp/params/battle_effect_params.h"
 #include "foundation/extensions/number_text.h"
 #include "platform/scene/scene_object.h"
+#include "platform/scene/set_active.h"
 #include "platform/tween/tweens.h"
 #include "ui/sprites/constant.h"
 #include "ui/widgets/gray_extension.h"
@@ -25,10 +26,6 @@ namespace QARVO::Play::View::GamePlayCharacter {
 namespace {
 
 constexpr const char* kBoosterTutorialStep = "IngameBoosterUse_BoosterButton";
-
-void Show(const platform::Ref<platform::SceneObject>& object, bool active) {
-    if (platform::SceneObject* live = object.Get()) live->SetActive(active);
-}
 
 bool Shown(const platform::Ref<platform::SceneObject>& object) { return object && object->ActiveSelf(); }
 
@@ -82,11 +79,11 @@ void CharacterElement::SetData(int32_t slotType, CharacterEntity* character, GSy
     if (auto* icons = _statusIconGroupView.Get()) icons->SetData(data);
 
     for (const auto* fill : {&_hpSlider, &_hpRedSlider, &_hpGreenSlider}) SetFill(*fill, 1);
-    Show(_grHit, false);
+    platform::SetActive(_grHit, false);
     SetGray(false);
-    for (const auto* effect : {&_effectTopDamage, &_effectTopKill, &_effectTopDamageClick, &_effectTopKillClick}) Show(*effect, false);
+    for (const auto* effect : {&_effectTopDamage, &_effectTopKill, &_effectTopDamageClick, &_effectTopKillClick}) platform::SetActive(*effect, false);
     IsBoosterOn = false;
-    Show(_autoAni, isAuto);
+    platform::SetActive(_autoAni, isAuto);
 
     const TotemInfo* totem = TotemInfo::GetTotemInfo(slotType, 1);
     _createTotem = character != nullptr && cache != nullptr ? std::make_unique<GSystem::CreateTotem>(cache, character, totem) : nullptr;
@@ -102,7 +99,7 @@ void CharacterElement::SetGray(bool value) {
     if (QvText* level = _level.Get()) UI::GrayExtension::SetGray(*level, value);
     if (platform::Image* portrait = _character.Get()) UI::GrayExtension::SetGray(*portrait, value, true);
     if (auto* icons = _statusIconGroupView.Get()) icons->ActiveAll(!value);
-    Show(_autoAni, !value);
+    platform::SetActive(_autoAni, !value);
 }
 
 void CharacterElement::ActiveStatusIcon(int32_t iconId, bool value, const std::string& message) {
@@ -148,12 +145,12 @@ void CharacterElement::HealHp() {
 }
 
 void CharacterElement::PlayHit() {
-    Show(_grHit, true);
+    platform::SetActive(_grHit, true);
     if (platform::Animator* animator = _animator.Get()) animator->Play("Hit");
 }
 
 void CharacterElement::PlayHeal() {
-    Show(_grHit, true);
+    platform::SetActive(_grHit, true);
     if (platform::Animator* animator = _animator.Get()) animator->Play("Heal");
 }
 
@@ -165,7 +162,7 @@ void CharacterElement::SetBooster(const std::string& topDamageCharacterId) {
     const CharacterEntity* bound = _characterEntity.Bound();
     if (bound == nullptr || topDamageCharacterId.empty() || bound->Id != topDamageCharacterId) return;
     IsBoosterOn = true;
-    Show(_effectTopDamage, true);
+    platform::SetActive(_effectTopDamage, true);
 }
 
 void CharacterElement::OnClick_UseBooster() {
@@ -174,8 +171,8 @@ void CharacterElement::OnClick_UseBooster() {
     if (BoosterOffered() && character != nullptr) {
         GSystem::ManagerCacheSystem* cache = _characterEntity.Cache();
         if (cache->PlayResultSystem() != nullptr) cache->PlayResultSystem()->OnUseBoosterDamage(*character);
-        Show(_effectTopDamage, false);
-        Show(_effectTopDamageClick, true);
+        platform::SetActive(_effectTopDamage, false);
+        platform::SetActive(_effectTopDamageClick, true);
         ::MoveComponent* move = _characterEntity.Move();
         if (move != nullptr) move->SetBoosterOn(true);
 
@@ -204,15 +201,15 @@ void CharacterElement::OnClick_UseBooster() {
 }
 
 void CharacterElement::AttachBuff(const std::string& buffId) {
-    Show(_effectTopDamageClick, false);
-    Show(_effectTopKillClick, false);
+    platform::SetActive(_effectTopDamageClick, false);
+    platform::SetActive(_effectTopKillClick, false);
     CharacterEntity* character = _characterEntity.Character();
     if (character == nullptr) return;
     if (::MoveComponent* move = _characterEntity.Move()) move->SetBoosterOn(false);
     if (GSystem::BuffSystem* buffs = _characterEntity.Cache()->BuffSystem()) buffs->TryAttachBuff(*character, *character, buffId);
 }
 
-void CharacterElement::SetAutoPlay(bool value) { Show(_autoAni, value); }
+void CharacterElement::SetAutoPlay(bool value) { platform::SetActive(_autoAni, value); }
 
 void CharacterElement::OnClick_Totem() {
     platform::Button* button = _totemBt.Get();

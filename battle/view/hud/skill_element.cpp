@@ -18,6 +18,7 @@
 #include "platform/core/log.h"
 #include "platform/format/format.h"
 #include "platform/scene/scene_object.h"
+#include "platform/scene/set_active.h"
 #include "ui/helpers/tooltip_helper.h"
 #include "ui/sprites/constant.h"
 #include "ui/widgets/gray_extension.h"
@@ -27,10 +28,6 @@ namespace QARVO::Play::View::GamePlayCharacter {
 namespace {
 
 constexpr int32_t kLockedPreviewRank = 3;
-
-void Show(const platform::Ref<platform::SceneObject>& object, bool active) {
-    if (platform::SceneObject* live = object.Get()) live->SetActive(active);
-}
 
 void SetFill(const platform::Ref<platform::Image>& image, float value) {
     if (platform::Image* live = image.Get()) live->SetFillAmount(value);
@@ -87,7 +84,7 @@ void SkillElement::SetData(ActionType actionType, CharacterEntity* character, GS
     Tint(_characterIconBG, false);
     if (platform::Image* frame = _ultImage.Get()) frame->Owner().SetActive(actionType == ActionType::Skill_2);
     if (UI::LongButton* button = _StartActionLongBt.Get()) button->SetInteractable(true);
-    Show(_autoAni, isAuto);
+    platform::SetActive(_autoAni, isAuto);
 
     _actionReady = false;
     ShowCharge();
@@ -107,7 +104,7 @@ bool SkillElement::CanUseSkill() const {
 void SkillElement::ShowCharge() {
     const ::SkillComponent* skills = SkillComponent();
     if (skills == nullptr) return;
-    Show(_stopCoolTime, skills->StopCoolTime > 0);
+    platform::SetActive(_stopCoolTime, skills->StopCoolTime > 0);
     const auto charge = skills->IsCharged(_containerIdx);
     if (charge.charged) {
         SetReady(true);
@@ -125,13 +122,13 @@ void SkillElement::Update() {
         ShowCharge();
         return;
     }
-    Show(_blockBg, skills->UsingSkill() || !CutScenePanel::IsReady);
+    platform::SetActive(_blockBg, skills->UsingSkill() || !CutScenePanel::IsReady);
 }
 
 void SkillElement::SetReady(bool value) {
     if (platform::Animator* shine = _shineAni.Get()) shine->Play(value ? "SkillSlotReflectEffect" : "SkillSlotReflectEffect_None");
     _actionReady = value;
-    Show(_blockBg, !value);
+    platform::SetActive(_blockBg, !value);
     if (QvText* text = _coolTimeText.Get()) text->SetText("");
     SetFill(_blockSkill, 0);
 }
@@ -154,7 +151,7 @@ void SkillElement::UseAction() {
     if (_isFever) {
         if (GSystem::ManagerCacheSystem* live = _character.Cache(); live != nullptr && live->FeverSystem() != nullptr) live->FeverSystem()->OnFeverButtonClick();
         SetFeverReadyMode(false);
-        Show(_effectFeverClick, true);
+        platform::SetActive(_effectFeverClick, true);
     }
 }
 
@@ -172,12 +169,12 @@ void SkillElement::Describe() {
 
 void SkillElement::SetFeverReadyMode(bool value) {
     _isFever = value;
-    Show(_effectFever, value);
-    Show(_effectFeverClick, false);
+    platform::SetActive(_effectFever, value);
+    platform::SetActive(_effectFeverClick, false);
 }
 
 void SkillElement::SetAutoPlay(bool value) {
-    Show(_autoAni, value);
+    platform::SetActive(_autoAni, value);
     if (CharacterEntity* character = _character.Character()) character->SetAutoPlay(value);
 }
 
@@ -188,9 +185,9 @@ void SkillElement::SetGray(bool value) {
     Tint(_iconBG, value);
     Tint(_characterIconBG, value);
     if (platform::Image* frame = _ultImage.Get()) frame->Owner().SetActive(!value && _containerIdx == static_cast<int32_t>(ActionType::Skill_2));
-    Show(_autoAni, !value);
+    platform::SetActive(_autoAni, !value);
     if (UI::LongButton* button = _StartActionLongBt.Get()) button->SetInteractable(!value);
-    Show(_blockBg, false);
+    platform::SetActive(_blockBg, false);
     if (QvText* text = _coolTimeText.Get()) text->SetText("");
     if (platform::Animator* shine = _shineAni.Get()) shine->Play("SkillSlotReflectEffect_None");
 }

@@ -19,10 +19,6 @@ namespace {
 
 constexpr const char* kRankUpClip = "Equipment_RankUp";
 
-std::shared_ptr<Model::DB::Equipment> NewOf(PartsKind, const auto& param) { return param.NewEquipment; }
-std::shared_ptr<Model::DB::Rune> NewOf(RuneKind, const auto& param) { return param.NewRune; }
-std::shared_ptr<Model::DB::Relic> NewOf(RelicKind, const auto& param) { return param.NewRelic; }
-
 CodeLocale RankUpHelp(PartsKind) { return CodeLocale::Service_UI_ToolTip_PartsRankUp; }
 CodeLocale RankUpHelp(RuneKind) { return CodeLocale::Service_UI_ToolTip_RuneRankUp; }
 CodeLocale RankUpHelp(RelicKind) { return CodeLocale::Service_UI_ToolTip_RelicRankUp; }

@@ -385,14 +385,6 @@ void GearEquipPopup<Kind>::OnEquipEquipment(std::shared_ptr<EventDisp::OnEquipEq
     RefreshData(false, _selectedType);
 }
 
-namespace {
-
-std::shared_ptr<Model::DB::Equipment> NewOf(PartsKind, const auto& param) { return param.NewEquipment; }
-std::shared_ptr<Model::DB::Rune> NewOf(RuneKind, const auto& param) { return param.NewRune; }
-std::shared_ptr<Model::DB::Relic> NewOf(RelicKind, const auto& param) { return param.NewRelic; }
-
-}  // namespace
-
 template <class Kind>
 void GearEquipPopup<Kind>::OnGrown(const ItemRef& item) {
     if (::UI::UITouchClose* closer = _descTouchClose.Get()) closer->SetCanClose(true);

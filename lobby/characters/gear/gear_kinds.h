@@ -122,4 +122,9 @@ std::shared_ptr<MyInfo::Table<int64_t, typename Kind::Item>> WornBy(const std::s
     return worn ? *worn : nullptr;
 }
 
+// The new piece of the kind that a rank-up or an enhancement result carries.
+std::shared_ptr<Model::DB::Equipment> NewOf(PartsKind, const auto& result) { return result.NewEquipment; }
+std::shared_ptr<Model::DB::Rune> NewOf(RuneKind, const auto& result) { return result.NewRune; }
+std::shared_ptr<Model::DB::Relic> NewOf(RelicKind, const auto& result) { return result.NewRelic; }
+
 }  // namespace QARVO::Lobby::Gear

@@ -18,18 +18,14 @@
 #include "ui/helpers/tooltip_helper.h"
 #include "ui/rewards/reward_element_helper.h"
 #include "ui/sprites/constant.h"
+#include "ui/sprites/sprite_names.h"
 
 namespace QARVO::Lobby::Event {
 namespace {
 
-std::string Lowered(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
+UI::Constant::SpritePtr MedalOf(const std::string& eventId) { return UI::Constant::GetCommonSprite("icon_event_" + ::UI::LowerName(eventId)); }
 
-UI::Constant::SpritePtr MedalOf(const std::string& eventId) { return UI::Constant::GetCommonSprite("icon_event_" + Lowered(eventId)); }
-
-const StaticData::EventInfo* EventRow(const std::string& eventId) {
+const StaticData::EventInfo* NeededEventRow(const std::string& eventId) {
     const auto& table = StaticInfo::Instance().EventInfo;
     return StaticData::NeededRow(table, eventId);
 }
@@ -144,7 +140,7 @@ void AchievementEventListView::OnEnd() {
 }
 
 void EventPointTrack::RefreshTrack(const std::string& eventId) {
-    const StaticData::EventInfo* event = EventRow(eventId);
+    const StaticData::EventInfo* event = NeededEventRow(eventId);
     const auto* milestones = StaticInfo::Instance().EventRewardInfos().Find(eventId);
     Model::DB::Progress points;
     if (event) {
@@ -231,7 +227,7 @@ void AchievementStackEventView::Init(const std::string& eventId, bool) {
 }
 
 void AchievementStackEventView::Refresh() {
-    const StaticData::EventInfo* event = EventRow(eventId_);
+    const StaticData::EventInfo* event = NeededEventRow(eventId_);
     if (QvText* title = _title.Get(); title && event) title->SetLocale(event->FullName());
     RefreshTrack(eventId_);
     SetCellviwe();

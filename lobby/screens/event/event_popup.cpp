@@ -18,14 +18,10 @@
 #include "platform/ui/templates/ui_template.h"
 #include "ui/popup/popup_opening.h"
 #include "ui/sprites/constant.h"
+#include "ui/sprites/sprite_names.h"
 
 namespace QARVO::Lobby::Event {
 namespace {
-
-std::string Lowered(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 const StaticData::EventInfo* EventRow(const std::string& eventId) {
     const auto& table = StaticInfo::Instance().EventInfo;
@@ -133,7 +129,7 @@ platform::Task<void> EventPopup::SetData(std::string eventId) {
 platform::Task<void> EventPopup::LoadBackground(std::string eventId) {
     // The popup may be closed while the picture loads.
     const platform::Ref<EventPopup> alive(this);
-    platform::Task<UI::Constant::SpritePtr> load = UI::Constant::GetRawBG("bg_event_" + Lowered(eventId));
+    platform::Task<UI::Constant::SpritePtr> load = UI::Constant::GetRawBG("bg_event_" + ::UI::LowerName(eventId));
     co_await platform::Settled(load);
     if (!alive || load.IsFaulted() || load.IsCanceled()) co_return;
     UI::Constant::SpritePtr sprite = load.Result();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/game_manager.h"
+#include "data/static_data/store_tables.h"
 #include "data/store/static_info.h"
 #include "foundation/time/reset_time_helper.h"
 #include "lobby/screens/modes/map_popup.h"
@@ -18,6 +19,7 @@
 #include "ui/reward_popups/random_reward_probability_popup.h"
 #include "ui/rewards/reward_element_helper.h"
 #include "ui/sprites/constant.h"
+#include "ui/sprites/sprite_names.h"
 
 namespace QARVO::Lobby::Modes {
 namespace {
@@ -27,16 +29,6 @@ constexpr const char* kSanctuaryTicket = "mat_tk_sanctuary";
 int32_t Held(const std::string& itemId) {
     const auto* held = MyInfo::Consumes.Find(itemId);
     return held && *held ? (*held)->Count : 0;
-}
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
-const StaticData::RandomRewardInfo* RandomBox(const std::string& key) {
-    const auto& table = StaticInfo::Instance().RandomRewardInfo;
-    return table ? (*table)[key] : nullptr;
 }
 
 template <class Popup>
@@ -101,9 +93,9 @@ void SanctuarySelectElement::SetData() {
     DrawLock();
     if (QvText* title = _title.Get()) title->SetLocale(MapGroupTypeHelper::GetLocale(_groupType));
     if (platform::Image* art = _titleImage.Get()) art->SetSprite(::UI::Constant::GetMapSprite("map_title_" + platform::EnumToString(_groupType)));
-    _randomRewardInfo = Lower(platform::EnumToString(_groupType)) + "_random_box";
+    _randomRewardInfo = ::UI::LowerName(platform::EnumToString(_groupType)) + "_random_box";
     Owner().SetActive(true);
-    if (!RandomBox(_randomRewardInfo)) {
+    if (!StaticData::FindRow(StaticInfo::Instance().RandomRewardInfo, _randomRewardInfo)) {
         Owner().SetActive(false);
         return;
     }
@@ -113,7 +105,7 @@ void SanctuarySelectElement::SetData() {
 }
 
 void SanctuarySelectElement::OnClick_ShowInfo(platform::SceneObject& /*target*/) {
-    if (const auto* box = RandomBox(_randomRewardInfo)) ::UI::RandomRewardProbabilityPopup::Show(*box);
+    if (const auto* box = StaticData::FindRow(StaticInfo::Instance().RandomRewardInfo, _randomRewardInfo)) ::UI::RandomRewardProbabilityPopup::Show(*box);
 }
 
 const QARVO::EventDisp::EventHandlerList& GroupSelectPopup::Handlers() const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "data/static_data/store_tables.h"
 #include "data/store/static_info.h"
 #include "foundation/event_disp/event_dispatcher.h"
 #include "foundation/event_disp/params/lobby_params.h"
@@ -17,21 +18,12 @@
 #include "ui/reward_popups/random_reward_probability_popup.h"
 #include "ui/rewards/reward_element_helper.h"
 #include "ui/sprites/constant.h"
+#include "ui/sprites/sprite_names.h"
 
 namespace QARVO::Lobby::Modes {
 namespace {
 
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
-std::string SanctuaryBoxKey(::MapGroupType groupType) { return Lower(platform::EnumToString(groupType)) + "_random_box"; }
-
-const StaticData::RandomRewardInfo* RandomBox(const std::string& key) {
-    const auto& table = StaticInfo::Instance().RandomRewardInfo;
-    return table ? (*table)[key] : nullptr;
-}
+std::string SanctuaryBoxKey(::MapGroupType groupType) { return ::UI::LowerName(platform::EnumToString(groupType)) + "_random_box"; }
 
 }  // namespace
 
@@ -97,7 +89,7 @@ void MapInfoView::SetReward(::MapGroupType groupType) {
         std::function<void()> onClick;
         if (main == ::MapGroupType::Sanctuary) {
             onClick = [key = SanctuaryBoxKey(groupType)] {
-                if (const auto* box = RandomBox(key)) ::UI::RandomRewardProbabilityPopup::Show(*box);
+                if (const auto* box = StaticData::FindRow(StaticInfo::Instance().RandomRewardInfo, key)) ::UI::RandomRewardProbabilityPopup::Show(*box);
             };
         }
         ::QARVO::Common::UI::RewardElementHelper::SetRewardElementOnce(&reward, *cell, true, false, std::move(onClick));

@@ -1,7 +1,6 @@
 #include "lobby/shell/common/grade_option_element.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 
 #include "data/battle_records/events/events_data.h"
@@ -11,6 +10,7 @@
 #include "player/helpers/status_type_helper.h"
 #include "ui/helpers/ui_extension_method.h"
 #include "ui/sprites/constant.h"
+#include "ui/sprites/sprite_names.h"
 #include "ui/visual/color_constant.h"
 
 namespace QARVO::Lobby::Common {
@@ -20,11 +20,6 @@ namespace {
 constexpr size_t kLowGlow = 0;
 constexpr size_t kUniqueGlow = 1;
 constexpr size_t kLegendGlow = 2;
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 }  // namespace
 
@@ -60,7 +55,7 @@ void GradeOptionElement::SetData(const QARVO::StaticData::GradeOptInfo& gradeOpt
 
 void GradeOptionElement::SetIcon(::Grade grade) {
     const ::Grade base = ItemTypeHelper::ToMinGrade(grade);
-    if (platform::Image* icon = _icon.Get()) icon->SetSprite(::UI::Constant::GetCommonSprite("icon_grade_" + Lower(platform::EnumToString(base))));
+    if (platform::Image* icon = _icon.Get()) icon->SetSprite(::UI::Constant::GetCommonSprite("icon_grade_" + ::UI::LowerName(platform::EnumToString(base))));
     if (_gradeEffects.empty()) return;
     const size_t lit = base == ::Grade::Legend ? kLegendGlow : base == ::Grade::Unique ? kUniqueGlow : kLowGlow;
     for (size_t i = 0; i < _gradeEffects.size(); ++i) {

@@ -12,7 +12,7 @@ namespace QARVO::Lobby {
 namespace {
 
 using namespace TutorialSteps;
-using S = TutorialStepType;
+using MainStep = TutorialStepType;
 using C = CodeLocale;
 
 template <TutorialType Kind, TutorialStepType First>
@@ -30,7 +30,7 @@ protected:
     }
 };
 
-class FirstWorldDescTutorial final : public MainScript<TutorialType::FirstWorldDesc, S::FirstWorldDesc_Narration1> {
+class FirstWorldDescTutorial final : public MainScript<TutorialType::FirstWorldDesc, MainStep::FirstWorldDesc_Narration1> {
 public:
     void StartStep() override {
         if (!TutorialManager::InLobby()) return;
@@ -40,10 +40,10 @@ public:
     void PlayStep() override {
         if (!Started) return;
         switch (_curStep) {
-            case S::FirstWorldDesc_Narration1: FullNarration("world_desc_1", C::Service_UI_Tutorial_FirstWorldDesc_1); break;
-            case S::FirstWorldDesc_Narration2: FullNarration("world_desc_2", C::Service_UI_Tutorial_FirstWorldDesc_2); break;
-            case S::FirstWorldDesc_Narration3: FullNarration("world_desc_3", C::Service_UI_Tutorial_FirstWorldDesc_3); break;
-            case S::FirstWorldDesc_End:
+            case MainStep::FirstWorldDesc_Narration1: FullNarration("world_desc_1", C::Service_UI_Tutorial_FirstWorldDesc_1); break;
+            case MainStep::FirstWorldDesc_Narration2: FullNarration("world_desc_2", C::Service_UI_Tutorial_FirstWorldDesc_2); break;
+            case MainStep::FirstWorldDesc_Narration3: FullNarration("world_desc_3", C::Service_UI_Tutorial_FirstWorldDesc_3); break;
+            case MainStep::FirstWorldDesc_End:
                 HideFullNarration();
                 TutorialManager::Complete(true);
                 TutorialManager::Lobby().RefreshIcon();
@@ -83,15 +83,15 @@ protected:
     }
 };
 
-class InGameDescTutorial final : public FirstBattleScript<TutorialType::InGameDesc, S::InGameDesc_Narration1> {
+class InGameDescTutorial final : public FirstBattleScript<TutorialType::InGameDesc, MainStep::InGameDesc_Narration1> {
 public:
     void PlayStep() override {
         if (!Started) return;
         switch (_curStep) {
-            case S::InGameDesc_Narration1: Narrate(C::Service_UI_Tutorial_InGameDesc_1); break;
-            case S::InGameDesc_Narration2: Narrate(C::Service_UI_Tutorial_InGameDesc_2); break;
-            case S::InGameDesc_Narration3: Narrate(C::Service_UI_Tutorial_InGameDesc_3); break;
-            case S::InGameDesc_End:
+            case MainStep::InGameDesc_Narration1: Narrate(C::Service_UI_Tutorial_InGameDesc_1); break;
+            case MainStep::InGameDesc_Narration2: Narrate(C::Service_UI_Tutorial_InGameDesc_2); break;
+            case MainStep::InGameDesc_Narration3: Narrate(C::Service_UI_Tutorial_InGameDesc_3); break;
+            case MainStep::InGameDesc_End:
                 HideNarration();
                 ResumePlayTime();
                 TutorialManager::Complete(false);
@@ -105,17 +105,17 @@ public:
     }
 };
 
-class InGameTimerDescTutorial final : public FirstBattleScript<TutorialType::InGameTimerDesc, S::InGameTimerDesc_Narration1> {
+class InGameTimerDescTutorial final : public FirstBattleScript<TutorialType::InGameTimerDesc, MainStep::InGameTimerDesc_Narration1> {
 public:
     void PlayStep() override {
         if (!Started) return;
         ITutorialBattleHud* hud = TutorialManager::BattleHud();
         switch (_curStep) {
-            case S::InGameTimerDesc_Narration1:
+            case MainStep::InGameTimerDesc_Narration1:
                 Narrate(C::Service_UI_Tutorial_InGameTimerDesc_1);
                 PointWithFrontButton(hud ? hud->TimeCanvasGroup() : nullptr, 180);
                 break;
-            case S::InGameTimerDesc_End:
+            case MainStep::InGameTimerDesc_End:
                 Hide();
                 FrontButton(false);
                 TutorialManager::Complete(false);
@@ -126,19 +126,19 @@ public:
     }
 };
 
-class InGameSkillUseTutorial final : public FirstBattleScript<TutorialType::InGameSkillUse, S::InGameSkillUse_Narration1> {
+class InGameSkillUseTutorial final : public FirstBattleScript<TutorialType::InGameSkillUse, MainStep::InGameSkillUse_Narration1> {
 public:
     void PlayStep() override {
         if (!Started) return;
         ITutorialBattleHud* hud = TutorialManager::BattleHud();
         switch (_curStep) {
-            case S::InGameSkillUse_Narration1: Narrate(C::Service_UI_Tutorial_InGameSkillUse_1); break;
-            case S::InGameSkillUse_Narration4:
+            case MainStep::InGameSkillUse_Narration1: Narrate(C::Service_UI_Tutorial_InGameSkillUse_1); break;
+            case MainStep::InGameSkillUse_Narration4:
                 Narrate(C::Service_UI_Tutorial_InGameSkillUse_4);
                 if (hud) hud->ActiveSkill(SkillType::Skill, true);
                 PointWithFrontButton(hud ? hud->GetSkillElement(SkillType::Skill) : nullptr);
                 break;
-            case S::InGameSkillUse_End:
+            case MainStep::InGameSkillUse_End:
                 Hide();
                 HideNarration();
                 FrontButton(false);
@@ -150,20 +150,20 @@ public:
     }
 };
 
-class InGameUltSkillUseTutorial final : public FirstBattleScript<TutorialType::InGameUltSkillUse, S::InGameUltSkillUse_Narration2> {
+class InGameUltSkillUseTutorial final : public FirstBattleScript<TutorialType::InGameUltSkillUse, MainStep::InGameUltSkillUse_Narration2> {
 public:
     void PlayStep() override {
         if (!Started) return;
         ITutorialBattleHud* hud = TutorialManager::BattleHud();
         switch (_curStep) {
-            case S::InGameUltSkillUse_Narration2: Narrate(C::Service_UI_Tutorial_InGameUltSkillUse_2); break;
-            case S::InGameUltSkillUse_Narration4:
+            case MainStep::InGameUltSkillUse_Narration2: Narrate(C::Service_UI_Tutorial_InGameUltSkillUse_2); break;
+            case MainStep::InGameUltSkillUse_Narration4:
                 Hide();
                 Narrate(C::Service_UI_Tutorial_InGameUltSkillUse_4);
                 if (hud) hud->ActiveSkill(SkillType::UltSkill, true);
                 PointWithFrontButton(hud ? hud->GetSkillElement(SkillType::UltSkill) : nullptr);
                 break;
-            case S::InGameUltSkillUse_End:
+            case MainStep::InGameUltSkillUse_End:
                 Hide();
                 HideNarration();
                 FrontButton(false);
@@ -183,7 +183,7 @@ protected:
     }
 };
 
-class GuideQuestDescTutorial final : public MainScript<TutorialType::GuideQuestDesc, S::GuideQuestDesc_Narration1> {
+class GuideQuestDescTutorial final : public MainScript<TutorialType::GuideQuestDesc, MainStep::GuideQuestDesc_Narration1> {
 public:
     void StartStep() override {
         if (!TutorialManager::InLobby() || !Cleared("Chapter_1")) return;
@@ -194,12 +194,12 @@ public:
     void PlayStep() override {
         if (!Started) return;
         switch (_curStep) {
-            case S::GuideQuestDesc_Narration1:
+            case MainStep::GuideQuestDesc_Narration1:
                 Narrate(C::Service_UI_Tutorial_GuideQuestDesc_1);
                 PointWithFrontButton(TutorialManager::Lobby().GuideQuestPanel());
                 Dimming(false);
                 break;
-            case S::GuideQuestDesc_End:
+            case MainStep::GuideQuestDesc_End:
                 Hide();
                 HideNarration();
                 FrontButton(false);
@@ -210,7 +210,7 @@ public:
     }
 };
 
-class ContentsOpenPartyTutorial final : public MainScript<TutorialType::ContentsOpenParty, S::ContentsOpenParty_IconOpen> {
+class ContentsOpenPartyTutorial final : public MainScript<TutorialType::ContentsOpenParty, MainStep::ContentsOpenParty_IconOpen> {
 public:
     void StartStep() override {
         if (!TutorialManager::InLobby() || !Cleared("Chapter_1")) return;
@@ -221,12 +221,12 @@ public:
         if (!Started) return;
         ITutorialLobby& lobby = TutorialManager::Lobby();
         switch (_curStep) {
-            case S::ContentsOpenParty_IconOpen:
+            case MainStep::ContentsOpenParty_IconOpen:
                 lobby.RefreshIcon();
                 TutorialManager::View().ShowUnLockIcon(LocaleManager::Instance().Get("Lobby_Menu_Party"),
                                                        UnlockTarget{lobby.IconImage(ContentIconType::Party), {}});
                 break;
-            case S::ContentsOpenParty_End:
+            case MainStep::ContentsOpenParty_End:
                 lobby.RefreshIcon();
                 lobby.RefreshModel(RedDotType::PartyIcon);
                 TutorialManager::Complete(true);
@@ -236,7 +236,7 @@ public:
     }
 };
 
-class Character2GainTutorial final : public MainScript<TutorialType::Character2Gain, S::Character2Gain_Narration1> {
+class Character2GainTutorial final : public MainScript<TutorialType::Character2Gain, MainStep::Character2Gain_Narration1> {
 public:
     void StartStep() override {
         if (!TutorialManager::InLobby() || !Cleared("Chapter_1")) return;
@@ -252,18 +252,18 @@ public:
         if (!Started) return;
         ITutorialLobby& lobby = TutorialManager::Lobby();
         switch (_curStep) {
-            case S::Character2Gain_Narration1:
+            case MainStep::Character2Gain_Narration1:
                 Narrate(C::Service_UI_Tutorial_Character2Gain_1);
                 Dimming(false);
                 break;
-            case S::Character2Gain_PartyBt:
+            case MainStep::Character2Gain_PartyBt:
                 HideNarration();
                 Point(lobby.IconButton(ContentIconType::Party));
                 break;
-            case S::Character2Gain_Narration2:
-            case S::Character2Gain_Narration3: {
+            case MainStep::Character2Gain_Narration2:
+            case MainStep::Character2Gain_Narration3: {
                 Hide();
-                Narrate(_curStep == S::Character2Gain_Narration2 ? C::Service_UI_Tutorial_Character2Gain_2
+                Narrate(_curStep == MainStep::Character2Gain_Narration2 ? C::Service_UI_Tutorial_Character2Gain_2
                                                                  : C::Service_UI_Tutorial_Character2Gain_3);
                 Dimming(false);
                 const TutorialStepType step = _curStep;
@@ -273,7 +273,7 @@ public:
                 });
                 break;
             }
-            case S::Character2Gain_End:
+            case MainStep::Character2Gain_End:
                 Hide();
                 HideNarration();
                 FrontButton(false);
@@ -284,7 +284,7 @@ public:
     }
 };
 
-class IngameCharacter2TrialTutorial final : public MainScript<TutorialType::IngameCharacter2Trial, S::IngameCharacter2Trial_Narration1> {
+class IngameCharacter2TrialTutorial final : public MainScript<TutorialType::IngameCharacter2Trial, MainStep::IngameCharacter2Trial_Narration1> {
 public:
     void StartStep() override {
         if (!Cleared("Chapter_1")) return;
@@ -294,14 +294,14 @@ public:
     void PlayStep() override {
         if (!Started) return;
         switch (_curStep) {
-            case S::IngameCharacter2Trial_Narration1:
+            case MainStep::IngameCharacter2Trial_Narration1:
                 StopPlayTime();
                 FullNarration("play_story_ch2", C::Undefined);
                 Narrate(C::Service_UI_Tutorial_IngameCharacter2Trial_1, "2", 0);
                 break;
-            case S::IngameCharacter2Trial_Narration2: Narrate(C::Service_UI_Tutorial_IngameCharacter2Trial_2, "2", 0); break;
-            case S::IngameCharacter2Trial_Narration3: Narrate(C::Service_UI_Tutorial_IngameCharacter2Trial_3, "2", 0); break;
-            case S::IngameCharacter2Trial_End:
+            case MainStep::IngameCharacter2Trial_Narration2: Narrate(C::Service_UI_Tutorial_IngameCharacter2Trial_2, "2", 0); break;
+            case MainStep::IngameCharacter2Trial_Narration3: Narrate(C::Service_UI_Tutorial_IngameCharacter2Trial_3, "2", 0); break;
+            case MainStep::IngameCharacter2Trial_End:
                 HideFullNarration();
                 HideNarration();
                 Hide();
@@ -313,7 +313,7 @@ public:
     }
 };
 
-class IngameBoosterUseTutorial final : public MainScript<TutorialType::IngameBoosterUse, S::IngameBoosterUse_Narration1> {
+class IngameBoosterUseTutorial final : public MainScript<TutorialType::IngameBoosterUse, MainStep::IngameBoosterUse_Narration1> {
 public:
     void StartStep() override {
         if (Cleared("Chapter_2")) {
@@ -327,16 +327,16 @@ public:
         if (!Started) return;
         ITutorialBattleHud* hud = TutorialManager::BattleHud();
         switch (_curStep) {
-            case S::IngameBoosterUse_Narration1:
+            case MainStep::IngameBoosterUse_Narration1:
                 StopPlayTime();
                 Narrate(C::Service_UI_Tutorial_IngameBoosterUse_1);
                 break;
-            case S::IngameBoosterUse_Narration2: Narrate(C::Service_UI_Tutorial_IngameBoosterUse_2); break;
-            case S::IngameBoosterUse_BoosterButton:
+            case MainStep::IngameBoosterUse_Narration2: Narrate(C::Service_UI_Tutorial_IngameBoosterUse_2); break;
+            case MainStep::IngameBoosterUse_BoosterButton:
                 HideNarration();
                 Point(hud ? hud->GetBoosterCharacterElement() : nullptr);
                 break;
-            case S::IngameBoosterUse_End:
+            case MainStep::IngameBoosterUse_End:
                 HideNarration();
                 Hide();
                 TutorialManager::Complete(false);

@@ -6,11 +6,6 @@
 #include "battle/view/manager/effect_manager.h"
 
 namespace QARVO::Play::Effect::Controller {
-namespace {
-
-Manager::EffectManager* Effects() { return Manager::EffectManager::Existing(); }
-
-}  // namespace
 
 void AudioEffectController::InitAudio(int32_t serial, std::string effectDataId, ControllerPoolWatch controllerPool) {
     for (const auto& entity : _audioEntitys) {
@@ -70,11 +65,11 @@ void AudioEffectController::FinishAudio() {
     for (const auto& entity : _audioEntitys) {
         if (entity && entity->IsAttached()) entity->StopAudio();
     }
-    if (auto* effects = Effects()) effects->RemoveAudioPlayingCount(EffectDataId);
+    if (auto* effects = Manager::EffectManager::Existing()) effects->RemoveAudioPlayingCount(EffectDataId);
     IsPlaying = false;
     EffectParent* parent = Parent.Get();
     if (parent) parent->audioEffectController.Reset();
-    if (auto* effects = Effects()) effects->TryDetachEffectParent(parent);
+    if (auto* effects = Manager::EffectManager::Existing()) effects->TryDetachEffectParent(parent);
     StopRoutine(_fade);
     _fade = {};
     ReturnToPool(_controllerPool, Owner());
