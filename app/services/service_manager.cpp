@@ -47,7 +47,7 @@ ServiceManager::ServiceManager()
       RelicService(std::make_unique<QARVO::Server::Service::RelicService>(GameManager::Instance().ServerTime())) {}
 
 ServiceManager::~ServiceManager() {
-    if (subscribed_) EventDispatcher::Instance().Unregister(*this);
+    if (subscribedTo_) subscribedTo_->Unregister(*this);
 }
 
 void ServiceManager::SetAccountLogIn(AccountLogIn logIn) { InstalledAccountLogIn() = std::move(logIn); }
@@ -62,8 +62,10 @@ const QARVO::EventDisp::EventHandlerList& ServiceManager::Handlers() const {
 
 void ServiceManager::PrepareService(Action onLoginDone, Failure onLoginFailed) {
     ReportEntryToLobbyStep(EntryToLobbyStep::Entry_20_Login);
-    if (!subscribed_) EventDispatcher::Instance().Register(*this);
-    subscribed_ = true;
+    if (!subscribedTo_) {
+        subscribedTo_ = EventDispatcher::Shared();
+        subscribedTo_->Register(*this);
+    }
     _onLoginDone = std::move(onLoginDone);
     onLoginFailed_ = std::move(onLoginFailed);
     CloudvaneAnalyticsManager::Instance().Init();
@@ -169,8 +171,8 @@ void ServiceManager::Release() {
     _onLoginDone = nullptr;
     onLoginFailed_ = nullptr;
     EnterLobbyRoutineDone = true;
-    if (subscribed_) EventDispatcher::Instance().Unregister(*this);
-    subscribed_ = false;
+    if (subscribedTo_) subscribedTo_->Unregister(*this);
+    subscribedTo_.reset();
     Singleton::Release();
 }
 

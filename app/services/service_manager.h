@@ -78,7 +78,9 @@ private:
     Action _onLoginDone;
     Failure onLoginFailed_;
     bool _isPlayerReady = false;
-    bool subscribed_ = false;
+    // The bus this registry listens on, kept so that it can leave it at process exit too, when the static instances
+    // go in no set order and the bus's own may already be gone.
+    std::shared_ptr<QARVO::EventDisp::EventDispatcher> subscribedTo_;
     bool loginDone_ = false;
     bool failed_ = false;
     unsigned attempt_ = 0;
