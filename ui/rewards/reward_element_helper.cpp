@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "data/static_data/season_pass_tables.h"
@@ -81,6 +82,15 @@ std::vector<MoneyModel> OrderedMonies(const QARVO::StaticData::RewardInfo& rewar
         std::stable_sort(monies.begin(), monies.end(), [](const MoneyModel& left, const MoneyModel& right) { return left.Type < right.Type; });
     }
     return monies;
+}
+
+// Cells made from one template, or copied from one cell, would all carry its name: the node that
+// holds a new cell in its row (the cell, or its wrapper) takes its place in the row after that name,
+// so that each cell has a path of its own.
+void NameAfterPlace(RewardElement& cell, const platform::SceneObject* parent, size_t index) {
+    platform::SceneObject* placed = &cell.Owner();
+    while (placed->Parent() && placed->Parent() != parent) placed = placed->Parent();
+    placed->SetName(placed->Name() + "_" + std::to_string(index));
 }
 
 bool SeasonPassRuns() { return QARVO::StaticData::SeasonPassInfo::GetCurrentSeasonPass(GameServerClock::Current()) != nullptr; }
@@ -199,6 +209,7 @@ RewardElement* RewardElementHelper::GetOrCreate(Cells& list, size_t index, const
     if (!cell) {
         cell = Create(cellTemplate, parent, wrapperTemplate);
         if (!cell) return nullptr;
+        NameAfterPlace(*cell, parent, index);
         if (index < list.size()) {
             list[index] = platform::Ref<RewardElement>(cell);
         } else {

@@ -1,5 +1,8 @@
 #include "battle/view/hud/ui_play_main_panel.h"
 
+#include <initializer_list>
+#include <string>
+
 #include "battle/abilities/buffs/ibuff.h"
 #include "battle/core/entities/character_entity.h"
 #include "battle/core/entities/monster_entity.h"
@@ -33,6 +36,12 @@ namespace {
 bool IsToolMode() { return BattleShell::ToolMode(); }
 
 CharacterEntity* AsCharacter(Entities::IEntity* entity) { return dynamic_cast<CharacterEntity*>(entity); }
+
+// Each character's widgets are made from one template per kind: named after their character, they
+// have a path of their own beside the other characters' ones.
+void NameAfterCharacter(std::initializer_list<platform::Component*> widgets, const std::string& characterId) {
+    for (platform::Component* widget : widgets) widget->Owner().SetName(widget->Owner().Name() + "_" + characterId);
+}
 
 }  // namespace
 
@@ -183,6 +192,7 @@ void UIPlayMainPanel::OnActorSpawn(std::shared_ptr<EventDisp::OnActorSpawnParam>
             }
             return;
         }
+        NameAfterCharacter({element, skill, ult, stop}, id);
         _elements.Set(id, element);
         _skills.Set(id, skill);
         _ultSkills.Set(id, ult);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <string>
 #include <utility>
 
 #include "data/battle_records/actors/character_data.h"
@@ -41,6 +42,8 @@ void CharacterInfoMIniSlotView::SetData(const std::string& selectedCharacterId, 
         while (_elements.size() <= i) {
             CharacterInfoMIniSlot* made = _element.Instantiate<CharacterInfoMIniSlot>(&_root->Owner());
             if (!made) return;
+            // Named after its place in the strip, so that each slot has a path of its own.
+            made->Owner().SetName("CharacterInfoMIniSlot_" + std::to_string(_elements.size()));
             _elements.push_back(made);
         }
         CharacterInfoMIniSlot* slot = _elements[i];

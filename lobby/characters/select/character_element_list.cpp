@@ -1,5 +1,7 @@
 #include "lobby/characters/select/character_element_list.h"
 
+#include <string>
+
 #include "platform/tween/transform_tweens.h"
 #include "platform/tween/ui_tweens.h"
 #include "player/db/character.h"
@@ -10,6 +12,8 @@ CharacterSelectElement* CharacterElementList::At(size_t index, const platform::T
     while (elements_.size() <= index) {
         CharacterSelectElement* made = entry.Instantiate<CharacterSelectElement>(&root.Owner());
         if (!made) return nullptr;
+        // Named after its place in the list, so that each entry has a path of its own.
+        made->Owner().SetName("CharacterSelectElement_" + std::to_string(elements_.size()));
         elements_.push_back(made);
     }
     return elements_[index];

@@ -1,5 +1,7 @@
 #include "lobby/screens/event/event_shortcut_popup.h"
 
+#include <string>
+
 #include "data/store/static_info.h"
 #include "foundation/extensions/scene_object_extensions.h"
 #include "platform/async/fire_and_forget.h"
@@ -38,10 +40,14 @@ void EventShortcutPopup::SetData(const StaticData::EventInfo& eventInfo) {
         Close();
         return;
     }
+    size_t made = 0;
     for (const StaticData::EventShortcut& shortcut : eventInfo.Shortcuts) {
         if (!shortcut.ShortcutInfo) continue;
         auto* button = _buttonTemplate.Instantiate<EventShortcutButtonCtrl>(&_root->Owner());
         if (!button) continue;
+        // Named after its place in the list: two shortcuts may lead to the same place, yet each
+        // button has a path of its own.
+        button->Owner().SetName("EventShortcutButton_" + std::to_string(made++));
         button->Owner().SetActive(true);
         button->SetData(shortcut);
     }

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cmath>
 #include <exception>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "app/game_manager.h"
@@ -96,7 +98,8 @@ const EventDisp::EventHandlerList& LobbyMain::Handlers() const {
                                                             .On(EventDpType::LoadingComplete, &LobbyMain::OnLoadingComplete)
                                                             .On(EventDpType::OnChangeMapId, &LobbyMain::OnChangeMapId)
                                                             .On(EventDpType::OnProgressChanged, &LobbyMain::OnProgressChanged)
-                                                            .On(EventDpType::OnCompleteMission, &LobbyMain::OnProgressChanged)
+                                                            .On(EventDpType::OnCompleteMission,
+                                                                [](LobbyMain& self, std::optional<std::string>) { self.RefreshGuideQuest(); })
                                                             .On(EventDpType::OnPatrolReward, &LobbyMain::OnPatrolReward)
                                                             .On(EventDpType::OnChangeNickName, &LobbyMain::OnChangeNickName)
                                                             .On(EventDpType::OnEnhanceCharacter, &LobbyMain::OnEnhanceCharacter)

@@ -173,12 +173,15 @@ TEST_F(StackPointBoardRoad, ANewAccountClimbsTheTallyByPlayingAndTakesAStepOnce)
     const auto taken = StoredDocument("Progress", kTallyTaken);
     ASSERT_TRUE(taken.has_value());
     EXPECT_EQ(taken->Find("RewardedValue")->AsInteger(), kFirstStep);
+    // Only the reward popup is dismissed: while it fades out it is off the popup stack, and the popup
+    // on top is the board.
     ASSERT_TRUE(RunUntilSoon([this] {
         if (!Rewards()) return true;
-        DismissTopPopup();
+        if (UI::BasePopup::LastPopup() == Rewards()) DismissTopPopup();
         driver_->AdvanceFrames(1);
         return false;
     })) << "the reward popup did not close";
+    ASSERT_NE(Board(), nullptr) << "the board closed with the reward popup";
 
     // A second claim gives nothing more.
     EXPECT_FALSE(platform::FindNode(Board()->Owner(), "Panel/ReceiveAll")->GetComponent<UI::QvButton>()->Enabled());

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "foundation/locale/code_locale_manager.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/templates/ui_template.h"
+#include "platform/ui/ui_node.h"
 #include "rewards_fixture.h"
 #include "ui/helpers/tooltip_helper.h"
 #include "ui/reward_popups/reward_popup.h"
@@ -161,6 +164,45 @@ TEST_F(RewardCellsTest, ATappedCellOpensItsTooltipThreeAboveThePopup) {
     auto* tooltip = dynamic_cast<QARVO::Common::UI::ItemTooltip*>(UI::BasePopup::LastPopup());
     EXPECT_EQ(tooltip->Order(), 15);
     EXPECT_EQ(platform::FindNode(tooltip->Owner(), "Bubble/Name")->GetComponent<QvText>()->GetText(), "Weapon Scroll");
+}
+
+// A finger on the second cell of a row, found by the cell's own node path as any widget is, opens
+// that cell's tooltip and not the first one's, whether the row's cells are made from a template or
+// copied from the row's first cell.
+TEST_F(RewardCellsTest, ATapByPathOnTheSecondCellOpensItsTooltip) {
+    struct Case {
+        const char* name;
+        std::function<RewardElementHelper::Cells(const FixedRewardInfo&)> fill;
+    };
+    const std::vector<Case> cases = {
+        {"made from the template", [this](const FixedRewardInfo& reward) { return Fill(reward); }},
+        {"copied from the first cell",
+         [this](const FixedRewardInfo& reward) {
+             RewardElementHelper::Cells row{platform::Ref<RewardElement>(cellTemplate_.Instantiate<RewardElement>(row_))};
+             RewardElementHelper::SetRewardElements(&reward, row, false, false, false);
+             return row;
+         }},
+    };
+    FixedRewardInfo reward;
+    reward.RewardInfo.Merge(ConsumeModel("mat_sc_Weapon", 2));
+    reward.RewardInfo.Merge(ConsumeModel("mat_key_parts", 3));
+    for (const Case& c : cases) {
+        const RewardElementHelper::Cells cells = c.fill(reward);
+        ASSERT_EQ(cells.size(), 2u) << c.name;
+        // Side by side, as a row lays them out.
+        cells[1]->Owner().GetComponent<platform::RectTransform>()->SetAnchoredPosition({200, 0});
+        const std::string second = platform::NodePath(cells[1]->Owner());
+        EXPECT_NE(platform::NodePath(cells[0]->Owner()), second) << c.name;
+        ASSERT_NE(cells[0]->Name, cells[1]->Name) << c.name;
+        ASSERT_TRUE(driver_->ClickNode(second)) << c.name;
+        auto* tooltip = WaitForPopup<QARVO::Common::UI::ItemTooltip>();
+        ASSERT_NE(tooltip, nullptr) << c.name;
+        EXPECT_EQ(platform::FindNode(tooltip->Owner(), "Bubble/Name")->GetComponent<QvText>()->GetText(), cells[1]->Name) << c.name;
+        UI::BasePopup::CloseAllPopup();
+        ASSERT_TRUE(WaitUntil([] { return UI::BasePopup::IsPopupAllClosed(); }, "the tooltip closed")) << c.name;
+        for (const auto& cell : cells) platform::Destroy(cell->Owner());
+        driver_->AdvanceFrames(1);
+    }
 }
 
 TEST_F(RewardCellsTest, GearTapsOpenTheGearTooltip) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/abilities/actions/iaction.h"
@@ -8,6 +10,7 @@
 #include "data/battle_records/actors/character_data.h"
 #include "hud_fixture.h"
 #include "platform/scene/game_loop.h"
+#include "platform/ui/ui_node.h"
 
 namespace {
 
@@ -82,11 +85,35 @@ TEST_F(SkillButtonsTest, ATapStopsTheRunningActionThenForceStartsTheSkillAndAnUl
     animation->states.clear();
     ASSERT_TRUE(panel->UltSkill("hero")->IsReady());
 
-    ASSERT_TRUE(driver->ClickNode("MainCanvas/UIPlayMainPanel/Ultimates/SkillElement/Button"));
+    ASSERT_TRUE(driver->ClickNode("MainCanvas/UIPlayMainPanel/Ultimates/SkillElement_hero/Button"));
     EXPECT_EQ(animation->states, (std::vector<State>{State::Suspend, State::Ready})) << "the running skill stops before the ultimate starts";
     EXPECT_EQ(ultimate.State(), State::Ready);
     EXPECT_FALSE(panel->UltSkill("hero")->IsReady());
     EXPECT_EQ(cutIns.shown, (std::vector<std::string>{"hero"}));
+}
+
+// Each character's card and buttons are made from one template per kind, yet a finger on the second
+// character's skill, found by the button's own node path as any widget is, uses that character's skill.
+TEST_F(SkillButtonsTest, ATapByPathOnTheSecondCharactersSkillUsesThatSkill) {
+    BuildParty({"hero", "rookie"});
+    Frame();
+    for (const char* id : {"hero", "rookie"}) {
+        Skills(*cache->ActorSystem()->GetPlayerCharacter(id)).SetUsingSkill(false);
+        panel->Skill(id)->SetReady(true);
+    }
+    const std::vector<std::pair<const char*, std::function<platform::Component*(const std::string&)>>> kinds{
+        {"card", [this](const std::string& id) { return panel->Element(id); }},
+        {"skill", [this](const std::string& id) { return panel->Skill(id); }},
+        {"ultimate", [this](const std::string& id) { return panel->UltSkill(id); }},
+        {"stop-move", [this](const std::string& id) { return panel->StopMove(id); }},
+    };
+    for (const auto& [kind, widget] : kinds) {
+        EXPECT_NE(platform::NodePath(widget("hero")->Owner()), platform::NodePath(widget("rookie")->Owner())) << kind;
+    }
+
+    ASSERT_TRUE(driver->ClickNode(platform::NodePath(panel->Skill("rookie")->Owner()) + "/Button"));
+    EXPECT_FALSE(panel->Skill("rookie")->IsReady());
+    EXPECT_TRUE(panel->Skill("hero")->IsReady());
 }
 
 TEST_F(SkillButtonsTest, TheUltimateDipsTheEngineTimeScaleToAThirdAndBackWithinEightTenthsOfASecond) {

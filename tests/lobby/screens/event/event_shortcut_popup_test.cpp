@@ -6,6 +6,7 @@
 #include "event_screens_fixture.h"
 #include "lobby/screens/event/event_shortcut_popup.h"
 #include "platform/core/log.h"
+#include "platform/ui/ui_node.h"
 
 namespace {
 
@@ -39,6 +40,21 @@ TEST_F(EventShortcutPopupTest, ListsTheShortcutsWithTargets) {
     EXPECT_EQ(timer->TargetTime(), Event("Event_Ways").Period.End.AddSeconds(1));
 
     buttons[1]->OnClick_Shortcut();
+    driver_->AdvanceFrames(3);
+    EXPECT_EQ(TakeRequests(), (std::vector<std::string>{"Patrol"}));
+}
+
+// A finger on the second button, found by the button's own node path as any widget is, opens that
+// button's target and not the first one's.
+TEST_F(EventShortcutPopupTest, ATapByPathOnTheSecondButtonOpensItsTarget) {
+    EventShortcutPopup* popup = Open("Event_Ways");
+    ASSERT_NE(popup, nullptr);
+    driver_->AdvanceSeconds(0.5);
+    const std::vector<EventShortcutButtonCtrl*> buttons = popup->Buttons();
+    ASSERT_GE(buttons.size(), 2u);
+    const std::string second = platform::NodePath(buttons[1]->Owner());
+    EXPECT_NE(platform::NodePath(buttons[0]->Owner()), second);
+    ASSERT_TRUE(driver_->ClickNode(second + "/Button"));
     driver_->AdvanceFrames(3);
     EXPECT_EQ(TakeRequests(), (std::vector<std::string>{"Patrol"}));
 }

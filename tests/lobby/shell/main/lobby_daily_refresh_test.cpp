@@ -216,4 +216,14 @@ TEST_F(LobbyDailyRefresh, ANicknameChangeIsConfirmedOnlyWhenItWasPaidAndStored) 
     }
 }
 
+// A completed mission reaches the lobby as the mission's id: the lobby takes it, refreshing its guide
+// quest, instead of failing the handler on the id it is handed.
+TEST_F(LobbyDailyRefresh, AMissionsCompletionReachesTheLobbyWithoutAFault) {
+    EnterLobby();
+    const size_t errors = log.Count(platform::LogLevel::Error);
+    QARVO::EventDisp::EventDispatcher::Instance().SendMessage(QARVO::EventDisp::EventDpType::OnCompleteMission, std::string("Guide_1"));
+    Frames(1);
+    EXPECT_EQ(log.Count(platform::LogLevel::Error), errors);
+}
+
 }  // namespace
