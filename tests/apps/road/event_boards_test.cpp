@@ -15,6 +15,7 @@
 #include "platform/scene/scene_manager.h"
 #include "platform/ui/ui_node.h"
 #include "road_fixture.h"
+#include "road_screens.h"
 
 namespace road_test {
 namespace {
@@ -28,9 +29,6 @@ using QARVO::Lobby::Event::EventPopup;
 
 constexpr const char* kMonthBoard = "Event_Attendance_Month";
 constexpr const char* kStackEvent = "AchievementStack_1";
-
-// The event popup wherever it stands, also below a reward popup that a board's claim opened over it.
-EventPopup* Events() { return platform::GameLoop::Current().GetSceneManager().FindFirst<EventPopup>(); }
 
 template <class View>
 bool Shows(const EventPopup& popup, const std::string& eventId) {

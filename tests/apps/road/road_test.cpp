@@ -21,6 +21,7 @@
 #include "platform/ui/ui_node.h"
 #include "player/my_info/my_info.h"
 #include "road_fixture.h"
+#include "road_screens.h"
 #include "services/ingame/game_result.h"
 #include "ui/popup/base_popup.h"
 
@@ -53,16 +54,12 @@ const platform::Document* FindById(const std::vector<platform::Document>& docume
     return nullptr;
 }
 
-MapInfoPopup* StagePopup() { return dynamic_cast<MapInfoPopup*>(UI::BasePopup::LastPopup()); }
 UIPlayMainPanel* BattleScreen() { return platform::GameLoop::Current().GetSceneManager().FindFirst<UIPlayMainPanel>(); }
-GameResultPopup* ResultPopup() { return platform::GameLoop::Current().GetSceneManager().FindFirst<GameResultPopup>(); }
 
 bool InBattle() {
     GameManager* manager = GameManager::Existing();
     return manager && manager->CurrentSceneContext() && manager->CurrentSceneContext()->ContextType() == GameContextType::GamePlay;
 }
-
-bool LobbyShown() { return RoadFixture::InLobby() && LobbyMain::Instance() && LobbyMain::Instance()->IsOnEnter(); }
 
 TEST_F(RoadFixture, AFreshAccountPlaysTheFirstStageFromThePlayButtonAndComesBackWithTheResultStored) {
     Start();

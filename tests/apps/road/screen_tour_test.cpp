@@ -36,6 +36,7 @@
 #include "player/db/account.h"
 #include "player/my_info/my_info.h"
 #include "road_fixture.h"
+#include "road_screens.h"
 #include "ui/device/energy_save_controller.h"
 #include "ui/popup/base_popup.h"
 
@@ -148,8 +149,6 @@ bool InBattle() {
     return manager && manager->CurrentSceneContext() && manager->CurrentSceneContext()->ContextType() == GameContextType::GamePlay;
 }
 UIPlayMainPanel* BattleScreen() { return platform::GameLoop::Current().GetSceneManager().FindFirst<UIPlayMainPanel>(); }
-GameResultPopup* ResultPopup() { return platform::GameLoop::Current().GetSceneManager().FindFirst<GameResultPopup>(); }
-MapInfoPopup* StagePopup() { return dynamic_cast<MapInfoPopup*>(UI::BasePopup::LastPopup()); }
 bool PopupShown() { return UI::BasePopup::LastPopup() && !UI::BasePopup::CreatingPopup; }
 
 // The lobby's own panels that open over its main screen without being popups.

@@ -18,6 +18,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/ui_node.h"
 #include "road_fixture.h"
+#include "road_screens.h"
 #include "ui/reward_popups/reward_popup.h"
 #include "ui/widgets/qv_button.h"
 
@@ -40,12 +41,8 @@ constexpr int32_t kFirstStep = 10;
 constexpr int64_t kFirstStepGold = 3000;
 constexpr size_t kTallySteps = 7;
 
-EventPopup* Events() { return platform::GameLoop::Current().GetSceneManager().FindFirst<EventPopup>(); }
 StackPointEventPopup* Board() { return platform::GameLoop::Current().GetSceneManager().FindFirst<StackPointEventPopup>(); }
 UI::RewardPopup* Rewards() { return platform::GameLoop::Current().GetSceneManager().FindFirst<UI::RewardPopup>(); }
-MapInfoPopup* StagePopup() { return dynamic_cast<MapInfoPopup*>(UI::BasePopup::LastPopup()); }
-GameResultPopup* ResultPopup() { return platform::GameLoop::Current().GetSceneManager().FindFirst<GameResultPopup>(); }
-bool LobbyShown() { return RoadFixture::InLobby() && LobbyMain::Instance() && LobbyMain::Instance()->IsOnEnter(); }
 
 class StackPointBoardRoad : public RoadFixture {
 protected:

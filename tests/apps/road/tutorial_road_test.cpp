@@ -17,6 +17,7 @@
 #include "platform/ui/ui_node.h"
 #include "player/my_info/my_info.h"
 #include "road_fixture.h"
+#include "road_screens.h"
 
 namespace tutorial_road_test {
 namespace {
@@ -29,14 +30,12 @@ using QARVO::Play::View::InGameResult::GameResultPopup;
 constexpr const char* kStepButton = "TutorialCanvas/Tutorial/StepButton";
 constexpr const char* kFrontStepButton = "TutorialCanvas/Tutorial/FrontStepButton";
 
-GameResultPopup* ResultPopup() { return platform::GameLoop::Current().GetSceneManager().FindFirst<GameResultPopup>(); }
 
 bool InBattle() {
     GameManager* manager = GameManager::Existing();
     return manager && manager->CurrentSceneContext() && manager->CurrentSceneContext()->ContextType() == GameContextType::GamePlay;
 }
 
-bool LobbyShown() { return RoadFixture::InLobby() && LobbyMain::Instance() && LobbyMain::Instance()->IsOnEnter(); }
 
 bool Completed(TutorialType type) {
     return std::find(MyInfo::CompletedTutorials.begin(), MyInfo::CompletedTutorials.end(), type) != MyInfo::CompletedTutorials.end();

@@ -12,7 +12,7 @@ using namespace platform;
 
 namespace {
 
-constexpr WindowSize kPictureSize{64, 48};
+constexpr WindowSize kStretchedPictureSize{64, 48};
 
 // A bitmap whose every pixel differs, with soft alpha, so that any change in stretching or blending shows.
 std::shared_ptr<Bitmap> Gradient() {
@@ -49,7 +49,7 @@ TEST(StretchedCopies, GiveThePictureTheRendererStretchesItself) {
     for (const StretchCase& each : cases) {
         std::shared_ptr<Bitmap> pictures[2];
         for (const bool keep : {true, false}) {
-            auto target = RenderTarget::CreateOffscreen(kPictureSize);
+            auto target = RenderTarget::CreateOffscreen(kStretchedPictureSize);
             target->SetKeepStretchedCopies(keep);
             SDL_RenderSetScale(target->Renderer(), each.scale, each.scale);
             target->Clear({0.2f, 0.3f, 0.4f, 1});
@@ -57,8 +57,8 @@ TEST(StretchedCopies, GiveThePictureTheRendererStretchesItself) {
             EXPECT_EQ(target->StretchedCopyCount(), keep ? 1u : 0u) << each.name;
             pictures[keep] = target->ReadPixels();
         }
-        for (int y = 0; y < kPictureSize.height; ++y) {
-            for (int x = 0; x < kPictureSize.width; ++x) {
+        for (int y = 0; y < kStretchedPictureSize.height; ++y) {
+            for (int x = 0; x < kStretchedPictureSize.width; ++x) {
                 ASSERT_EQ(pictures[0]->PixelAt(x, y), pictures[1]->PixelAt(x, y)) << each.name << " at " << x << "," << y;
             }
         }
@@ -67,7 +67,7 @@ TEST(StretchedCopies, GiveThePictureTheRendererStretchesItself) {
 
 TEST(StretchedCopies, AreKeptWhileDrawnEachFrameAndLetGoOnceAFrameGoesWithout) {
     for (const bool skipUnchanged : {false, true}) {
-        auto target = RenderTarget::CreateOffscreen(kPictureSize);
+        auto target = RenderTarget::CreateOffscreen(kStretchedPictureSize);
         target->SetSkipUnchangedFrames(skipUnchanged);
         const auto bitmap = Gradient();
         const auto frame = [&](bool drawStretched) {
