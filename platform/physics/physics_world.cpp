@@ -16,6 +16,7 @@
 #include "platform/scene/game_loop.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
+#include "platform/scene/world_placement.h"
 
 namespace platform {
 namespace {
@@ -150,16 +151,16 @@ void PhysicsWorld::MoveBodies(float deltaSeconds) {
 
 void PhysicsWorld::SyncCollider(Collider2D& collider) {
     ColliderProxy& proxy = *collider.proxy_;
-    const Transform& transform = collider.GetTransform();
-    const Vector3 scale = transform.LossyScale();
+    const WorldPlacement placement = PlacementOf(collider.Owner());
+    const Vector3 scale = placement.scale;
     bool rebuilt = false;
     if (collider.shapeDirty_ || scale.x != collider.builtScaleX_ || scale.y != collider.builtScaleY_ ||
         collider.Owner().Layer() != collider.filterLayer_) {
         RebuildShape(collider, scale.x, scale.y);
         rebuilt = true;
     }
-    const Vector3 position = transform.Position();
-    const float angle = transform.Rotation() * kDegreesToRadians;
+    const Vector3 position = placement.position;
+    const float angle = placement.rotation * kDegreesToRadians;
     const bool moved = proxy.transform.p.x != position.x || proxy.transform.p.y != position.y || proxy.angle != angle;
     if (moved) {
         proxy.transform.Set(b2Vec2(position.x, position.y), angle);
