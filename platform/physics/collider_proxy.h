@@ -10,6 +10,7 @@
 namespace platform {
 
 class Collider2D;
+class SceneObject;
 
 // What the physics world keeps of one collider: its Box2D shape as last built, where the world last
 // placed it, the box around it there and the layer list it is on. Contacts are decided by Box2D's
@@ -21,7 +22,9 @@ struct ColliderProxy {
     // touching (within its tolerance, a few millionths) always overlap and the pair is tested.
     static constexpr float kBoxMargin = 0.01f;
 
-    explicit ColliderProxy(Collider2D& owner, uint64_t ownerId) : collider(&owner), id(ownerId) { transform.SetIdentity(); }
+    ColliderProxy(Collider2D& ownCollider, const SceneObject& ownObject, uint64_t ownId) : collider(&ownCollider), object(&ownObject), id(ownId) {
+        transform.SetIdentity();
+    }
 
     const b2Shape& Shape() const { return isBox ? static_cast<const b2Shape&>(box) : circle; }
     // Places the box around the shape where it now is.
@@ -41,6 +44,8 @@ struct ColliderProxy {
     }
 
     Collider2D* collider;
+    // The collider's object, kept beside it so the step can ask for it ahead without reading the collider.
+    const SceneObject* object;
     uint64_t id;
     // Tested for contacts; false until the collider is first enabled.
     bool enabled = false;

@@ -71,7 +71,7 @@ void PhysicsWorld::AddCollider(Collider2D& collider) {
     collider.id_ = nextId_++;
     colliders_.push_back(&collider);
     colliderIds_.push_back(collider.id_);
-    proxies_.push_back(std::make_unique<ColliderProxy>(collider, collider.id_));
+    proxies_.push_back(std::make_unique<ColliderProxy>(collider, collider.Owner(), collider.id_));
     collider.proxy_ = proxies_.back().get();
     collider.shapeDirty_ = true;
 }
@@ -113,7 +113,9 @@ void PhysicsWorld::Step(float deltaSeconds) {
         filteredVersion_ = layers_.Version();
         for (Collider2D* collider : colliders_) collider->shapeDirty_ = true;
     }
-    for (const std::unique_ptr<ColliderProxy>& proxy : proxies_) {
+    for (size_t i = 0; i < proxies_.size(); ++i) {
+        PrefetchAhead(i);
+        ColliderProxy* proxy = proxies_[i].get();
         if (!proxy->enabled) continue;
         Collider2D& collider = *proxy->collider;
         SyncCollider(collider);
@@ -136,6 +138,19 @@ void PhysicsWorld::Step(float deltaSeconds) {
     const bool rebuilt = std::exchange(rebuiltSinceStep_, false);
     if (rebuilt || now != touching_) SetTouching(std::move(now));
     Deliver(deliveries);
+}
+
+// The colliders, their objects and the proxies are all over the heap, and the step reads a few
+// values of each: asking for them some colliders ahead keeps the walk from waiting on memory.
+void PhysicsWorld::PrefetchAhead(size_t index) const {
+    constexpr size_t kProxiesAhead = 8;
+    constexpr size_t kCollidersAhead = 4;
+    if (index + kProxiesAhead < proxies_.size()) __builtin_prefetch(proxies_[index + kProxiesAhead].get());
+    if (index + kCollidersAhead < proxies_.size()) {
+        const ColliderProxy& ahead = *proxies_[index + kCollidersAhead];
+        __builtin_prefetch(ahead.collider);
+        __builtin_prefetch(&ahead.object->GetTransform());
+    }
 }
 
 void PhysicsWorld::MoveBodies(float deltaSeconds) {

@@ -75,6 +75,7 @@ private:
     };
 
     void MoveBodies(float deltaSeconds);
+    void PrefetchAhead(size_t index) const;
     void SyncCollider(Collider2D& collider);
     void RebuildShape(Collider2D& collider, float scaleX, float scaleY);
     std::vector<std::pair<uint64_t, uint64_t>> FindTouching();
