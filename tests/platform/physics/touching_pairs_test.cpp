@@ -96,10 +96,9 @@ TEST(TouchingPairs, AreExactlyTheOverlappingCirclesAsTheyWander) {
     EXPECT_GT(judged, 100000);
 }
 
-// 80 circles walk as the battle's walkers do, each at its own pace from a crawl to nearly a margin of
-// the broad phase per step, turning back or aside now and then, so their boxes in the tree, which
-// reach ahead along the walk, are left behind or overtaken. After every step the touching pairs are
-// exactly the pairs whose circles overlap.
+// 80 circles walk as the battle's walkers do, each at its own pace from a crawl to a tenth of a unit
+// per step, turning back or aside now and then, so they keep overtaking one another in the broad
+// phase's sorted lists. After every step the touching pairs are exactly the pairs whose circles overlap.
 TEST(TouchingPairs, AreExactlyTheOverlappingCirclesAsTheyWalkAndTurn) {
     platform::GameLoop loop;
     Lcg random;
