@@ -6,10 +6,9 @@
 #include "platform/physics/vec2.h"
 #include "platform/scene/component.h"
 
-class b2Body;
-
 namespace platform {
 
+struct ColliderProxy;
 class PhysicsWorld;
 
 // A trigger area on its scene object: a circle (radius) or a box (size), shifted by an offset, both
@@ -44,15 +43,14 @@ protected:
 
 private:
     friend class PhysicsWorld;
-    friend class LayerContactFilter;
 
     Shape shape_ = Shape::Circle;
     float radius_ = 0.5f;
     Vec2 size_{1, 1};
     Vec2 offset_{};
     uint64_t id_ = 0;
-    // Held by the world: the body, and the values its fixture was built from.
-    b2Body* body_ = nullptr;
+    // Held by the world: its shape and placement there, and the values the shape was built from.
+    ColliderProxy* proxy_ = nullptr;
     bool shapeDirty_ = true;
     float builtScaleX_ = 0;
     float builtScaleY_ = 0;

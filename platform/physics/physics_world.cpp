@@ -1,6 +1,6 @@
 #include "platform/physics/physics_world.h"
 
-#include <box2d/box2d.h>
+#include <box2d/b2_collision.h>
 
 #include <algorithm>
 #include <array>
@@ -9,13 +9,14 @@
 
 #include "platform/core/log.h"
 #include "platform/physics/collider_2d.h"
-#include "platform/physics/layer_contact_filter.h"
+#include "platform/physics/collider_proxy.h"
+#include "platform/physics/layer_sweep.h"
 #include "platform/physics/rigidbody_2d.h"
-#include "platform/physics/touching_contacts.h"
 #include "platform/physics/trigger_receiver_2d.h"
 #include "platform/scene/game_loop.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
+#include "platform/scene/world_placement.h"
 
 namespace platform {
 namespace {
@@ -23,42 +24,16 @@ namespace {
 constexpr float kMinExtent = 1e-4f;
 constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
 
-Collider2D* ColliderOf(b2Fixture* fixture) { return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer); }
-
 std::pair<uint64_t, uint64_t> Ordered(uint64_t a, uint64_t b) { return a < b ? std::pair{a, b} : std::pair{b, a}; }
 
-// The broad phase and the shape tests of a Box2D step, without the rest: no body has mass or velocity
-// in Box2D's eyes (bodies move by placement), so its solver would move nothing and only spend time, an
-// island per body. Pairs whose bounds newly overlap become contacts, and every contact is tested again.
-// Box2D hands its contact manager out read-only; the world is ours and not const.
-void FindAndTestContacts(b2World& world) {
-    auto& contacts = const_cast<b2ContactManager&>(world.GetContactManager());
-    contacts.FindNewContacts();
-    contacts.Collide();
-}
-
-// Placing a body moves its box in Box2D's tree without its motion, so a walking collider leaves the
-// margin around its box every few steps and is taken out of the tree and put back. A box about to
-// leave is moved first as Box2D's solver moves one, with a displacement, so that the new box reaches
-// ahead along the walk and the walk stays inside it several times longer. Box2D stretches a box by
-// four times the displacement given, here four steps' worth and at most three margins, so that with
-// its own margin the box stays within the five margins that the placement's check keeps without
-// rebuilding. Which pairs touch is decided by the shape tests alone; the boxes only decide which pairs
-// are tested.
-void MoveBoxAhead(b2World& world, const b2Fixture& fixture, b2Vec2 displacement) {
-    constexpr float kStepsAhead = 4;
-    constexpr float kMostAhead = 0.75f * b2_aabbExtension;
-    if (std::fabs(displacement.x) >= b2_aabbExtension || std::fabs(displacement.y) >= b2_aabbExtension) return;
-    // A fixture's proxy begins with its box, which is all Box2D hands out of it; a placed collider's
-    // body is enabled, so its one proxy is in the tree.
-    const auto& proxy = reinterpret_cast<const b2FixtureProxy&>(fixture.GetAABB(0));
-    if (proxy.proxyId == b2BroadPhase::e_nullProxy) return;
-    auto& broadPhase = const_cast<b2ContactManager&>(world.GetContactManager()).m_broadPhase;
-    const b2AABB next{proxy.aabb.lowerBound + displacement, proxy.aabb.upperBound + displacement};
-    if (broadPhase.GetFatAABB(proxy.proxyId).Contains(next)) return;
-    const b2Vec2 ahead(std::clamp(displacement.x * kStepsAhead, -kMostAhead, kMostAhead),
-                       std::clamp(displacement.y * kStepsAhead, -kMostAhead, kMostAhead));
-    broadPhase.MoveProxy(proxy.proxyId, next, ahead);
+// Box2D's own test of two sensor shapes where they are placed. It takes a box before a circle; two
+// shapes of one kind give the same answer either way round, as every step of its distance test only
+// turns the signs of what it computes.
+bool ShapesTouch(const ColliderProxy& a, const ColliderProxy& b) {
+    const bool boxFirst = b.isBox && !a.isBox;
+    const ColliderProxy& first = boxFirst ? b : a;
+    const ColliderProxy& second = boxFirst ? a : b;
+    return b2TestOverlap(&first.Shape(), 0, &second.Shape(), 0, first.transform, second.transform);
 }
 
 using Pairs = std::vector<std::pair<uint64_t, uint64_t>>;
@@ -85,14 +60,7 @@ void ForEachInBoth(const Pairs& first, const Pairs& second, Visit visit) {
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld()
-    : filter_(std::make_unique<LayerContactFilter>(layers_)),
-      contacts_(std::make_unique<TouchingContacts>()),
-      world_(std::make_unique<b2World>(b2Vec2(0, 0))) {
-    world_->SetAllowSleeping(false);
-    world_->SetContactFilter(filter_.get());
-    world_->SetContactListener(contacts_.get());
-}
+PhysicsWorld::PhysicsWorld() : sweep_(std::make_unique<LayerSweep>()) {}
 
 PhysicsWorld::~PhysicsWorld() = default;
 
@@ -103,33 +71,30 @@ void PhysicsWorld::AddCollider(Collider2D& collider) {
     collider.id_ = nextId_++;
     colliders_.push_back(&collider);
     colliderIds_.push_back(collider.id_);
-    b2BodyDef definition;
-    definition.type = b2_dynamicBody;
-    definition.gravityScale = 0;
-    definition.fixedRotation = true;
-    definition.allowSleep = false;
-    definition.enabled = false;
-    collider.body_ = world_->CreateBody(&definition);
+    proxies_.push_back(std::make_unique<ColliderProxy>(collider, collider.Owner(), collider.id_));
+    collider.proxy_ = proxies_.back().get();
     collider.shapeDirty_ = true;
 }
 
 void PhysicsWorld::EnableCollider(Collider2D& collider) {
-    if (collider.body_ == nullptr) return;
-    collider.body_->SetEnabled(true);
+    if (collider.proxy_ == nullptr) return;
+    collider.proxy_->enabled = true;
     SyncCollider(collider);
 }
 
 void PhysicsWorld::DisableCollider(Collider2D& collider) {
-    if (collider.body_ == nullptr) return;
+    if (collider.proxy_ == nullptr) return;
     EndContactsOf(collider);
-    collider.body_->SetEnabled(false);
+    collider.proxy_->enabled = false;
+    sweep_->Unlist(*collider.proxy_);
 }
 
 void PhysicsWorld::RemoveCollider(Collider2D& collider) {
-    if (collider.body_ == nullptr) return;
+    if (collider.proxy_ == nullptr) return;
     EndContactsOf(collider);
-    world_->DestroyBody(collider.body_);
-    collider.body_ = nullptr;
+    sweep_->Unlist(*collider.proxy_);
+    std::erase_if(proxies_, [&](const std::unique_ptr<ColliderProxy>& proxy) { return proxy.get() == collider.proxy_; });
+    collider.proxy_ = nullptr;
     std::erase(colliders_, &collider);
     std::erase(colliderIds_, collider.id_);
     ++removals_;
@@ -144,19 +109,23 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& body) { std::erase(bodies_, &body); }
 void PhysicsWorld::Step(float deltaSeconds) {
     MoveBodies(deltaSeconds);
     if (layers_.Version() != filteredVersion_) {
-        // The matrix changed: every fixture is rebuilt, so Box2D judges all its pairs again.
+        // The matrix changed: every shape is rebuilt, so all its pairs are judged again.
         filteredVersion_ = layers_.Version();
         for (Collider2D* collider : colliders_) collider->shapeDirty_ = true;
     }
-    for (Collider2D* collider : colliders_) {
-        if (!collider->body_->IsEnabled()) continue;
-        SyncCollider(*collider);
-        // Nothing of the hierarchy changes until the pairs are collected below.
-        collider->attachedBody_ = collider->AttachedBody();
+    for (size_t i = 0; i < proxies_.size(); ++i) {
+        PrefetchAhead(i);
+        ColliderProxy* proxy = proxies_[i].get();
+        if (!proxy->enabled) continue;
+        Collider2D& collider = *proxy->collider;
+        SyncCollider(collider);
+        // Nothing of the hierarchy changes until the pairs are found below.
+        collider.attachedBody_ = collider.AttachedBody();
+        sweep_->List(*proxy, collider.filterLayer_);
     }
-    FindAndTestContacts(*world_);
+    sweep_->Sort();
 
-    std::vector<std::pair<uint64_t, uint64_t>> now = CollectTouching();
+    std::vector<std::pair<uint64_t, uint64_t>> now = FindTouching();
     std::vector<Delivery> deliveries;
     const auto add = [&deliveries](Phase phase) {
         return [&deliveries, phase](const std::pair<uint64_t, uint64_t>& pair) { deliveries.push_back({phase, pair.first, pair.second}); };
@@ -164,11 +133,24 @@ void PhysicsWorld::Step(float deltaSeconds) {
     ForEachOnlyInFirst(touching_, now, add(Phase::Exit));
     ForEachOnlyInFirst(now, touching_, add(Phase::Enter));
     ForEachInBoth(now, touching_, add(Phase::Stay));
-    // Pairs as they were keep the remembered counts. Box2D reports every begin and end, also those of
-    // a fixture rebuilt for a new layer, which a count filters by.
-    const bool contactsChanged = contacts_->TakeChanged();
-    if (contactsChanged || now != touching_) SetTouching(std::move(now));
+    // Pairs as they were keep the remembered counts, unless a rebuilt shape's layer changed what a
+    // count by layer sees of them.
+    const bool rebuilt = std::exchange(rebuiltSinceStep_, false);
+    if (rebuilt || now != touching_) SetTouching(std::move(now));
     Deliver(deliveries);
+}
+
+// The colliders, their objects and the proxies are all over the heap, and the step reads a few
+// values of each: asking for them some colliders ahead keeps the walk from waiting on memory.
+void PhysicsWorld::PrefetchAhead(size_t index) const {
+    constexpr size_t kProxiesAhead = 8;
+    constexpr size_t kCollidersAhead = 4;
+    if (index + kProxiesAhead < proxies_.size()) __builtin_prefetch(proxies_[index + kProxiesAhead].get());
+    if (index + kCollidersAhead < proxies_.size()) {
+        const ColliderProxy& ahead = *proxies_[index + kCollidersAhead];
+        __builtin_prefetch(ahead.collider);
+        __builtin_prefetch(&ahead.object->GetTransform());
+    }
 }
 
 void PhysicsWorld::MoveBodies(float deltaSeconds) {
@@ -183,62 +165,56 @@ void PhysicsWorld::MoveBodies(float deltaSeconds) {
 }
 
 void PhysicsWorld::SyncCollider(Collider2D& collider) {
-    const Transform& transform = collider.GetTransform();
-    const Vector3 scale = transform.LossyScale();
+    ColliderProxy& proxy = *collider.proxy_;
+    const WorldPlacement placement = PlacementOf(collider.Owner());
+    const Vector3 scale = placement.scale;
+    bool rebuilt = false;
     if (collider.shapeDirty_ || scale.x != collider.builtScaleX_ || scale.y != collider.builtScaleY_ ||
         collider.Owner().Layer() != collider.filterLayer_) {
-        RebuildFixture(collider, scale.x, scale.y);
+        RebuildShape(collider, scale.x, scale.y);
+        rebuilt = true;
     }
-    const Vector3 position = transform.Position();
-    const b2Transform& current = collider.body_->GetTransform();
-    const float angle = transform.Rotation() * kDegreesToRadians;
-    if (current.p.x != position.x || current.p.y != position.y || collider.body_->GetAngle() != angle) {
-        const b2Vec2 to(position.x, position.y);
-        if (const b2Fixture* fixture = collider.body_->GetFixtureList()) MoveBoxAhead(*world_, *fixture, to - current.p);
-        collider.body_->SetTransform(to, angle);
+    const Vector3 position = placement.position;
+    const float angle = placement.rotation * kDegreesToRadians;
+    const bool moved = proxy.transform.p.x != position.x || proxy.transform.p.y != position.y || proxy.angle != angle;
+    if (moved) {
+        proxy.transform.Set(b2Vec2(position.x, position.y), angle);
+        proxy.angle = angle;
     }
+    if (moved || rebuilt) proxy.UpdateBox();
 }
 
-void PhysicsWorld::RebuildFixture(Collider2D& collider, float scaleX, float scaleY) {
-    b2Body& body = *collider.body_;
-    if (b2Fixture* old = body.GetFixtureList()) body.DestroyFixture(old);
+void PhysicsWorld::RebuildShape(Collider2D& collider, float scaleX, float scaleY) {
+    ColliderProxy& proxy = *collider.proxy_;
     const float sx = std::fabs(scaleX);
     const float sy = std::fabs(scaleY);
     const b2Vec2 offset(collider.offset_.x * scaleX, collider.offset_.y * scaleY);
-    b2CircleShape circle;
-    b2PolygonShape box;
-    b2FixtureDef definition;
-    if (collider.shape_ == Collider2D::Shape::Circle) {
-        circle.m_radius = std::max(collider.radius_ * std::max(sx, sy), kMinExtent);
-        circle.m_p = offset;
-        definition.shape = &circle;
+    proxy.isBox = collider.shape_ == Collider2D::Shape::Box;
+    if (proxy.isBox) {
+        proxy.box.SetAsBox(std::max(collider.size_.x * sx / 2, kMinExtent), std::max(collider.size_.y * sy / 2, kMinExtent), offset, 0);
     } else {
-        box.SetAsBox(std::max(collider.size_.x * sx / 2, kMinExtent), std::max(collider.size_.y * sy / 2, kMinExtent), offset, 0);
-        definition.shape = &box;
+        proxy.circle.m_radius = std::max(collider.radius_ * std::max(sx, sy), kMinExtent);
+        proxy.circle.m_p = offset;
     }
-    definition.isSensor = true;
-    definition.density = 0;
-    definition.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
-    // Judged by the layer contact filter with this layer; a new fixture has all its pairs judged again.
+    // Paired by this layer until the next rebuild; a new shape has all its pairs judged again.
     collider.filterLayer_ = collider.Owner().Layer();
-    body.CreateFixture(&definition);
     collider.shapeDirty_ = false;
     collider.builtScaleX_ = scaleX;
     collider.builtScaleY_ = scaleY;
+    rebuiltSinceStep_ = true;
 }
 
-std::vector<std::pair<uint64_t, uint64_t>> PhysicsWorld::CollectTouching() const {
+std::vector<std::pair<uint64_t, uint64_t>> PhysicsWorld::FindTouching() {
     std::vector<std::pair<uint64_t, uint64_t>> pairs;
-    pairs.reserve(contacts_->Contacts().size());
-    // Only pairs of layers that collide ever became contacts (the layer contact filter).
-    for (b2Contact* contact : contacts_->Contacts()) {
-        const Collider2D* a = ColliderOf(contact->GetFixtureA());
-        const Collider2D* b = ColliderOf(contact->GetFixtureB());
-        if (a->attachedBody_ == b->attachedBody_) continue;
-        pairs.push_back(Ordered(a->id_, b->id_));
-    }
+    pairs.reserve(touching_.size() + 16);
+    int tested = 0;
+    sweep_->ForEachOverlap(layers_, [&](const ColliderProxy& a, const ColliderProxy& b) {
+        ++tested;
+        if (a.collider->attachedBody_ == b.collider->attachedBody_) return;
+        if (ShapesTouch(a, b)) pairs.push_back(Ordered(a.id, b.id));
+    });
+    contactCount_ = tested;
     std::sort(pairs.begin(), pairs.end());
-    pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
     return pairs;
 }
 
@@ -342,39 +318,27 @@ int PhysicsWorld::TouchingCount(const Collider2D& collider, uint32_t layerMask) 
     return count;
 }
 
-int PhysicsWorld::ContactCount() const { return world_->GetContactCount(); }
-
 bool PhysicsWorld::IsTouching(uint64_t a, uint64_t b) const { return std::binary_search(touching_.begin(), touching_.end(), std::pair{a, b}); }
 
 int PhysicsWorld::Overlap(const Collider2D& collider, uint32_t layerMask, std::vector<Collider2D*>& results) {
     results.clear();
-    if (collider.body_ == nullptr || !collider.body_->IsEnabled()) return 0;
+    if (collider.proxy_ == nullptr || !collider.proxy_->enabled) return 0;
     SyncCollider(const_cast<Collider2D&>(collider));
-    const b2Fixture* fixture = collider.body_->GetFixtureList();
-    if (fixture == nullptr) return 0;
-    b2AABB box;
-    fixture->GetShape()->ComputeAABB(&box, collider.body_->GetTransform(), 0);
-    struct Query final : b2QueryCallback {
-        const b2Fixture* self;
-        std::vector<b2Fixture*> found;
-        bool ReportFixture(b2Fixture* candidate) override {
-            if (candidate != self) found.push_back(candidate);
-            return true;
-        }
-    } query;
-    query.self = fixture;
-    world_->QueryAABB(&query, box);
+    const ColliderProxy& self = *collider.proxy_;
     const void* ownBody = collider.AttachedBody();
-    for (b2Fixture* candidate : query.found) {
-        Collider2D* other = ColliderOf(candidate);
-        // A collider being switched off ends its contacts before its body goes; it no longer counts.
-        if (!other->Simulated()) continue;
-        if ((PhysicsLayers::Category(other->Owner().Layer()) & layerMask) == 0) continue;
-        if (other->AttachedBody() == ownBody) continue;
-        if (!b2TestOverlap(fixture->GetShape(), 0, candidate->GetShape(), 0, collider.body_->GetTransform(), candidate->GetBody()->GetTransform())) continue;
-        results.push_back(other);
+    // In id order, as the results are given.
+    for (const std::unique_ptr<ColliderProxy>& proxy : proxies_) {
+        const ColliderProxy& other = *proxy;
+        if (&other == &self || !other.enabled) continue;
+        Collider2D* candidate = other.collider;
+        // A collider being switched off ends its contacts before it leaves the world; it no longer counts.
+        if (!candidate->Simulated()) continue;
+        if ((PhysicsLayers::Category(candidate->Owner().Layer()) & layerMask) == 0) continue;
+        if (!b2TestOverlap(self.bounds, other.bounds)) continue;
+        if (candidate->AttachedBody() == ownBody) continue;
+        if (!b2TestOverlap(&self.Shape(), 0, &other.Shape(), 0, self.transform, other.transform)) continue;
+        results.push_back(candidate);
     }
-    std::sort(results.begin(), results.end(), [](const Collider2D* a, const Collider2D* b) { return a->id_ < b->id_; });
     return static_cast<int>(results.size());
 }
 

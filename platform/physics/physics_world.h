@@ -7,25 +7,24 @@
 
 #include "platform/physics/physics_layers.h"
 
-class b2World;
-
 namespace platform {
 
 class Collider2D;
-class LayerContactFilter;
+struct ColliderProxy;
+class LayerSweep;
 class Rigidbody2D;
 class SceneObject;
-class TouchingContacts;
 
-// The trigger physics of one game loop, on Box2D. Each fixed step (Step) moves every body by its
-// velocity, places every collider where its object now is, lets Box2D find the overlapping pairs, and
-// then delivers the changes: ends, then begins, then stays (every step while touching), each list in
-// the order of the pair's collider ids (registration order), first to the lower id's object, then to
-// the other's. Box2D's world is never changed from inside its own callbacks: deliveries happen after
-// the step, on a snapshot, and a collider disabled during a delivery has its ends delivered right after.
+// The trigger physics of one game loop, on Box2D's shapes and shape tests. Each fixed step (Step)
+// moves every body by its velocity, places every collider where its object now is, finds the pairs
+// whose boxes overlap on layers that touch (LayerSweep), tests their shapes, and then delivers the
+// changes: ends, then begins, then stays (every step while touching), each list in the order of the
+// pair's collider ids (registration order), first to the lower id's object, then to the other's.
+// Deliveries happen after the step, on a snapshot, and a collider disabled during a delivery has its
+// ends delivered right after.
 //
-// Box2D pairs only colliders whose layers touch in the matrix. A collider whose object changed layer,
-// or every collider after a matrix change, has its fixture rebuilt at the next step, so its pairs begin
+// Only colliders whose layers touch in the matrix are paired. A collider whose object changed layer,
+// or every collider after a matrix change, has its shape rebuilt at the next step, so its pairs begin
 // and end there.
 //
 // Lifetime: owned by the GameLoop and outlives every scene object; colliders and bodies register
@@ -55,9 +54,9 @@ public:
     int TouchingCount(const Collider2D& collider, uint32_t layerMask) const;
     // The pairs touching after the last step, each as (lower id, higher id).
     const std::vector<std::pair<uint64_t, uint64_t>>& TouchingPairs() const { return touching_; }
-    // The pairs Box2D keeps as contacts, touching or only close; pairs of layers that never touch are
+    // The pairs the last step tested, touching or only close; pairs of layers that never touch are
     // never among them.
-    int ContactCount() const;
+    int ContactCount() const { return contactCount_; }
 
     // Registration hooks of the components.
     void AddCollider(Collider2D& collider);
@@ -76,9 +75,10 @@ private:
     };
 
     void MoveBodies(float deltaSeconds);
+    void PrefetchAhead(size_t index) const;
     void SyncCollider(Collider2D& collider);
-    void RebuildFixture(Collider2D& collider, float scaleX, float scaleY);
-    std::vector<std::pair<uint64_t, uint64_t>> CollectTouching() const;
+    void RebuildShape(Collider2D& collider, float scaleX, float scaleY);
+    std::vector<std::pair<uint64_t, uint64_t>> FindTouching();
     void SetTouching(std::vector<std::pair<uint64_t, uint64_t>> pairs);
     void EndContactsOf(Collider2D& collider);
     void Deliver(const std::vector<Delivery>& deliveries);
@@ -86,18 +86,20 @@ private:
     Collider2D* Find(uint64_t id) const;
     bool IsTouching(uint64_t a, uint64_t b) const;
 
-    // Declared before the Box2D world, which uses them until it is gone.
     PhysicsLayers layers_;
-    std::unique_ptr<LayerContactFilter> filter_;
-    std::unique_ptr<TouchingContacts> contacts_;
-    std::unique_ptr<b2World> world_;
-    // The matrix version the fixtures were last built for.
+    // The matrix version the shapes were last built for.
     uint64_t filteredVersion_ = 0;
     uint64_t nextId_ = 1;
-    // Registered colliders in id order, so syncing and body creation follow one fixed order, and their
-    // ids beside them for lookups.
+    // Registered colliders in id order, so syncing follows one fixed order, their ids beside them for
+    // lookups, and what the world keeps of each.
     std::vector<Collider2D*> colliders_;
     std::vector<uint64_t> colliderIds_;
+    std::vector<std::unique_ptr<ColliderProxy>> proxies_;
+    std::unique_ptr<LayerSweep> sweep_;
+    int contactCount_ = 0;
+    // Whether a shape was rebuilt since the last step, which may change what a count by layer sees of
+    // the pairs even while they stay.
+    bool rebuiltSinceStep_ = false;
     // Counts removals, so a delivery knows when the colliders it found may have gone.
     uint64_t removals_ = 0;
     std::vector<Rigidbody2D*> bodies_;

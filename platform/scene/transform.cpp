@@ -1,23 +1,13 @@
 #include "platform/scene/transform.h"
 
-#include <cmath>
-#include <numbers>
-
 #include "platform/scene/scene_object.h"
+#include "platform/scene/transform_math.h"
 
 namespace platform {
 namespace {
 
-Vector3 Rotated(Vector3 v, float degrees) {
-    const float radians = degrees * std::numbers::pi_v<float> / 180;
-    // Most objects never turn; at a zero angle (of either sign) these are the values cos and sin give.
-    const bool turned = radians != 0;
-    const float cosine = turned ? std::cos(radians) : 1.0f;
-    const float sine = turned ? std::sin(radians) : radians;
-    return {v.x * cosine - v.y * sine, v.x * sine + v.y * cosine, v.z};
-}
-
-Vector3 Scaled(Vector3 v, Vector3 scale) { return {v.x * scale.x, v.y * scale.y, v.z * scale.z}; }
+using transform_math::Rotated;
+using transform_math::Scaled;
 
 // A division by one gives the value itself, and most scales are one.
 float DividedOrZero(float value, float divisor) { return divisor == 1 ? value : divisor == 0 ? 0 : value / divisor; }

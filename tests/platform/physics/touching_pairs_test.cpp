@@ -96,10 +96,9 @@ TEST(TouchingPairs, AreExactlyTheOverlappingCirclesAsTheyWander) {
     EXPECT_GT(judged, 100000);
 }
 
-// 80 circles walk as the battle's walkers do, each at its own pace from a crawl to nearly a margin of
-// the broad phase per step, turning back or aside now and then, so their boxes in the tree, which
-// reach ahead along the walk, are left behind or overtaken. After every step the touching pairs are
-// exactly the pairs whose circles overlap.
+// 80 circles walk as the battle's walkers do, each at its own pace from a crawl to a tenth of a unit
+// per step, turning back or aside now and then, so they keep overtaking one another in the broad
+// phase's sorted lists. After every step the touching pairs are exactly the pairs whose circles overlap.
 TEST(TouchingPairs, AreExactlyTheOverlappingCirclesAsTheyWalkAndTurn) {
     platform::GameLoop loop;
     Lcg random;
@@ -181,6 +180,57 @@ TEST(TouchingPairs, CountsOnAMaskAreWhatTheOverlapQueryFindsAndFollowAPartnerSwi
     EXPECT_EQ(physics.TouchingCount(self, masks[2]), before - 1);
     loop.RunFrames(1, 0.02);
     EXPECT_EQ(physics.TouchingCount(self, masks[2]), before);
+}
+
+// Boxes and circles, turned and scaled, wander on three layers: layer 8 ignores itself and layer 9
+// ignores layer 10. After every step each collider's partners among the touching pairs are exactly what
+// an overlap query on the layers its own layer touches finds, a walk over every collider that tests
+// each shape against the collider's own.
+TEST(TouchingPairs, BoxesAndCirclesOnLayersOfAMatrixTouchWhereTheOverlapQueryFindsThem) {
+    platform::GameLoop loop;
+    platform::PhysicsWorld& physics = loop.GetPhysics();
+    physics.Layers().IgnoreCollision(8, 8);
+    physics.Layers().IgnoreCollision(9, 10);
+    Lcg random;
+    std::vector<Collider2D*> colliders;
+    for (int i = 0; i < 60; ++i) {
+        SceneObject& object = SceneObject::Create("s" + std::to_string(i));
+        object.SetLayer(8 + i % 3);
+        object.GetTransform().SetPosition({random.Next(-6, 6), random.Next(-6, 6), 0});
+        object.GetTransform().SetRotation(i % 4 == 0 ? random.Next(-180, 180) : 0);
+        object.GetTransform().SetLocalScale({random.Next(0.5f, 2), random.Next(0.5f, 2), 1});
+        auto& collider = object.AddComponent<Collider2D>();
+        if (i % 2 == 0) {
+            collider.SetBox({random.Next(0.2f, 2), random.Next(0.2f, 2)}, {random.Next(-0.3f, 0.3f), 0});
+        } else {
+            collider.SetCircle(random.Next(0.1f, 1), {0, random.Next(-0.3f, 0.3f)});
+        }
+        colliders.push_back(&collider);
+    }
+    std::vector<Collider2D*> found;
+    int touching = 0;
+    for (int step = 0; step < 60; ++step) {
+        for (Collider2D* collider : colliders) {
+            platform::Transform& transform = collider->GetTransform();
+            const platform::Vector3 at = transform.Position();
+            transform.SetPosition({std::clamp(at.x + random.Next(-0.4f, 0.4f), -6.0f, 6.0f), std::clamp(at.y + random.Next(-0.4f, 0.4f), -6.0f, 6.0f), 0});
+        }
+        loop.RunFrames(1, 0.02);
+        const auto& pairs = physics.TouchingPairs();
+        for (Collider2D* collider : colliders) {
+            std::set<uint64_t> partners;
+            for (const auto& [a, b] : pairs) {
+                if (a == collider->Id()) partners.insert(b);
+                if (b == collider->Id()) partners.insert(a);
+            }
+            physics.Overlap(*collider, physics.Layers().CollisionMask(collider->Owner().Layer()), found);
+            std::set<uint64_t> overlapping;
+            for (const Collider2D* other : found) overlapping.insert(other->Id());
+            ASSERT_EQ(partners, overlapping) << "step " << step << ", " << collider->Owner().Name();
+            touching += static_cast<int>(partners.size());
+        }
+    }
+    EXPECT_GT(touching, 1000);
 }
 
 // A partner that changes layer while the pair goes on touching is counted on its new layer from the
