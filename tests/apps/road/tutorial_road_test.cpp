@@ -22,6 +22,8 @@
 namespace tutorial_road_test {
 namespace {
 
+using road_test::LobbyShown;
+using road_test::ResultPopup;
 using road_test::RoadFixture;
 using QARVO::Lobby::LobbyMain;
 using QARVO::Lobby::TutorialManager;
@@ -29,7 +31,6 @@ using QARVO::Play::View::InGameResult::GameResultPopup;
 
 constexpr const char* kStepButton = "TutorialCanvas/Tutorial/StepButton";
 constexpr const char* kFrontStepButton = "TutorialCanvas/Tutorial/FrontStepButton";
-
 
 bool InBattle() {
     GameManager* manager = GameManager::Existing();
