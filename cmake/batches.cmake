@@ -38,23 +38,23 @@ function(qarvo_source_batches name size out_var)
   set(${out_var} ${batches} PARENT_SCOPE)
 endfunction()
 
-# qarvo_folder_batches(<prefix> <size> <out_var> <source>...): the same, with a batch holding sources of one folder
+# qarvo_folder_batches(<size> <out_var> <source>...): the same, with a batch holding sources of one folder
 # only, so it holds neighbours (which share most headers) and a new file reshuffles only its own folder's
-# batches. Batches are named after the folder (<prefix>battle_core_systems_0.cpp).
+# batches. Batches are named after the folder (battle_core_systems_0.cpp).
 macro(qarvo_write_folder_batch)
   file(RELATIVE_PATH relative "${PROJECT_SOURCE_DIR}" "${batch_folder}")
   string(REPLACE "/" "_" folder_name "${relative}")
   if(NOT DEFINED batches_of_${folder_name})
     set(batches_of_${folder_name} 0)
   endif()
-  set(batch "${CMAKE_CURRENT_BINARY_DIR}/batches/${prefix}${folder_name}_${batches_of_${folder_name}}.cpp")
+  set(batch "${CMAKE_CURRENT_BINARY_DIR}/batches/${folder_name}_${batches_of_${folder_name}}.cpp")
   math(EXPR batches_of_${folder_name} "${batches_of_${folder_name}} + 1")
   qarvo_write_batch("${batch}" ${batch_sources})
   list(APPEND all_batches "${batch}")
   set(batch_sources)
 endmacro()
 
-function(qarvo_folder_batches prefix size out_var)
+function(qarvo_folder_batches size out_var)
   set(sources ${ARGN})
   list(SORT sources)
   set(all_batches)
