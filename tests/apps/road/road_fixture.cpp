@@ -166,7 +166,8 @@ bool RoadFixture::CloseHeroUnlock(const std::string& characterId, std::chrono::s
     using QARVO::Lobby::CharacterPanel::Info::CharacterUnlockPopup;
     const auto unlock = [] { return dynamic_cast<CharacterUnlockPopup*>(UI::BasePopup::LastPopup()); };
     if (!RunUntilSoon([&] { return unlock() != nullptr && !LoadingPageShown(); }, seconds)) {
-        ADD_FAILURE() << "no unlock popup showed for hero " << characterId;
+        const UI::BasePopup* top = UI::BasePopup::LastPopup();
+        ADD_FAILURE() << "no unlock popup showed for hero " << characterId << "; on top: " << (top ? top->Owner().Name() : "no popup");
         return false;
     }
     EXPECT_TRUE(MyInfo::Characters.Contains(characterId)) << "the unlock popup showed, but hero " << characterId << " is not owned";

@@ -16,6 +16,7 @@
 #include "platform/scene/game_loop.h"
 #include "platform/ui/ui_system.h"
 #include "platform/ui/ui_test_driver.h"
+#include "support/scoped_time_zone.h"
 #include "support/temporary_folder.h"
 #include "support/test_settings.h"
 
@@ -89,6 +90,9 @@ protected:
     std::string LogText() const;
 
     platform::ScopedLogCapture log_;
+    // The player's day is at its middle: a test plays minutes to hours of virtual time, and a new day
+    // begun meanwhile would put the day's attendance between its steps.
+    platform::testing::ScopedTimeZone zone_{platform::testing::MiddayZoneNow().c_str()};
     test_support::TemporaryFolder home_;
     test_support::ScopedSettings settings_;
     std::unique_ptr<platform::GameLoop> loop_;

@@ -3,11 +3,9 @@
 #include "platform/datetime/date_time.h"
 #include "platform/datetime/time_span.h"
 
-#include <cstdlib>
-#include <ctime>
-#include <optional>
 #include <ostream>
-#include <string>
+
+#include "support/scoped_time_zone.h"
 
 // GoogleTest finds these by argument-dependent lookup, so failures show readable values.
 namespace platform {
@@ -30,31 +28,6 @@ inline void PrintTo(const TimeSpan& value, std::ostream* out) { *out << value.To
 }  // namespace platform
 
 namespace platform::testing {
-
-// Puts the process in a POSIX time zone ("XST-9" is nine hours ahead of UTC) and restores the
-// previous one afterwards, so zone-dependent cases do not depend on the machine they run on.
-class ScopedTimeZone {
-public:
-    explicit ScopedTimeZone(const char* zone) {
-        const char* previous = std::getenv("TZ");
-        if (previous != nullptr) previous_ = previous;
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~ScopedTimeZone() {
-        if (previous_) {
-            setenv("TZ", previous_->c_str(), 1);
-        } else {
-            unsetenv("TZ");
-        }
-        tzset();
-    }
-    ScopedTimeZone(const ScopedTimeZone&) = delete;
-    ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;
-
-private:
-    std::optional<std::string> previous_;
-};
 
 // Nine hours ahead of UTC all year.
 inline constexpr const char* kNineHoursAhead = "XST-9";
