@@ -20,15 +20,17 @@ std::vector<StoreBackend> AllBackends() {
                                                 store.release(),
                                                 [folder](platform::DocumentStore* opened) { delete opened; });
                                         }}};
-    // Without a test server (QARVO_TEST_DOCDB unset, see scripts/with-postgres) only the embedded store runs.
-    if (auto server = platform::PostgresTestSchema::ServerUri()) {
-        backends.push_back({"Postgres", [server = *server] {
-                                auto schema = std::make_shared<platform::PostgresTestSchema>(server);
-                                auto store = platform::OpenPostgresStore(schema->Uri());
-                                return std::shared_ptr<platform::DocumentStore>(
-                                    store.release(), [schema](platform::DocumentStore* opened) { delete opened; });
-                            }});
-    }
+    // The server's cases are listed whether or not a test server runs (QARVO_TEST_DOCDB, see
+    // scripts/with-postgres): the list is made once per build of a test program, and made without one it
+    // would leave them out of every later run. Without a server, opening gives none and the case skips.
+    backends.push_back({"Postgres", []() -> std::shared_ptr<platform::DocumentStore> {
+                            const auto server = platform::PostgresTestSchema::ServerUri();
+                            if (!server) return nullptr;
+                            auto schema = std::make_shared<platform::PostgresTestSchema>(*server);
+                            auto store = platform::OpenPostgresStore(schema->Uri());
+                            return std::shared_ptr<platform::DocumentStore>(
+                                store.release(), [schema](platform::DocumentStore* opened) { delete opened; });
+                        }});
     return backends;
 }
 
@@ -63,7 +65,9 @@ void Settle() {
 
 void CloudTest::SetUp() {
     platform::MainThread::BindToCurrentThread();
-    store_ = std::make_shared<FlakyStore>(GetParam().open());
+    auto opened = GetParam().open();
+    if (!opened) GTEST_SKIP() << platform::PostgresTestSchema::kNoServer;
+    store_ = std::make_shared<FlakyStore>(std::move(opened));
     pipeline_ = std::make_shared<CommitPipeline>(store_);
     prompt_ = std::make_shared<RecordingPrompt>();
     pipeline_->SetConnectionLostHandling(prompt_, [this] { ++restarts_; });
@@ -73,6 +77,7 @@ void CloudTest::SetUp() {
 }
 
 void CloudTest::TearDown() {
+    if (!store_) return;
     Manager().Release();
     pipeline_.reset();
     platform::MainThread::Drain();

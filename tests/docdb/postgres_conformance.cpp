@@ -9,25 +9,20 @@
 namespace platform {
 namespace {
 
-// Each test gets a schema of its own, dropped once its store is gone.
-StoreBackend PostgresBackend(std::string server) {
-    return {"Postgres", [server] {
-                auto schema = std::make_shared<PostgresTestSchema>(server);
+// Each test gets a schema of its own, dropped once its store is gone. The case is listed whether or not
+// a test server runs (the list is made once per build); without one, opening gives none and it skips.
+StoreBackend PostgresBackend() {
+    return {"Postgres", []() -> std::shared_ptr<DocumentStore> {
+                const auto server = PostgresTestSchema::ServerUri();
+                if (!server) return nullptr;
+                auto schema = std::make_shared<PostgresTestSchema>(*server);
                 auto store = OpenPostgresStore(schema->Uri());
                 return std::shared_ptr<DocumentStore>(store.release(),
                                                       [schema](DocumentStore* opened) { delete opened; });
             }};
 }
 
-// Without a test server (QARVO_TEST_DOCDB unset) the suite has no server instance; the PostgreSQL tests
-// beside it report themselves skipped.
-std::vector<StoreBackend> PostgresBackends() {
-    auto server = PostgresTestSchema::ServerUri();
-    if (!server) return {};
-    return {PostgresBackend(*server)};
-}
-
-INSTANTIATE_TEST_SUITE_P(Server, StoreConformance, ::testing::ValuesIn(PostgresBackends()), BackendName);
+INSTANTIATE_TEST_SUITE_P(Server, StoreConformance, ::testing::Values(PostgresBackend()), BackendName);
 
 }  // namespace
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "store_conformance.h"
 
+#include "support/postgres_test_schema.h"
+
 namespace platform {
 
 std::string BackendName(const ::testing::TestParamInfo<StoreBackend>& info) { return info.param.name; }
@@ -20,6 +22,7 @@ bool DrainUntil(const std::function<bool()>& done) { return MainThread::DrainUnt
 void StoreConformance::SetUp() {
     MainThread::BindToCurrentThread();
     store_ = GetParam().open();
+    if (!store_) GTEST_SKIP() << PostgresTestSchema::kNoServer;
     client_ = std::make_unique<DocDbClient>(store_);
 }
 

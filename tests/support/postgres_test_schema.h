@@ -23,6 +23,9 @@ public:
         return std::string(uri);
     }
 
+    // Why a server's test case skips itself without one.
+    static constexpr const char* kNoServer = "no test server: QARVO_TEST_DOCDB is unset (scripts/with-postgres sets it)";
+
     explicit PostgresTestSchema(std::string server_uri)
         : server_uri_(std::move(server_uri)), name_(FreshSchemaName()), owned_(true) {
         PostgresConnection(server_uri_).Execute("CREATE SCHEMA " + name_);
