@@ -89,7 +89,9 @@ TEST_P(StoreConformance, RunOfBatchesCommitsInOrderAndStopsAtTheFirstFailure) {
     for (const auto& change : reported) {
         EXPECT_GT(change.sequence, last);
         last = change.sequence;
-        if (!change.resync) EXPECT_NE(std::find(run.sequences.begin(), run.sequences.end(), last), run.sequences.end());
+        if (!change.resync) {
+            EXPECT_NE(std::find(run.sequences.begin(), run.sequences.end(), last), run.sequences.end());
+        }
     }
     EXPECT_GE(last, run.sequences.back());
 }

@@ -84,7 +84,9 @@ TEST_F(PostgresAccountsTest, AnAccountWritesItsOwnDocumentsAndNoOneElses) {
         }
         const auto after = owner_store_->Get(DocumentPath::Parse(path)).document;
         ASSERT_EQ(before.has_value(), after.has_value()) << path;
-        if (before) EXPECT_EQ(before->fields, after->fields) << path;
+        if (before) {
+            EXPECT_EQ(before->fields, after->fields) << path;
+        }
     }
     EXPECT_EQ(a_->Get(DocumentPath::Parse(OwnPaths(account_a_.account)[0])).document->fields.at("Owner"),
               Value(std::string("a")));

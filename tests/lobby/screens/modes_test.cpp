@@ -50,7 +50,9 @@ TEST_F(ModesTest, TheButtonsGrowInOneAfterAnotherWithUnevenGaps) {
             const bool full = std::find(sample.full.begin(), sample.full.end(), mode) != sample.full.end();
             SCOPED_TRACE("at " + std::to_string(sample.at) + ", button " + std::to_string(static_cast<int>(mode)));
             EXPECT_EQ(scale > 0.001f, started);
-            if (full) EXPECT_NEAR(scale, 1.0f, 1e-4);
+            if (full) {
+                EXPECT_NEAR(scale, 1.0f, 1e-4);
+            }
         }
     }
 }

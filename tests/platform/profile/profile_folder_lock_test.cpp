@@ -53,7 +53,9 @@ TEST(ProfileFolderLock, AKilledHolderLeavesNoStaleLock) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     const bool held = std::filesystem::exists(home.Path() / "held");
-    if (held) EXPECT_THROW(ProfileFolderLock::Take(home.Path()), ProfileFolderError) << "the child holds the folder";
+    if (held) {
+        EXPECT_THROW(ProfileFolderLock::Take(home.Path()), ProfileFolderError) << "the child holds the folder";
+    }
     ::kill(child, SIGKILL);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);

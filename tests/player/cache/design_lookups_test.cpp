@@ -36,7 +36,9 @@ TEST_P(MailReward, IsTheFixedRewardBehindTheMailCheckWord) {
     mail.RewardId = AESEncryption::Encrypt(GetParam().plainReference);
     const auto* reward = mail.RewardInfo(settings);
     EXPECT_EQ(reward != nullptr, GetParam().hasReward);
-    if (reward != nullptr) EXPECT_EQ(reward->Key(), "reward_mail_gold");
+    if (reward != nullptr) {
+        EXPECT_EQ(reward->Key(), "reward_mail_gold");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(References, MailReward,

@@ -92,7 +92,9 @@ TEST_P(SelectStage, TakesOpenStagesOfEitherModeAndRefusesTheOthers) {
     EXPECT_EQ(MyInfo::SelectedMapId, c.selected);
     EXPECT_EQ(MyInfo::LastPlayMapGroup, c.group);
     EXPECT_EQ(probe.Heard, *c.selected == '\0' ? 0 : 1);
-    if (*c.selected != '\0') EXPECT_EQ(MyInfo::GetSelectedMapId(c.group), c.selected);
+    if (*c.selected != '\0') {
+        EXPECT_EQ(MyInfo::GetSelectedMapId(c.group), c.selected);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

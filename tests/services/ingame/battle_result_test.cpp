@@ -235,7 +235,9 @@ TEST_P(BattleResultTest, TheFirstClearEventIsLoggedForMilestoneStageNumbers) {
         stage.MapUI.Number = c.number;
         service.Check3StarChapter(stage);
         EXPECT_EQ(analytics.size(), c.logged ? 1u : 0u) << c.number;
-        if (c.logged && !analytics.empty()) EXPECT_EQ(analytics[0], "InGame_Clear_Chapter_2_" + std::to_string(c.number));
+        if (c.logged && !analytics.empty()) {
+            EXPECT_EQ(analytics[0], "InGame_Clear_Chapter_2_" + std::to_string(c.number));
+        }
     }
 }
 

@@ -188,7 +188,9 @@ TEST_F(EventActionTest, AStopReplacesTheRemainingPauseOfEachChosenCharacter) {
     }
     Give(monster, record)->Invoke();
     for (ActorEntity* member : {casterA, casterB, character}) {
-        if (SkillComponent* skills = cache->SkillSystem()->GetComponent(member->Serial())) EXPECT_EQ(skills->StopCoolTime, 3);
+        if (SkillComponent* skills = cache->SkillSystem()->GetComponent(member->Serial())) {
+            EXPECT_EQ(skills->StopCoolTime, 3);
+        }
     }
     EXPECT_EQ(effects.effects.size(), 3u);
 }

@@ -101,7 +101,9 @@ TEST_F(EventRecordsTest, AMonsterCarriesEveryKind) {
     for (const std::string& id : ids) {
         const EventData data = QARVO::Play::EventAction::EventFactory::CreateEventDefault(*monster, *BattleRecords::Event(id)->EventInfo);
         EXPECT_TRUE(data.IsComplete()) << id;
-        if (data.IsComplete()) EXPECT_EQ(data.Id, id);
+        if (data.IsComplete()) {
+            EXPECT_EQ(data.Id, id);
+        }
     }
 }
 

@@ -69,7 +69,9 @@ TEST_P(AttackCountTest, FiresOnEveryCountedAttackOfTheCount) {
         events->TryTrigger(static_cast<QARVO::Play::Entities::IEntity*>(monster), character, EventTriggerType::AttackEventTrigger);
     }
     EXPECT_EQ(Calls(), GetParam().calls);
-    if (Calls() > 0) EXPECT_EQ(action->calls.front(), monster->Serial());
+    if (Calls() > 0) {
+        EXPECT_EQ(action->calls.front(), monster->Serial());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Attacks, AttackCountTest,

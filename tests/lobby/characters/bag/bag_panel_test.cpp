@@ -83,11 +83,15 @@ TEST_F(Bag, OpensOnMoneyFirstAndOnTheLastTabAfterwardsWithCombineAllOnGearTabsOn
         bag->OnClick_Tab(c.tab);
         EXPECT_TRUE(bag->IsListShown(c.tab)) << static_cast<int>(c.tab);
         for (Tab other : {Tab::Money, Tab::Parts, Tab::Rune, Tab::Relic}) {
-            if (other != c.tab) EXPECT_FALSE(bag->IsListShown(other));
+            if (other != c.tab) {
+                EXPECT_FALSE(bag->IsListShown(other));
+            }
         }
         EXPECT_EQ(bag->IsButtonGroupShown(), c.buttons) << static_cast<int>(c.tab);
-        if (c.buttons) EXPECT_EQ(bag->CombineAllBt()->Enabled(), c.combineAll) << static_cast<int>(c.tab);
-        if (c.buttons) EXPECT_EQ(bag->IsBadgeLit(), c.combineAll) << static_cast<int>(c.tab);
+        if (c.buttons) {
+            EXPECT_EQ(bag->CombineAllBt()->Enabled(), c.combineAll) << static_cast<int>(c.tab);
+            EXPECT_EQ(bag->IsBadgeLit(), c.combineAll) << static_cast<int>(c.tab);
+        }
     }
     bag->OnClick_Tab(Tab::Rune);
     bag->Owner().SetActive(false);

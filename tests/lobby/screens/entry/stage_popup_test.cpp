@@ -261,7 +261,9 @@ TEST_F(StagePopupTest, EachStarsRewardsStandOverItsLabel) {
             right = std::max(right, centreX(cell->Owner()));
         }
         EXPECT_NEAR(centreX(*label), (left + right) / 2, 2.0f) << "the label is centred under its cells";
-        if (star == 2) EXPECT_GT(right - left, 100.0f) << "two cells side by side";
+        if (star == 2) {
+            EXPECT_GT(right - left, 100.0f) << "two cells side by side";
+        }
     }
 }
 

@@ -207,7 +207,9 @@ TEST_F(LobbyGearRefresh, AnImprovedPieceShowsTheChangeOnlyOnAPartyMember) {
         }
         Send(EventDpType::OnEnhanceEquipment, param);
         EXPECT_EQ(CharacterStatManager::Instance().IsShowDue(), c.shown);
-        if (c.shown) EXPECT_EQ(MyInfo::BattlePower, static_cast<uint64_t>(heroPower));
+        if (c.shown) {
+            EXPECT_EQ(MyInfo::BattlePower, static_cast<uint64_t>(heroPower));
+        }
     }
 }
 
