@@ -359,6 +359,9 @@ TEST_F(FriendScreensTest, GoldenScreens) {
     ASSERT_NE(OpenRanking(), nullptr);
     driver_->AdvanceFrames(60, 0.01);
     ExpectScreen("ranking_popup");
+    ASSERT_TRUE(driver_->ClickNode("PopupCanvas/RankingPopup/Panel/Controller/Tabs/View2"));
+    driver_->AdvanceFrames(60, 0.01);
+    ExpectScreen("ranking_popup_rewards");
 }
 
 }  // namespace
