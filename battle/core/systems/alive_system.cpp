@@ -102,7 +102,8 @@ void AliveSystem::OnAliveDead(ActorEntity& defender, ActorEntity* attackOwner, E
     AliveComponent* component = GetComponent(defender);
     if (!defender.IsValid || component == nullptr || component->IsDead) return;
     MarkDead(defender, *component);
-    AliveDeadCommand(defender, CarryingEvents(attacker), attackOwner, reason);
+    Entities::IEntity* carrier = CarryingEvents(attacker);
+    AliveDeadCommand(defender, carrier, attackOwner, reason, carrier != nullptr);
 }
 
 platform::FrameRoutine AliveSystem::OnReserveAliveDead(ActorEntity& defender, ActorEntity* attackOwner, Entities::IEntity* attacker,
@@ -114,6 +115,7 @@ platform::FrameRoutine AliveSystem::OnReserveAliveDead(ActorEntity& defender, Ac
     const int32_t serial = defender.Serial();
     const int32_t ownerSerial = attackOwner != nullptr ? attackOwner->Serial() : 0;
     const int32_t attackerSerial = attacker != nullptr ? attacker->Serial() : 0;
+    const bool struckByCarrier = CarryingEvents(attacker) != nullptr;
     const auto stillAlive = [this, &alive, target, serial]() -> AliveComponent* {
         if (alive.expired() || _actorSystem == nullptr || _actorSystem->Get(serial) != target || !target->IsValid) return nullptr;
         AliveComponent* component = GetComponent(*target);
@@ -133,7 +135,7 @@ platform::FrameRoutine AliveSystem::OnReserveAliveDead(ActorEntity& defender, Ac
     }
     ActorEntity* owner = ownerSerial != 0 ? _actorSystem->Get(ownerSerial) : nullptr;
     Entities::IEntity* striker = attackerSerial != 0 && _entitySystem != nullptr ? _entitySystem->Get(attackerSerial) : nullptr;
-    AliveDeadCommand(*target, CarryingEvents(striker), owner, reason);
+    AliveDeadCommand(*target, CarryingEvents(striker), owner, reason, struckByCarrier);
 }
 
 Entities::IEntity* AliveSystem::CarryingEvents(Entities::IEntity* attacker) {
@@ -146,7 +148,8 @@ void AliveSystem::BossDeathEndsMonsters() {
     for (MonsterEntity* monster : snapshot) OnAliveDead(*monster, nullptr, nullptr, FinishReasonType::ForceDone);
 }
 
-void AliveSystem::AliveDeadCommand(ActorEntity& defender, Entities::IEntity* attacker, ActorEntity* attackOwner, FinishReasonType reason) {
+void AliveSystem::AliveDeadCommand(ActorEntity& defender, Entities::IEntity* attacker, ActorEntity* attackOwner, FinishReasonType reason,
+                                   bool struckByCarrier) {
     if (!defender.IsValid) return;
     if (defender.ActorType() == ::ActorType::Monster) {
         _monsterDeadCount.GetOrAdd(defender.Id) += 1;
@@ -156,12 +159,10 @@ void AliveSystem::AliveDeadCommand(ActorEntity& defender, Entities::IEntity* att
     }
     EventSystem* events = _cache->EventSystem();
     Entities::IEntity* killed = &defender;
-    if (attacker != nullptr) {
-        if (events != nullptr) events->TryTrigger(killed, attacker, EventTriggerType::KillEventTrigger);
-        if (attackOwner != nullptr && _playResultSystem != nullptr) _playResultSystem->OnAddKillCount(attackOwner, &defender);
-        if (events != nullptr && attackOwner != nullptr && attackOwner->Serial() != attacker->Serial()) {
-            events->TryTrigger(killed, attackOwner, EventTriggerType::KillEventTrigger);
-        }
+    if (attacker != nullptr && events != nullptr) events->TryTrigger(killed, attacker, EventTriggerType::KillEventTrigger);
+    if (struckByCarrier && attackOwner != nullptr && _playResultSystem != nullptr) _playResultSystem->OnAddKillCount(attackOwner, &defender);
+    if (attacker != nullptr && events != nullptr && attackOwner != nullptr && attackOwner->Serial() != attacker->Serial()) {
+        events->TryTrigger(killed, attackOwner, EventTriggerType::KillEventTrigger);
     }
     ProcessDead(defender, attacker, reason);
 }

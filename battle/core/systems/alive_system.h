@@ -77,7 +77,11 @@ protected:
 private:
     // Marks the actor dead, detaches its buffs and destroys what is bound to its life.
     void MarkDead(ActorEntity& defender, AliveComponent& component);
-    void AliveDeadCommand(ActorEntity& defender, Entities::IEntity* attacker, ActorEntity* attackOwner, FinishReasonType reason);
+    // `struckByCarrier` says whether the blow came from an attacker that carried events: the kill is
+    // the owner's even when that striker (a projectile, an area) has gone by the time the defender dies,
+    // while `attacker` is the striker only as long as it is still in the battle.
+    void AliveDeadCommand(ActorEntity& defender, Entities::IEntity* attacker, ActorEntity* attackOwner, FinishReasonType reason,
+                          bool struckByCarrier);
     void ProcessDead(ActorEntity& dead, Entities::IEntity* attacker, FinishReasonType reason);
     // The healer's (and its acting owner's) give-heal triggers, then the healed actor's got-heal triggers.
     void OfferHealTriggers(Entities::IEntity* healer, ActorEntity& entity);

@@ -64,6 +64,8 @@ TEST_F(ResultPopupsTest, ClosingAResultPopupAsksForTheNextStepAndTellsTheLobby) 
     CharacterUnlockPopup* unlock = WaitForPopup<CharacterUnlockPopup>();
     ASSERT_NE(unlock, nullptr);
     unlock->OnClick_SkipTweening();
+    driver_->AdvanceFrames(30);
+    ExpectScreen("character_unlock");
     unlock->Close();
     driver_->AdvanceFrames(2);
     nextStarts = false;

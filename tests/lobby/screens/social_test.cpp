@@ -316,6 +316,22 @@ TEST_F(FriendScreensTest, RemovingHidesTheCardAtOnceAndShowsTheToast) {
     EXPECT_EQ(Toast(), CodeLocaleManager::GetValue(CodeLocale::Service_UI_FriendDelete_Complete));
 }
 
+// The cards a refresh clears stay until the frame ends; a tap by path in that frame reaches the new
+// card of that place.
+TEST_F(FriendScreensTest, ATapByPathRightAfterARefreshReachesTheNewCardOfThatPlace) {
+    AddFriends(3);
+    Friend::FriendPopup* popup = OpenFriends();
+    ASSERT_NE(popup, nullptr);
+    popup->Controller()->OnClick_ViewType(Friend::FriendViewType::Delete);
+    auto* remove = ViewOf<Friend::FriendDeleteView>(*popup, Friend::FriendViewType::Delete);
+    driver_->AdvanceFrames(1);
+    remove->RefreshData(MyInfo::FriendModels);
+    ASSERT_TRUE(driver_->ClickNode("PopupCanvas/FriendPopup/Panel/Controller/Views/DeleteView/Root/Card_1/Button"));
+    std::vector<std::string> shown;
+    for (const Friend::FriendInfoElement* card : remove->Cards()) shown.push_back(card->NicknameText()->GetText());
+    EXPECT_EQ(shown, (std::vector<std::string>{"F0", "F2"}));
+}
+
 TEST(FriendSearchText, IsTrimmedEmptyRefusedAndCappedAtTheLongestNickname) {
     const TestCipher cipher;
     const std::string idCode = QARVO::Server::Service::FriendService::IdCodeOf(Token(7));
@@ -359,6 +375,9 @@ TEST_F(FriendScreensTest, GoldenScreens) {
     ASSERT_NE(OpenRanking(), nullptr);
     driver_->AdvanceFrames(60, 0.01);
     ExpectScreen("ranking_popup");
+    ASSERT_TRUE(driver_->ClickNode("PopupCanvas/RankingPopup/Panel/Controller/Tabs/View2"));
+    driver_->AdvanceFrames(60, 0.01);
+    ExpectScreen("ranking_popup_rewards");
 }
 
 }  // namespace

@@ -79,8 +79,14 @@ void FriendInfoElement::OnClick_Element() {
 FriendInfoElement* FriendCards::Add(platform::SceneObject* root, const FriendInfoElement* cardTemplate, const Entry& entry,
                                     FriendInfoElement::Action onClick) {
     if (!root || !cardTemplate) return nullptr;
+    size_t place = 0;
+    for (const platform::SceneObject* child : root->Children()) {
+        if (child != &cardTemplate->Owner() && !child->IsDestroyRequested()) ++place;
+    }
     FriendInfoElement* card = platform::CloneWithComponent(*cardTemplate, root);
     if (!card) return nullptr;
+    // Named after its place, so that a tap found by a card's path reaches that card.
+    card->Owner().SetName(cardTemplate->Owner().Name() + "_" + std::to_string(place));
     card->Owner().SetActive(true);
     card->SetData(entry, std::move(onClick));
     return card;
@@ -89,7 +95,12 @@ FriendInfoElement* FriendCards::Add(platform::SceneObject* root, const FriendInf
 void FriendCards::Clear(platform::SceneObject* root, const FriendInfoElement* cardTemplate) {
     if (!root) return;
     for (platform::SceneObject* child : root->Children()) {
-        if (!cardTemplate || child != &cardTemplate->Owner()) platform::Destroy(child);
+        if (cardTemplate && child == &cardTemplate->Owner()) continue;
+        // A destroyed card stays under the root until the frame ends: it leaves the layout, the taps
+        // and its name at once, so that the next fill's cards are the only ones of their names.
+        child->SetActive(false);
+        child->SetName(kClearedName);
+        platform::Destroy(child);
     }
 }
 

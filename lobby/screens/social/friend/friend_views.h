@@ -51,9 +51,13 @@ private:
     std::shared_ptr<Model::DB::FriendModel> _friendModel;
 };
 
-// The cards of a view: made from a template under a root, destroyed all at once.
+// The cards of a view: made from a template under a root, each named after its place in the root
+// ("Card_0", "Card_1", ...), destroyed all at once.
 class FriendCards {
 public:
+    // What a cleared card is called until it is gone at the frame's end.
+    static constexpr const char* kClearedName = "Cleared";
+
     static FriendInfoElement* Add(platform::SceneObject* root, const FriendInfoElement* cardTemplate,
                                   const std::shared_ptr<Model::DB::FriendModel>& entry, FriendInfoElement::Action onClick);
     // Every child of `root` except the template.

@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "battle/core/presentation/battle_presentation.h"
+#include "battle/core/systems/area_system.h"
 #include "battle/core/systems/attack_system.h"
+#include "battle/core/systems/play_result_system.h"
+#include "services/ingame/game_result.h"
 #include "battle/support/combat_fixture.h"
 
 namespace {
@@ -81,6 +84,32 @@ TEST_F(LifeDeathTest, ABossDeathEndsEveryNormalMonsterAndPlaysOutAFifthOfASecond
     EXPECT_EQ(events.Count("TryActorDead"), 3);
     EXPECT_NE(events.Text().find("TryActorDead chief reason=Attacked"), std::string::npos);
     EXPECT_EQ(cache->AliveSystem()->GetMonsterDeadCount(""), 3);
+    PlayTimeInfo::ResetEngineTimeScale();
+}
+
+// The killing blow's area is gone before the death is booked (a boss's death waits a fifth of a
+// second): the kill still counts for the area's owner.
+TEST_F(LifeDeathTest, AKillCountsForTheOwnerOfAStrikerThatHasGoneBeforeTheDeath) {
+    auto& results = world->GetSystem<QARVO::Play::GSystem::PlayResultSystem>();
+    results.OnAddCharacter(character->Id, 0, 1);
+    struct Case {
+        const char* Monster;
+        int KillsSoFar;
+        int BossKillsSoFar;
+    };
+    for (const Case& test : {Case{"grunt", 1, 0}, Case{"chief", 2, 1}}) {
+        MonsterEntity* monster = Standing(test.Monster);
+        AreaEntity* area = CreateArea(*character, {}, {9, 0});
+        ASSERT_TRUE(monster != nullptr && area != nullptr) << test.Monster;
+        cache->AttackSystem()->ProcessDamage(*monster, area, Alive(*monster), AttackAttribute::Normal, DamageType::Skill,
+                                             Alive(*monster).MaxHp);
+        cache->AreaSystem()->DestroyImmediate(area->Serial());
+        Frames(60);
+        EXPECT_EQ(cache->AliveSystem()->GetMonsterDeadCount(test.Monster), 1) << test.Monster;
+        const PlayerStatisticsInfo& statistics = results.PlayerResults().Find(character->Id)->PlayerStatisticsInfo;
+        EXPECT_EQ(statistics.Kill, test.KillsSoFar) << test.Monster;
+        EXPECT_EQ(statistics.BossKill, test.BossKillsSoFar) << test.Monster;
+    }
     PlayTimeInfo::ResetEngineTimeScale();
 }
 

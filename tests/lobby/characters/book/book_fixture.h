@@ -41,9 +41,14 @@ protected:
             }
         }
         TestStore::AddRows(store.CharacterBookInfo, rows + "]");
+        TestStore::AddRows(store.FixedRewardInfo, R"([
+            {"Id": "Reward_Book_Gold", "RewardInfo": {"Monies": [{"Type": "Gold", "Value": 2000}]}}])");
         TestStore::AddRows(store.CharacterAchievementInfo, R"([
-            {"Id": "CharAch_LevelUp_Char", "Count": 5, "BaseProgressKey": "LevelUp_Char", "DisplayOrder": 1},
-            {"Id": "CharAch_RankUp_Char", "Count": 1, "BaseProgressKey": "RankUp_Char", "DisplayOrder": 2}])");
+            {"Id": "CharAch_LevelUp_Char", "FixedRewardId": "Reward_Book_Gold", "Count": 5, "BaseProgressKey": "LevelUp_Char", "DisplayOrder": 1},
+            {"Id": "CharAch_RankUp_Char", "FixedRewardId": "Reward_Book_Gold", "Count": 1, "BaseProgressKey": "RankUp_Char", "DisplayOrder": 2}])");
+        for (const auto& row : store.CharacterAchievementInfo->GetList()) {
+            const_cast<QARVO::StaticData::CharacterAchievementInfo&>(row).FixedRewardInfo = (*store.FixedRewardInfo)[row.FixedRewardId];
+        }
         store.BuildLobbyIndexes(store);
     }
 

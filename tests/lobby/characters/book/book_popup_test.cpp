@@ -149,6 +149,9 @@ TEST_F(BookPopupTest, TheGridAndACharacterPageAsTheyLook) {
     grid->InfoPanel()->OnClick_BookCategoryTab(BookInfoType::Option);
     driver_->AdvanceFrames(30);
     ExpectScreen("book_character_options");
+    grid->InfoPanel()->OnClick_BookCategoryTab(BookInfoType::Achievement);
+    driver_->AdvanceFrames(30);
+    ExpectScreen("book_character_feats");
     popup->OnClick_BookCategoryTab(BookCategoryType::Monster);
     driver_->AdvanceFrames(30);
     ExpectScreen("book_monsters");
