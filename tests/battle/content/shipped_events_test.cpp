@@ -30,6 +30,7 @@
 #include "platform/scene/game_loop.h"
 #include "player/db/character.h"
 #include "player/my_info/my_info.h"
+#include "shipped_design_data.h"
 #include "support/test_settings.h"
 
 namespace {
@@ -116,24 +117,7 @@ struct Battle {
 class ShippedEvents : public testing::Test {
 protected:
     void SetUp() override {
-        const std::filesystem::path content = std::filesystem::path(QARVO_SOURCE_DIR) / "content";
-        test_support::InstallContentRoot(content);
-        auto service = std::make_shared<QARVO::Asset::AddressableAssetService>(std::make_shared<platform::AssetStore>(content));
-        auto& host = platform::SceneObject::Create("design data loader").AddComponent<platform::Component>();
-        auto loaded = std::make_shared<bool>(false);
-        host.StartRoutine([service, loaded]() -> platform::FrameRoutine {
-            co_yield QARVO::Asset::AssetManager::InitService(service);
-            StaticInfo::Instance().InitInfo();
-            co_yield StaticInfo::Instance().InitExcelData();
-            *loaded = true;
-        });
-        // A guard against a load that never ends, not a measure of its speed.
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(3);
-        while (!*loaded && !StaticInfo::Instance().LoadFailure() && std::chrono::steady_clock::now() < giveUp) {
-            loop_.RunFrames(1, 1.0 / 60.0);
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        ASSERT_TRUE(*loaded) << "the shipped design data did not load within three minutes";
+        ASSERT_TRUE(LoadShippedDesignData(loop_)) << "the shipped design data did not load within three minutes";
     }
 
     void TearDown() override { MyInfo::SetCharacters({}); }
