@@ -23,14 +23,7 @@ std::vector<StoreBackend> AllBackends() {
     // The server's cases are listed whether or not a test server runs (QARVO_TEST_DOCDB, see
     // scripts/with-postgres): the list is made once per build of a test program, and made without one it
     // would leave them out of every later run. Without a server, opening gives none and the case skips.
-    backends.push_back({"Postgres", []() -> std::shared_ptr<platform::DocumentStore> {
-                            const auto server = platform::PostgresTestSchema::ServerUri();
-                            if (!server) return nullptr;
-                            auto schema = std::make_shared<platform::PostgresTestSchema>(*server);
-                            auto store = platform::OpenPostgresStore(schema->Uri());
-                            return std::shared_ptr<platform::DocumentStore>(
-                                store.release(), [schema](platform::DocumentStore* opened) { delete opened; });
-                        }});
+    backends.push_back({"Postgres", platform::OpenStoreOnFreshSchema});
     return backends;
 }
 

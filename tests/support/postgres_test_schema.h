@@ -4,11 +4,13 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
 
 #include "platform/docdb/postgres_connection.h"
+#include "platform/docdb/postgres_store.h"
 
 namespace platform {
 
@@ -67,5 +69,15 @@ private:
     std::string name_;
     bool owned_;
 };
+
+// A store on a schema of its own on the test server, the schema dropped once the store is gone; none
+// without a test server, so that a case listed either way can skip itself.
+inline std::shared_ptr<DocumentStore> OpenStoreOnFreshSchema() {
+    const auto server = PostgresTestSchema::ServerUri();
+    if (!server) return nullptr;
+    auto schema = std::make_shared<PostgresTestSchema>(*server);
+    auto store = OpenPostgresStore(schema->Uri());
+    return std::shared_ptr<DocumentStore>(store.release(), [schema](DocumentStore* opened) { delete opened; });
+}
 
 }  // namespace platform
