@@ -3,8 +3,10 @@
 #include <exception>
 #include <string>
 
+#include "app/game_context.h"
 #include "app/game_manager.h"
 #include "app/scene_manager.h"
+#include "app/services/service_manager.h"
 #include "platform/core/exception_message.h"
 
 platform::FrameRoutine AbstractSceneContext::DoLoadSceneAsync(bool firstTimeLoading) {
@@ -35,3 +37,5 @@ platform::FrameRoutine AbstractSceneContext::EnterWhenLoaded(platform::Task<bool
     IsLoading = false;
     if (!failure.empty()) GameManager::Instance().RecoverFromFailedSwitch(ContextType(), failure);
 }
+
+ServiceManager& AbstractSceneContext::Services() const { return game_ ? game_->Services() : ServiceManager::Instance(); }

@@ -4,6 +4,9 @@
 #include "platform/async/task.h"
 #include "platform/scene/frame_routine.h"
 
+class GameContext;
+class ServiceManager;
+
 namespace platform {
 class Canvas;
 }
@@ -24,6 +27,11 @@ public:
     // Whether this load is the first entry after start-up.
     bool FirstTimeLoading = false;
 
+    // The run the scene belongs to, handed in by the game manager as it loads the scene; nullptr in a loop
+    // that runs without one (a tool, a test of the screens).
+    void SetGame(GameContext* game) { game_ = game; }
+    GameContext* Game() const { return game_; }
+
     virtual GameContextType ContextType() const = 0;
     virtual bool IsConnected() const { return false; }
     // One frame after the scene has loaded, just before EnterContext.
@@ -39,6 +47,12 @@ public:
     // sends the player back to the lobby.
     platform::FrameRoutine DoLoadSceneAsync(bool firstTimeLoading);
 
+protected:
+    // The service registry of the handed run (the process's when none was handed).
+    ServiceManager& Services() const;
+
 private:
     platform::FrameRoutine EnterWhenLoaded(platform::Task<bool> load);
+
+    GameContext* game_ = nullptr;
 };

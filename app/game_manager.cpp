@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/current_loading_context.h"
+#include "app/game_context.h"
 #include "app/loading_page.h"
 #include "app/services/battle_result_adapter.h"
 #include "app/stand_in_loading_page.h"
@@ -149,6 +150,7 @@ platform::FrameRoutine GameManager::LoadSceneContext(GameContextType type, bool 
     if (type == GameContextType::Lobby) target = &_lobbySceneContext;
     if (!target) co_return;
     currentSceneContext_ = target;
+    target->SetGame(GameContext::Current());
     co_yield target->DoLoadSceneAsync(firstTimeLoading);
 }
 

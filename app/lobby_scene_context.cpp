@@ -31,7 +31,7 @@ void LobbySceneContext::EnterContext() {
     if (LoadingContext* loading = CurrentLoadingContext()) loading->OnLobbySceneEntered();
     QARVO::Play::Manager::ContextSounds::EnterLobby();
     AdoptCanvases();
-    ServiceManager::Instance().SetServiceReady();
+    Services().SetServiceReady();
     EnergySaveController::Instance().EnterScene(GameContextType::Lobby);
     GameManager::Instance().StartRoutine(EnterRoutine());
 }
@@ -54,10 +54,10 @@ void LobbySceneContext::AdoptCanvases() {
 }
 
 platform::FrameRoutine LobbySceneContext::EnterRoutine() {
-    ServiceManager& services = ServiceManager::Instance();
+    ServiceManager& services = Services();
     services.EnterLobbyRoutineDone = false;
-    while (!ServiceManager::Instance().IsPlayerReady()) co_yield platform::WaitNextFrame{};
-    ServiceManager::Instance().EnterLobbyRoutineDone = true;
+    while (!Services().IsPlayerReady()) co_yield platform::WaitNextFrame{};
+    Services().EnterLobbyRoutineDone = true;
     co_yield platform::WaitNextFrame{};
     platform::GameLoop::Current().SetTargetFrameRate(PlayerPrefsManager::Get<int32_t>(PlayerPrefsKey::TargetFrame, kDefaultTargetFrame));
     QARVO::VendraAds::AdsManager::Instance().PreLoadAds(1);

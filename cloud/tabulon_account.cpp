@@ -29,7 +29,7 @@ using Model::DB::Account;
 // Whether the snapshot's session key was written by another sign-in id than this device's. A
 // missing or unreadable document, an empty key, or no signed-in device says no.
 bool NamesAnotherDevice(const std::optional<platform::Document>& document) {
-    if (!document || !MyInfo::Auth) return false;
+    if (!document || !MyInfo::Auth()) return false;
     std::shared_ptr<Account> account;
     try {
         account = ModelFromDocument<Account>(*document);
@@ -38,7 +38,7 @@ bool NamesAnotherDevice(const std::optional<platform::Document>& document) {
     }
     if (account->SessionKey.empty()) return false;
     const std::string_view key = account->SessionKey;
-    return key.substr(0, key.find('@')) != MyInfo::Auth->AuthId;
+    return key.substr(0, key.find('@')) != MyInfo::Auth()->AuthId;
 }
 
 platform::Task<std::shared_ptr<Account>> ReadAccount(std::shared_ptr<CommitPipeline> pipeline,

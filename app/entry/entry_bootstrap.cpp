@@ -175,7 +175,7 @@ platform::FrameRoutine EntryBootstrap::LoginAndPrepareService() {
         }
     }
     co_yield QARVO::VendraAds::AdsManager::Instance().InitConsent();
-    if (MyInfo::Auth && MyInfo::Auth->PrivacyConsentTime == platform::DateTime::MinValue) {
+    if (MyInfo::Auth() && MyInfo::Auth()->PrivacyConsentTime == platform::DateTime::MinValue) {
         auto agreed = std::make_shared<bool>(false);
         UI::PrivacyConsentPopup* popup = UI::PrivacyConsentPopup::Show(MarkWhenRun(agreed));
         if (popup && AcceptPrivacyUnattended) {

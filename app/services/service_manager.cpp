@@ -79,7 +79,7 @@ void ServiceManager::InitService() {
 }
 
 platform::Task<void> ServiceManager::TryLogin(int retryCount, float delaySecond) {
-    MyInfo::DeviceId = GetDeviceId();
+    MyInfo::DeviceId() = GetDeviceId();
     loginDone_ = false;
     failed_ = false;
     CoroutineManager::Instance().StartRoutine(DelayLogin(retryCount, delaySecond, ++attempt_));
@@ -109,7 +109,7 @@ platform::FrameRoutine ServiceManager::DelayLogin(int /*retryCount*/, float dela
     if (delaySecond > 0) co_yield platform::WaitSeconds{delaySecond};
     else co_yield platform::WaitNextFrame{};
     if (attempt != attempt_) co_return;
-    QARVO::Model::Service::AuthReq request(MyInfo::DeviceId);
+    QARVO::Model::Service::AuthReq request(MyInfo::DeviceId());
     request.Country = SystemLanguageExtension::GetCountry(platform::DeviceLanguage());
     if (request.AuthId.empty()) {
         ReportLoginFailure("the device has no identity");

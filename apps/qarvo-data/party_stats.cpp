@@ -32,8 +32,8 @@ void AddStatLines(const StatusComponent& table, std::vector<std::string>& lines)
 }  // namespace
 
 PartyStatsReport PartyStatsReport::Build() {
-    std::vector<std::pair<uint8_t, std::shared_ptr<QARVO::Model::DB::Character>>> party(MyInfo::EquippedCharacters.begin(),
-                                                                                          MyInfo::EquippedCharacters.end());
+    std::vector<std::pair<uint8_t, std::shared_ptr<QARVO::Model::DB::Character>>> party(MyInfo::EquippedCharacters().begin(),
+                                                                                          MyInfo::EquippedCharacters().end());
     std::sort(party.begin(), party.end(), [](const auto& left, const auto& right) { return left.first < right.first; });
     PartyStatsReport report;
     if (party.empty()) report.Lines.push_back("the party is empty");

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "app/game_context.h"
 #include "apps/app_settings.h"
 #include "apps/qarvo-data/design_data_check.h"
 #include "apps/qarvo-data/player_folder.h"
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!InstallAppSettings("qarvo-sim")) return 2;
+    GameContext game;
     platform::GameLoop loop;
     const DesignDataReport design = DesignDataCheck::Run(loop, std::chrono::seconds(120));
     if (!design.Errors.empty()) {

@@ -13,6 +13,7 @@
 #include "app/entry/connection_lost_box.h"
 #include "app/entry/entry_bootstrap.h"
 #include "app/entry/starter.h"
+#include "app/game_context.h"
 #include "assembly/game_composition.h"
 #include "apps/qarvo/debug_stage_start.h"
 #include "apps/qarvo/end_run_at_lobby.h"
@@ -225,6 +226,9 @@ int main(int argc, char** argv) {
     }
     if (!InstallAppSettings("qarvo")) return 2;
     platform::MainThread::BindToCurrentThread();
+    // The run's managers, player cache and design tables; it outlives the game loop and ends before the
+    // process's statics do.
+    GameContext game;
     const auto profile = HoldProfileFolder(*options);
     if (!profile) return 1;
     if (!OpenStore()) return 1;

@@ -25,7 +25,6 @@
 #include "platform/render/world_view.h"
 #include "platform/render/world_view_camera.h"
 #include "platform/settings/installed_settings.h"
-#include "tests/app/support/shell_state_reset.h"
 #include "ui/popup/base_popup.h"
 
 namespace bench_support {
@@ -83,7 +82,6 @@ bool InLobbyClosingPopups() {
 ShippedLobby::ShippedLobby() {
     UseScratchProfileFolder();
     platform::MainThread::BindToCurrentThread();
-    test_support::ResetShellState();
     ProvisionEmbeddedStore();
     EntryPoint::EntryBootstrap::Pipeline = std::make_shared<QARVO::Server::CommitPipeline>(
         std::shared_ptr<platform::DocumentStore>(platform::OpenDocumentStore(platform::InstalledGameSettings())));
@@ -115,7 +113,7 @@ ShippedLobby::~ShippedLobby() {
     ui_.reset();
     target_.reset();
     loop_.reset();
-    test_support::ResetShellState();
+    game_.reset();
     QARVO::Lobby::TutorialManager::ForceDone = false;
     EntryPoint::EntryBootstrap::Pipeline.reset();
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
+#include "app/game_context.h"
 #include "platform/render/render_target.h"
 #include "platform/scene/game_loop.h"
 #include "platform/ui/ui_system.h"
@@ -21,8 +23,8 @@ bool InLobbyClosingPopups();
 // The game as `qarvo` composes it, on a virtual clock, drawing each frame as its window does (the
 // world under the UI) into an offscreen picture of the window's reference size: a provisioned
 // embedded store in the program's user folder, a new player with the tutorials counted as done, and
-// the lobby reached and settled. One at a time: it puts the shell's process-wide state back as a
-// fresh process finds it when it starts and when it ends.
+// the lobby reached and settled. One at a time: it makes a game context of its own, which puts the shell's
+// process-wide state back as a fresh process finds it when it starts and when it ends.
 class ShippedLobby {
 public:
     // Throws std::runtime_error when the lobby is not reached within three minutes of real time.
@@ -37,6 +39,8 @@ public:
 
 private:
     bool drew_ = false;
+    // Made first and ended after the loop, as the program does.
+    std::optional<GameContext> game_{std::in_place};
     std::unique_ptr<platform::GameLoop> loop_;
     std::unique_ptr<platform::RenderTarget> target_;
     std::unique_ptr<platform::UiSystem> ui_;

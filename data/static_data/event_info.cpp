@@ -9,7 +9,7 @@
 namespace QARVO::StaticData {
 namespace {
 
-bool IsNewcomer() { return MyInfo::Auth != nullptr && MyInfo::Auth->IsNewbee(); }
+bool IsNewcomer() { return MyInfo::Auth() != nullptr && MyInfo::Auth()->IsNewbee(); }
 
 const EventInfo* FirstEvent(const std::function<bool(const EventInfo&)>& matches) {
     const auto& table = StoreTables().EventInfo;

@@ -21,7 +21,7 @@ constexpr std::array<int32_t, 4> kRewardSteps{120, 160, 200, 240};
 // The cleared stage of the first chapter with the highest number; the last of the highest wins.
 const MapDetailInfo* HighestClearedChapterStage() {
     const MapDetailInfo* highest = nullptr;
-    for (const auto& [id, clear] : MyInfo::MapClears) {
+    for (const auto& [id, clear] : MyInfo::MapClears()) {
         const MapDetailInfo* stage =
             clear ? QARVO::StaticData::FindRow(QARVO::StaticData::StoreTables().MapDetailInfo, clear->MapDetailId) : nullptr;
         if (stage == nullptr || stage->GroupType != MapGroupType::Chapter_1) continue;
@@ -31,7 +31,7 @@ const MapDetailInfo* HighestClearedChapterStage() {
 }
 
 platform::DateTime AccountCreationTime() {
-    const auto& auth = MyInfo::Auth;
+    const auto& auth = MyInfo::Auth();
     if (!auth || auth->Created.Type() != platform::ValueType::Timestamp) return platform::DateTime::MinValue;
     return platform::TimestampToDateTime(auth->Created.AsTimestamp());
 }
@@ -54,7 +54,7 @@ std::shared_ptr<QARVO::Model::DB::TimeReward> PatrolInfo::GetPatrolTimeReward() 
     auto record = std::make_shared<QARVO::Model::DB::TimeReward>();
     record->RewardType = "Patrol";
     record->RewardTime = AccountCreationTime();
-    MyInfo::TimeRewards.Set(record->RewardType, record);
+    MyInfo::TimeRewards().Set(record->RewardType, record);
     return record;
 }
 

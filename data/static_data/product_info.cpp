@@ -27,13 +27,13 @@ void ProductInfo::PostProcess() { FixedRewardInfo = FindFixedReward(FixedRewardI
 
 bool ProductInfo::CanBuy() const {
     if (BuyLimitCount == 0) return true;
-    const auto* history = MyInfo::ShopHistories.Find(Key());
+    const auto* history = MyInfo::ShopHistories().Find(Key());
     const int32_t bought = history != nullptr && *history ? (*history)->Count : -1;
     return bought < BuyLimitCount;
 }
 
 bool ProductInfo::CanExchange() const {
-    const auto* owned = MyInfo::Consumes.Find(MaterialId);
+    const auto* owned = MyInfo::Consumes().Find(MaterialId);
     return owned != nullptr && *owned && (*owned)->Count >= Price;
 }
 

@@ -84,13 +84,13 @@ void CombineHelper::RefreshPartsData() {
         if (info == nullptr) return std::nullopt;
         return PartsKey{info->SlotType(), piece.Grade()};
     };
-    Rebuild(MyInfo::Equipments, keyOf, CombineAllTakes<Equipment>, canPartsCombine, canPartsCombineAll);
+    Rebuild(MyInfo::Equipments(), keyOf, CombineAllTakes<Equipment>, canPartsCombine, canPartsCombineAll);
     if (badgeRefresh) badgeRefresh(Badge::CombinePartsButton);
 }
 
 void CombineHelper::RefreshRuneData() {
     const auto keyOf = [](const Rune& piece) -> std::optional<::Grade> { return piece.Grade(); };
-    Rebuild(MyInfo::Runes, keyOf, CombineAllTakes<Rune>, canRuneCombine, canRuneCombineAll);
+    Rebuild(MyInfo::Runes(), keyOf, CombineAllTakes<Rune>, canRuneCombine, canRuneCombineAll);
     if (badgeRefresh) badgeRefresh(Badge::CombineRuneButton);
 }
 
@@ -101,7 +101,7 @@ void CombineHelper::RefreshRelicData() {
         return RelicKey{info->CommonId, piece.Grade()};
     };
     // Every relic counts as S-rank, so combine-all takes any unworn relic.
-    Rebuild(MyInfo::Relics, keyOf, [](const Relic& piece) { return piece.IsEmpty(); }, canRellicCombine, canRelicCombineAll);
+    Rebuild(MyInfo::Relics(), keyOf, [](const Relic& piece) { return piece.IsEmpty(); }, canRellicCombine, canRelicCombineAll);
 }
 
 void CombineHelper::SetBadgeRefresh(std::function<void(Badge)> refresh) { badgeRefresh = std::move(refresh); }

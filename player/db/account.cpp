@@ -24,7 +24,7 @@ Account::Account(const Account& other)
       SessionKey(other.SessionKey) {}
 
 Account::Account(std::string authOidAccount, std::string nickname)
-    : AuthId(MyInfo::DeviceId), AuthOidAccount(std::move(authOidAccount)), Nickname(std::move(nickname)), Level(1) {}
+    : AuthId(MyInfo::DeviceId()), AuthOidAccount(std::move(authOidAccount)), Nickname(std::move(nickname)), Level(1) {}
 
 int64_t Account::OidAccount() const { return AESEncryption::GetOidAccount(AuthOidAccount); }
 

@@ -19,7 +19,7 @@ const CharacterData* Character::Info() const {
     });
 }
 
-bool Character::HasCharacter() const { return MyInfo::Characters.Contains(Id); }
+bool Character::HasCharacter() const { return MyInfo::Characters().Contains(Id); }
 
 uint16_t Character::MaxLevel() const {
     const auto* row = StaticData::FindRow(StaticData::StoreTables().CharacterMaxLevelInfo, Rank);
@@ -31,7 +31,7 @@ bool Character::CanRankUp(bool isUnlock) const {
     const int32_t rowRank = isUnlock ? Rank : Rank + 1;
     const auto* row = StaticData::FindRow(StaticData::StoreTables().CharacterRankUpInfo, rowRank);
     if (row == nullptr) return false;
-    const auto souls = MyInfo::Consumes.Get(row->MaterialId + Id);
+    const auto souls = MyInfo::Consumes().Get(row->MaterialId + Id);
     return souls != nullptr && souls->Count >= row->Value;
 }
 

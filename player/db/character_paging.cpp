@@ -16,7 +16,7 @@ std::optional<int64_t> NumberOf(std::string_view id) {
     return number;
 }
 
-std::shared_ptr<Character> Owned(const std::string& id) { return MyInfo::Characters.Get(id); }
+std::shared_ptr<Character> Owned(const std::string& id) { return MyInfo::Characters().Get(id); }
 
 std::shared_ptr<Character> FirstOwnedInTable() {
     for (const auto& id : StaticInfo::Instance().Characters().Keys()) {
@@ -28,7 +28,7 @@ std::shared_ptr<Character> FirstOwnedInTable() {
 std::shared_ptr<Character> OwnedWithHighestId() {
     std::shared_ptr<Character> best;
     std::optional<int64_t> bestNumber;
-    for (const auto& [id, character] : MyInfo::Characters) {
+    for (const auto& [id, character] : MyInfo::Characters()) {
         const auto number = NumberOf(id);
         if (number && (!bestNumber || *number > *bestNumber)) {
             bestNumber = number;
@@ -40,7 +40,7 @@ std::shared_ptr<Character> OwnedWithHighestId() {
 
 std::shared_ptr<Character> PartyMember(int slot) {
     if (slot < 1 || slot > MyInfo::kPartySlotCount) return nullptr;
-    return MyInfo::EquippedCharacters.Get(static_cast<uint8_t>(slot));
+    return MyInfo::EquippedCharacters().Get(static_cast<uint8_t>(slot));
 }
 
 std::shared_ptr<Character> PartyEnd(bool lowest) {
@@ -81,13 +81,13 @@ std::shared_ptr<Character> Character::GetPrevCharacter() const {
 }
 
 std::shared_ptr<Character> Character::GetNextEquipCharacter() const {
-    if (MyInfo::EquippedCharacters.Size() < 2) return GetNextCharacter();
+    if (MyInfo::EquippedCharacters().Size() < 2) return GetNextCharacter();
     if (auto next = PartyMember(EquippedSlot + 1)) return next;
     return PartyEnd(true);
 }
 
 std::shared_ptr<Character> Character::GetPrevEquipCharacter() const {
-    if (MyInfo::EquippedCharacters.Size() < 2) return GetPrevCharacter();
+    if (MyInfo::EquippedCharacters().Size() < 2) return GetPrevCharacter();
     if (auto previous = PartyMember(EquippedSlot - 1)) return previous;
     return PartyEnd(false);
 }

@@ -24,7 +24,7 @@ void Store(const std::vector<std::string>& ids) {
 }  // namespace
 
 bool ProgressHelper::IsRewarded(std::string_view key, uint64_t count) {
-    const auto progress = MyInfo::Progresses.Get(std::string(key));
+    const auto progress = MyInfo::Progresses().Get(std::string(key));
     return progress != nullptr && progress->IsRewarded(count);
 }
 

@@ -7,7 +7,7 @@ namespace QARVO::Model::DB {
 
 std::shared_ptr<RankingModel> RankingModel::GetRankingModel(const Ranking& record) {
     auto model = std::make_shared<RankingModel>();
-    const Friend profile = MyInfo::Friend ? *MyInfo::Friend : Friend();
+    const Friend profile = MyInfo::Friend() ? *MyInfo::Friend() : Friend();
     model->UserModel = ::UserModel(profile);
     model->UserModel.SetMyEquipment();
     model->ChallengeRaidScore = record.ChallengeRaidScore;

@@ -36,8 +36,8 @@ void UserModel::SetEquipment(const std::vector<std::shared_ptr<DB::Equipment>>& 
 void UserModel::SetMyEquipment() {
     for (const auto& character : Characters) {
         if (!character) continue;
-        TakeFromCache(EquippedEquipments, MyInfo::EquippedEquipmentSlots, character->Id);
-        TakeFromCache(EquippedRunes, MyInfo::EquippedRuneSlots, character->Id);
-        TakeFromCache(EquippedRelics, MyInfo::EquippedRelicSlots, character->Id);
+        TakeFromCache(EquippedEquipments, MyInfo::EquippedEquipmentSlots(), character->Id);
+        TakeFromCache(EquippedRunes, MyInfo::EquippedRuneSlots(), character->Id);
+        TakeFromCache(EquippedRelics, MyInfo::EquippedRelicSlots(), character->Id);
     }
 }

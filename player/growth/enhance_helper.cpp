@@ -14,7 +14,7 @@ std::string ScrollIdOf(const TPiece& piece) {
 }
 
 const QARVO::Model::DB::Consume* HeldConsume(const std::string& id) {
-    const auto* held = MyInfo::Consumes.Find(id);
+    const auto* held = MyInfo::Consumes().Find(id);
     return held != nullptr ? held->get() : nullptr;
 }
 

@@ -26,7 +26,7 @@ std::string Name(MapGroupType type) { return platform::EnumToString(type); }
 // The soul stone of a numbered sanctuary; the bare family member has no number and no stone, so it
 // asks for the ticket, which the entry rules then report as missing.
 std::string SanctuaryMaterial(MapGroupType type) {
-    if (const auto* ticket = MyInfo::Consumes.Find(std::string(kSanctuaryTicket)); ticket != nullptr && *ticket && (*ticket)->Count >= 1) {
+    if (const auto* ticket = MyInfo::Consumes().Find(std::string(kSanctuaryTicket)); ticket != nullptr && *ticket && (*ticket)->Count >= 1) {
         return std::string(kSanctuaryTicket);
     }
     const std::string name = Name(type);

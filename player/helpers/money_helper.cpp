@@ -19,7 +19,7 @@ ErrorCode MoneyHelper::UseMoney(QARVO::Model::DB::IDocumentBatch& batch, MoneyTy
     auto spent = std::make_shared<QARVO::Model::DB::Money>(*MyInfo::GetMoney(type));
     if (!spent->Spend(amount, progress)) return ErrorCode::NotEnough;
     batch.AddSetBatch(*spent);
-    MyInfo::Monies.Set(type, spent);
+    MyInfo::Monies().Set(type, spent);
     spent->NotifyUse();
     return ErrorCode::SUCCESS;
 }

@@ -43,7 +43,7 @@ std::string CharacterName(const std::string& characterId) {
 }
 
 bool PartyHasAny(const std::vector<std::string>& characterIds) {
-    for (const auto& [slot, character] : MyInfo::EquippedCharacters) {
+    for (const auto& [slot, character] : MyInfo::EquippedCharacters()) {
         if (character && std::find(characterIds.begin(), characterIds.end(), character->Id) != characterIds.end()) return true;
     }
     return false;
@@ -79,7 +79,7 @@ int32_t MapHelper::GetStaminaCost(MapGroupType groupType) {
 }
 
 bool MapHelper::CanUseStamina() {
-    const auto* stamina = MyInfo::Monies.Find(MoneyType::Stamina);
+    const auto* stamina = MyInfo::Monies().Find(MoneyType::Stamina);
     return stamina != nullptr && *stamina && (*stamina)->Value() >= kChapterStaminaCost;
 }
 
@@ -89,7 +89,7 @@ bool MapHelper::CheckEpisodeEntryLimit(std::string_view mapDetailId) {
     const std::string entryItem = MapGroupTypeHelper::GetNeedMaterialGroupType(stage->GroupType);
     if (entryItem.empty()) return true;
     const int32_t needed = entryItem.find(kTicketMark) != std::string::npos ? kTicketCount : kSoulStoneCount;
-    const auto* held = MyInfo::Consumes.Find(entryItem);
+    const auto* held = MyInfo::Consumes().Find(entryItem);
     return held != nullptr && *held && (*held)->Count >= needed;
 }
 
@@ -104,13 +104,13 @@ bool MapHelper::CheckErrorPlayMap(std::string_view mapId) {
     if (MapGroupTypeHelper::GetMainGroupType(stage->GroupType) == MapGroupType::Sanctuary) {
         const std::string characterId = SanctuaryCharacterId(stage->GroupType);
         const int32_t level = SanctuaryLevel(stage->MapUI.Number);
-        const auto* owned = MyInfo::Characters.Find(characterId);
+        const auto* owned = MyInfo::Characters().Find(characterId);
         if (owned == nullptr || !*owned || (*owned)->Level < level) {
             const std::vector<LocaleArg> args{CharacterName(characterId), level};
             return Refuse(CodeLocale::Service_UI_Map_LockCharacterLevel, args);
         }
     }
-    if (const auto* clear = MyInfo::MapClears.Find(std::string(mapId)); clear != nullptr && *clear && (*clear)->RewardedStar > 2) {
+    if (const auto* clear = MyInfo::MapClears().Find(std::string(mapId)); clear != nullptr && *clear && (*clear)->RewardedStar > 2) {
         return true;
     }
     if (!stage->BenCharacters.empty() && PartyHasAny(stage->BenCharacters)) return Refuse(CodeLocale::Service_UI_Use_BanCharacter);
@@ -120,7 +120,7 @@ bool MapHelper::CheckErrorPlayMap(std::string_view mapId) {
 
 bool MapHelper::CanPlay(std::string_view mapId) {
     if (!CheckErrorPlayMap(mapId)) return false;
-    if (MyInfo::EquippedCharacters.Size() == 0) return Refuse(CodeLocale::Service_UI_NotExistEquppedCharacter);
+    if (MyInfo::EquippedCharacters().Size() == 0) return Refuse(CodeLocale::Service_UI_NotExistEquppedCharacter);
     using Combine = EnhanceHelper::CombineHelper;
     const auto offer = [](IMapEntryNotices::CombineKind kind) {
         if (const auto& notices = Notices()) {
@@ -130,10 +130,10 @@ bool MapHelper::CanPlay(std::string_view mapId) {
         }
         return false;
     };
-    if (UnwornCount(MyInfo::Equipments) > kMaxUnwornPieces && Combine::CanPartsCombineAll()) {
+    if (UnwornCount(MyInfo::Equipments()) > kMaxUnwornPieces && Combine::CanPartsCombineAll()) {
         return offer(IMapEntryNotices::CombineKind::Parts);
     }
-    if (UnwornCount(MyInfo::Runes) > kMaxUnwornPieces && Combine::CanRuneCombineAll()) {
+    if (UnwornCount(MyInfo::Runes()) > kMaxUnwornPieces && Combine::CanRuneCombineAll()) {
         return offer(IMapEntryNotices::CombineKind::Rune);
     }
     return true;

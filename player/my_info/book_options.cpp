@@ -25,9 +25,9 @@ void AddBookOption(const QARVO::Model::DB::Character& character) {
     const ::EventsData* event = nullptr;
     row->GradeOptInfo.GetGradeOption(subStat, event);
     if (subStat == nullptr) return;
-    auto* stored = MyInfo::BookOptions.Find(subStat->Stat.Type);
+    auto* stored = MyInfo::BookOptions().Find(subStat->Stat.Type);
     if (stored == nullptr) {
-        MyInfo::BookOptions.Set(subStat->Stat.Type, {subStat->Stat.Clone(), subStat->WeightValue});
+        MyInfo::BookOptions().Set(subStat->Stat.Type, {subStat->Stat.Clone(), subStat->WeightValue});
         return;
     }
     stored->first.Value += subStat->Stat.GetUIValue();

@@ -8,39 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "data/static_data/map_group_type.h"
-#include "data/static_data/status_type.h"
-#include "data/vocabulary/money_type.h"
-#include "data/collections/insertion_ordered_map.h"
-#include "player/db/account.h"
-#include "player/db/attendance.h"
-#include "player/db/auth.h"
-#include "player/db/book.h"
-#include "player/db/character.h"
-#include "player/db/consume.h"
-#include "player/db/equipment.h"
-#include "player/db/friend.h"
-#include "player/db/friend_model.h"
-#include "player/db/growth_found.h"
-#include "player/db/issue_serial.h"
-#include "player/db/mail.h"
-#include "player/db/map_clear.h"
-#include "player/db/money.h"
-#include "player/db/my_friend.h"
-#include "player/db/progress.h"
-#include "player/db/ranking.h"
-#include "player/db/ranking_model.h"
-#include "player/db/ranking_type.h"
-#include "player/db/relic.h"
-#include "player/db/rune.h"
-#include "player/db/season_pass.h"
-#include "player/db/shop_history.h"
-#include "player/db/time_reward.h"
-#include "player/db/tutorial.h"
-#include "player/db/tutorial_type.h"
-#include "player/db/user_log.h"
-#include "data/static_data/status_delta.h"
-#include "player/helpers/auto_play_type.h"
+#include "foundation/context/context_store.h"
+#include "player/my_info/player_cache.h"
 
 class ServerTime;
 
@@ -51,23 +20,22 @@ class OnLogInCompletedParam;
 // The signed-in player's state as every rule reads it: the documents loaded at log-in, the tables
 // derived from them (party slots, worn items per character, money by kind, collection bonuses) and a
 // few values of the session. Filled once after log-in, then patched in place by the services before
-// their writes commit; nothing is written back from here. Static and process-wide; main thread only.
+// their writes commit; nothing is written back from here. Each name reaches the current game context's
+// cache (PlayerCache); main thread only.
 //
 // Lifetime: the documents are shared; the maps keep them until they are replaced or the cache is
 // refilled.
 class MyInfo {
 public:
     template <class TDocument>
-    using Docs = std::vector<std::shared_ptr<TDocument>>;
+    using Docs = PlayerCache::Docs<TDocument>;
     template <class TKey, class TDocument>
-    using Table = InsertionOrderedMap<TKey, std::shared_ptr<TDocument>>;
-    // A character's worn pieces by serial; shared with the loadout views.
+    using Table = PlayerCache::Table<TKey, TDocument>;
     template <class TGear>
-    using WornMap = std::shared_ptr<Table<int64_t, TGear>>;
+    using WornMap = PlayerCache::WornMap<TGear>;
     template <class TGear>
-    using WornByCharacter = InsertionOrderedMap<std::string, WornMap<TGear>>;
-    // Per stat: the summed stat change and the summed weight of the collection options reached.
-    using BookOption = std::pair<StatusDelta, float>;
+    using WornByCharacter = PlayerCache::WornByCharacter<TGear>;
+    using BookOption = PlayerCache::BookOption;
 
     static constexpr uint8_t kPartySlotCount = 3;
     // The highest grade number below the Legend grades.
@@ -75,47 +43,50 @@ public:
 
     MyInfo() = delete;
 
-    static inline std::shared_ptr<QARVO::Model::DB::Account> Account;
-    static inline std::shared_ptr<QARVO::Model::DB::IssueSerial> IssueSerial;
-    static inline std::shared_ptr<QARVO::Model::DB::Friend> Friend;
-    static inline std::vector<std::shared_ptr<QARVO::Model::DB::FriendModel>> FriendModels;
-    static inline std::shared_ptr<QARVO::Model::DB::Ranking> Ranking;
-    static inline InsertionOrderedMap<RankingType, Docs<QARVO::Model::DB::RankingModel>> RankingModels;
-    static inline InsertionOrderedMap<RankingType, Docs<QARVO::Model::DB::RankingModel>> LastSeasonRankingModels;
-    static inline Table<std::string, QARVO::Model::DB::Attendance> Attendances;
-    static inline Table<MoneyType, QARVO::Model::DB::Money> Monies;
-    static inline Table<std::string, QARVO::Model::DB::Book> CharacterBooks;
-    static inline Table<std::string, QARVO::Model::DB::Character> Characters;
-    static inline Table<uint8_t, QARVO::Model::DB::Character> EquippedCharacters;
-    static inline Table<int64_t, QARVO::Model::DB::Equipment> Equipments;
-    static inline Table<int64_t, QARVO::Model::DB::Rune> Runes;
-    static inline Table<int64_t, QARVO::Model::DB::Relic> Relics;
-    static inline WornByCharacter<QARVO::Model::DB::Equipment> EquippedEquipmentSlots;
-    static inline WornByCharacter<QARVO::Model::DB::Rune> EquippedRuneSlots;
-    static inline WornByCharacter<QARVO::Model::DB::Relic> EquippedRelicSlots;
-    static inline Table<std::string, QARVO::Model::DB::Consume> Consumes;
-    static inline Table<std::string, QARVO::Model::DB::Mail> Mails;
-    static inline Table<std::string, QARVO::Model::DB::MapClear> MapClears;
-    static inline Table<std::string, QARVO::Model::DB::Progress> Progresses;
-    static inline Table<int32_t, QARVO::Model::DB::SeasonPass> SeasonPasses;
-    static inline Table<std::string, QARVO::Model::DB::ShopHistory> ShopHistories;
-    static inline Table<std::string, QARVO::Model::DB::TimeReward> TimeRewards;
-    static inline Table<uint8_t, QARVO::Model::DB::GrowthFound> GrowthFounds;
-    static inline Table<std::string, QARVO::Model::DB::Tutorial> Tutorials;
-    static inline std::shared_ptr<QARVO::Model::DB::UserLog> UserLog;
-    static inline Table<std::string, QARVO::Model::DB::MyFriend> MyFriend;
-    static inline std::vector<TutorialType> CompletedTutorials;
-    static inline std::vector<SubTutorialType> CompletedSubTutorials;
-    static inline int32_t WeeklyRankingSeason = 0;
-    static inline ::AutoPlayType AutoPlayType = ::AutoPlayType::None;
-    static inline InsertionOrderedMap<StatusType, BookOption> BookOptions;
-    static inline std::string AuthOidAccount;
-    static inline std::shared_ptr<QARVO::Model::DB::Auth> Auth;
-    static inline std::string DeviceId;
-    static inline uint64_t BattlePower = 0;
-    static inline std::string SelectedMapId;
-    static inline std::map<MapGroupType, std::string> SelectedMapGroupIds;
-    static inline MapGroupType LastPlayMapGroup = MapGroupType::Undefined;
+    // The current game context's player cache; each name below is its field of that name.
+    static PlayerCache& Cache() { return QARVO::ContextStore::Current().Get<PlayerCache>(); }
+
+    static std::shared_ptr<QARVO::Model::DB::Account>& Account() { return Cache().Account; }
+    static std::shared_ptr<QARVO::Model::DB::IssueSerial>& IssueSerial() { return Cache().IssueSerial; }
+    static std::shared_ptr<QARVO::Model::DB::Friend>& Friend() { return Cache().Friend; }
+    static std::vector<std::shared_ptr<QARVO::Model::DB::FriendModel>>& FriendModels() { return Cache().FriendModels; }
+    static std::shared_ptr<QARVO::Model::DB::Ranking>& Ranking() { return Cache().Ranking; }
+    static InsertionOrderedMap<RankingType, Docs<QARVO::Model::DB::RankingModel>>& RankingModels() { return Cache().RankingModels; }
+    static InsertionOrderedMap<RankingType, Docs<QARVO::Model::DB::RankingModel>>& LastSeasonRankingModels() { return Cache().LastSeasonRankingModels; }
+    static Table<std::string, QARVO::Model::DB::Attendance>& Attendances() { return Cache().Attendances; }
+    static Table<MoneyType, QARVO::Model::DB::Money>& Monies() { return Cache().Monies; }
+    static Table<std::string, QARVO::Model::DB::Book>& CharacterBooks() { return Cache().CharacterBooks; }
+    static Table<std::string, QARVO::Model::DB::Character>& Characters() { return Cache().Characters; }
+    static Table<uint8_t, QARVO::Model::DB::Character>& EquippedCharacters() { return Cache().EquippedCharacters; }
+    static Table<int64_t, QARVO::Model::DB::Equipment>& Equipments() { return Cache().Equipments; }
+    static Table<int64_t, QARVO::Model::DB::Rune>& Runes() { return Cache().Runes; }
+    static Table<int64_t, QARVO::Model::DB::Relic>& Relics() { return Cache().Relics; }
+    static WornByCharacter<QARVO::Model::DB::Equipment>& EquippedEquipmentSlots() { return Cache().EquippedEquipmentSlots; }
+    static WornByCharacter<QARVO::Model::DB::Rune>& EquippedRuneSlots() { return Cache().EquippedRuneSlots; }
+    static WornByCharacter<QARVO::Model::DB::Relic>& EquippedRelicSlots() { return Cache().EquippedRelicSlots; }
+    static Table<std::string, QARVO::Model::DB::Consume>& Consumes() { return Cache().Consumes; }
+    static Table<std::string, QARVO::Model::DB::Mail>& Mails() { return Cache().Mails; }
+    static Table<std::string, QARVO::Model::DB::MapClear>& MapClears() { return Cache().MapClears; }
+    static Table<std::string, QARVO::Model::DB::Progress>& Progresses() { return Cache().Progresses; }
+    static Table<int32_t, QARVO::Model::DB::SeasonPass>& SeasonPasses() { return Cache().SeasonPasses; }
+    static Table<std::string, QARVO::Model::DB::ShopHistory>& ShopHistories() { return Cache().ShopHistories; }
+    static Table<std::string, QARVO::Model::DB::TimeReward>& TimeRewards() { return Cache().TimeRewards; }
+    static Table<uint8_t, QARVO::Model::DB::GrowthFound>& GrowthFounds() { return Cache().GrowthFounds; }
+    static Table<std::string, QARVO::Model::DB::Tutorial>& Tutorials() { return Cache().Tutorials; }
+    static std::shared_ptr<QARVO::Model::DB::UserLog>& UserLog() { return Cache().UserLog; }
+    static Table<std::string, QARVO::Model::DB::MyFriend>& MyFriend() { return Cache().MyFriend; }
+    static std::vector<TutorialType>& CompletedTutorials() { return Cache().CompletedTutorials; }
+    static std::vector<SubTutorialType>& CompletedSubTutorials() { return Cache().CompletedSubTutorials; }
+    static int32_t& WeeklyRankingSeason() { return Cache().WeeklyRankingSeason; }
+    static ::AutoPlayType& AutoPlayType() { return Cache().AutoPlayType; }
+    static InsertionOrderedMap<StatusType, BookOption>& BookOptions() { return Cache().BookOptions; }
+    static std::string& AuthOidAccount() { return Cache().AuthOidAccount; }
+    static std::shared_ptr<QARVO::Model::DB::Auth>& Auth() { return Cache().Auth; }
+    static std::string& DeviceId() { return Cache().DeviceId; }
+    static uint64_t& BattlePower() { return Cache().BattlePower; }
+    static std::string& SelectedMapId() { return Cache().SelectedMapId; }
+    static std::map<MapGroupType, std::string>& SelectedMapGroupIds() { return Cache().SelectedMapGroupIds; }
+    static MapGroupType& LastPlayMapGroup() { return Cache().LastPlayMapGroup; }
 
     // The log-in fill: every setter below in the registry's order, then the stored stage selection
     // and the next stage of the last played chapter group.
@@ -142,12 +113,12 @@ public:
     static void SetMyFriend(const Docs<QARVO::Model::DB::MyFriend>& myFriends);
     // Without a list, the attendance records stay as they are.
     static void SetAttendances(const Docs<QARVO::Model::DB::Attendance>* attendances);
-    static void SetAccount(std::shared_ptr<QARVO::Model::DB::Account> account) { Account = std::move(account); }
-    static void SetAuth(std::shared_ptr<QARVO::Model::DB::Auth> auth) { Auth = std::move(auth); }
-    static void SetAuthOidAccount(std::string authOidAccount) { AuthOidAccount = std::move(authOidAccount); }
+    static void SetAccount(std::shared_ptr<QARVO::Model::DB::Account> account) { Account() = std::move(account); }
+    static void SetAuth(std::shared_ptr<QARVO::Model::DB::Auth> auth) { Auth() = std::move(auth); }
+    static void SetAuthOidAccount(std::string authOidAccount) { AuthOidAccount() = std::move(authOidAccount); }
     static void SetFriend(std::shared_ptr<QARVO::Model::DB::Friend> profile);
-    static void SetBattlePower(uint64_t battlePower) { BattlePower = battlePower; }
-    static void SetAutoPlayType(::AutoPlayType autoPlayType) { AutoPlayType = autoPlayType; }
+    static void SetBattlePower(uint64_t battlePower) { BattlePower() = battlePower; }
+    static void SetAutoPlayType(::AutoPlayType autoPlayType) { AutoPlayType() = autoPlayType; }
 
     // The account number inside AuthOidAccount, -1 when it cannot be read.
     static int64_t OidAccount();

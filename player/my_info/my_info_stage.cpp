@@ -28,7 +28,7 @@ std::string OpeningStage(MapGroupType groupType) {
 std::shared_ptr<QARVO::Model::DB::MapClear> HighestClear(MapGroupType groupType) {
     std::shared_ptr<QARVO::Model::DB::MapClear> highest;
     int32_t highestNumber = 0;
-    for (const auto& [id, clear] : MyInfo::MapClears) {
+    for (const auto& [id, clear] : MyInfo::MapClears()) {
         const auto* row = clear ? clear->Info() : nullptr;
         if (row == nullptr || row->GroupType != groupType) continue;
         if (!highest || row->MapUI.Number >= highestNumber) {
@@ -41,13 +41,13 @@ std::shared_ptr<QARVO::Model::DB::MapClear> HighestClear(MapGroupType groupType)
 
 }  // namespace
 
-bool MyInfo::IsClearMap(std::string_view mapId) { return MapClears.Contains(std::string(mapId)); }
+bool MyInfo::IsClearMap(std::string_view mapId) { return MapClears().Contains(std::string(mapId)); }
 
 bool MyInfo::HasLicenseMap(std::string_view mapId) {
     const auto* row = StageRow(mapId);
     if (row == nullptr) return false;
     if (row->PrevMapId.empty() || mapId == kFirstChapterStage || mapId == kFirstHardChapterStage) return true;
-    return MapClears.Contains(row->PrevMapId);
+    return MapClears().Contains(row->PrevMapId);
 }
 
 std::string MyInfo::GetNextMapId(MapGroupType groupType) {
@@ -63,30 +63,30 @@ std::string MyInfo::GetNextMapId(MapGroupType groupType) {
 }
 
 std::string MyInfo::GetSelectedMapId(MapGroupType groupType) {
-    if (auto found = SelectedMapGroupIds.find(groupType); found != SelectedMapGroupIds.end() && !found->second.empty()) {
+    if (auto found = SelectedMapGroupIds().find(groupType); found != SelectedMapGroupIds().end() && !found->second.empty()) {
         return found->second;
     }
     return std::string(groupType == MapGroupType::Chapter_2 ? kFirstHardChapterStage : kFirstChapterStage);
 }
 
 MapGroupType MyInfo::GetLastPlayMapGroup(bool onlyChapter) {
-    if (onlyChapter && MapGroupTypeHelper::GetMainGroupType(LastPlayMapGroup) != MapGroupType::Chapter) return MapGroupType::Chapter_1;
-    return LastPlayMapGroup;
+    if (onlyChapter && MapGroupTypeHelper::GetMainGroupType(LastPlayMapGroup()) != MapGroupType::Chapter) return MapGroupType::Chapter_1;
+    return LastPlayMapGroup();
 }
 
 void MyInfo::SetSelectedMapGroupIds(const std::map<MapGroupType, std::string>* selection, MapGroupType groupType) {
-    SelectedMapGroupIds = selection ? *selection : std::map<MapGroupType, std::string>{};
-    LastPlayMapGroup = groupType;
+    SelectedMapGroupIds() = selection ? *selection : std::map<MapGroupType, std::string>{};
+    LastPlayMapGroup() = groupType;
 }
 
 void MyInfo::SetSelectedMapId(std::string_view mapId) {
     const auto* row = StageRow(mapId);
     if (row == nullptr || !HasLicenseMap(mapId)) return;
-    SelectedMapId = std::string(mapId);
-    SelectedMapGroupIds[row->GroupType] = SelectedMapId;
-    PlayerPrefsManager::Set(PlayerPrefsKey::User::SelectedMapGroupIds, SelectedMapGroupIds);
-    LastPlayMapGroup = row->GroupType;
-    PlayerPrefsManager::Set(PlayerPrefsKey::User::LastPlayMapGroupType, LastPlayMapGroup);
+    SelectedMapId() = std::string(mapId);
+    SelectedMapGroupIds()[row->GroupType] = SelectedMapId();
+    PlayerPrefsManager::Set(PlayerPrefsKey::User::SelectedMapGroupIds, SelectedMapGroupIds());
+    LastPlayMapGroup() = row->GroupType;
+    PlayerPrefsManager::Set(PlayerPrefsKey::User::LastPlayMapGroupType, LastPlayMapGroup());
     PlayerPrefsManager::Save();
     QARVO::EventDisp::EventDispatcher::Instance().SendMessage(QARVO::EventDisp::EventDpType::OnChangeMapId);
 }

@@ -64,7 +64,7 @@ bool AccountService::IsCountedToday(const Attendance& record) const {
 platform::Task<bool> AccountService::ChangeNickName(std::string nickName) {
     const int32_t changes = PlayerPrefsManager::Get<int32_t>(PlayerPrefsKey::User::ChangeNickNameCount, 0);
     const int64_t price = kNicknamePriceStep * changes;
-    if (!MyInfo::Account) co_return false;
+    if (!MyInfo::Account()) co_return false;
     InternalService::LogAndProgress progress;
     // Spent on a copy: the cached Jewel changes only once the payment is stored.
     auto jewel = std::make_shared<Model::DB::Money>(*MyInfo::GetMoney(MoneyType::Jewel));
@@ -72,7 +72,7 @@ platform::Task<bool> AccountService::ChangeNickName(std::string nickName) {
         ErrorLog(static_cast<int32_t>(ErrorCode::NotEnough), "ChangeAccount()");
         co_return false;
     }
-    auto renamed = std::make_shared<Model::DB::Account>(*MyInfo::Account);
+    auto renamed = std::make_shared<Model::DB::Account>(*MyInfo::Account());
     renamed->Nickname = std::move(nickName);
     auto& tabulon = TabulonManager::Instance();
     auto batch = tabulon.GetBatch();
@@ -82,10 +82,10 @@ platform::Task<bool> AccountService::ChangeNickName(std::string nickName) {
     auto paying = CommitSettled(batch);
     const bool paid = co_await paying;
     if (!paid) co_return false;
-    MyInfo::Monies.Set(MoneyType::Jewel, jewel);
+    MyInfo::Monies().Set(MoneyType::Jewel, jewel);
     jewel->NotifyUse();
     PlayerPrefsManager::Set(PlayerPrefsKey::User::ChangeNickNameCount, changes + 1);
-    MyInfo::Account->Nickname = renamed->Nickname;
+    MyInfo::Account()->Nickname = renamed->Nickname;
     if (sources_.SetFriend) {
         auto publishing = sources_.SetFriend();
         co_await publishing;
@@ -98,7 +98,7 @@ platform::Task<std::optional<AccountService::Attendances>> AccountService::Atten
     if (enabled.empty()) co_return std::nullopt;
     size_t counted = 0;
     for (const AttendanceInfo* info : enabled) {
-        const auto* cached = MyInfo::Attendances.Find(info->Id.value_or(std::string()));
+        const auto* cached = MyInfo::Attendances().Find(info->Id.value_or(std::string()));
         if (cached != nullptr && (!*cached || IsCountedToday(**cached))) ++counted;
     }
     if (counted == enabled.size()) co_return std::nullopt;
@@ -128,7 +128,7 @@ platform::Task<std::optional<AccountService::Attendances>> AccountService::Atten
 }
 
 platform::Task<void> AccountService::RewardAttend(const AttendanceInfo& attendanceInfo, bool addProgress) {
-    const auto cached = MyInfo::Attendances.Get(attendanceInfo.Id.value_or(std::string()));
+    const auto cached = MyInfo::Attendances().Get(attendanceInfo.Id.value_or(std::string()));
     if (!cached) co_return;
     const auto day = attendanceInfo.RewardInfos.find(cached->NormalDay);
     if (day == attendanceInfo.RewardInfos.end() || day->second == nullptr) co_return;
@@ -139,7 +139,7 @@ platform::Task<void> AccountService::RewardAttend(const AttendanceInfo& attendan
     auto& tabulon = TabulonManager::Instance();
     auto batch = tabulon.GetBatch();
     tabulon.AddSetBatch(&batch, claimed);
-    MyInfo::Attendances.Set(claimed->Id, claimed);
+    MyInfo::Attendances().Set(claimed->Id, claimed);
     InternalService::LogAndProgress progress;
     if (addProgress) progress.AddChangeProgress(ProgressKey::LogIn, 1);
     const StaticData::FixedRewardInfo* reward = day->second->FixedRewardInfo;

@@ -93,7 +93,7 @@ platform::Task<void> AccountService::RunLogIn(std::shared_ptr<LogInRun> run) {
     AccountService* const owner = run->self;
     if (owner->sources_.GetSeasonNumber) {
         auto season = owner->sources_.GetSeasonNumber(owner->clock_.Local());
-        MyInfo::WeeklyRankingSeason = co_await season;
+        MyInfo::WeeklyRankingSeason() = co_await season;
         if (run->Gone()) co_return;
     }
     run->account = co_await TabulonManager::Instance().GetAccount();
@@ -142,7 +142,7 @@ platform::Task<void> AccountService::ReadCollections(LogInRun& run) {
         if (run.Gone()) co_return;
     }
     if (self.sources_.GetRanking) {
-        auto ranking = self.sources_.GetRanking(MyInfo::WeeklyRankingSeason, oidAccount);
+        auto ranking = self.sources_.GetRanking(MyInfo::WeeklyRankingSeason(), oidAccount);
         param.Ranking = co_await ranking;
         if (run.Gone()) co_return;
     }
@@ -182,7 +182,7 @@ platform::Task<std::shared_ptr<Account>> AccountService::CreateNewAccount() {
 
 platform::Task<AccountService::NewAccount> AccountService::CreateAccountDocuments() {
     NewAccount created;
-    created.account = std::make_shared<Account>(MyInfo::AuthOidAccount, MyInfo::GetSimpleAuthOidAccount(MyInfo::AuthOidAccount));
+    created.account = std::make_shared<Account>(MyInfo::AuthOidAccount(), MyInfo::GetSimpleAuthOidAccount(MyInfo::AuthOidAccount()));
     created.character = std::make_shared<Model::DB::Character>(kDefaultCharacterId);
     created.character->EquippedSlot = 1;
     created.issueSerial = std::make_shared<Model::DB::IssueSerial>(MyInfo::OidAccount());
@@ -205,7 +205,7 @@ platform::Task<AccountService::NewAccount> AccountService::CreateAccountDocument
 }
 
 std::string AccountService::SessionKey(platform::DateTime utc) const {
-    const std::string authId = MyInfo::Auth ? MyInfo::Auth->AuthId : std::string();
+    const std::string authId = MyInfo::Auth() ? MyInfo::Auth()->AuthId : std::string();
     return authId + "@" + utc.ToString("yyyy-MM-dd(HH-mm-ss)");
 }
 

@@ -105,9 +105,9 @@ void AuthService::OnUpdateAuth(const std::optional<platform::Document>& snapshot
 }
 
 void AuthService::AgreePrivacyConsent() {
-    if (!MyInfo::Auth) return;
-    MyInfo::Auth->PrivacyConsentTime = clock_.ServerUtcNow ? clock_.ServerUtcNow() : platform::DateTime::UtcNow();
-    auto copy = std::make_shared<Auth>(*MyInfo::Auth);
+    if (!MyInfo::Auth()) return;
+    MyInfo::Auth()->PrivacyConsentTime = clock_.ServerUtcNow ? clock_.ServerUtcNow() : platform::DateTime::UtcNow();
+    auto copy = std::make_shared<Auth>(*MyInfo::Auth());
     MyInfo::SetAuth(copy);
     platform::FireAndForget(TabulonManager::Instance().UpdateAuth(copy), "the privacy consent");
 }

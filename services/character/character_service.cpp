@@ -67,8 +67,8 @@ platform::Task<bool> CommitSettled(TabulonBatch& batch) {
 
 // Puts the document into the cache and, when it sits in the party, under its slot.
 void ReplaceInCache(const CharacterRef& character) {
-    MyInfo::Characters.Set(character->Id, character);
-    if (character->IsEquipped()) MyInfo::EquippedCharacters.Set(character->EquippedSlot, character);
+    MyInfo::Characters().Set(character->Id, character);
+    if (character->IsEquipped()) MyInfo::EquippedCharacters().Set(character->EquippedSlot, character);
 }
 
 void SendEnhance(const CharacterRef& character, bool isRankUp) {
@@ -86,14 +86,14 @@ void SendEquip(bool isEquip, uint8_t slot) {
 }
 
 CharacterRef CachedOf(const CharacterRef& character) {
-    return character ? MyInfo::Characters.Get(character->Id) : nullptr;
+    return character ? MyInfo::Characters().Get(character->Id) : nullptr;
 }
 
 // The piece stack that pays the row of `rowRank` for the character, when it holds enough.
 std::shared_ptr<Model::DB::Consume> PiecesFor(const std::string& id, int32_t rowRank, int32_t& price) {
     const auto* row = StaticData::FindRow(StaticData::StoreTables().CharacterRankUpInfo, rowRank);
     if (row == nullptr) return nullptr;
-    auto pieces = MyInfo::Consumes.Get(row->MaterialId + id);
+    auto pieces = MyInfo::Consumes().Get(row->MaterialId + id);
     if (!pieces || pieces->Count < row->Value) return nullptr;
     price = row->Value;
     return pieces;
@@ -120,21 +120,21 @@ platform::Task<void> CharacterService::MarkCharacter(std::string characterId) {
 platform::Task<void> CharacterService::EquipCharacter(CharacterRef selectedCharacter, uint8_t slot) {
     if (!selectedCharacter) co_return;
     uint8_t target = slot;
-    if (MyInfo::EquippedCharacters.Size() < MyInfo::kPartySlotCount) target = MyInfo::GetEmptyCharacterSlot();
+    if (MyInfo::EquippedCharacters().Size() < MyInfo::kPartySlotCount) target = MyInfo::GetEmptyCharacterSlot();
     if (target < 1 || target > MyInfo::kPartySlotCount) co_return;
     const CharacterRef cached = CachedOf(selectedCharacter);
     if (!cached) co_return;
 
     std::vector<CharacterRef> changed;
-    if (const auto occupant = MyInfo::EquippedCharacters.Get(target)) {
+    if (const auto occupant = MyInfo::EquippedCharacters().Get(target)) {
         if (occupant->Id == cached->Id) co_return;
-        MyInfo::EquippedCharacters.Remove(target);
+        MyInfo::EquippedCharacters().Remove(target);
         occupant->EquippedSlot = 0;
         changed.push_back(occupant);
     }
-    if (cached->IsEquipped()) MyInfo::EquippedCharacters.Remove(cached->EquippedSlot);
+    if (cached->IsEquipped()) MyInfo::EquippedCharacters().Remove(cached->EquippedSlot);
     cached->EquippedSlot = target;
-    MyInfo::EquippedCharacters.Set(target, cached);
+    MyInfo::EquippedCharacters().Set(target, cached);
     changed.push_back(cached);
 
     const auto& tabulon = TabulonManager::Instance();
@@ -149,9 +149,9 @@ platform::Task<void> CharacterService::EquipCharacter(CharacterRef selectedChara
 }
 
 platform::Task<void> CharacterService::UnEquipCharacter(uint8_t slot) {
-    const CharacterRef character = MyInfo::EquippedCharacters.Get(slot);
+    const CharacterRef character = MyInfo::EquippedCharacters().Get(slot);
     if (!character) co_return;
-    MyInfo::EquippedCharacters.Remove(slot);
+    MyInfo::EquippedCharacters().Remove(slot);
     character->EquippedSlot = 0;
     SendEquip(false, slot);
     platform::Task<void> sound = AwaitSound(&UISoundInfo::CharacterUnEquip);
@@ -199,7 +199,7 @@ platform::Task<void> CharacterService::LevelTo(CharacterRef cached, int32_t leve
         progress.Execute(batch, clock_);
     }
     SendEnhance(raised, false);
-    if (MyInfo::UserLog) MyInfo::UserLog->AddUseMoneyLog(batch, clock_, MoneyType::Gold, "Character_LevelUp", price);
+    if (MyInfo::UserLog()) MyInfo::UserLog()->AddUseMoneyLog(batch, clock_, MoneyType::Gold, "Character_LevelUp", price);
     platform::Task<void> sound = AwaitSound(&UISoundInfo::CharacterLevelUp);
     co_await sound;
     platform::Task<bool> commit = CommitSettled(batch);
@@ -225,7 +225,7 @@ platform::Task<void> CharacterService::ResetLevel(CharacterRef character) {
     tabulon.AddSetBatch(&batch, gold);
     tabulon.AddSetBatch(&batch, reset);
     SendEnhance(reset, false);
-    if (MyInfo::UserLog) MyInfo::UserLog->AddUseMoneyLog(batch, clock_, MoneyType::Gold, "Character_ResetLevel", refund);
+    if (MyInfo::UserLog()) MyInfo::UserLog()->AddUseMoneyLog(batch, clock_, MoneyType::Gold, "Character_ResetLevel", refund);
     auto bundle = std::make_shared<StaticData::RewardInfo>();
     bundle->MergeMoney(MoneyType::Gold, refund);
     ServiceNeighbours::RefundPopup(bundle);
@@ -265,17 +265,17 @@ platform::Task<void> CharacterService::RankUp(CharacterRef character) {
 
 void CharacterService::SetGainRankPrgogress(std::string_view key, uint8_t rank, InternalService::LogAndProgress& logAndProgress) {
     uint64_t count = 0;
-    for (const auto& [id, character] : MyInfo::Characters) {
+    for (const auto& [id, character] : MyInfo::Characters()) {
         if (character->Rank >= rank) ++count;
     }
-    const auto stored = MyInfo::Progresses.Get(std::string(key));
+    const auto stored = MyInfo::Progresses().Get(std::string(key));
     const uint64_t value = stored ? stored->Value : 0;
     if (value < count) logAndProgress.AddChangeProgress(key, count - value);
 }
 
 platform::Task<void> CharacterService::Unlock(CharacterRef character) {
     // An owned character is never unlocked again: that would reset its rank and level.
-    if (!character || MyInfo::Characters.Contains(character->Id)) co_return;
+    if (!character || MyInfo::Characters().Contains(character->Id)) co_return;
     int32_t price = 0;
     const auto pieces = PiecesFor(character->Id, character->Rank, price);
     if (!pieces) co_return;
@@ -284,7 +284,7 @@ platform::Task<void> CharacterService::Unlock(CharacterRef character) {
     InternalService::LogAndProgress progress;
     progress.AddChangeProgress(ProgressKey::Gain_Char, 1);
     pieces->Use(price, &progress);
-    MyInfo::Characters.Set(unlocked->Id, unlocked);
+    MyInfo::Characters().Set(unlocked->Id, unlocked);
 
     const auto& tabulon = TabulonManager::Instance();
     auto batch = tabulon.GetBatch();
@@ -303,7 +303,7 @@ platform::Task<void> CharacterService::Unlock(CharacterRef character) {
 bool CharacterService::AutoRankUp() {
     const bool rankUpOn = PlayerPrefsManager::Get<bool>(PlayerPrefsKey::AutoRankUpOn, false);
     for (const auto& [id, data] : StaticInfo::Instance().Characters()) {
-        const CharacterRef owned = MyInfo::Characters.Get(id);
+        const CharacterRef owned = MyInfo::Characters().Get(id);
         const CharacterRef character = owned ? owned : std::make_shared<Character>(id);
         if (!character->CanRankUp(!owned)) continue;
         if (!owned) {

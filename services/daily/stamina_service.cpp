@@ -35,7 +35,7 @@ platform::Task<void> StaminaService::AddByTime() {
     const std::string recordName = platform::EnumToString(TimeRewardType::RestoreStamina);
     auto record = MyInfo::GetTimeReward(recordName);
     if (!record) record = std::make_shared<Model::DB::TimeReward>(recordName, now);
-    const auto stamina = MyInfo::Monies.Get(MoneyType::Stamina);
+    const auto stamina = MyInfo::Monies().Get(MoneyType::Stamina);
     if (!stamina) throw std::logic_error("the player cache has no stamina record");
     const int64_t cap = kBaseMaxStamina + MonthlyFeeHelper::GetAddMaxStamina();
 
@@ -49,7 +49,7 @@ platform::Task<void> StaminaService::AddByTime() {
         const int64_t total = std::clamp<int64_t>(stamina->Free + points + stamina->Paid, 0, cap);
         const int64_t change = std::clamp<int64_t>(total - stamina->Free - stamina->Paid, 0, cap);
         stamina->Add(change, nullptr, false);
-        MyInfo::TimeRewards.Set(recordName, record);
+        MyInfo::TimeRewards().Set(recordName, record);
         if (change > 0) tabulon.AddSetBatch(&batch, stamina);
         tabulon.AddSetBatch(&batch, record);
         InternalService::LogAndProgress progress;
@@ -57,7 +57,7 @@ platform::Task<void> StaminaService::AddByTime() {
     } else {
         // Refill time does not pile up while stamina is full.
         record->RewardTime = now;
-        MyInfo::TimeRewards.Set(recordName, record);
+        MyInfo::TimeRewards().Set(recordName, record);
         tabulon.AddSetBatch(&batch, record);
     }
     SendRefreshTop();

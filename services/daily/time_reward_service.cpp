@@ -33,7 +33,7 @@ void Stamp(TabulonBatch& batch, const std::string& name, const ServerTime& clock
     auto record = MyInfo::GetTimeReward(name);
     if (!record) record = std::make_shared<TimeReward>(name, clock.Utc);
     record->RewardTime = clock.Utc;
-    MyInfo::TimeRewards.Set(name, record);
+    MyInfo::TimeRewards().Set(name, record);
     TabulonManager::Instance().AddSetBatch(&batch, record);
 }
 
@@ -65,10 +65,10 @@ bool TimeRewardService::ResetDailyTimeReward(TabulonBatch& batch) const {
     Stamp(batch, name, clock_);
     const auto& tabulon = TabulonManager::Instance();
     for (const auto& [id, count] : DailyTickets()) {
-        auto held = MyInfo::Consumes.Get(id);
+        auto held = MyInfo::Consumes().Get(id);
         if (!held) {
             held = std::make_shared<Model::DB::Consume>(id, count);
-            MyInfo::Consumes.Set(id, held);
+            MyInfo::Consumes().Set(id, held);
         } else if (held->Count < count) {
             held->Count = count;
         }
@@ -85,10 +85,10 @@ bool TimeRewardService::ResetWeeklyTimeReward(TabulonBatch& batch) const {
     const auto& tabulon = TabulonManager::Instance();
     for (const RankingType type : {RankingType::ChallengeRaidScore, RankingType::ChallengeInfinityScore}) {
         for (const std::string& key : {ProgressKey::GetBestRankScoreKeys(type), ProgressKey::GetTotalRankScoreKeys(type)}) {
-            const auto counter = MyInfo::Progresses.Get(key);
+            const auto counter = MyInfo::Progresses().Get(key);
             if (!counter) continue;
             tabulon.AddDelBatch(&batch, counter);
-            MyInfo::Progresses.Remove(key);
+            MyInfo::Progresses().Remove(key);
         }
     }
     return true;
@@ -102,7 +102,7 @@ platform::Task<void> TimeRewardService::RegistCoupon(std::string inputValue) {
         co_return;
     }
     const std::string recordName = *documentId;
-    if (MyInfo::TimeRewards.Contains(recordName) || pendingCoupons_.contains(recordName)) {
+    if (MyInfo::TimeRewards().Contains(recordName) || pendingCoupons_.contains(recordName)) {
         ServiceNeighbours::Toast(CodeLocale::Service_UI_Coupon_Used);
         co_return;
     }

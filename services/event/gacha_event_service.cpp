@@ -27,10 +27,10 @@ ErrorCode GachaEventService::CheckPlay(const StaticData::GachaEventInfo& gachaEv
     if (!eventInfo->IsEnable(clock_)) return ErrorCode::InvalidCondition;
     const int64_t cost = static_cast<int64_t>(gachaEventInfo.ExchangeItem.Count) * drawCount;
     if (gachaEventInfo.ExchangeItem.Count <= 0) return ErrorCode::InvalidCondition;
-    const auto held = MyInfo::Consumes.Get(gachaEventInfo.ExchangeItem.Id);
+    const auto held = MyInfo::Consumes().Get(gachaEventInfo.ExchangeItem.Id);
     if (!held || held->Count < cost) return ErrorCode::NotEnough;
     if (gachaEventInfo.LimitCount > 0) {
-        const auto drawn = MyInfo::Progresses.Get(gachaEventInfo.ProgressKey());
+        const auto drawn = MyInfo::Progresses().Get(gachaEventInfo.ProgressKey());
         const uint64_t done = drawn ? drawn->Value : 0;
         if (done + static_cast<uint64_t>(drawCount) > static_cast<uint64_t>(gachaEventInfo.LimitCount)) return ErrorCode::InvalidCondition;
     }
@@ -50,7 +50,7 @@ platform::Task<void> GachaEventService::PlayGacha(std::string eventId, int32_t d
     }
     auto batch = TabulonManager::Instance().GetBatch();
     InternalService::LogAndProgress logAndProgress;
-    const auto held = MyInfo::Consumes.Get(gacha->ExchangeItem.Id);
+    const auto held = MyInfo::Consumes().Get(gacha->ExchangeItem.Id);
     if (!held->Use(gacha->ExchangeItem.Count * drawCount, &logAndProgress)) co_return;
     TabulonManager::Instance().AddSetBatch(&batch, held);
     logAndProgress.AddChangeProgress(gacha->ProgressKey(), static_cast<uint64_t>(drawCount));

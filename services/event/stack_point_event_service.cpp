@@ -31,12 +31,12 @@ bool Receivable(const StackPointEventInfo& step, uint64_t points, uint64_t taken
 }  // namespace
 
 uint64_t StackPointEventService::PointsOf(const StaticData::EventInfo& eventInfo) {
-    const auto counter = MyInfo::Progresses.Get(eventInfo.GetProgressKey());
+    const auto counter = MyInfo::Progresses().Get(eventInfo.GetProgressKey());
     return counter ? counter->Value : 0;
 }
 
 uint64_t StackPointEventService::TakenUpTo(const StaticData::EventInfo& eventInfo) {
-    const auto counter = MyInfo::Progresses.Get(StackPointEventInfo::GetReceivedIdProgressKey(eventInfo));
+    const auto counter = MyInfo::Progresses().Get(StackPointEventInfo::GetReceivedIdProgressKey(eventInfo));
     return counter ? counter->RewardedValue : 0;
 }
 

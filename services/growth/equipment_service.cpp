@@ -24,8 +24,8 @@ struct PartsKind {
     static constexpr std::string_view FirstEquipPrefsKey = PlayerPrefsKey::User::EquippedEquipmentID;
     static constexpr std::string_view NewIdsProgressKey = ProgressKey::Equip_NewEquipmentIds;
 
-    static auto& Cache() { return MyInfo::Equipments; }
-    static auto& Worn() { return MyInfo::EquippedEquipmentSlots; }
+    static auto& Cache() { return MyInfo::Equipments(); }
+    static auto& Worn() { return MyInfo::EquippedEquipmentSlots(); }
     static void SetNew(EventDisp::OnEnhanceEquipmentParam& param, const std::shared_ptr<Equipment>& part) { param.NewEquipment = part; }
     static void SetNew(EventDisp::OnAmplifyingEquipmentParam& param, const std::shared_ptr<Equipment>& part) {
         param.NewEquipment = part;
@@ -62,10 +62,10 @@ platform::Task<void> EquipmentService::EuipEquipment(EquipmentSlotType slotType,
     const auto* info = equipment->Info();
     if (info == nullptr || info->ItemType() != ItemType::Parts) co_return;
     if (slotType == EquipmentSlotType::_Undefined || slotType != info->SlotType()) co_return;
-    const Part cached = MyInfo::Equipments.Get(equipment->Serial);
+    const Part cached = MyInfo::Equipments().Get(equipment->Serial);
     if (!cached) co_return;
     if (cached->IsEquipped()) {
-        if (auto* wearer = MyInfo::EquippedEquipmentSlots.Find(cached->EquippedCharacterId); wearer != nullptr && *wearer) {
+        if (auto* wearer = MyInfo::EquippedEquipmentSlots().Find(cached->EquippedCharacterId); wearer != nullptr && *wearer) {
             (*wearer)->Remove(cached->Serial);
         }
     }
@@ -85,7 +85,7 @@ platform::Task<void> EquipmentService::AutoEuipEquipment(CharacterRef character)
     if (!character) co_return;
     // The best candidate of each slot: highest weight, then highest serial.
     std::map<EquipmentSlotType, Part> best;
-    for (const auto& [serial, part] : MyInfo::Equipments) {
+    for (const auto& [serial, part] : MyInfo::Equipments()) {
         if (part->IsEquipped() && part->EquippedCharacterId != character->Id) continue;
         const auto slot = PartsKind::SlotOf(*part);
         if (slot == EquipmentSlotType::_Undefined) continue;
@@ -98,7 +98,7 @@ platform::Task<void> EquipmentService::AutoEuipEquipment(CharacterRef character)
         chosen->Set(part->Serial, part);
         order.emplace_back(part, slot);
     }
-    const auto* entry = MyInfo::EquippedEquipmentSlots.Find(character->Id);
+    const auto* entry = MyInfo::EquippedEquipmentSlots().Find(character->Id);
     const WornTable current = entry != nullptr && *entry ? *entry : std::make_shared<MyInfo::Table<int64_t, Equipment>>();
     const bool same = current->Size() == chosen->Size() &&
                       std::all_of(current->begin(), current->end(), [&](const auto& worn) { return chosen->Contains(worn.first); });
@@ -109,7 +109,7 @@ platform::Task<void> EquipmentService::AutoEuipEquipment(CharacterRef character)
     Pieces<Equipment> changed;
     for (const auto& [serial, part] : *current) {
         part->SetEmpty();
-        MyInfo::Equipments.Set(serial, part);
+        MyInfo::Equipments().Set(serial, part);
         changed.push_back(part);
     }
     const auto& tabulon = TabulonManager::Instance();
@@ -119,13 +119,13 @@ platform::Task<void> EquipmentService::AutoEuipEquipment(CharacterRef character)
     for (const auto& [part, slot] : order) {
         part->EquippedCharacterId = character->Id;
         part->EquippedSlot = static_cast<uint8_t>(slot);
-        MyInfo::Equipments.Set(part->Serial, part);
+        MyInfo::Equipments().Set(part->Serial, part);
         changed.push_back(part);
         Growth::CountFirstEquip<PartsKind>(list, *part, progress);
     }
     progress.Execute(batch, clock_);
     tabulon.AddSetListBatch(&batch, &changed);
-    MyInfo::EquippedEquipmentSlots.Set(character->Id, chosen);
+    MyInfo::EquippedEquipmentSlots().Set(character->Id, chosen);
     Growth::SendEquip(character);
     platform::Task<bool> commit = Growth::CommitSettled(batch);
     co_await commit;

@@ -69,7 +69,7 @@ platform::Task<bool> SetListSettled(const Pieces<TGear>& list) {
 }
 
 inline Model::DB::Consume* HeldConsume(const std::string& id) {
-    auto* held = MyInfo::Consumes.Find(id);
+    auto* held = MyInfo::Consumes().Find(id);
     return held != nullptr ? held->get() : nullptr;
 }
 
@@ -232,11 +232,11 @@ platform::Task<void> LevelUp(Piece<typename Kind::Gear> piece, std::function<voi
     auto batch = tabulon.GetBatch();
     tabulon.AddSetBatch(&batch, gold);
     tabulon.AddSetBatch(&batch, raised);
-    tabulon.AddSetBatch(&batch, MyInfo::Consumes.Get(scroll->Id));
+    tabulon.AddSetBatch(&batch, MyInfo::Consumes().Get(scroll->Id));
     progress.AddChangeProgress(ProgressKey::EquipmentLevelUpKeys(Kind::Type), 1);
     progress.Execute(batch, clock);
     SendEnhance<Kind>(raised);
-    if (MyInfo::UserLog) MyInfo::UserLog->AddUseMoneyLog(batch, clock, MoneyType::Gold, Kind::LevelUpReason, row->Gold);
+    if (MyInfo::UserLog()) MyInfo::UserLog()->AddUseMoneyLog(batch, clock, MoneyType::Gold, Kind::LevelUpReason, row->Gold);
     platform::Task<bool> commit = CommitSettled(batch);
     const bool committed = co_await commit;
     if (committed && onClose) onClose();
@@ -281,7 +281,7 @@ platform::Task<void> Amplify(Piece<typename Kind::Gear> piece, std::function<voi
     const auto& tabulon = TabulonManager::Instance();
     auto batch = tabulon.GetBatch();
     tabulon.AddSetBatch(&batch, amplified);
-    tabulon.AddSetBatch(&batch, MyInfo::Consumes.Get(scroll->Id));
+    tabulon.AddSetBatch(&batch, MyInfo::Consumes().Get(scroll->Id));
     progress.AddChangeProgress(ProgressKey::EquipmentAmplifyingKeys(Kind::Type), 1);
     progress.Execute(batch, clock);
     auto param = std::make_shared<EventDisp::OnAmplifyingEquipmentParam>();
@@ -365,7 +365,7 @@ bool CombineInto(const Pieces<typename Kind::Gear>& materials, TabulonBatch& bat
                                                                              progress);
         if (granted) rewardInfo.Merge(*granted, true);
     }
-    if (MyInfo::UserLog) Kind::CombineLog(*MyInfo::UserLog, batch, clock, *made);
+    if (MyInfo::UserLog()) Kind::CombineLog(*MyInfo::UserLog(), batch, clock, *made);
     return true;
 }
 

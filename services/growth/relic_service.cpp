@@ -29,8 +29,8 @@ struct RelicKind {
     static constexpr const char* AmplifyText = "AmplifyRelic()";
     static constexpr const char* CombineText = "CombineRelic()";
 
-    static auto& Cache() { return MyInfo::Relics; }
-    static auto& Worn() { return MyInfo::EquippedRelicSlots; }
+    static auto& Cache() { return MyInfo::Relics(); }
+    static auto& Worn() { return MyInfo::EquippedRelicSlots(); }
     static void SetNew(EventDisp::OnEnhanceEquipmentParam& param, const std::shared_ptr<Relic>& relic) { param.NewRelic = relic; }
     static void SetNew(EventDisp::OnAmplifyingEquipmentParam& param, const std::shared_ptr<Relic>& relic) { param.NewRelic = relic; }
     static void Report(ErrorCode code, const char* text) { kRelicReporter.ErrorLog(static_cast<int32_t>(code), text); }
@@ -48,7 +48,7 @@ struct RelicKind {
 
 // The locale key of the character's name; its id when the design data lacks it.
 std::string CharacterName(const std::string& characterId) {
-    if (const auto character = MyInfo::Characters.Get(characterId)) {
+    if (const auto character = MyInfo::Characters().Get(characterId)) {
         if (const auto* data = character->Info()) return data->Name();
     }
     return characterId;
@@ -58,10 +58,10 @@ std::string CharacterName(const std::string& characterId) {
 
 platform::Task<void> RelicService::EuipRelic(uint8_t slotType, CharacterRef character, RelicRef relic) {
     if (!character || !relic || slotType < 1 || slotType > kSlotCount) co_return;
-    const RelicRef cached = MyInfo::Relics.Get(relic->Serial);
+    const RelicRef cached = MyInfo::Relics().Get(relic->Serial);
     if (!cached || cached->Info() == nullptr) co_return;
     const std::string commonId = CommonIdOf(*cached);
-    for (const auto& [wearerId, worn] : MyInfo::EquippedRelicSlots) {
+    for (const auto& [wearerId, worn] : MyInfo::EquippedRelicSlots()) {
         if (!worn) continue;
         for (const auto& [serial, other] : *worn) {
             if (CommonIdOf(*other) != commonId) continue;
@@ -76,7 +76,7 @@ platform::Task<void> RelicService::EuipRelic(uint8_t slotType, CharacterRef char
     cached->EquippedSlot = slotType;
     worn->Set(cached->Serial, cached);
     changed.push_back(cached);
-    MyInfo::EquippedRelicSlots.Set(character->Id, worn);
+    MyInfo::EquippedRelicSlots().Set(character->Id, worn);
     Growth::SendEquip(character);
     platform::Task<bool> write = Growth::SetListSettled<Relic>(changed);
     co_await write;
@@ -92,12 +92,12 @@ platform::Task<void> RelicService::AutoEuipRelic(CharacterRef character, StatusT
     static_cast<void>(statusType);
     if (!character) co_return;
     std::set<std::string> blocked;
-    for (const auto& [wearerId, worn] : MyInfo::EquippedRelicSlots) {
+    for (const auto& [wearerId, worn] : MyInfo::EquippedRelicSlots()) {
         if (wearerId == character->Id || !worn) continue;
         for (const auto& [serial, relic] : *worn) blocked.insert(CommonIdOf(*relic));
     }
     Relics ranking;
-    for (const auto& [serial, relic] : MyInfo::Relics) ranking.push_back(relic);
+    for (const auto& [serial, relic] : MyInfo::Relics()) ranking.push_back(relic);
     std::stable_sort(ranking.begin(), ranking.end(), [](const RelicRef& a, const RelicRef& b) {
         if (a->WeightValue() != b->WeightValue()) return a->WeightValue() > b->WeightValue();
         return a->GradeNo > b->GradeNo;
@@ -112,7 +112,7 @@ platform::Task<void> RelicService::AutoEuipRelic(CharacterRef character, StatusT
         if (!taken.insert(commonId).second) continue;
         chosen.push_back(relic);
     }
-    const auto* entry = MyInfo::EquippedRelicSlots.Find(character->Id);
+    const auto* entry = MyInfo::EquippedRelicSlots().Find(character->Id);
     const auto current = entry != nullptr && *entry ? *entry : std::make_shared<MyInfo::Table<int64_t, Relic>>();
     const auto inChosen = [&](int64_t serial) {
         return std::any_of(chosen.begin(), chosen.end(), [serial](const RelicRef& r) { return r->Serial == serial; });
@@ -134,16 +134,16 @@ platform::Task<void> RelicService::AutoEuipRelic(CharacterRef character, StatusT
         current->Remove(relic->Serial);
         relic->EquippedSlot = static_cast<uint8_t>(i + 1);
         relic->EquippedCharacterId = character->Id;
-        MyInfo::Relics.Set(relic->Serial, relic);
+        MyInfo::Relics().Set(relic->Serial, relic);
         worn->Set(relic->Serial, relic);
         changed.push_back(relic);
     }
     for (const auto& [serial, relic] : *current) {
         relic->SetEmpty();
-        MyInfo::Relics.Set(serial, relic);
+        MyInfo::Relics().Set(serial, relic);
         changed.push_back(relic);
     }
-    MyInfo::EquippedRelicSlots.Set(character->Id, worn);
+    MyInfo::EquippedRelicSlots().Set(character->Id, worn);
     Growth::SendEquip(character);
     platform::Task<bool> write = Growth::SetListSettled<Relic>(changed);
     co_await write;

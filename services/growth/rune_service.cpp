@@ -28,8 +28,8 @@ struct RuneKind {
     static constexpr std::string_view FirstEquipPrefsKey = PlayerPrefsKey::User::EquippedRuneID;
     static constexpr std::string_view NewIdsProgressKey = ProgressKey::Equip_NewRuneIds;
 
-    static auto& Cache() { return MyInfo::Runes; }
-    static auto& Worn() { return MyInfo::EquippedRuneSlots; }
+    static auto& Cache() { return MyInfo::Runes(); }
+    static auto& Worn() { return MyInfo::EquippedRuneSlots(); }
     static void SetNew(EventDisp::OnEnhanceEquipmentParam& param, const std::shared_ptr<Rune>& rune) { param.NewRune = rune; }
     static void SetNew(EventDisp::OnAmplifyingEquipmentParam& param, const std::shared_ptr<Rune>& rune) { param.NewRune = rune; }
     static void Report(ErrorCode code, const char* text) { kRuneReporter.ErrorLog(static_cast<int32_t>(code), text); }
@@ -52,7 +52,7 @@ struct RuneKind {
 
 platform::Task<void> RuneService::EuipRune(uint8_t slotType, CharacterRef character, RuneRef rune) {
     if (!character || !rune || slotType < 1 || slotType > kSlotCount) co_return;
-    const RuneRef cached = MyInfo::Runes.Get(rune->Serial);
+    const RuneRef cached = MyInfo::Runes().Get(rune->Serial);
     // A worn rune is taken off by its screen, never moved from here.
     if (!cached || cached->IsEquipped()) co_return;
     platform::Task<void> equip = Growth::EquipInSlot<RuneKind>(character, cached, slotType, clock_);
@@ -68,7 +68,7 @@ platform::Task<void> RuneService::UnEuipAllRune(CharacterRef character) { return
 platform::Task<void> RuneService::AutoEuipRune(CharacterRef character, StatusType statusType) {
     if (!character) co_return;
     Runes ranking;
-    for (const auto& [serial, rune] : MyInfo::Runes) {
+    for (const auto& [serial, rune] : MyInfo::Runes()) {
         const bool own = rune->EquippedCharacterId == character->Id && rune->IsEquipped();
         if (rune->IsEquipped() && !own) continue;
         if (statusType != StatusType::Undefined && !own) {
@@ -81,7 +81,7 @@ platform::Task<void> RuneService::AutoEuipRune(CharacterRef character, StatusTyp
         if (a->WeightValue() != b->WeightValue()) return a->WeightValue() > b->WeightValue();
         return a->GradeNo > b->GradeNo;
     });
-    const auto* entry = MyInfo::EquippedRuneSlots.Find(character->Id);
+    const auto* entry = MyInfo::EquippedRuneSlots().Find(character->Id);
     const auto current = entry != nullptr && *entry ? *entry : std::make_shared<MyInfo::Table<int64_t, Rune>>();
     const size_t taken = std::min<size_t>(ranking.size(), kSlotCount);
     const bool topSixWorn = current->Size() == kSlotCount &&
@@ -102,19 +102,19 @@ platform::Task<void> RuneService::AutoEuipRune(CharacterRef character, StatusTyp
         current->Remove(rune->Serial);
         rune->EquippedSlot = static_cast<uint8_t>(i + 1);
         rune->EquippedCharacterId = character->Id;
-        MyInfo::Runes.Set(rune->Serial, rune);
+        MyInfo::Runes().Set(rune->Serial, rune);
         worn->Set(rune->Serial, rune);
         changed.push_back(rune);
         Growth::CountFirstEquip<RuneKind>(list, *rune, progress);
     }
     for (const auto& [serial, rune] : *current) {
         rune->SetEmpty();
-        MyInfo::Runes.Set(serial, rune);
+        MyInfo::Runes().Set(serial, rune);
         changed.push_back(rune);
     }
     progress.Execute(batch, clock_);
     tabulon.AddSetListBatch(&batch, &changed);
-    MyInfo::EquippedRuneSlots.Set(character->Id, worn);
+    MyInfo::EquippedRuneSlots().Set(character->Id, worn);
     Growth::SendEquip(character);
     platform::Task<bool> commit = Growth::CommitSettled(batch);
     co_await commit;
@@ -143,7 +143,7 @@ platform::Task<void> RuneService::CarvingRune(RuneRef rune) {
         ErrorLog(static_cast<int32_t>(ErrorCode::NoData), "CarvingRune()");
         co_return;
     }
-    const RuneRef cached = MyInfo::Runes.Get(rune->Serial);
+    const RuneRef cached = MyInfo::Runes().Get(rune->Serial);
     if (!cached) {
         ErrorLog(static_cast<int32_t>(ErrorCode::NoData), "CarvingRune() -> rune.Serial = " + std::to_string(rune->Serial));
         co_return;
@@ -173,7 +173,7 @@ platform::Task<void> RuneService::CarvingRune(RuneRef rune) {
     progress.AddChangeProgress(ProgressKey::Carving_Rune, 1);
     progress.Execute(batch, clock_);
     Growth::SendEnhance<RuneKind>(carved);
-    if (MyInfo::UserLog) MyInfo::UserLog->AddUseMoneyLog(batch, clock_, moneyType, "Rune_Carving", price);
+    if (MyInfo::UserLog()) MyInfo::UserLog()->AddUseMoneyLog(batch, clock_, moneyType, "Rune_Carving", price);
     platform::Task<bool> commit = Growth::CommitSettled(batch);
     co_await commit;
 }

@@ -42,12 +42,12 @@ constexpr float kLockDelaySeconds = 3.0f;
 std::string ClearRewardId(const StaticData::MapDetailInfo& info) { return info.Key() + "_ClearReward"; }
 
 int32_t CachedStars(const std::string& mapId) {
-    const auto record = MyInfo::MapClears.Get(mapId);
+    const auto record = MyInfo::MapClears().Get(mapId);
     return record ? record->RewardedStar : 0;
 }
 
 uint64_t CachedCounter(const std::string& key) {
-    const auto counter = MyInfo::Progresses.Get(key);
+    const auto counter = MyInfo::Progresses().Get(key);
     return counter ? counter->Value : 0;
 }
 
@@ -68,9 +68,9 @@ bool InGameService::UseMaterialTicket(const StaticData::MapDetailInfo& mapDetail
     if (ticket.empty()) return true;
     timeRewards_.ResetDailyTimeReward(batch);
     const int32_t cost = ticket.find("tk") != std::string::npos ? MapHelper::kTicketCount : MapHelper::kSoulStoneCount;
-    const auto consume = MyInfo::Consumes.Get(ticket);
+    const auto consume = MyInfo::Consumes().Get(ticket);
     if (!consume || !consume->Use(cost, &logAndProgress)) return false;
-    MyInfo::Consumes.Set(ticket, consume);
+    MyInfo::Consumes().Set(ticket, consume);
     TabulonManager::Instance().AddSetBatch(&batch, consume);
     return true;
 }
@@ -78,7 +78,7 @@ bool InGameService::UseMaterialTicket(const StaticData::MapDetailInfo& mapDetail
 bool InGameService::UseStamina(::MapGroupType groupType, TabulonBatch& batch, LogAndProgress& logAndProgress) {
     const int32_t cost = MapHelper::GetStaminaCost(groupType);
     if (cost <= 0) return false;
-    const auto stamina = MyInfo::Monies.Get(MoneyType::Stamina);
+    const auto stamina = MyInfo::Monies().Get(MoneyType::Stamina);
     if (!stamina || !stamina->Use(cost, &logAndProgress)) return false;
     TabulonManager::Instance().AddSetBatch(&batch, stamina);
     return true;
@@ -98,7 +98,7 @@ void InGameService::MapClear(GameResultParam& param, TabulonBatch& batch, LogAnd
         if (result && result->IsDead) ++dead;
     }
     const int32_t stars = 3 - dead;
-    auto record = MyInfo::MapClears.Get(info.Key());
+    auto record = MyInfo::MapClears().Get(info.Key());
     if (!record) {
         record = std::make_shared<Model::DB::MapClear>(info.Key(), 0);
         logAndProgress.AddChangeProgress(ProgressKey::GetMapClearNewKeys(MapGroupTypeHelper::GetMainGroupType(info.GroupType)), 1);
@@ -106,7 +106,7 @@ void InGameService::MapClear(GameResultParam& param, TabulonBatch& batch, LogAnd
         Check3StarChapter(info);
     }
     record->RewardedStar = std::max(prev, std::min(stars, 3));
-    MyInfo::MapClears.Set(info.Key(), record);
+    MyInfo::MapClears().Set(info.Key(), record);
     TabulonManager::Instance().AddSetBatch(&batch, record);
     AddMapClearCounters(info.GroupType, logAndProgress);
 }
@@ -310,10 +310,10 @@ platform::Task<void> InGameService::SaveFeverGauge(float feverGauge) {
     auto batch = TabulonManager::Instance().GetBatch();
     LogAndProgress logAndProgress;
     const std::string key(ProgressKey::Fever_Gauge);
-    auto counter = MyInfo::Progresses.Get(key);
+    auto counter = MyInfo::Progresses().Get(key);
     if (!counter) {
         counter = std::make_shared<Model::DB::Progress>(key, 0);
-        MyInfo::Progresses.Set(key, counter);
+        MyInfo::Progresses().Set(key, counter);
     }
     counter->Value = 0;
     const uint64_t gauge = feverGauge > 0 ? static_cast<uint64_t>(feverGauge) : 0;

@@ -36,7 +36,7 @@ const ProgressKeyTable& EventService::GetAddEventProgressKey(const ServerTime& c
 
 ProgressKeyTable EventService::GetRemoveEventProgressKey(const ServerTime& clock) {
     ProgressKeyTable table;
-    const bool newbie = MyInfo::Auth && MyInfo::Auth->IsNewbee();
+    const bool newbie = MyInfo::Auth() && MyInfo::Auth()->IsNewbee();
     ForEachEvent([&](const StaticData::EventInfo& eventInfo) {
         if ((eventInfo.Newbie && !newbie) || !eventInfo.InPeriod(clock.Utc)) SetProgressKey(eventInfo, table);
     });

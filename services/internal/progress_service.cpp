@@ -26,7 +26,7 @@ void Apply(TabulonBatch& batch, const LogAndProgress::Changes& changes, uint64_t
     auto& tabulon = TabulonManager::Instance();
     std::vector<std::string> changed;
     for (const auto& [key, delta] : changes) {
-        auto* cached = MyInfo::Progresses.Find(key);
+        auto* cached = MyInfo::Progresses().Find(key);
         std::shared_ptr<Progress> progress;
         if (cached != nullptr && *cached) {
             progress = *cached;
@@ -34,7 +34,7 @@ void Apply(TabulonBatch& batch, const LogAndProgress::Changes& changes, uint64_t
         } else {
             progress = std::make_shared<Progress>(key, 0);
             (*progress).*field = delta;
-            MyInfo::Progresses.Set(key, progress);
+            MyInfo::Progresses().Set(key, progress);
         }
         tabulon.AddSetBatch(&batch, progress);
         changed.push_back(key);
@@ -69,11 +69,11 @@ void ProgressService::ResetProgress(TabulonBatch& batch, const std::vector<std::
     TabulonCRUD::Models<Progress> removed;
     std::vector<std::string> keys;
     for (const auto& key : progressKeys) {
-        const auto* cached = MyInfo::Progresses.Find(key);
+        const auto* cached = MyInfo::Progresses().Find(key);
         if (cached == nullptr) continue;
         removed.push_back(*cached);
         keys.push_back(key);
-        MyInfo::Progresses.Remove(key);
+        MyInfo::Progresses().Remove(key);
     }
     if (removed.empty()) return;
     TabulonManager::Instance().AddDelListBatch(&batch, &removed);

@@ -48,7 +48,7 @@ Bundle MergeAll(const std::vector<Bundle>& bundles, bool isRewardMerge) {
 
 // The first character box a player buys gives a soul stone in place of its first consumable.
 void ApplyFirstCharacterBox(RewardInfo& bundle) {
-    const auto* opened = MyInfo::Progresses.Find(std::string(ProgressKey::Open_Character_Box));
+    const auto* opened = MyInfo::Progresses().Find(std::string(ProgressKey::Open_Character_Box));
     if (opened != nullptr && *opened && (*opened)->Value != 0) return;
     if (!bundle.Consumes) bundle.Consumes.emplace();
     auto& consumes = *bundle.Consumes;
@@ -201,11 +201,11 @@ void RewardService::GiveReward(TabulonBatch& batch, const ServerTime& clock, con
                                LogAndProgress& logAndProgress) {
     if (!rewardInfo || rewardInfo->IsEmpty()) return;
     auto& tabulon = TabulonManager::Instance();
-    if (rewardInfo->AccountExp > 0 && MyInfo::Account) {
+    if (rewardInfo->AccountExp > 0 && MyInfo::Account()) {
         // The stored exp is a 32-bit number; a sum beyond it stops at its top.
-        const int64_t exp = int64_t{MyInfo::Account->Exp} + rewardInfo->AccountExp;
-        MyInfo::Account->Exp = static_cast<int32_t>(std::min<int64_t>(exp, INT32_MAX));
-        tabulon.AddSetBatchAccount(&batch, MyInfo::Account);
+        const int64_t exp = int64_t{MyInfo::Account()->Exp} + rewardInfo->AccountExp;
+        MyInfo::Account()->Exp = static_cast<int32_t>(std::min<int64_t>(exp, INT32_MAX));
+        tabulon.AddSetBatchAccount(&batch, MyInfo::Account());
     }
     if (rewardInfo->Items) GiveItemModels(batch, *rewardInfo, logAndProgress);
     Bundle opened;
@@ -223,9 +223,9 @@ void RewardService::GiveReward(TabulonBatch& batch, const ServerTime& clock, con
 }
 
 void RewardService::GiveItemModels(TabulonBatch& batch, StaticData::RewardInfo& rewardInfo, LogAndProgress& logAndProgress) {
-    if (!MyInfo::IssueSerial) MyInfo::IssueSerial = std::make_shared<Model::DB::IssueSerial>(MyInfo::OidAccount());
-    const Model::DB::IssueSerial before = *MyInfo::IssueSerial;
-    auto& serials = *MyInfo::IssueSerial;
+    if (!MyInfo::IssueSerial()) MyInfo::IssueSerial() = std::make_shared<Model::DB::IssueSerial>(MyInfo::OidAccount());
+    const Model::DB::IssueSerial before = *MyInfo::IssueSerial();
+    auto& serials = *MyInfo::IssueSerial();
     platform::Random& random = RewardDraws::Current();
     TabulonCRUD::Models<Model::DB::Equipment> parts;
     TabulonCRUD::Models<Model::DB::Rune> runes;
@@ -233,13 +233,13 @@ void RewardService::GiveItemModels(TabulonBatch& batch, StaticData::RewardInfo& 
     for (const auto& entry : *rewardInfo.Items) {
         if (!entry || !ItemTypeHelper::CheckVerify(entry->Id) || entry->Count <= 0) continue;
         if (ItemTypeHelper::IsInRange(ItemDbType::Equipment, entry->Id)) {
-            IssueGear(*entry, serials.Equipment, MyInfo::Equipments, parts, logAndProgress, random);
+            IssueGear(*entry, serials.Equipment, MyInfo::Equipments(), parts, logAndProgress, random);
             entry->SetSerial(serials.Equipment);
         } else if (ItemTypeHelper::IsInRange(ItemDbType::Rune, entry->Id)) {
-            IssueGear(*entry, serials.Rune, MyInfo::Runes, runes, logAndProgress, random);
+            IssueGear(*entry, serials.Rune, MyInfo::Runes(), runes, logAndProgress, random);
             entry->SetSerial(serials.Rune);
         } else if (ItemTypeHelper::IsInRange(ItemDbType::Relic, entry->Id)) {
-            IssueGear(*entry, serials.Relic, MyInfo::Relics, relics, logAndProgress, random);
+            IssueGear(*entry, serials.Relic, MyInfo::Relics(), relics, logAndProgress, random);
             entry->SetSerial(serials.Relic);
         }
     }
@@ -247,7 +247,7 @@ void RewardService::GiveItemModels(TabulonBatch& batch, StaticData::RewardInfo& 
     if (!parts.empty()) tabulon.AddSetListBatch(&batch, &parts);
     if (!runes.empty()) tabulon.AddSetListBatch(&batch, &runes);
     if (!relics.empty()) tabulon.AddSetListBatch(&batch, &relics);
-    if (!serials.Equals(before)) tabulon.AddSetBatch(&batch, MyInfo::IssueSerial);
+    if (!serials.Equals(before)) tabulon.AddSetBatch(&batch, MyInfo::IssueSerial());
 }
 
 Bundle RewardService::GiveConsumeModels(TabulonBatch& batch, const ServerTime& clock, StaticData::RewardInfo& rewardInfo,
@@ -268,12 +268,12 @@ Bundle RewardService::GiveConsumeModels(TabulonBatch& batch, const ServerTime& c
         }
         kept.push_back(entry);
         std::shared_ptr<Model::DB::Consume> consume;
-        if (const auto cached = MyInfo::Consumes.Get(entry.Id)) {
+        if (const auto cached = MyInfo::Consumes().Get(entry.Id)) {
             consume = std::make_shared<Model::DB::Consume>(cached->Id, cached->Count + entry.Count);
         } else {
             consume = std::make_shared<Model::DB::Consume>(entry.Id, entry.Count);
         }
-        MyInfo::Consumes.Set(entry.Id, consume);
+        MyInfo::Consumes().Set(entry.Id, consume);
         changed.push_back(consume);
     }
     rewardInfo.Consumes = std::move(kept);
@@ -286,10 +286,10 @@ Bundle RewardService::GiveConsumeModels(TabulonBatch& batch, const ServerTime& c
 
 std::shared_ptr<Model::DB::Money> RewardService::GiveMoney(const MoneyModel& moneyModel, LogAndProgress& logAndProgress) {
     const MoneyType freeType = MoneyTypeHelper::GetFreeMoneyType(moneyModel.Type);
-    auto record = MyInfo::Monies.Get(freeType);
+    auto record = MyInfo::Monies().Get(freeType);
     if (!record) {
         record = std::make_shared<Model::DB::Money>(freeType, 0, 0);
-        MyInfo::Monies.Set(freeType, record);
+        MyInfo::Monies().Set(freeType, record);
     }
     int64_t change = ClientConstant::ClampMoney(moneyModel.Type, record->Value(), moneyModel.Value);
     if (moneyModel.Type == MoneyType::Gold) {
@@ -305,17 +305,17 @@ std::shared_ptr<Model::DB::SeasonPass> RewardService::GiveSeasonPassPoint(const 
     const auto* season = StaticData::SeasonPassInfo::GetCurrentSeasonPass(clock);
     if (season == nullptr) return nullptr;
     const int32_t id = season->Id;
-    const auto cached = MyInfo::SeasonPasses.Get(id);
+    const auto cached = MyInfo::SeasonPasses().Get(id);
     auto record = cached ? std::make_shared<Model::DB::SeasonPass>(*cached) : std::make_shared<Model::DB::SeasonPass>(id);
     const int64_t cap = season->GetPassPoint(season->GetMaxLevel());
     record->PassPoint = std::min(record->PassPoint + moneyModel.Value, cap);
-    MyInfo::SeasonPasses.Set(id, record);
+    MyInfo::SeasonPasses().Set(id, record);
     return record;
 }
 
 Bundle RewardService::RewardAccountLevelUp(TabulonBatch& batch, const ServerTime& clock, LogAndProgress& logAndProgress) {
-    if (!MyInfo::Account) return nullptr;
-    auto account = std::make_shared<Model::DB::Account>(*MyInfo::Account);
+    if (!MyInfo::Account()) return nullptr;
+    auto account = std::make_shared<Model::DB::Account>(*MyInfo::Account());
     const auto& levels = StaticInfo::Instance().AccountLevelUpInfo;
     const int32_t startLevel = account->Level;
     std::vector<Bundle> bundles;

@@ -52,14 +52,14 @@ platform::Task<std::vector<MailService::MailRef>> MailService::GetMailList() {
 
 platform::Task<void> MailService::ReceiveMail(MailRef mail) {
     if (!mail) co_return;
-    const MailRef cached = MyInfo::Mails.Get(mail->Serial);
+    const MailRef cached = MyInfo::Mails().Get(mail->Serial);
     if (!cached || cached->Received) co_return;
     auto& tabulon = TabulonManager::Instance();
     auto batch = tabulon.GetBatch();
     auto received = std::make_shared<Mail>(*cached);
     received->Received = true;
     tabulon.AddSetBatch(&batch, received);
-    MyInfo::Mails.Set(received->Serial, received);
+    MyInfo::Mails().Set(received->Serial, received);
     InternalService::LogAndProgress progress;
     const StaticData::FixedRewardInfo* reward = received->RewardInfo(tabulon.Settings());
     if (reward != nullptr && !reward->IsEmpty()) {

@@ -34,7 +34,7 @@ platform::Task<void> Pay(std::shared_ptr<TimeReward> record, StaticData::FixedRe
     auto& tabulon = TabulonManager::Instance();
     auto batch = tabulon.GetBatch();
     tabulon.AddSetBatch(&batch, record);
-    MyInfo::TimeRewards.Set(record->RewardType, record);
+    MyInfo::TimeRewards().Set(record->RewardType, record);
     InternalService::LogAndProgress progress;
     progress.AddChangeProgress(ProgressKey::Reward_Patrol, 1);
     auto granted = InternalService::RewardService::RewardRewardInfo(batch, clock, &reward, nullptr, 1, ReasonType::Patrol_Reward,

@@ -59,7 +59,7 @@ platform::Task<void> RewardService::RewardSeasonPassReward(const StaticData::Sea
         ErrorLog(static_cast<int32_t>(ErrorCode::NoData), "RewardSeasonPassReward()");
         co_return;
     }
-    auto pass = MyInfo::SeasonPasses.Get(row->SeasonId());
+    auto pass = MyInfo::SeasonPasses().Get(row->SeasonId());
     if (!pass) pass = std::make_shared<Model::DB::SeasonPass>(row->SeasonId());
     // The screen offers a row once its points are reached; a stale screen must not claim early.
     if (pass->PassPoint < row->PassPoint) {
@@ -74,7 +74,7 @@ platform::Task<void> RewardService::RewardSeasonPassReward(const StaticData::Sea
         co_return;
     }
     taken.push_back(row->Level());
-    MyInfo::SeasonPasses.Set(pass->Id, pass);
+    MyInfo::SeasonPasses().Set(pass->Id, pass);
     auto batch = TabulonManager::Instance().GetBatch();
     TabulonManager::Instance().AddSetBatch(&batch, pass);
     LogAndProgress logAndProgress;
@@ -87,7 +87,7 @@ platform::Task<void> RewardService::RewardGrowthFoundReward(const StaticData::Gr
         ErrorLog(static_cast<int32_t>(ErrorCode::NoData), "RewardGrowthFoundReward()");
         co_return;
     }
-    auto page = MyInfo::GrowthFounds.Get(row->Page);
+    auto page = MyInfo::GrowthFounds().Get(row->Page);
     if (!page) page = std::make_shared<Model::DB::GrowthFound>(row->Page);
     const StaticData::FixedRewardInfo* reward = row->CommonReward;
     std::vector<int32_t>* taken = &page->RewardedCommon;
@@ -110,13 +110,13 @@ platform::Task<void> RewardService::RewardGrowthFoundReward(const StaticData::Gr
         co_return;
     }
     // The row opens at its account level; the screen tests it, and so does the claim.
-    const int32_t accountLevel = MyInfo::Account ? MyInfo::Account->Level : 0;
+    const int32_t accountLevel = MyInfo::Account() ? MyInfo::Account()->Level : 0;
     if (accountLevel < row->Level) {
         ErrorLog(static_cast<int32_t>(ErrorCode::NotEnough), "RewardGrowthFoundReward()");
         co_return;
     }
     taken->push_back(row->Level);
-    MyInfo::GrowthFounds.Set(page->Page, page);
+    MyInfo::GrowthFounds().Set(page->Page, page);
     auto batch = TabulonManager::Instance().GetBatch();
     TabulonManager::Instance().AddSetBatch(&batch, page);
     LogAndProgress logAndProgress;
@@ -137,7 +137,7 @@ platform::Task<void> RewardService::RewardMonthyFeeReward(const StaticData::Mont
     LogAndProgress logAndProgress;
     const std::string name(platform::EnumName(MonthlyFeeHelper::ToEverydayTimeRewardType(monthlyFeeInfo->Type)));
     auto record = std::make_shared<Model::DB::TimeReward>(name, clock_.Utc);
-    MyInfo::TimeRewards.Set(name, record);
+    MyInfo::TimeRewards().Set(name, record);
     TabulonManager::Instance().AddSetBatch(&batch, record);
     platform::Task<void> claim = GrantAndCommit(batch, clock_, *monthlyFeeInfo->EverydayRewardInfo, ReasonType::MonthlyFee, logAndProgress,
                                                 EventDpType::OnMonthlyFeeReceive);

@@ -35,7 +35,7 @@ using Lobby::Quest::QuestCondition;
 constexpr RewardPopupStyle kClaimPopup{false, false, true};
 constexpr std::string_view kGuideStepKey = "GuideQuest";
 
-const std::shared_ptr<Model::DB::Progress> Counter(const std::string& key) { return MyInfo::Progresses.Get(key); }
+const std::shared_ptr<Model::DB::Progress> Counter(const std::string& key) { return MyInfo::Progresses().Get(key); }
 
 uint64_t ValueOf(const std::string& key) {
     const auto counter = Counter(key);

@@ -39,7 +39,7 @@ void ResetWhenDue(TabulonBatch& batch, std::shared_ptr<Model::DB::TimeReward> re
         return;
     }
     record->RewardTime = clock.Utc;
-    MyInfo::TimeRewards.Set(record->RewardType, record);
+    MyInfo::TimeRewards().Set(record->RewardType, record);
     TabulonManager::Instance().AddSetBatch(&batch, record);
     QuestService::RemoveMission(batch, isWeeklyQuest);
 }

@@ -76,9 +76,9 @@ bool ShopService::CheckCondition(const StaticData::ProductInfo* productInfo) { r
 
 platform::Task<bool> ShopService::CheckCanPurchase(const StaticData::ProductInfo* productInfo) {
     if (productInfo == nullptr) co_return false;
-    const auto history = MyInfo::ShopHistories.Get(productInfo->Key());
+    const auto history = MyInfo::ShopHistories().Get(productInfo->Key());
     if (history && IsResetShopHistory(history.get(), productInfo)) {
-        MyInfo::ShopHistories.Remove(productInfo->Key());
+        MyInfo::ShopHistories().Remove(productInfo->Key());
         platform::Task<bool> removal = DeleteSettled(history);
         co_await removal;
     }
@@ -99,7 +99,7 @@ platform::Task<void> ShopService::Purchase(std::string productId) {
         co_return;
     }
     logAndProgress.Execute(batch, clock_);
-    if (MyInfo::UserLog) MyInfo::UserLog->AddShopPurchaseLog(batch, clock_, *product, *rewardInfo);
+    if (MyInfo::UserLog()) MyInfo::UserLog()->AddShopPurchaseLog(batch, clock_, *product, *rewardInfo);
     platform::Task<bool> commit = CommitSettled(batch);
     const bool committed = co_await commit;
     ServiceNeighbours::LockClose();
@@ -134,7 +134,7 @@ ErrorCode ShopService::Purchase(TabulonBatch& batch, const StaticData::ProductIn
 
 ErrorCode ShopService::ConfirmPurchase(TabulonBatch& batch, const StaticData::ProductInfo& productInfo,
                                        StaticData::RewardInfo& rewardInfo, LogAndProgress& logAndProgress) {
-    const auto history = MyInfo::ShopHistories.Get(productInfo.Key());
+    const auto history = MyInfo::ShopHistories().Get(productInfo.Key());
     const bool firstPurchase = productInfo.DoubleRewardWhenFirstPurchase && !history;
     const bool isRewardMerge = IsExchange(productInfo.ShopCategory);
     ErrorCode code = ErrorCode::InvalidCondition;
@@ -160,7 +160,7 @@ ErrorCode ShopService::PurchaseMoney(TabulonBatch& batch, const StaticData::Prod
     const int64_t price = WholePrice(productInfo.Price);
     const ErrorCode code = MoneyHelper::UseMoney(batch, type, price, &logAndProgress);
     if (code != ErrorCode::SUCCESS) return code;
-    if (MyInfo::UserLog) MyInfo::UserLog->AddUseMoneyLog(batch, clock_, type, "Purchase_" + productInfo.Key(), price);
+    if (MyInfo::UserLog()) MyInfo::UserLog()->AddUseMoneyLog(batch, clock_, type, "Purchase_" + productInfo.Key(), price);
     rewardInfo.Merge(GiveProduct(batch, productInfo, firstPurchase, logAndProgress).get(), isRewardMerge);
     return ErrorCode::SUCCESS;
 }
@@ -175,7 +175,7 @@ ErrorCode ShopService::PurchaseMaterial(TabulonBatch& batch, const StaticData::P
                                         StaticData::RewardInfo& rewardInfo, LogAndProgress& logAndProgress, bool firstPurchase,
                                         bool isRewardMerge) {
     if (productInfo.MaterialId.empty() || productInfo.Price < 0) return ErrorCode::InvalidCondition;
-    const auto material = MyInfo::Consumes.Get(productInfo.MaterialId);
+    const auto material = MyInfo::Consumes().Get(productInfo.MaterialId);
     if (!material || !material->Use(static_cast<int32_t>(WholePrice(productInfo.Price)), &logAndProgress)) {
         return ErrorCode::InvalidCondition;
     }
@@ -200,18 +200,18 @@ void ShopService::SaveHistory(TabulonBatch& batch, const std::shared_ptr<ShopHis
     if (!shopHistory) saved->ProductId = productInfo.Key();
     saved->Count += 1;
     saved->LastUpdateTime = clock_.Utc;
-    MyInfo::ShopHistories.Set(productInfo.Key(), saved);
+    MyInfo::ShopHistories().Set(productInfo.Key(), saved);
     TabulonManager::Instance().AddSetBatch(&batch, saved);
 }
 
 platform::Task<void> ShopService::ResetAllShopHistory() {
-    if (MyInfo::ShopHistories.Empty()) co_return;
+    if (MyInfo::ShopHistories().Empty()) co_return;
     std::vector<std::shared_ptr<ShopHistory>> expired;
-    for (const auto& [productId, history] : MyInfo::ShopHistories) {
+    for (const auto& [productId, history] : MyInfo::ShopHistories()) {
         const auto* product = FindProduct(productId);
         if (product == nullptr || IsResetShopHistory(history.get(), product)) expired.push_back(history);
     }
-    for (const auto& history : expired) MyInfo::ShopHistories.Remove(history->ProductId);
+    for (const auto& history : expired) MyInfo::ShopHistories().Remove(history->ProductId);
     if (expired.empty()) co_return;
     platform::Task<bool> removal = DeleteListSettled(expired);
     co_await removal;
@@ -231,7 +231,7 @@ platform::Task<void> ShopService::PurchaseSeasonPassPoint(std::shared_ptr<Model:
         co_return;
     }
     LogAndProgress logAndProgress;
-    const auto jewel = MyInfo::Monies.Get(MoneyType::Jewel);
+    const auto jewel = MyInfo::Monies().Get(MoneyType::Jewel);
     if (!jewel || !jewel->Use(kSeasonPassPointPrice, &logAndProgress)) {
         ErrorLog(static_cast<int32_t>(ErrorCode::NotEnough), "PurchaseSeasonPassPoint() Not Enough Jewel");
         ServiceNeighbours::Toast(CodeLocale::Service_UI_NotEnough_Jewel);
@@ -244,7 +244,7 @@ platform::Task<void> ShopService::PurchaseSeasonPassPoint(std::shared_ptr<Model:
     auto batch = tabulon.GetBatch();
     tabulon.AddSetBatch(&batch, raised);
     tabulon.AddSetBatch(&batch, jewel);
-    MyInfo::SeasonPasses.Set(raised->Id, raised);
+    MyInfo::SeasonPasses().Set(raised->Id, raised);
     logAndProgress.Execute(batch, clock_);
     EventDispatcher::Instance().SendMessage(EventDpType::OnSeasonPassPurchasePoint);
     platform::Task<bool> commit = CommitSettled(batch);

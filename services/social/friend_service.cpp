@@ -28,7 +28,7 @@ using Model::DB::MyFriend;
 
 int32_t HighestCleared(::MapGroupType group) {
     int32_t highest = 0;
-    for (const auto& [id, clear] : MyInfo::MapClears) {
+    for (const auto& [id, clear] : MyInfo::MapClears()) {
         const auto* info = clear->Info();
         if (info != nullptr && info->GroupType == group) highest = std::max(highest, info->MapUI.Number);
     }
@@ -59,18 +59,18 @@ void SendChanged(const FriendService::Entry& entry) {
 
 std::shared_ptr<Friend> FriendService::BuildProfile() {
     auto profile = std::make_shared<Friend>();
-    profile->AuthOidAccount = MyInfo::AuthOidAccount;
-    if (MyInfo::Account) {
-        profile->Nickname = MyInfo::Account->Nickname;
-        profile->AccountLevel = MyInfo::Account->Level;
+    profile->AuthOidAccount = MyInfo::AuthOidAccount();
+    if (MyInfo::Account()) {
+        profile->Nickname = MyInfo::Account()->Nickname;
+        profile->AccountLevel = MyInfo::Account()->Level;
     }
-    for (const auto& [slot, character] : MyInfo::EquippedCharacters) {
+    for (const auto& [slot, character] : MyInfo::EquippedCharacters()) {
         profile->Characters.push_back(character);
-        AppendWorn(profile->EquippedEquipments, MyInfo::EquippedEquipmentSlots, character->Id);
-        AppendWorn(profile->EquippedRunes, MyInfo::EquippedRuneSlots, character->Id);
-        AppendWorn(profile->EquippedRelics, MyInfo::EquippedRelicSlots, character->Id);
+        AppendWorn(profile->EquippedEquipments, MyInfo::EquippedEquipmentSlots(), character->Id);
+        AppendWorn(profile->EquippedRunes, MyInfo::EquippedRuneSlots(), character->Id);
+        AppendWorn(profile->EquippedRelics, MyInfo::EquippedRelicSlots(), character->Id);
     }
-    profile->BattlePower = MyInfo::BattlePower;
+    profile->BattlePower = MyInfo::BattlePower();
     profile->Chapter_1 = HighestCleared(::MapGroupType::Chapter_1);
     profile->Chapter_2 = HighestCleared(::MapGroupType::Chapter_2);
     return profile;
@@ -89,7 +89,7 @@ std::string FriendService::TokenOf(const std::string& idCode) {
 
 platform::Task<void> FriendService::SetFriend() {
     const auto profile = BuildProfile();
-    if (profile->IsSame(MyInfo::Friend.get())) co_return;
+    if (profile->IsSame(MyInfo::Friend().get())) co_return;
     MyInfo::SetFriend(profile);
     platform::Task<bool> write = store_.SetFriend(profile);
     co_await write;
@@ -116,19 +116,19 @@ platform::Task<void> FriendService::GetFriendModels(std::string authOidAccountOr
 platform::Task<void> FriendService::GetFriendModels() {
     ServiceNeighbours::LockShow();
     std::vector<std::shared_ptr<MyFriend>> links;
-    for (const auto& [token, link] : MyInfo::MyFriend) links.push_back(link);
+    for (const auto& [token, link] : MyInfo::MyFriend()) links.push_back(link);
     platform::Task<TabulonFriend::Entries> read = store_.GetFriendModels(links);
     co_await platform::Settled(read);
     if (read.IsFaulted()) co_return ReportListReadFailure("friend list", read.Exception());
-    MyInfo::FriendModels = read.Result();
+    MyInfo::FriendModels() = read.Result();
     ServiceNeighbours::LockClose();
-    SendList(EventDisp::EventDpType::OnGetFriendModels, MyInfo::FriendModels);
+    SendList(EventDisp::EventDpType::OnGetFriendModels, MyInfo::FriendModels());
 }
 
 platform::Task<void> FriendService::AddFriendModel(Entry friendModel) {
     if (!friendModel) co_return;
     const std::string token = friendModel->UserModel.AuthOidAccount;
-    if (token == MyInfo::AuthOidAccount || MyInfo::MyFriend.Contains(token)) co_return;
+    if (token == MyInfo::AuthOidAccount() || MyInfo::MyFriend().Contains(token)) co_return;
     const auto link = std::make_shared<MyFriend>(token);
     // A link is filed under the friend's account number; a token that does not open has none.
     if (link->OidAccount() == -1) co_return;
@@ -137,8 +137,8 @@ platform::Task<void> FriendService::AddFriendModel(Entry friendModel) {
     auto batch = tabulon.GetBatch();
     InternalService::LogAndProgress progress;
     progress.AddChangeProgress(ProgressKey::Add_Friend, 1);
-    MyInfo::MyFriend.Set(token, link);
-    MyInfo::FriendModels.push_back(friendModel);
+    MyInfo::MyFriend().Set(token, link);
+    MyInfo::FriendModels().push_back(friendModel);
     tabulon.AddSetBatch(&batch, link);
     ServiceNeighbours::LockClose();
     progress.Execute(batch, clock_);
@@ -150,13 +150,13 @@ platform::Task<void> FriendService::AddFriendModel(Entry friendModel) {
 platform::Task<void> FriendService::DeleteFriendModel(Entry friendModel) {
     if (!friendModel) co_return;
     const std::string token = friendModel->UserModel.AuthOidAccount;
-    const auto link = MyInfo::MyFriend.Get(token);
+    const auto link = MyInfo::MyFriend().Get(token);
     if (!link) co_return;
     ServiceNeighbours::LockShow();
     const auto& tabulon = TabulonManager::Instance();
     auto batch = tabulon.GetBatch();
-    MyInfo::MyFriend.Remove(token);
-    std::erase(MyInfo::FriendModels, friendModel);
+    MyInfo::MyFriend().Remove(token);
+    std::erase(MyInfo::FriendModels(), friendModel);
     tabulon.AddDelBatch(&batch, link);
     ServiceNeighbours::LockClose();
     SendChanged(friendModel);

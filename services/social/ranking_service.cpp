@@ -28,7 +28,7 @@ using Model::DB::Ranking;
 constexpr RankingType kTypes[] = {RankingType::ChallengeRaidScore, RankingType::ChallengeInfinityScore, RankingType::BattlePower};
 
 uint64_t CounterValue(RankingType type) {
-    const auto counter = MyInfo::Progresses.Get(ProgressKey::GetTotalRankScoreKeys(type));
+    const auto counter = MyInfo::Progresses().Get(ProgressKey::GetTotalRankScoreKeys(type));
     return counter ? counter->Value : 0;
 }
 
@@ -55,11 +55,11 @@ private:
 
 std::shared_ptr<Ranking> RankingService::BuildEntry() {
     auto entry = std::make_shared<Ranking>();
-    entry->AuthOidAccount = MyInfo::AuthOidAccount;
+    entry->AuthOidAccount = MyInfo::AuthOidAccount();
     entry->ChallengeRaidScore = CounterValue(RankingType::ChallengeRaidScore);
     entry->ChallengeInfinityScore = CounterValue(RankingType::ChallengeInfinityScore);
-    entry->BattlePower = MyInfo::BattlePower;
-    entry->CheckLastSeasonReward = MyInfo::Ranking && MyInfo::Ranking->CheckLastSeasonReward;
+    entry->BattlePower = MyInfo::BattlePower();
+    entry->CheckLastSeasonReward = MyInfo::Ranking() && MyInfo::Ranking()->CheckLastSeasonReward;
     return entry;
 }
 
@@ -78,34 +78,34 @@ std::shared_ptr<Mail> RankingService::RewardMail(RankingType rankingType, size_t
 
 platform::Task<void> RankingService::SetRanking(RankingType rankingType) {
     const auto entry = BuildEntry();
-    if (entry->IsSame(MyInfo::Ranking.get())) co_return;
+    if (entry->IsSame(MyInfo::Ranking().get())) co_return;
     MyInfo::SetRanking(entry);
-    const int32_t season = MyInfo::WeeklyRankingSeason;
+    const int32_t season = MyInfo::WeeklyRankingSeason();
     platform::Task<bool> write = store_.SetRanking(season, entry);
     co_await write;
     platform::Task<TabulonRanking::Models> read = store_.GetRankingModels(season, rankingType, kCurrentListLength);
     auto models = co_await read;
-    MyInfo::RankingModels.Set(rankingType, std::move(models));
+    MyInfo::RankingModels().Set(rankingType, std::move(models));
 }
 
 platform::Task<void> RankingService::GetRankingModels(RankingType rankingType) {
     ServiceNeighbours::LockShow();
-    platform::Task<TabulonRanking::Models> read = store_.GetRankingModels(MyInfo::WeeklyRankingSeason, rankingType, kCurrentListLength);
+    platform::Task<TabulonRanking::Models> read = store_.GetRankingModels(MyInfo::WeeklyRankingSeason(), rankingType, kCurrentListLength);
     co_await platform::Settled(read);
     if (read.IsFaulted()) co_return ReportListReadFailure("ranking list", read.Exception());
     auto models = read.Result();
-    MyInfo::RankingModels.Set(rankingType, models);
+    MyInfo::RankingModels().Set(rankingType, models);
     ServiceNeighbours::LockClose();
     SendList(models);
 }
 
 platform::Task<void> RankingService::GetLastRankingModels(RankingType rankingType) {
     ServiceNeighbours::LockShow();
-    platform::Task<TabulonRanking::Models> read = store_.GetRankingModels(MyInfo::WeeklyRankingSeason - 1, rankingType, kLastListLength);
+    platform::Task<TabulonRanking::Models> read = store_.GetRankingModels(MyInfo::WeeklyRankingSeason() - 1, rankingType, kLastListLength);
     co_await platform::Settled(read);
     if (read.IsFaulted()) co_return ReportListReadFailure("ranking list", read.Exception());
     auto models = read.Result();
-    MyInfo::LastSeasonRankingModels.Set(rankingType, models);
+    MyInfo::LastSeasonRankingModels().Set(rankingType, models);
     ServiceNeighbours::LockClose();
     SendList(models);
 }
@@ -121,9 +121,9 @@ platform::Task<bool> RankingService::RefreshRanking(RankingType rankingType) {
 }
 
 platform::Task<void> RankingService::RewardLastSeason() {
-    if (rewarding_ || (MyInfo::Ranking && MyInfo::Ranking->CheckLastSeasonReward)) co_return;
+    if (rewarding_ || (MyInfo::Ranking() && MyInfo::Ranking()->CheckLastSeasonReward)) co_return;
     const RewardingScope inFlight(rewarding_);
-    const int32_t season = MyInfo::WeeklyRankingSeason;
+    const int32_t season = MyInfo::WeeklyRankingSeason();
     const int32_t last = season - 1;
     const auto& tabulon = TabulonManager::Instance();
     auto batch = tabulon.GetBatch();
@@ -133,7 +133,7 @@ platform::Task<void> RankingService::RewardLastSeason() {
         const auto models = co_await read;
         size_t place = 1;
         for (const auto& model : models) {
-            if (model->UserModel.AuthOidAccount == MyInfo::AuthOidAccount) {
+            if (model->UserModel.AuthOidAccount == MyInfo::AuthOidAccount()) {
                 auto mail = RewardMail(type, place, last, clock_.Utc);
                 tabulon.AddSetBatch(&batch, mail);
                 mails.push_back(std::move(mail));
@@ -148,7 +148,7 @@ platform::Task<void> RankingService::RewardLastSeason() {
     platform::Task<bool> commit = tabulon.CommitBatch(&batch);
     co_await commit;
     MyInfo::SetRanking(flagged);
-    for (const auto& mail : mails) MyInfo::Mails.Set(mail->Serial, mail);
+    for (const auto& mail : mails) MyInfo::Mails().Set(mail->Serial, mail);
     if (!mails.empty()) EventDisp::EventDispatcher::Instance().SendMessage(EventDisp::EventDpType::OnGetRankingReward);
 }
 

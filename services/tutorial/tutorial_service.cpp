@@ -17,14 +17,14 @@ using Model::DB::Tutorial;
 
 // The cached record of `id` with `name` appended and stamped now, put back into the cache.
 std::shared_ptr<Tutorial> RecordCompletion(const std::string& id, std::string name, const ServerTime& clock) {
-    auto record = MyInfo::Tutorials.Get(id);
+    auto record = MyInfo::Tutorials().Get(id);
     if (!record) {
         record = std::make_shared<Tutorial>();
         record->TutorialId = id;
     }
     record->CompleteTutorials.push_back(std::move(name));
     record->CompleteTime = clock.Utc;
-    MyInfo::Tutorials.Set(id, record);
+    MyInfo::Tutorials().Set(id, record);
     return record;
 }
 
@@ -42,29 +42,29 @@ bool Holds(const std::vector<T>& list, T value) {
 
 platform::Task<void> TutorialService::CompleteTutorial(TutorialType tutorialType, bool isSkip) {
     const std::string name(platform::EnumName(tutorialType));
-    if (Holds(MyInfo::CompletedTutorials, tutorialType)) {
+    if (Holds(MyInfo::CompletedTutorials(), tutorialType)) {
         ErrorLog(static_cast<int32_t>(ErrorCode::AlreadyProcessed),
                  "CompleteTutorial() => AlreadyComplete Mission. tutorialType = " + name);
         return platform::Task<void>::CompletedTask();
     }
     RecordCompletion(Model::DB::TutorialHelper::GetTutorialId(), name, clock_);
-    MyInfo::CompletedTutorials.push_back(tutorialType);
+    MyInfo::CompletedTutorials().push_back(tutorialType);
     if (!isSkip && callbacks_ != nullptr) callbacks_->OnCompleteTutorial();
     auto& tabulon = TabulonManager::Instance();
     auto batch = tabulon.GetBatch();
-    tabulon.AddSetBatch(&batch, MyInfo::Tutorials.Get(Model::DB::TutorialHelper::GetTutorialId()));
+    tabulon.AddSetBatch(&batch, MyInfo::Tutorials().Get(Model::DB::TutorialHelper::GetTutorialId()));
     return CommitRecord(std::move(batch));
 }
 
 platform::Task<void> TutorialService::CompleteSubTutorial(SubTutorialType tutorialType) {
     const std::string name(platform::EnumName(tutorialType));
-    if (Holds(MyInfo::CompletedSubTutorials, tutorialType)) {
+    if (Holds(MyInfo::CompletedSubTutorials(), tutorialType)) {
         ErrorLog(static_cast<int32_t>(ErrorCode::AlreadyProcessed),
                  "CompleteSubTutorial() => AlreadyComplete Mission. tutorialType = " + name);
         return platform::Task<void>::CompletedTask();
     }
     auto record = RecordCompletion(Model::DB::SubTutorialHelper::GetSubTutorialId(), name, clock_);
-    MyInfo::CompletedSubTutorials.push_back(tutorialType);
+    MyInfo::CompletedSubTutorials().push_back(tutorialType);
     auto& tabulon = TabulonManager::Instance();
     auto batch = tabulon.GetBatch();
     tabulon.AddSetBatch(&batch, record);

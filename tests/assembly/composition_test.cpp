@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/support/shell_state_reset.h"
+#include "app/game_context.h"
 #include "assembly/game_composition.h"
 #include "assembly/hook_census.h"
 #include "foundation/hooks/empty_slot.h"
@@ -14,9 +14,7 @@ namespace {
 
 class CompositionTest : public testing::Test {
 protected:
-    CompositionTest() { test_support::ResetShellState(); }
-    ~CompositionTest() override { test_support::ResetShellState(); }
-
+    GameContext game_;
     platform::GameLoop loop_;
 };
 

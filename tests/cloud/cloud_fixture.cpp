@@ -74,7 +74,7 @@ void CloudTest::TearDown() {
     Manager().Release();
     pipeline_.reset();
     platform::MainThread::Drain();
-    MyInfo::Auth.reset();
+    MyInfo::Auth().reset();
     AESEncryption::Configure({});
 }
 

@@ -185,7 +185,7 @@ TEST(TabulonAccountAcrossProcesses, ALogInOnAnotherDeviceReachesTheListener) {
         << "the other device failed to log in";
     EXPECT_TRUE(platform::MainThread::DrainUntil([&] { return duplicates == 1; }, kWaitLimit));
     account.Release();
-    MyInfo::Auth.reset();
+    MyInfo::Auth().reset();
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ using Gear = IShortcutScreens::Gear;
 // The character in party slot 1, else the one in the lowest slot that holds one; nullptr for an empty party.
 std::shared_ptr<QARVO::Model::DB::Character> PartyLeader() {
     for (uint8_t slot = 1; slot <= MyInfo::kPartySlotCount; ++slot) {
-        if (auto character = MyInfo::EquippedCharacters.Get(slot)) return character;
+        if (auto character = MyInfo::EquippedCharacters().Get(slot)) return character;
     }
     return nullptr;
 }

@@ -106,12 +106,12 @@ void TooltipHelper::ShowNonItemTooltip(const std::string& key, platform::SceneOb
 }
 
 std::shared_ptr<const QARVO::Model::DB::Equipment> TooltipHelper::EquipmentOf(const ItemModel& item) {
-    if (auto owned = MyInfo::Equipments.Get(item.Serial)) return owned;
+    if (auto owned = MyInfo::Equipments().Get(item.Serial)) return owned;
     return std::make_shared<QARVO::Model::DB::Equipment>(item.Id, item.Level, GradeNo(item.Grade));
 }
 
 std::shared_ptr<const QARVO::Model::DB::Rune> TooltipHelper::RuneOf(const ItemModel& item) {
-    if (auto owned = MyInfo::Runes.Get(item.Serial)) return owned;
+    if (auto owned = MyInfo::Runes().Get(item.Serial)) return owned;
     auto rune = std::make_shared<QARVO::Model::DB::Rune>(item.Id, item.Level, GradeNo(item.Grade), std::vector<std::string>{});
     platform::Random random(QARVO::Utill::RandomLib::ThreadLocalRandom::Rand());
     SubStatHelper::SetSubStatIds(*rune, random);
@@ -119,7 +119,7 @@ std::shared_ptr<const QARVO::Model::DB::Rune> TooltipHelper::RuneOf(const ItemMo
 }
 
 std::shared_ptr<const QARVO::Model::DB::Relic> TooltipHelper::RelicOf(const ItemModel& item) {
-    if (auto owned = MyInfo::Relics.Get(item.Serial)) return owned;
+    if (auto owned = MyInfo::Relics().Get(item.Serial)) return owned;
     return std::make_shared<QARVO::Model::DB::Relic>(item.Id, item.Level, GradeNo(item.Grade));
 }
 

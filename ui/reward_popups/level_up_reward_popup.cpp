@@ -48,7 +48,7 @@ void LevelUpRewardPopup::SetData(std::shared_ptr<const QARVO::StaticData::Reward
 void LevelUpRewardPopup::SetSequence(bool isOrder) {
     SetActive(_grLevel.Get(), true);
     SetActive(_rewardObject.Get(), true);
-    if (QvText* level = _level.Get()) level->SetText(Extensions::ToLevelString(MyInfo::Account ? MyInfo::Account->Level : 0));
+    if (QvText* level = _level.Get()) level->SetText(Extensions::ToLevelString(MyInfo::Account() ? MyInfo::Account()->Level : 0));
     const auto& sounds = StaticInfo::Instance().UISoundInfo;
     UISoundHelper::PlayAndForget(sounds ? sounds->AccountLevelUpPopup : std::string());
     _sequence = platform::NewSequence();

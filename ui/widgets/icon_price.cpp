@@ -44,11 +44,11 @@ void IconPrice::SetText(std::string text) {
 
 std::optional<int64_t> IconPrice::Holding() const {
     if (_materialId.empty()) {
-        const auto* money = MyInfo::Monies.Find(_type);
+        const auto* money = MyInfo::Monies().Find(_type);
         if (money == nullptr || !*money) return std::nullopt;
         return (*money)->Value();
     }
-    const auto* consume = MyInfo::Consumes.Find(_materialId);
+    const auto* consume = MyInfo::Consumes().Find(_materialId);
     if (consume == nullptr || !*consume) return std::nullopt;
     return (*consume)->Count;
 }

@@ -63,8 +63,8 @@ std::vector<const EventInfo*> CharacterEntity::GetEventInfos() const {
             }
         }
     }
-    AddWornEvents(list, MyInfo::EquippedEquipmentSlots, Id, [](const auto&) { return true; });
-    AddWornEvents(list, MyInfo::EquippedRelicSlots, Id, [](const auto& relic) { return relic.GradeNo <= MyInfo::kLegendGradeFloor; });
+    AddWornEvents(list, MyInfo::EquippedEquipmentSlots(), Id, [](const auto&) { return true; });
+    AddWornEvents(list, MyInfo::EquippedRelicSlots(), Id, [](const auto& relic) { return relic.GradeNo <= MyInfo::kLegendGradeFloor; });
     for (const auto& relic : MyInfo::EquippedLegendaryRelic()) {
         if (relic) AddOptionEvents(list, *relic);
     }

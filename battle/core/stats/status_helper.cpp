@@ -114,17 +114,17 @@ float StatusHelper::InitStatusComponent(StatusComponent& component, const std::s
                                         const CharacterData& info) {
     AddDesignStats(component, level, rank, info);
     float weight = 1;
-    weight += AddWorn(component, MyInfo::EquippedRelicSlots, characterId, [&](const QARVO::Model::DB::Relic& relic) {
+    weight += AddWorn(component, MyInfo::EquippedRelicSlots(), characterId, [&](const QARVO::Model::DB::Relic& relic) {
         if (const auto* row = relic.Info()) AddGradeOptions(component, row->OptionInfo, relic.Grade());
     });
-    weight += AddWorn(component, MyInfo::EquippedRuneSlots, characterId, [&](const QARVO::Model::DB::Rune& rune) {
+    weight += AddWorn(component, MyInfo::EquippedRuneSlots(), characterId, [&](const QARVO::Model::DB::Rune& rune) {
         const auto& subStats = rune.SubStatInfos();
         const size_t open = std::min<size_t>(ItemTypeHelper::OpenSubStat(rune.Grade()), subStats.size());
         for (size_t index = 0; index < open; ++index) {
             if (subStats[index] != nullptr) AddBonus(component, subStats[index]->Stat);
         }
     });
-    weight += AddWorn(component, MyInfo::EquippedEquipmentSlots, characterId, [&](const QARVO::Model::DB::Equipment& part) {
+    weight += AddWorn(component, MyInfo::EquippedEquipmentSlots(), characterId, [&](const QARVO::Model::DB::Equipment& part) {
         if (const auto* row = part.Info()) AddGradeOptions(component, row->OptionInfo, part.Grade());
     });
     if (const auto& monthly = QARVO::StaticData::StoreTables().MonthlyFeeInfos) {
@@ -133,7 +133,7 @@ float StatusHelper::InitStatusComponent(StatusComponent& component, const std::s
             weight += row.WeightValue;
         }
     }
-    for (const auto& [type, option] : MyInfo::BookOptions) {
+    for (const auto& [type, option] : MyInfo::BookOptions()) {
         AddBonus(component, option.first);
         weight += option.second;
     }

@@ -50,7 +50,7 @@ void LogExpiry() {
 }
 
 float StoredGauge() {
-    const auto record = MyInfo::Progresses.Get(std::string(kFeverGaugeKey));
+    const auto record = MyInfo::Progresses().Get(std::string(kFeverGaugeKey));
     return record == nullptr ? 0.0f : static_cast<float>(record->Value);
 }
 

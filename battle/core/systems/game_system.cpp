@@ -56,7 +56,7 @@ platform::Task<void> GameSystem::OnStartGame(std::string mapDetailId) {
     }
     _waveSystem->SetData(_mapDetailInfo->WaveId);
     std::vector<std::shared_ptr<Model::DB::Character>> party;
-    for (const auto& [slot, character] : MyInfo::EquippedCharacters) {
+    for (const auto& [slot, character] : MyInfo::EquippedCharacters()) {
         if (character) party.push_back(character);
     }
     const std::weak_ptr<int32_t> world = _alive;

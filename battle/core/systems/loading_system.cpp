@@ -127,7 +127,7 @@ platform::Task<void> LoadingSystem::LoadMapAndMonster() {
 platform::Task<void> LoadingSystem::LoadCharacter() {
     Report(LobbyToInGameStep::LoadCharacter);
     std::vector<std::string> party;
-    for (const auto& [slot, character] : MyInfo::EquippedCharacters) {
+    for (const auto& [slot, character] : MyInfo::EquippedCharacters()) {
         if (character) party.push_back(character->Id);
     }
     const std::weak_ptr<int32_t> world = _alive;

@@ -107,7 +107,7 @@ void UIPlayMainPanel::Awake() {
     const bool toggles = IsToolMode() || MyInfo::IsClearMap(kUnlockMapId);
     SetShown(_autoPlaySkillBt.Get(), toggles);
     SetShown(_autoPlayBoosterBt.Get(), toggles);
-    SetShown(_autoNextBt.Get(), AutoPlayTypeHelper::IsAutoPlay(MyInfo::AutoPlayType));
+    SetShown(_autoNextBt.Get(), AutoPlayTypeHelper::IsAutoPlay(MyInfo::AutoPlayType()));
     EventDisp::EventDispatcher::Instance().Register(*this);
 }
 
@@ -357,7 +357,7 @@ void UIPlayMainPanel::OnClick_Exit() {
 }
 
 void UIPlayMainPanel::OnClick_AutoNext() {
-    if (MyInfo::AutoPlayType == AutoPlayType::None) return;
+    if (MyInfo::AutoPlayType() == AutoPlayType::None) return;
     MyInfo::SetAutoPlayType(AutoPlayType::None);
     SetShown(_autoNextBt.Get(), false);
     if (auto* messages = Lobby::Common::SystemMessagePanel::Instance()) messages->PushMessage(CodeLocale::Service_UI_AutoPlayCancel);

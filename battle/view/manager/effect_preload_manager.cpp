@@ -144,10 +144,10 @@ platform::Task<void> EffectPreloadManager::PreloadStage(GSystem::LoadingSystem* 
     const bool published = world && &world->GetSystem<GSystem::LoadingSystem>() == loadingSystem;
     co_await platform::Settled(PrepareUISound());
     co_await platform::Settled(PrepareOptionEffect());
-    co_await platform::Settled(PrepareMonsterEffect(MyInfo::SelectedMapId));
+    co_await platform::Settled(PrepareMonsterEffect(MyInfo::SelectedMapId()));
     co_await platform::Settled(PrepareBoosterEffect());
     std::vector<std::shared_ptr<Model::DB::Character>> party;
-    for (const auto& character : MyInfo::EquippedCharacters.Values()) party.push_back(character);
+    for (const auto& character : MyInfo::EquippedCharacters().Values()) party.push_back(character);
     for (const auto& character : party) co_await platform::Settled(PrepareCharacter(character));
     if (published && (GSystem::SystemCache::Group() != world || &world->GetSystem<GSystem::LoadingSystem>() != loadingSystem)) {
         co_return;
@@ -265,13 +265,13 @@ platform::Task<void> EffectPreloadManager::PrepareActionGroupEffect(std::string 
 
 platform::Task<void> EffectPreloadManager::PreparePartsEffect(std::shared_ptr<Model::DB::Character> character) {
     if (!character) co_return;
-    const auto lines = Guarded("worn parts", [&] { return WornOptionEffects(MyInfo::EquippedEquipmentSlots, character->Id); });
+    const auto lines = Guarded("worn parts", [&] { return WornOptionEffects(MyInfo::EquippedEquipmentSlots(), character->Id); });
     if (lines) co_await platform::Settled(PrepareOptionLines(*lines));
 }
 
 platform::Task<void> EffectPreloadManager::PrepareRelicEffect(std::shared_ptr<Model::DB::Character> character) {
     if (!character) co_return;
-    const auto lines = Guarded("worn relics", [&] { return WornOptionEffects(MyInfo::EquippedRelicSlots, character->Id); });
+    const auto lines = Guarded("worn relics", [&] { return WornOptionEffects(MyInfo::EquippedRelicSlots(), character->Id); });
     if (lines) co_await platform::Settled(PrepareOptionLines(*lines));
 }
 

@@ -31,7 +31,7 @@ platform::Color Blend(platform::Color from, platform::Color to, float t) {
 
 void ChallengeIndicator::SetData(const WaveData& /*waveData*/, const StaticData::MapDetailInfo& mapDetailInfo) {
     const std::string key = Server::ProgressKey::GetBestRankScoreKeys(MapGroupTypeHelper::GetRankingType(mapDetailInfo.GroupType));
-    const auto best = MyInfo::Progresses.Get(key);
+    const auto best = MyInfo::Progresses().Get(key);
     if (best) {
         _chllengeBestScore->SetText(Extensions::ToCommaString(best->Value));
         _maxScore = static_cast<float>(best->Value);

@@ -27,7 +27,7 @@ void PopTo(platform::SceneObject& pip, float scale, double seconds) {
 void FeverPanel::InitView() {
     _isFeverActive = false;
     if (_canvasGroup) _canvasGroup->SetAlpha(1);
-    const auto saved = MyInfo::Progresses.Get(std::string(Server::ProgressKey::Fever_Gauge));
+    const auto saved = MyInfo::Progresses().Get(std::string(Server::ProgressKey::Fever_Gauge));
     OnFeverGaugeChanged(saved ? static_cast<float>(saved->Value) : 0.0f);
 }
 

@@ -62,7 +62,7 @@ void Toast(CodeLocale text) {
 }
 
 int32_t RecordedStars(const std::string& mapId) {
-    const auto record = MyInfo::MapClears.Get(mapId);
+    const auto record = MyInfo::MapClears().Get(mapId);
     return record ? record->RewardedStar : 0;
 }
 
@@ -187,7 +187,7 @@ void GameResultPopup::SetButton(int32_t rewardedStar) {
     const bool canEnter = MapHelper::CheckErrorPlayMap(map.Key());
     const bool clearedStory = IsClearedStory();
     const StaticData::MapDetailInfo* next = map.NextMap();
-    if (MyInfo::AutoPlayType == ::AutoPlayType::AutoReplay) {
+    if (MyInfo::AutoPlayType() == ::AutoPlayType::AutoReplay) {
         MyInfo::SetSelectedMapId(map.Key());
     } else if (clearedStory && next && !next->UpdateLock) {
         MyInfo::SetSelectedMapId(next->Key());
@@ -200,10 +200,10 @@ void GameResultPopup::SetButton(int32_t rewardedStar) {
     }
     if (UI::QvButton* nextButton = _nextBt.Get()) {
         nextButton->SetEnable(clearedStory && canEnter);
-        nextButton->Owner().SetActive(clearedStory && MyInfo::MapClears.Get(kLastStoryMap) != nullptr);
+        nextButton->Owner().SetActive(clearedStory && MyInfo::MapClears().Get(kLastStoryMap) != nullptr);
     }
     SetGroup(_btGroup.Get(), 0, false);
-    if (IsFail() && AutoPlayTypeHelper::IsAutoPlay(MyInfo::AutoPlayType)) {
+    if (IsFail() && AutoPlayTypeHelper::IsAutoPlay(MyInfo::AutoPlayType())) {
         Toast(CodeLocale::Service_UI_AutoPlayCancel);
         MyInfo::SetAutoPlayType(::AutoPlayType::Fail);
     }
@@ -325,7 +325,7 @@ void GameResultPopup::AppendRewardPart(int32_t rewardedStar) {
 }
 
 void GameResultPopup::AppendEnding() {
-    if (AutoPlayTypeHelper::IsAutoPlay(MyInfo::AutoPlayType)) {
+    if (AutoPlayTypeHelper::IsAutoPlay(MyInfo::AutoPlayType())) {
         if (platform::CanvasGroup* group = _autoNextGroup.Get()) {
             group->Owner().SetActive(true);
             group->SetAlpha(0);
@@ -356,13 +356,13 @@ void GameResultPopup::OnEnd() {
 void GameResultPopup::RePlay() { SetData(_gameResult); }
 
 platform::FrameRoutine GameResultPopup::AutoContinue() {
-    if (!AutoPlayTypeHelper::IsAutoPlay(MyInfo::AutoPlayType)) co_return;
+    if (!AutoPlayTypeHelper::IsAutoPlay(MyInfo::AutoPlayType())) co_return;
     if (_isPlaying) {
         OnEnd();
         co_return;
     }
     co_yield platform::WaitSeconds{kAutoNextWaitSeconds};
-    if (AutoPlayTypeHelper::IsAutoPlay(MyInfo::AutoPlayType)) GoToLobby();
+    if (AutoPlayTypeHelper::IsAutoPlay(MyInfo::AutoPlayType())) GoToLobby();
 }
 
 void GameResultPopup::GoToLobby() {
@@ -388,14 +388,14 @@ void GameResultPopup::OnClickLobby() {
 
 void GameResultPopup::OnClickReplay() {
     if (_isPlaying) OnEnd();
-    if (!AutoPlayTypeHelper::IsAutoPlay(MyInfo::AutoPlayType)) MyInfo::SetAutoPlayType(::AutoPlayType::Replay);
+    if (!AutoPlayTypeHelper::IsAutoPlay(MyInfo::AutoPlayType())) MyInfo::SetAutoPlayType(::AutoPlayType::Replay);
     if (_gameResult && _gameResult->MapDetailInfo) MyInfo::SetSelectedMapId(_gameResult->MapDetailInfo->Key());
     GoToLobby();
 }
 
 void GameResultPopup::OnClickNext() {
     if (_isPlaying) OnEnd();
-    if (!AutoPlayTypeHelper::IsAutoPlay(MyInfo::AutoPlayType)) MyInfo::SetAutoPlayType(::AutoPlayType::Next);
+    if (!AutoPlayTypeHelper::IsAutoPlay(MyInfo::AutoPlayType())) MyInfo::SetAutoPlayType(::AutoPlayType::Next);
     GoToLobby();
 }
 

@@ -27,7 +27,7 @@ std::vector<MoneyListView::ModelRef> MoneyListView::GetGoods() {
         ::Grade grade;
     };
     std::vector<Consumable> consumables;
-    for (const auto& consume : MyInfo::Consumes.Values()) {
+    for (const auto& consume : MyInfo::Consumes().Values()) {
         if (!consume || consume->Count <= 0) continue;
         const StaticData::ConsumeInfo* info = MaterialRowOf(*consume);
         if (!info) info = consume->Info();
@@ -38,7 +38,7 @@ std::vector<MoneyListView::ModelRef> MoneyListView::GetGoods() {
         return a.grade > b.grade;
     });
     std::vector<std::shared_ptr<QARVO::Model::DB::Money>> monies;
-    for (const auto& money : MyInfo::Monies.Values()) {
+    for (const auto& money : MyInfo::Monies().Values()) {
         if (money && money->Value() > 0) monies.push_back(money);
     }
     auto gradeOf = [](const QARVO::Model::DB::Money& money) {

@@ -33,7 +33,7 @@ std::string CharacterBookAchievementCellView::ProgressKey(const CharacterAchieve
 }
 
 bool CharacterBookAchievementCellView::SetData(const QARVO::Model::DB::Character& character, const CharacterAchievementInfo& info) {
-    const auto counter = MyInfo::Progresses.Get(ProgressKey(info, character.Id));
+    const auto counter = MyInfo::Progresses().Get(ProgressKey(info, character.Id));
     return SetData(character, info, counter ? *counter : Progress());
 }
 

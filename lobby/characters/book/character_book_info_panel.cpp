@@ -26,7 +26,7 @@ void CharacterBookInfoPanel::SetData(const CharacterData& characterData, platfor
     if (CharacterBookSlotElement* slot = _selectedSlot.Get()) slot->SetData(&characterData, nullptr, false);
     if (platform::CanvasGroup* group = _grCharacter.Get()) group->SetAlpha(0);
     const std::string id = characterData.Id.value_or("");
-    _character = MyInfo::Characters.Get(id);
+    _character = MyInfo::Characters().Get(id);
     if (!_character) _character = std::make_shared<QARVO::Model::DB::Character>(id);
     RefreshData();
     Init(BookInfoType::Info);

@@ -39,7 +39,7 @@ void CharacterBookSlotElement::SetData(const CharacterData* characterInfo, OnCli
     }
     SetEmpty(false);
     const std::string id = characterInfo->Id.value_or("");
-    const auto owned = MyInfo::Characters.Get(id);
+    const auto owned = MyInfo::Characters().Get(id);
     const int32_t rank = owned ? owned->Rank : 1;
     _onClick = std::move(onClick);
     if (Common::RankElement* stars = _rankElement.Get()) stars->Owner().SetActive(owned != nullptr);

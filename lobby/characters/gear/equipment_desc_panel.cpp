@@ -48,7 +48,7 @@ void SetSlider(platform::Slider* slider, float min, float max, float value) {
 }
 
 int32_t HeldCount(const std::string& id) {
-    const auto* held = MyInfo::Consumes.Find(id);
+    const auto* held = MyInfo::Consumes().Find(id);
     return held && *held ? (*held)->Count : 0;
 }
 

@@ -106,7 +106,7 @@ const EventDisp::EventHandlerList& GearEquipPopup<Kind>::Handlers() const {
 
 template <class Kind>
 void GearEquipPopup<Kind>::SetData(const CharacterRef& character, bool fade) {
-    CharacterRef cached = character ? MyInfo::Characters.Get(character->Id) : nullptr;
+    CharacterRef cached = character ? MyInfo::Characters().Get(character->Id) : nullptr;
     if (!cached) {
         Close();
         return;
@@ -131,7 +131,7 @@ void GearEquipPopup<Kind>::ShowCharacter(const CharacterRef& character, bool fad
         _backGlowImage->SetColor(platform::Color::FromBytes(glow.r, glow.g, glow.b, glow.a));
     }
     RefreshData(fade, Kind::kAll);
-    const bool several = MyInfo::Characters.Size() > 1;
+    const bool several = MyInfo::Characters().Size() > 1;
     if (_characterPrevBt) _characterPrevBt->Owner().SetActive(several);
     if (_characterNextBt) _characterNextBt->Owner().SetActive(several);
     if (_levelText) _levelText->SetText(ToLevelString(character->Level) + " / " + ToGrayColorString(std::to_string(character->MaxLevel())));

@@ -36,8 +36,8 @@ struct PartsKind {
     // Whether the list sorts equal weights by slot type.
     static constexpr bool kSortsBySlot = true;
 
-    static MyInfo::Table<int64_t, Item>& Cache() { return MyInfo::Equipments; }
-    static MyInfo::WornByCharacter<Item>& Worn() { return MyInfo::EquippedEquipmentSlots; }
+    static MyInfo::Table<int64_t, Item>& Cache() { return MyInfo::Equipments(); }
+    static MyInfo::WornByCharacter<Item>& Worn() { return MyInfo::EquippedEquipmentSlots(); }
     static Filter FilterOf(const Item& item);
     static std::shared_ptr<const platform::SpriteFrame> FilterIcon(Filter filter);
     static void ShowWorn(Common::ItemSlotElement& slot, uint8_t slotNo, const Model::DB::Character& character, SlotAction onClick);
@@ -62,8 +62,8 @@ struct RuneKind {
     static constexpr bool kChoosesSlot = true;
     static constexpr bool kSortsBySlot = false;
 
-    static MyInfo::Table<int64_t, Item>& Cache() { return MyInfo::Runes; }
-    static MyInfo::WornByCharacter<Item>& Worn() { return MyInfo::EquippedRuneSlots; }
+    static MyInfo::Table<int64_t, Item>& Cache() { return MyInfo::Runes(); }
+    static MyInfo::WornByCharacter<Item>& Worn() { return MyInfo::EquippedRuneSlots(); }
     static Filter FilterOf(const Item& item);
     static std::shared_ptr<const platform::SpriteFrame> FilterIcon(Filter filter);
     static void ShowWorn(Common::ItemSlotElement& slot, uint8_t slotNo, const Model::DB::Character& character, SlotAction onClick);
@@ -88,8 +88,8 @@ struct RelicKind {
     static constexpr bool kChoosesSlot = true;
     static constexpr bool kSortsBySlot = false;
 
-    static MyInfo::Table<int64_t, Item>& Cache() { return MyInfo::Relics; }
-    static MyInfo::WornByCharacter<Item>& Worn() { return MyInfo::EquippedRelicSlots; }
+    static MyInfo::Table<int64_t, Item>& Cache() { return MyInfo::Relics(); }
+    static MyInfo::WornByCharacter<Item>& Worn() { return MyInfo::EquippedRelicSlots(); }
     static Filter FilterOf(const Item& item);
     static std::shared_ptr<const platform::SpriteFrame> FilterIcon(Filter filter);
     static void ShowWorn(Common::ItemSlotElement& slot, uint8_t slotNo, const Model::DB::Character& character, SlotAction onClick);

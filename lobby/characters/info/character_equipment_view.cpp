@@ -15,7 +15,7 @@ void CharacterEquipmentView::SetEquipmentData(const QARVO::Model::DB::Character&
     const auto slots = Slots();
     for (int i = 0; i < kSlotCount; ++i) {
         if (!slots[i]) continue;
-        slots[i]->SetEquippedPartsData(static_cast<EquipmentSlotType>(i + 1), character, MyInfo::EquippedEquipmentSlots, onClick, showUsing,
+        slots[i]->SetEquippedPartsData(static_cast<EquipmentSlotType>(i + 1), character, MyInfo::EquippedEquipmentSlots(), onClick, showUsing,
                                        showRedDot);
     }
 }
@@ -24,7 +24,7 @@ void CharacterEquipmentView::SetRuneData(const QARVO::Model::DB::Character& char
                                          bool showRedDot) {
     const auto slots = Slots();
     for (int i = 0; i < kSlotCount; ++i) {
-        if (slots[i]) slots[i]->SetEquippedRuneData(static_cast<RuneSlotType>(i + 1), character, MyInfo::EquippedRuneSlots, onClick, showUsing, showRedDot);
+        if (slots[i]) slots[i]->SetEquippedRuneData(static_cast<RuneSlotType>(i + 1), character, MyInfo::EquippedRuneSlots(), onClick, showUsing, showRedDot);
     }
 }
 
@@ -32,7 +32,7 @@ void CharacterEquipmentView::SetRelicData(const QARVO::Model::DB::Character& cha
                                           bool showRedDot) {
     const auto slots = Slots();
     for (int i = 0; i < kSlotCount; ++i) {
-        if (slots[i]) slots[i]->SetEquippedRelicData(static_cast<RuneSlotType>(i + 1), character, MyInfo::EquippedRelicSlots, onClick, showUsing, showRedDot);
+        if (slots[i]) slots[i]->SetEquippedRelicData(static_cast<RuneSlotType>(i + 1), character, MyInfo::EquippedRelicSlots(), onClick, showUsing, showRedDot);
     }
 }
 

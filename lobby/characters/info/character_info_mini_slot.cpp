@@ -21,7 +21,7 @@ void CharacterInfoMIniSlot::OnDestroy() {
 void CharacterInfoMIniSlot::SetData(const std::string& id, const std::string& selectedId, Callback onClick) {
     _onClick = std::move(onClick);
     _characterId = id;
-    const auto owned = MyInfo::Characters.Get(id);
+    const auto owned = MyInfo::Characters().Get(id);
     platform::Image& portrait = *_characterImage;
     portrait.SetColor(owned ? platform::Color::White() : UI::ColorConstant::Gray);
     Common::RankElement* stars = _rankElement.Get();

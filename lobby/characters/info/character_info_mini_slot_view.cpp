@@ -23,7 +23,7 @@ int64_t IdNumber(const std::string& id) {
 }  // namespace
 
 int64_t CharacterInfoMIniSlotView::OrderKey(const std::string& characterId) {
-    const auto owned = MyInfo::Characters.Get(characterId);
+    const auto owned = MyInfo::Characters().Get(characterId);
     if (!owned) return kNotOwnedKey;
     if (owned->IsEquipped()) return owned->EquippedSlot;
     return IdNumber(characterId) + kOwnedKeyOffset;

@@ -109,7 +109,7 @@ std::vector<std::string> CharacterInfoPopup::DesignIds() {
 void CharacterInfoPopup::SetData(CharacterSlotType selectedSlot, const std::string& characterId) {
     _selectedSlot = selectedSlot;
     if (characterId.empty()) {
-        if (auto member = MyInfo::EquippedCharacters.Get(static_cast<uint8_t>(selectedSlot))) {
+        if (auto member = MyInfo::EquippedCharacters().Get(static_cast<uint8_t>(selectedSlot))) {
             _currentCharacter = member;
         } else if (_currentCharacter) {
             SetCharacter(_currentCharacter->Id);
@@ -123,7 +123,7 @@ void CharacterInfoPopup::SetData(CharacterSlotType selectedSlot, const std::stri
             }
             SetCharacter(first);
         }
-    } else if (auto owned = MyInfo::Characters.Get(characterId)) {
+    } else if (auto owned = MyInfo::Characters().Get(characterId)) {
         _currentCharacter = owned;
     } else {
         SetCharacter(characterId);
@@ -141,7 +141,7 @@ void CharacterInfoPopup::FillStrip() {
 }
 
 void CharacterInfoPopup::SetCharacter(const std::string& id) {
-    if (auto owned = MyInfo::Characters.Get(id)) {
+    if (auto owned = MyInfo::Characters().Get(id)) {
         _currentCharacter = owned;
     } else {
         const auto ids = DesignIds();

@@ -21,7 +21,7 @@ struct Keyed {
 }  // namespace
 
 int32_t CharacterListOrder::PartyKey(const std::string& characterId) {
-    const auto character = MyInfo::Characters.Get(characterId);
+    const auto character = MyInfo::Characters().Get(characterId);
     return character && character->IsEquipped() ? character->EquippedSlot : kNoSlot;
 }
 
@@ -31,7 +31,7 @@ std::vector<const CharacterData*> CharacterListOrder::Ordered(const std::vector<
         if (!record) continue;
         if ((mode == kNormal || mode == kPierce) && static_cast<int32_t>(record->MoveType) != mode) continue;
         const std::string id = record->Id.value_or("");
-        const auto owned = MyInfo::Characters.Get(id);
+        const auto owned = MyInfo::Characters().Get(id);
         const float dps = (mode == kBattlePower && owned) ? Common::CharacterStatManager::Instance().GetDps(owned.get()) : 0;
         keyed.push_back({record, PartyKey(id), owned != nullptr, dps});
     }

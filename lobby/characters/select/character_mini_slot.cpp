@@ -33,7 +33,7 @@ void CharacterMiniSlot::SetData(CharacterSlotType selectedSlotType, Action onCli
 void CharacterMiniSlot::ShowPortrait() {
     platform::Image* portrait = _characterImage.Get();
     if (!portrait) return;
-    const auto member = MyInfo::EquippedCharacters.Get(static_cast<uint8_t>(_slotType));
+    const auto member = MyInfo::EquippedCharacters().Get(static_cast<uint8_t>(_slotType));
     portrait->Owner().SetActive(member != nullptr);
     if (member) UI::Constant::SetCharacterSprite(*portrait, member->Id, member->Rank);
 }

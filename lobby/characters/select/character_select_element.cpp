@@ -49,7 +49,7 @@ void CharacterSelectElement::SetData(CharacterSelectType selectType, const Chara
     }
     SetEmpty(false);
     const std::string id = characterInfo->Id.value_or("");
-    character_ = MyInfo::Characters.Get(id);
+    character_ = MyInfo::Characters().Get(id);
     const bool owned = character_ != nullptr;
     if (!owned) {
         character_ = std::make_shared<QARVO::Model::DB::Character>(id);

@@ -110,7 +110,7 @@ void CharacterSetupPopup::OnClickSelected(const CharacterSelectElement::Characte
         Toast(CodeLocale::Service_UI_CharacterSetup_NoCharacter);
         return;
     }
-    const auto owned = MyInfo::Characters.Get(character->Id);
+    const auto owned = MyInfo::Characters().Get(character->Id);
     if (owned->IsEquipped()) {
         Info::CharacterInfoPopup::Show(static_cast<CharacterSlotType>(owned->EquippedSlot), owned->Id);
         return;
@@ -125,7 +125,7 @@ void CharacterSetupPopup::OnClickSelected(const CharacterSelectElement::Characte
 
 void CharacterSetupPopup::OnClickMiniSlot(CharacterSlotType slot) {
     const auto key = static_cast<uint8_t>(slot);
-    if (!MyInfo::EquippedCharacters.Get(key)) return;
+    if (!MyInfo::EquippedCharacters().Get(key)) return;
     if (auto& unequip = CharacterRequests::Installed().UnEquipCharacter) unequip(key);
 }
 

@@ -144,7 +144,7 @@ void EventPointTrack::RefreshTrack(const std::string& eventId) {
     const auto* milestones = StaticInfo::Instance().EventRewardInfos().Find(eventId);
     Model::DB::Progress points;
     if (event) {
-        if (const auto* record = MyInfo::Progresses.Find(event->GetProgressKey()); record && *record) points = **record;
+        if (const auto* record = MyInfo::Progresses().Find(event->GetProgressKey()); record && *record) points = **record;
     }
     if (QvText* text = _progressValue.Get()) text->SetText(std::to_string(points.Value));
     platform::Slider* bar = _slider.Get();
@@ -184,7 +184,7 @@ void AchievementEventView::Refresh() {
     for (const auto* row : AchievementsOf(eventId_)) ids.push_back(row->Key());
     if (AchievementEventListView* list = _achievementEventListView.Get()) list->Init(ids);
     if (UI::RemainTimer* timer = _remainTimer.Get()) {
-        const platform::DateTime end = MyInfo::Auth ? MyInfo::Auth->NewbieEndDate() : platform::DateTime::MinValue;
+        const platform::DateTime end = MyInfo::Auth() ? MyInfo::Auth()->NewbieEndDate() : platform::DateTime::MinValue;
         timer->SetData(end, {}, {}, true, [this] { OnEnd(); });
     }
 }

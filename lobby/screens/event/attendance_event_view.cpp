@@ -34,7 +34,7 @@ void AttendanceEventView::SetData(const StaticData::AttendanceInfo& attendanceIn
     EventPopup::EVENT_REWARDING = playAni;
     claimPending_ = true;
     StartRoutine([this]() -> platform::FrameRoutine { return Claim(); });
-    const auto record = MyInfo::Attendances.Get(attendanceInfo.Key());
+    const auto record = MyInfo::Attendances().Get(attendanceInfo.Key());
     const int32_t attendDay = record ? record->NormalDay : 0;
     for (size_t i = 0; i < _elements.size(); ++i) {
         const int32_t day = static_cast<int32_t>(i) + 1;

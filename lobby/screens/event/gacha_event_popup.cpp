@@ -59,7 +59,7 @@ void GachaEventPopup::SetData(const StaticData::EventInfo& eventInfo) {
 void GachaEventPopup::SetGachaData() {
     if (!_gachaEventInfo) return;
     const ItemModel& cost = _gachaEventInfo->ExchangeItem;
-    const auto held = MyInfo::Consumes.Get(cost.Id);
+    const auto held = MyInfo::Consumes().Get(cost.Id);
     const int64_t count = held ? held->Count : 0;
     const int64_t one = cost.Count;
     const int64_t many = one * kManyDrawCount;

@@ -32,7 +32,7 @@ void MailPanel::OnDestroy() {
 
 void MailPanel::SetData() {
     _mails.clear();
-    for (const auto& [serial, mail] : MyInfo::Mails) _mails.push_back(mail);
+    for (const auto& [serial, mail] : MyInfo::Mails()) _mails.push_back(mail);
     const bool empty = _mails.empty();
     if (QvText* notice = _nonePanel.Get()) notice->Owner().SetActive(empty);
     platform::VirtualList* scroller = _scroller.Get();

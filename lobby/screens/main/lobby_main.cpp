@@ -196,13 +196,13 @@ platform::Task<void> LobbyMain::RefreshLobby() {
     if (season.IsFaulted()) {
         platform::Log::Warning("The ranking season could not be read: " + platform::ExceptionMessage(season.Exception()));
     }
-    else MyInfo::WeeklyRankingSeason = season.Result();
+    else MyInfo::WeeklyRankingSeason() = season.Result();
     auto refreshing = Refresh(true);
     co_await platform::Settled(refreshing);
 }
 
 platform::Task<void> LobbyMain::Refresh(bool showLock) {
-    if (AutoPlayTypeHelper::IsSkipLobby(MyInfo::AutoPlayType)) co_return;
+    if (AutoPlayTypeHelper::IsSkipLobby(MyInfo::AutoPlayType())) co_return;
     const std::shared_ptr<bool> alive = alive_;
     const LobbyDailySteps steps = LobbyDailySteps::Resolved();
     LockScope lock(showLock);
@@ -256,7 +256,7 @@ void LobbyMain::OnShowLobbyPopup() {
         for (const StaticData::AttendanceInfo& row : table->GetList()) {
             if (row.EventInfo == nullptr || !row.EventInfo->IsEnable(clock)) continue;
             const std::string id = row.Id.value_or(std::string());
-            const auto* record = MyInfo::Attendances.Find(id);
+            const auto* record = MyInfo::Attendances().Find(id);
             // A table the check-in made no record for has nothing to show; the next one may.
             if (record == nullptr || !*record) continue;
             const platform::DateTime rewarded = (*record)->RewardedUtc;
@@ -321,9 +321,9 @@ void LobbyMain::OnLoadingComplete(std::shared_ptr<EventDisp::EventParamType> /*p
 
 platform::Task<void> LobbyMain::EnterAfterLoading() {
     const std::shared_ptr<bool> alive = alive_;
-    if (AutoPlayTypeHelper::IsSkipLobby(MyInfo::AutoPlayType)) {
-        const bool replay = MyInfo::AutoPlayType == AutoPlayType::Replay || MyInfo::AutoPlayType == AutoPlayType::AutoReplay;
-        const std::string mapId = replay ? MyInfo::SelectedMapId : MyInfo::GetNextMapId(MyInfo::GetLastPlayMapGroup(false));
+    if (AutoPlayTypeHelper::IsSkipLobby(MyInfo::AutoPlayType())) {
+        const bool replay = MyInfo::AutoPlayType() == AutoPlayType::Replay || MyInfo::AutoPlayType() == AutoPlayType::AutoReplay;
+        const std::string mapId = replay ? MyInfo::SelectedMapId() : MyInfo::GetNextMapId(MyInfo::GetLastPlayMapGroup(false));
         if (MapHelper::CanPlay(mapId)) {
             MyInfo::SetSelectedMapId(mapId);
             StartGamePlay(GameModeType::Play);
@@ -343,7 +343,7 @@ platform::Task<void> LobbyMain::EnterAfterLoading() {
 void LobbyMain::StartGamePlay(GameModeType modeType) {
     Play::GamePlayData data;
     data.GameMode = modeType;
-    data.MapDetailId = MyInfo::SelectedMapId;
+    data.MapDetailId = MyInfo::SelectedMapId();
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
     data.RandomSeed = static_cast<uint32_t>(static_cast<uint64_t>(seconds));
     StartRoutine(GameManager::Instance().LoadInGameSceneContext(std::move(data), false));
@@ -386,7 +386,7 @@ void LobbyMain::RefreshIcon() {
 void LobbyMain::SetBattlePower() {
     float sum = 0;
     Common::CharacterStatManager& stats = Common::CharacterStatManager::Instance();
-    for (const auto& [slot, character] : MyInfo::EquippedCharacters) {
+    for (const auto& [slot, character] : MyInfo::EquippedCharacters()) {
         if (character) sum += stats.GetDps(character.get());
     }
     // Shown rounded, as every other battle-power figure is; stored cut to a whole number.
@@ -468,8 +468,8 @@ void LobbyMain::OnClick_Party() {
 void LobbyMain::OnClick_CharacterInfo() {
     IShortcutScreens* screens = Screens();
     if (!screens) return;
-    const auto* lowest = static_cast<decltype(&*MyInfo::EquippedCharacters.begin())>(nullptr);
-    for (const auto& entry : MyInfo::EquippedCharacters) {
+    const auto* lowest = static_cast<decltype(&*MyInfo::EquippedCharacters().begin())>(nullptr);
+    for (const auto& entry : MyInfo::EquippedCharacters()) {
         if (entry.first != 0 && entry.second && (!lowest || entry.first < lowest->first)) lowest = &entry;
     }
     if (lowest) screens->ShowCharacterInfo(static_cast<CharacterSlotType>(lowest->first), lowest->second->Id);

@@ -93,7 +93,7 @@ void ChallengeMapInfoPopup::SetData(const StaticData::MapDetailInfo& stage) {
     if (QvText* best = _BestScore.Get()) best->SetText(ChallengeScores::Text(ChallengeScores::Best(type)));
     if (QvText* total = _TotalScore.Get()) total->SetText(ChallengeScores::Text(ChallengeScores::Total(type)));
     for (size_t i = 0; i < _characterSlots.size(); ++i) {
-        const auto* member = MyInfo::EquippedCharacters.Find(static_cast<uint8_t>(i + 1));
+        const auto* member = MyInfo::EquippedCharacters().Find(static_cast<uint8_t>(i + 1));
         if (CharacterSlotElement* slot = _characterSlots[i].Get()) slot->SetData(member ? *member : nullptr);
     }
     ShowMonsters(stage);

@@ -8,7 +8,7 @@ namespace QARVO::Lobby::Modes {
 namespace {
 
 std::optional<uint64_t> ProgressOf(const std::string& key) {
-    const auto* progress = MyInfo::Progresses.Find(key);
+    const auto* progress = MyInfo::Progresses().Find(key);
     if (!progress || !*progress) return std::nullopt;
     return (*progress)->Value;
 }
@@ -22,7 +22,7 @@ std::optional<uint64_t> ChallengeScores::Total(RankingType type) { return Progre
 std::string ChallengeScores::Text(const std::optional<uint64_t>& score) { return score ? Extensions::ToCommaString(*score) : "-"; }
 
 int32_t ChallengeScores::Tickets() {
-    const auto* ticket = MyInfo::Consumes.Find(kTicketId);
+    const auto* ticket = MyInfo::Consumes().Find(kTicketId);
     return ticket && *ticket ? (*ticket)->Count : 0;
 }
 

@@ -55,7 +55,7 @@ std::string ChallengeSelectPopup::RaidBossNameKey(int variant) {
 }
 
 void ChallengeSelectPopup::SetData() {
-    if (QvText* title = _title.Get()) title->SetLocale(CodeLocale::Service_UI_ChallengeSelectTitle, {MyInfo::WeeklyRankingSeason});
+    if (QvText* title = _title.Get()) title->SetLocale(CodeLocale::Service_UI_ChallengeSelectTitle, {MyInfo::WeeklyRankingSeason()});
     if (QvText* tickets = _remainCount.Get()) {
         tickets->SetText("[ " + std::to_string(ChallengeScores::Tickets()) + " / " + std::to_string(ChallengeScores::kTicketTopUp) + " ]");
     }

@@ -27,7 +27,7 @@ namespace {
 constexpr const char* kSanctuaryTicket = "mat_tk_sanctuary";
 
 int32_t Held(const std::string& itemId) {
-    const auto* held = MyInfo::Consumes.Find(itemId);
+    const auto* held = MyInfo::Consumes().Find(itemId);
     return held && *held ? (*held)->Count : 0;
 }
 

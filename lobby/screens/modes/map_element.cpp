@@ -69,7 +69,7 @@ void MapElement::SetData(const StaticData::MapDetailInfo& info) {
     if (platform::SceneObject* content = _grContent.Get()) content->SetActive(true);
     if (platform::SceneObject* update = _grUpdate.Get()) update->SetActive(false);
     const bool hasLicense = MyInfo::HasLicenseMap(info.Key());
-    const auto* clear = MyInfo::MapClears.Find(info.Key());
+    const auto* clear = MyInfo::MapClears().Find(info.Key());
     const int stars = clear && *clear ? (*clear)->RewardedStar : 0;
     if (MapPath* path = _mapPath.Get()) path->SetData(info.MapUI.MapPathType, hasLicense);
     if (platform::SceneObject* panel = _normalPanel.Get()) panel->SetActive(true);

@@ -33,7 +33,7 @@ std::string PlayArtName(const StaticData::MapDetailInfo& info, const char* look)
 }
 
 int32_t HeldCount(const std::string& itemId) {
-    const auto* held = MyInfo::Consumes.Find(itemId);
+    const auto* held = MyInfo::Consumes().Find(itemId);
     return held && *held ? (*held)->Count : 0;
 }
 
@@ -111,7 +111,7 @@ CharacterSlotElement* MapInfoPopup::PartySlot(size_t i) const {
 
 void MapInfoPopup::SetData(const StaticData::MapDetailInfo& info) {
     _mapDetailInfo = &info;
-    const auto* clearRecord = MyInfo::MapClears.Find(info.Key());
+    const auto* clearRecord = MyInfo::MapClears().Find(info.Key());
     const bool cleared = clearRecord && *clearRecord;
     const ::MapGroupType main = MapGroupTypeHelper::GetMainGroupType(info.GroupType);
     const int stars = cleared ? (*clearRecord)->RewardedStar : 0;
@@ -137,7 +137,7 @@ void MapInfoPopup::SetData(const StaticData::MapDetailInfo& info) {
 
     if (MapElement* node = _mapElement.Get()) node->SetData(info);
     for (size_t i = 0; i < 3; ++i) {
-        const auto* member = MyInfo::EquippedCharacters.Find(static_cast<uint8_t>(i + 1));
+        const auto* member = MyInfo::EquippedCharacters().Find(static_cast<uint8_t>(i + 1));
         if (CharacterSlotElement* slot = PartySlot(i)) slot->SetData(member ? *member : nullptr);
     }
     ShowMonsters(info);
@@ -151,7 +151,7 @@ void MapInfoPopup::SetData(const StaticData::MapDetailInfo& info) {
     }
     if (main != ::MapGroupType::Chapter || cleared) MyInfo::SetAutoPlayType(::AutoPlayType::None);
     if (UI::QvButton* autoNext = _autoNextBt.Get()) {
-        autoNext->SetEnable(MyInfo::AutoPlayType == ::AutoPlayType::AutoNext, true);
+        autoNext->SetEnable(MyInfo::AutoPlayType() == ::AutoPlayType::AutoNext, true);
         const bool offered = main == ::MapGroupType::Chapter || MapGroupTypeHelper::IsMainBossType(main);
         autoNext->Owner().SetActive(TutorialManager::CheckSubTutorialDone(SubTutorialType::ChapterAutoPlay) && !cleared && offered);
     }

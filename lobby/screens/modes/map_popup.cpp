@@ -160,7 +160,7 @@ void MapPopup::SetData(::MapGroupType groupType) {
         const std::string name = platform::EnumToString(groupType);
         const std::string id = name.size() > 10 ? name.substr(10) : std::string();
         auto param = std::make_shared<QARVO::EventDisp::RefreshTopCharacterSoulParam>();
-        if (const auto* character = MyInfo::Characters.Find(id)) param->Character = *character;
+        if (const auto* character = MyInfo::Characters().Find(id)) param->Character = *character;
         QARVO::EventDisp::EventDispatcher::Instance().SendMessage(QARVO::EventDisp::EventDpType::OnRefreshCharacterSoul, param);
     }
 }

@@ -72,7 +72,7 @@ void MapView::SetData(::MapGroupType groupType) {
 void MapView::Update() {
     if (jumpInFrames_ < 0) return;
     if (jumpInFrames_-- > 0) return;
-    const auto& selection = MyInfo::SelectedMapGroupIds;
+    const auto& selection = MyInfo::SelectedMapGroupIds();
     const auto found = selection.find(_groupType);
     JumpTo(found != selection.end() ? found->second : std::string());
 }

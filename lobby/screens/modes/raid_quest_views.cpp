@@ -24,7 +24,7 @@ const std::vector<const ::RaidQuestInfo*>* QuestsOf(::MapGroupType group) {
 RaidQuestState RaidQuestState::Of(const ::RaidQuestInfo& quest) {
     RaidQuestState state;
     state.count = quest.Count;
-    if (const auto* progress = MyInfo::Progresses.Find(quest.GetProgressKey()); progress && *progress) {
+    if (const auto* progress = MyInfo::Progresses().Find(quest.GetProgressKey()); progress && *progress) {
         state.value = (*progress)->Value;
         state.rewarded = (*progress)->RewardedValue;
     }

@@ -27,15 +27,15 @@ void GrowthFoundPopup::SetData(uint8_t page) {
         Close();
         return;
     }
-    _growthFound = MyInfo::GrowthFounds.Get(page);
+    _growthFound = MyInfo::GrowthFounds().Get(page);
     if (!_growthFound) _growthFound = std::make_shared<Model::DB::GrowthFound>(page);
-    if (::QvText* level = _accountLevel.Get()) level->SetText("Lv." + std::to_string(MyInfo::Account ? MyInfo::Account->Level : 0));
+    if (::QvText* level = _accountLevel.Get()) level->SetText("Lv." + std::to_string(MyInfo::Account() ? MyInfo::Account()->Level : 0));
     _rewardView->Show(_growthFound, _growthFound->Page);
 }
 
 void GrowthFoundPopup::ReloadTrack() {
     if (!_growthFound) return;
-    if (auto record = MyInfo::GrowthFounds.Get(_growthFound->Page)) _growthFound = std::move(record);
+    if (auto record = MyInfo::GrowthFounds().Get(_growthFound->Page)) _growthFound = std::move(record);
     _rewardView->RefreshView(_growthFound, false);
 }
 

@@ -22,7 +22,7 @@ void GrowthFoundRewardView::OnDestroy() {
     if (platform::VirtualList* list = _scroller.Get()) list->SetDataSource(nullptr);
 }
 
-int32_t GrowthFoundRewardView::AccountLevel() { return MyInfo::Account ? MyInfo::Account->Level : 0; }
+int32_t GrowthFoundRewardView::AccountLevel() { return MyInfo::Account() ? MyInfo::Account()->Level : 0; }
 
 int GrowthFoundRewardView::FirstJumpIndex(const Model::DB::GrowthFound& growthFound,
                                           const std::vector<const StaticData::GrowthFoundRewardInfo*>& rows, int32_t accountLevel) {

@@ -35,7 +35,7 @@ void SeasonPassPopup::OnDestroy() {
 }
 
 std::shared_ptr<Model::DB::SeasonPass> SeasonPassPopup::PlayerRecord() const {
-    return _seasonPassInfo ? MyInfo::SeasonPasses.Get(_seasonPassInfo->Id) : nullptr;
+    return _seasonPassInfo ? MyInfo::SeasonPasses().Get(_seasonPassInfo->Id) : nullptr;
 }
 
 void SeasonPassPopup::SetData() {

@@ -30,7 +30,7 @@ void GuideQuestPanel::OnDestroy() {
 }
 
 void GuideQuestPanel::SetData() {
-    const auto* counter = MyInfo::Progresses.Find("GuideQuest");
+    const auto* counter = MyInfo::Progresses().Find("GuideQuest");
     const uint64_t n = counter && *counter ? (*counter)->Value : 1;
     const auto& table = StaticInfo::Instance().GuideQuestInfo;
     _info = table ? (*table)["Guide_" + std::to_string(n)] : nullptr;

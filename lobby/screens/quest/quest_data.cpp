@@ -5,7 +5,7 @@
 namespace QARVO::Lobby::Quest {
 
 uint64_t ProgressValueOf(const std::string& key) {
-    const auto* progress = MyInfo::Progresses.Find(key);
+    const auto* progress = MyInfo::Progresses().Find(key);
     return progress && *progress ? (*progress)->Value : 0;
 }
 

@@ -30,7 +30,7 @@ bool PeriodRestarted(const Model::DB::ShopHistory& history, ::BuyLimitType limit
 }
 
 int32_t PurchasesThisPeriod(const StaticData::ProductInfo& productInfo) {
-    const auto history = MyInfo::ShopHistories.Get(productInfo.Key());
+    const auto history = MyInfo::ShopHistories().Get(productInfo.Key());
     if (!history || PeriodRestarted(*history, productInfo.BuyLimitType)) return 0;
     return history->Count;
 }
@@ -74,7 +74,7 @@ bool AbstractProductElement::CanBuy(const StaticData::ProductInfo& productInfo, 
             shortage = ShopBuyCancelReason::NotEnoughGold;
             break;
         case PaymentType::Material: {
-            const auto consume = MyInfo::Consumes.Get(productInfo.MaterialId);
+            const auto consume = MyInfo::Consumes().Get(productInfo.MaterialId);
             if (!consume) {
                 cancelReason = ShopBuyCancelReason::NotEnoughMaterial;
                 return false;
@@ -114,7 +114,7 @@ const StaticData::ProductInfo* AbstractProductElement::GetCurProductInfo(const s
 }
 
 platform::DateTime AbstractProductElement::GetRefreshTime(const StaticData::ProductInfo& productInfo) {
-    const auto history = MyInfo::ShopHistories.Get(productInfo.Key());
+    const auto history = MyInfo::ShopHistories().Get(productInfo.Key());
     if (!history) return platform::DateTime::MinValue;
     switch (productInfo.BuyLimitType) {
         case ::BuyLimitType::Daily: return ResetTimeHelper::GetNextDailyResetUTCTime(Clock(), history->LastUpdateTime);

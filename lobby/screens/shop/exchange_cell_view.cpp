@@ -33,7 +33,7 @@ void ExchangeCellView::SetData(const QARVO::StaticData::ProductInfo* productInfo
     _onClickBuy = std::move(onClickBuy);
     if (_productInfo == nullptr) return;
     std::shared_ptr<QARVO::Model::DB::Consume> material;
-    if (const auto* owned = MyInfo::Consumes.Find(_productInfo->MaterialId); owned && *owned) material = *owned;
+    if (const auto* owned = MyInfo::Consumes().Find(_productInfo->MaterialId); owned && *owned) material = *owned;
     if (!material) material = std::make_shared<QARVO::Model::DB::Consume>(_productInfo->MaterialId, 0);
 
     if (::QvText* name = _nameText.Get()) name->SetLocale(_productInfo->Name());

@@ -22,7 +22,7 @@ struct PriceLook {
 std::string FreeText() { return LocaleManager::Instance().Get(UI::QvButton::FreeKey); }
 
 int32_t OwnedCount(const std::string& materialId) {
-    const auto consume = MyInfo::Consumes.Get(materialId);
+    const auto consume = MyInfo::Consumes().Get(materialId);
     return consume ? consume->Count : 0;
 }
 

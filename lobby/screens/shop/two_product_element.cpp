@@ -95,9 +95,9 @@ void TwoProductElement::OnClick_ShowInfo() {
 bool TwoProductElement::CheckInvenWeight() {
     bool parts = false;
     if (_productID == kRuneBoxId) {
-        if (UnwornCount(MyInfo::Runes) <= kInventoryLimit || !EnhanceHelper::CombineHelper::CanRuneCombineAll()) return true;
+        if (UnwornCount(MyInfo::Runes()) <= kInventoryLimit || !EnhanceHelper::CombineHelper::CanRuneCombineAll()) return true;
     } else if (_productID == kPartsBoxId) {
-        if (UnwornCount(MyInfo::Equipments) <= kInventoryLimit || !EnhanceHelper::CombineHelper::CanPartsCombineAll()) return true;
+        if (UnwornCount(MyInfo::Equipments()) <= kInventoryLimit || !EnhanceHelper::CombineHelper::CanPartsCombineAll()) return true;
         parts = true;
     } else {
         return true;

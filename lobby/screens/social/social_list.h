@@ -108,7 +108,7 @@ public:
         if (QvText* heading = _pointText.Get()) heading->SetLocale(HeadingKey(type));
         int own = -1;
         for (size_t i = 0; i < entries_.size(); ++i) {
-            if (entries_[i] && entries_[i]->UserModel.AuthOidAccount == MyInfo::AuthOidAccount) {
+            if (entries_[i] && entries_[i]->UserModel.AuthOidAccount == MyInfo::AuthOidAccount()) {
                 own = static_cast<int>(i);
                 break;
             }

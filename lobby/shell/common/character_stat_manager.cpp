@@ -30,7 +30,7 @@ void CharacterStatManager::Init() {
 }
 
 void CharacterStatManager::RefreshAll() {
-    for (const auto& character : MyInfo::Characters.Values()) {
+    for (const auto& character : MyInfo::Characters().Values()) {
         if (character) SetStatDps(*character);
     }
 }
@@ -66,14 +66,14 @@ void CharacterStatManager::UpdateBattlePower(const std::string& characterId, boo
     float oldTotal = 0;
     float newTotal = 0;
     bool seen = false;
-    for (const auto& character : MyInfo::EquippedCharacters.Values()) {
+    for (const auto& character : MyInfo::EquippedCharacters().Values()) {
         if (!character) continue;
         oldTotal += GetDps(character.get());
         newTotal += SetStatDps(*character).Dps;
         if (!seen) seen = character->Id == characterId;
     }
     if (!seen && !characterId.empty()) {
-        if (const auto* owned = MyInfo::Characters.Find(characterId); owned && *owned) SetStatDps(**owned);
+        if (const auto* owned = MyInfo::Characters().Find(characterId); owned && *owned) SetStatDps(**owned);
     }
     const float delta = newTotal - oldTotal;
     _isUp = delta >= 0;

@@ -219,7 +219,7 @@ void ItemSlotElement::SetMoneyData(std::shared_ptr<QARVO::Model::DB::Money> mone
 
 bool ItemSlotElement::IsWantedSoul(const std::string& param) {
     if (param.empty() || param.find(kSoulParamPrefix) == std::string::npos || param.size() < kSoulParamPrefix.size()) return false;
-    const auto* owned = MyInfo::Characters.Find(param.substr(kSoulParamPrefix.size()));
+    const auto* owned = MyInfo::Characters().Find(param.substr(kSoulParamPrefix.size()));
     return !owned || !*owned || (*owned)->CanRankUp(false);
 }
 

@@ -136,7 +136,7 @@ void CharacterLobbySlotPanel::SetData() {
     for (const auto& [type, slot] : _slots) {
         CharacterLobbySlotElement* element = slot.Get();
         if (!element) continue;
-        const auto* found = MyInfo::EquippedCharacters.Find(static_cast<uint8_t>(type));
+        const auto* found = MyInfo::EquippedCharacters().Find(static_cast<uint8_t>(type));
         element->SetData(found ? *found : nullptr);
     }
 }

@@ -62,8 +62,8 @@ void ChangeNickNamePopup::Start() {
 
 void ChangeNickNamePopup::SetData() {
     platform::InputField* input = _inputField.Get();
-    if (input && MyInfo::Account) {
-        if (auto* placeholder = dynamic_cast<platform::Text*>(input->Placeholder())) placeholder->SetText(MyInfo::Account->Nickname);
+    if (input && MyInfo::Account()) {
+        if (auto* placeholder = dynamic_cast<platform::Text*>(input->Placeholder())) placeholder->SetText(MyInfo::Account()->Nickname);
     }
     if (platform::SceneObject* warning = _warningText.Get()) warning->SetActive(false);
     if (platform::SceneObject* allow = _allowText.Get()) allow->SetActive(false);

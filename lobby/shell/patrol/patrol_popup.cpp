@@ -34,7 +34,7 @@ const StaticData::MapDetailInfo* RateStage() {
     const auto& table = StaticData::StoreTables().MapDetailInfo;
     if (!table) return nullptr;
     const StaticData::MapDetailInfo* highest = nullptr;
-    for (const auto& [id, clear] : MyInfo::MapClears) {
+    for (const auto& [id, clear] : MyInfo::MapClears()) {
         const StaticData::MapDetailInfo* stage = clear ? (*table)[clear->MapDetailId] : nullptr;
         if (stage == nullptr || stage->GroupType != MapGroupType::Chapter_1) continue;
         if (highest == nullptr || stage->MapUI.Number >= highest->MapUI.Number) highest = stage;

@@ -26,7 +26,7 @@ void Refresh(std::initializer_list<RedDotType> types) {
 }
 
 const QARVO::Model::DB::Progress* FindProgress(const std::string& key) {
-    const auto* progress = MyInfo::Progresses.Find(key);
+    const auto* progress = MyInfo::Progresses().Find(key);
     return progress && *progress ? progress->get() : nullptr;
 }
 
@@ -57,7 +57,7 @@ bool AnyCompletableIn(const std::unique_ptr<KeyValueInfo<TKey, TRow>>& table) {
 const QARVO::StaticData::EventInfo* RunningEventFor(const std::string& eventId) {
     const auto* event = QARVO::StaticData::EventInfo::GetEventInfo(eventId, true, GameManager::Instance().ServerTime().Utc);
     if (!event) return nullptr;
-    const bool newcomer = MyInfo::Auth && MyInfo::Auth->IsNewbee();
+    const bool newcomer = MyInfo::Auth() && MyInfo::Auth()->IsNewbee();
     if ((event->Newbie && !newcomer) || (event->NotNewbie && newcomer)) return nullptr;
     return event;
 }
@@ -87,14 +87,14 @@ void ShopRedDotHelper::RefreshShopModels() {
 }
 
 bool GrowthFoundRedDotHelper::CheckCondition(const QARVO::Model::DB::GrowthFound& growthFound, int32_t rewardInfoLevel) {
-    const int32_t accountLevel = MyInfo::Account ? MyInfo::Account->Level : 0;
+    const int32_t accountLevel = MyInfo::Account() ? MyInfo::Account()->Level : 0;
     if (accountLevel < rewardInfoLevel) return false;
     return !growthFound.IsReceived(Grade::Common, rewardInfoLevel) || !growthFound.IsReceived(Grade::Epic, rewardInfoLevel) ||
            !growthFound.IsReceived(Grade::Unique, rewardInfoLevel);
 }
 
 int32_t GrowthFoundRedDotHelper::GetRedDotCount(uint8_t page) {
-    const auto* stored = MyInfo::GrowthFounds.Find(page);
+    const auto* stored = MyInfo::GrowthFounds().Find(page);
     const QARVO::Model::DB::GrowthFound fresh(page);
     const QARVO::Model::DB::GrowthFound& record = stored && *stored ? **stored : fresh;
     const auto* rows = StaticInfo::Instance().GrowthFoundRewardInfoDic().Find(page);

@@ -21,8 +21,8 @@ namespace {
 constexpr std::string_view kSoulPrefix = "Character_";
 
 bool SubTutorialCompleted(SubTutorialType type) {
-    return std::find(MyInfo::CompletedSubTutorials.begin(), MyInfo::CompletedSubTutorials.end(), type) !=
-           MyInfo::CompletedSubTutorials.end();
+    return std::find(MyInfo::CompletedSubTutorials().begin(), MyInfo::CompletedSubTutorials().end(), type) !=
+           MyInfo::CompletedSubTutorials().end();
 }
 
 // Whether the consumable is the soul of a character the player lacks or can rank up.
@@ -33,7 +33,7 @@ bool IsWantedSoul(const QARVO::Model::DB::Consume& consume) {
         return false;
     }
     const std::string characterId = material->Param.substr(kSoulPrefix.size());
-    const auto* owned = MyInfo::Characters.Find(characterId);
+    const auto* owned = MyInfo::Characters().Find(characterId);
     return !owned || !*owned || (*owned)->CanRankUp(false);
 }
 
@@ -45,7 +45,7 @@ int32_t ClaimableChallengeSteps(const std::string& mapKeyPrefix) {
     if (!map) return 0;
     const auto* rows = info.RaidQuestInfos().Find(map->GroupType);
     if (!rows || rows->empty() || !rows->front()) return 0;
-    const auto* progress = MyInfo::Progresses.Find(rows->front()->GetProgressKey());
+    const auto* progress = MyInfo::Progresses().Find(rows->front()->GetProgressKey());
     if (!progress || !*progress) return 0;
     int32_t count = 0;
     for (const ::RaidQuestInfo* row : *rows) {
@@ -62,14 +62,14 @@ void ChallengeRaidRedDotModel::Refresh() { RedDotCount = ClaimableChallengeSteps
 int32_t CountConsumes(std::initializer_list<const char*> ids) {
     int32_t sum = 0;
     for (const char* id : ids) {
-        if (const auto* consume = MyInfo::Consumes.Find(id); consume && *consume) sum += (*consume)->Count;
+        if (const auto* consume = MyInfo::Consumes().Find(id); consume && *consume) sum += (*consume)->Count;
     }
     return sum;
 }
 
 void CharacterRedDotModel::Refresh() {
     RedDotCount = 0;
-    for (const auto& character : MyInfo::EquippedCharacters.Values()) {
+    for (const auto& character : MyInfo::EquippedCharacters().Values()) {
         if (character && character->CanRankUp(false)) ++RedDotCount;
     }
 }
@@ -79,7 +79,7 @@ void PartyRedDotModel::Refresh() {
     if (TutorialManager::LockState("ContentsOpenParty_IconOpen")) return;
     const auto seen =
         PlayerPrefsManager::Get<std::vector<std::string>>(PlayerPrefsKey::User::EquippedCharacterIds, std::vector<std::string>{});
-    for (const auto& [id, character] : MyInfo::Characters) {
+    for (const auto& [id, character] : MyInfo::Characters()) {
         if (std::find(seen.begin(), seen.end(), id) == seen.end()) ++RedDotCount;
     }
 }
@@ -87,7 +87,7 @@ void PartyRedDotModel::Refresh() {
 void BagRedDotModel::Refresh() {
     if (!TutorialManager::CheckSubTutorialDone(SubTutorialType::ContentsOpenEvent)) return;
     RedDotCount = 0;
-    for (const auto& consume : MyInfo::Consumes.Values()) {
+    for (const auto& consume : MyInfo::Consumes().Values()) {
         if (consume && IsWantedSoul(*consume)) ++RedDotCount;
     }
 }
@@ -124,7 +124,7 @@ void ChallengeRedDotModel::Refresh() { RedDotCount = CountConsumes({"mat_tk_chal
 
 void MailRedDotModel::Refresh() {
     RedDotCount = 0;
-    for (const auto& mail : MyInfo::Mails.Values()) {
+    for (const auto& mail : MyInfo::Mails().Values()) {
         if (mail && !mail->Received) ++RedDotCount;
     }
 }

@@ -111,7 +111,7 @@ void SeasonPassRedDotModel::Refresh() {
     RedDotCount = 0;
     const auto* season = QARVO::StaticData::SeasonPassInfo::GetCurrentSeasonPass(GameManager::Instance().ServerTime());
     if (!season) return;
-    const auto* stored = MyInfo::SeasonPasses.Find(season->Id);
+    const auto* stored = MyInfo::SeasonPasses().Find(season->Id);
     const QARVO::Model::DB::SeasonPass fresh(season->Id);
     const QARVO::Model::DB::SeasonPass& record = stored && *stored ? **stored : fresh;
     for (const auto& [level, row] : season->SeasonPassReward()) {

@@ -55,7 +55,7 @@ void LoginElement::SetData() {
 
 void LoginElement::OnClick_Login() {
     const std::string userId = EntryPoint::SocialLogin::SocialUserId.value_or(std::string());
-    if (MyInfo::Auth && userId == MyInfo::Auth->AuthId) return;
+    if (MyInfo::Auth() && userId == MyInfo::Auth()->AuthId) return;
     if (userId.empty()) {
         EntryPoint::SocialLogin::TryConnectSocialLogin();
         return;
@@ -67,15 +67,15 @@ void LoginElement::OnClick_Login() {
 // device would later take its own session for a second log-in.
 void LoginElement::StartSessionUnderLinkedId() {
     PlayerServices* player = ServiceManager::Instance().Player.get();
-    if (!player || !MyInfo::Account || !MyInfo::Auth) return;
-    auto account = std::make_shared<Model::DB::Account>(*MyInfo::Account);
-    account->AuthId = MyInfo::Auth->AuthId;
+    if (!player || !MyInfo::Account() || !MyInfo::Auth()) return;
+    auto account = std::make_shared<Model::DB::Account>(*MyInfo::Account());
+    account->AuthId = MyInfo::Auth()->AuthId;
     player->Account.UpdateSession(account);
 }
 
 platform::Task<void> LoginElement::Link(std::string userId) {
     NetworkLock::Show();
-    auto linking = Server::TabulonManager::Instance().ConnectAuth(std::move(userId), MyInfo::Auth);
+    auto linking = Server::TabulonManager::Instance().ConnectAuth(std::move(userId), MyInfo::Auth());
     co_await platform::Settled(linking);
     NetworkLock::Close();
     const bool linked = !linking.IsFaulted() && linking.Result();
@@ -83,7 +83,7 @@ platform::Task<void> LoginElement::Link(std::string userId) {
         ServiceNeighbours::Toast(CodeLocale::Service_UI_Social_Connected_Fail);
         co_return;
     }
-    if (MyInfo::Auth) PlayerPrefsManager::Set(PlayerPrefsKey::User::AuthId, MyInfo::Auth->AuthId);
+    if (MyInfo::Auth()) PlayerPrefsManager::Set(PlayerPrefsKey::User::AuthId, MyInfo::Auth()->AuthId);
     StartSessionUnderLinkedId();
     ServiceNeighbours::Toast(CodeLocale::Service_UI_Social_Connected_Success);
 }
@@ -114,12 +114,12 @@ void SettingPanel::Show() {
         if (SettingButtonElement* live = pair->Get()) live->SetData();
     }
     if (PerformanceSettingElement* performance = _performance.Get()) performance->SetData();
-    if (QvText* oid = _oidAccount.Get()) oid->SetPlayerText(MyInfo::GetSimpleAuthOidAccount(MyInfo::AuthOidAccount));
+    if (QvText* oid = _oidAccount.Get()) oid->SetPlayerText(MyInfo::GetSimpleAuthOidAccount(MyInfo::AuthOidAccount()));
     if (QvText* version = _version.Get()) version->SetText("v" + std::string(platform::ApplicationVersion()));
     if (LoginElement* login = _loginElement.Get()) {
         login->SetData();
         const std::string userId = EntryPoint::SocialLogin::SocialUserId.value_or(std::string());
-        login->Owner().SetActive(!MyInfo::Auth || MyInfo::Auth->AuthId != userId);
+        login->Owner().SetActive(!MyInfo::Auth() || MyInfo::Auth()->AuthId != userId);
     }
 }
 
@@ -133,7 +133,7 @@ std::string SettingPanel::CopiedOid(const std::string& authOidAccount) {
 }
 
 void SettingPanel::OnClick_CopyOid() {
-    const std::string code = CopiedOid(MyInfo::AuthOidAccount);
+    const std::string code = CopiedOid(MyInfo::AuthOidAccount());
     if (code.empty()) {
         platform::Log::Warning("The account key has no id code to copy");
         return;

@@ -18,10 +18,10 @@ void AccountElement::OnDestroy() {
 }
 
 void AccountElement::SetData() {
-    const auto& account = MyInfo::Account;
+    const auto& account = MyInfo::Account();
     if (!account) return;
     if (QvText* name = _nickName.Get()) {
-        name->SetPlayerText(account->Nickname.empty() ? MyInfo::GetSimpleAuthOidAccount(MyInfo::AuthOidAccount) : account->Nickname);
+        name->SetPlayerText(account->Nickname.empty() ? MyInfo::GetSimpleAuthOidAccount(MyInfo::AuthOidAccount()) : account->Nickname);
     }
     if (platform::Text* level = _level.Get()) level->SetText(std::to_string(account->Level));
     if (platform::Slider* gauge = _expGauge.Get()) {

@@ -20,11 +20,11 @@ void CharacterSoulElement::Refresh(std::shared_ptr<QARVO::Model::DB::Character> 
 
 std::shared_ptr<QARVO::Model::DB::Character> CharacterSoulElement::ShownCharacter() const {
     if (_character) return _character;
-    for (const auto& member : MyInfo::EquippedCharacters.Values()) {
+    for (const auto& member : MyInfo::EquippedCharacters().Values()) {
         if (member) return member;
     }
     const std::string starter(Server::Service::CharacterService::DEFAULT_CHARACTER);
-    const auto* owned = MyInfo::Characters.Find(starter);
+    const auto* owned = MyInfo::Characters().Find(starter);
     return owned ? *owned : nullptr;
 }
 
@@ -33,12 +33,12 @@ void CharacterSoulElement::SetData(bool /*login*/) {
     const std::shared_ptr<QARVO::Model::DB::Character> character = ShownCharacter();
     if (!character) return;
     // The stones of the next rank-up for an owned character; an unowned one shows its unlock's.
-    const bool owned = MyInfo::Characters.Find(character->Id) != nullptr;
+    const bool owned = MyInfo::Characters().Find(character->Id) != nullptr;
     const auto* row = StaticData::FindRow(StaticData::StoreTables().CharacterRankUpInfo, owned ? character->Rank + 1 : character->Rank);
     if (!row) return;
     soulId_ = row->MaterialId + character->Id;
     if (platform::Image* icon = _icon.Get()) icon->SetSprite(::UI::Constant::GetItemIconSprite(soulId_));
-    const auto* held = MyInfo::Consumes.Find(soulId_);
+    const auto* held = MyInfo::Consumes().Find(soulId_);
     const int64_t count = held && *held ? (*held)->Count : 0;
     currentValue_ = count;
     if (QvText* value = _value.Get()) value->SetText(count > 0 ? Extensions::ToCommaString(count) : std::string("0"));

@@ -189,7 +189,7 @@ void StaminaElement::SetStamina() {
 }
 
 double StaminaElement::ElapsedSeconds() const {
-    const auto* record = MyInfo::TimeRewards.Find(kRestoreStamina);
+    const auto* record = MyInfo::TimeRewards().Find(kRestoreStamina);
     if (record == nullptr || !*record) return 0;
     return (GameManager::Instance().ServerTime().Utc - (*record)->RewardTime).TotalSeconds();
 }

@@ -113,7 +113,7 @@ void AddTrial(Scripts& scripts, const Trial& trial) {
             if (Cleared(passed)) return SubStart::Passed;
             if (!TutorialManager::InBattle()) return SubStart::Decline;
             if (mapBound == nullptr) return Cleared(playsAfter) ? SubStart::Play : SubStart::Decline;
-            if (MyInfo::SelectedMapId != mapBound) return SubStart::Decline;
+            if (MyInfo::SelectedMapId() != mapBound) return SubStart::Decline;
             if (Hud()) Hud()->OnClick_AutoNext();
             return SubStart::Play;
         },
@@ -155,7 +155,7 @@ void AddStoryDungeon(Scripts& scripts) {
         [](const TableSubTutorial&) {
             if (!TutorialManager::InBattle()) return SubStart::Decline;
             if (Cleared("Dungeon1_1")) return SubStart::Passed;
-            return MyInfo::SelectedMapId == "Dungeon1_1" ? SubStart::Play : SubStart::Decline;
+            return MyInfo::SelectedMapId() == "Dungeon1_1" ? SubStart::Play : SubStart::Decline;
         },
         std::vector<Show>{[] {
                               StopPlayTime();

@@ -209,13 +209,13 @@ void AddNarrationNotes(Scripts& scripts) {
     scripts.push_back(std::make_unique<TableSubTutorial>(
         K::RepeatLevelUp_1, S::RepeatLevelUp_1_Narration1, LobbyOnly([] {
             if (Cleared("Chapter_5")) return SubStart::Passed;
-            return MyInfo::AutoPlayType == AutoPlayType::Fail ? SubStart::Play : SubStart::Decline;
+            return MyInfo::AutoPlayType() == AutoPlayType::Fail ? SubStart::Play : SubStart::Decline;
         }),
         std::vector<Show>{Say(C::Service_UI_Tutorial_RepeatLevelUp_1_1), EndWithNarration()}));
     scripts.push_back(std::make_unique<TableSubTutorial>(
         K::RepeatLevelUp_2, S::RepeatLevelUp_2_Narration1, LobbyOnly([] {
             if (Cleared("Chapter_10")) return SubStart::Passed;
-            return MyInfo::AutoPlayType == AutoPlayType::Fail && MyInfo::SelectedMapId == "Chapter_10" ? SubStart::Play
+            return MyInfo::AutoPlayType() == AutoPlayType::Fail && MyInfo::SelectedMapId() == "Chapter_10" ? SubStart::Play
                                                                                                         : SubStart::Decline;
         }),
         std::vector<Show>{Say(C::Service_UI_Tutorial_RepeatLevelUp_2_1), EndWithNarration()}));
@@ -228,7 +228,7 @@ void AddNarrationNotes(Scripts& scripts) {
     scripts.push_back(std::make_unique<TableSubTutorial>(
         K::ChallengeOpen, S::ChallengeOpen_Narration2, LobbyOnly([] {
             for (MapGroupType group : {MapGroupType::Raid, MapGroupType::Infinity}) {
-                if (MyInfo::Progresses.Get(Server::ProgressKey::GetMapClearKeys(group))) return SubStart::Passed;
+                if (MyInfo::Progresses().Get(Server::ProgressKey::GetMapClearKeys(group))) return SubStart::Passed;
             }
             return SubStart::Play;
         }),
@@ -267,7 +267,7 @@ void AddGuidedFlows(Scripts& scripts) {
         K::CharacterLevelUp, S::CharacterLevelUp_Narration1,
         [](const TableSubTutorial& self) {
             if (!TutorialManager::InLobby()) return SubStart::Decline;
-            if (!self.Started && MyInfo::Progresses.Get("LevelUp_Char")) return SubStart::Passed;
+            if (!self.Started && MyInfo::Progresses().Get("LevelUp_Char")) return SubStart::Passed;
             return Cleared("Chapter_3") ? SubStart::Play : SubStart::Decline;
         },
         std::vector<Show>{Say(C::Service_UI_Tutorial_CharacterLevelUp_1),
@@ -306,7 +306,7 @@ void AddGuidedFlows(Scripts& scripts) {
                           }}));
     scripts.push_back(std::make_unique<TableSubTutorial>(
         // It ends on the rune popup's auto-equip, which has nothing to do before the first rune.
-        K::EquipRune, S::EquipRune_Narration1, LobbyOnly([] { return MyInfo::Runes.Size() > 0 ? SubStart::Play : SubStart::Decline; }),
+        K::EquipRune, S::EquipRune_Narration1, LobbyOnly([] { return MyInfo::Runes().Size() > 0 ? SubStart::Play : SubStart::Decline; }),
         std::vector<Show>{Say(C::Service_UI_Tutorial_EquipRune_1),
                           [] {
                               HideNarration();

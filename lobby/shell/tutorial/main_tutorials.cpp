@@ -187,7 +187,7 @@ class GuideQuestDescTutorial final : public MainScript<TutorialType::GuideQuestD
 public:
     void StartStep() override {
         if (!TutorialManager::InLobby() || !Cleared("Chapter_1")) return;
-        const auto progress = MyInfo::Progresses.Get("GuideQuest");
+        const auto progress = MyInfo::Progresses().Get("GuideQuest");
         if (!Started && progress && progress->RewardedValue != 0) Pass();
         else Begin();
     }
@@ -244,7 +244,7 @@ public:
             Pass();
             return;
         }
-        const auto character = MyInfo::Characters.Get("2");
+        const auto character = MyInfo::Characters().Get("2");
         if (!Started && character && character->IsEquipped()) Pass();
         else Begin();
     }

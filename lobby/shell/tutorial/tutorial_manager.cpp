@@ -34,7 +34,7 @@ size_t KindCount() {
 // Every main kind is in the record: the chain is done whatever else the record holds.
 bool AllMainKindsCompleted() {
     for (const auto& member : platform::EnumMembers<TutorialType>()) {
-        if (member.value != TutorialType::_UnDefined && !Holds(MyInfo::CompletedTutorials, member.value)) return false;
+        if (member.value != TutorialType::_UnDefined && !Holds(MyInfo::CompletedTutorials(), member.value)) return false;
     }
     return true;
 }
@@ -106,7 +106,7 @@ void TutorialManager::SetCurTutorial(bool force) {
     if (!force && d->_curTutorial != nullptr) return;
     d->tutorialType = platform::EnumNext(d->tutorialType);
     // The record may hold foreign or duplicate entries; one lap over the kinds is the most a search takes.
-    for (size_t lap = 0; lap <= KindCount<TutorialType>() && Holds(MyInfo::CompletedTutorials, d->tutorialType); ++lap) {
+    for (size_t lap = 0; lap <= KindCount<TutorialType>() && Holds(MyInfo::CompletedTutorials(), d->tutorialType); ++lap) {
         d->_curTutorial = nullptr;
         if (auto found = d->stepTutorials.find(d->tutorialType); found != d->stepTutorials.end()) found->second->SkipStep();
         d->tutorialType = platform::EnumNext(d->tutorialType);
@@ -115,7 +115,7 @@ void TutorialManager::SetCurTutorial(bool force) {
     if (d->tutorialType == TutorialType::_UnDefined) {
         d->tutorialType = TutorialType::_UnDefined;
         for (const auto& member : platform::EnumMembers<TutorialType>()) {
-            if (member.value != TutorialType::_UnDefined && !Holds(MyInfo::CompletedTutorials, member.value)) {
+            if (member.value != TutorialType::_UnDefined && !Holds(MyInfo::CompletedTutorials(), member.value)) {
                 d->tutorialType = member.value;
                 break;
             }
@@ -145,7 +145,7 @@ void TutorialManager::StartStep() {
     if (d == nullptr || ForceDone) return;
     // The current kind was chosen before the record was read (the lobby can be made before the log-in
     // ends): a kind the record holds is not played again, the search goes on from it.
-    if (d->_curTutorial != nullptr && Holds(MyInfo::CompletedTutorials, d->_curTutorial->Type())) SetCurTutorial(true);
+    if (d->_curTutorial != nullptr && Holds(MyInfo::CompletedTutorials(), d->_curTutorial->Type())) SetCurTutorial(true);
     if (d->isDone || d->_curTutorial == nullptr) return;
     if (!CanStartTutorialInLobby()) return;
     d->_curTutorial->StartStep();
@@ -242,8 +242,8 @@ void TutorialManager::StartSubTutorial(SubTutorialType subTutorial) {
     Director* d = director();
     if (d == nullptr || ForceDone || !d->isDone || d->isSubDone) return;
     if (d->_curSubTutorial != nullptr && d->_curSubTutorial->Started) return;
-    if (Holds(MyInfo::CompletedSubTutorials, subTutorial)) {
-        if (MyInfo::CompletedSubTutorials.size() >= KindCount<SubTutorialType>()) d->isSubDone = true;
+    if (Holds(MyInfo::CompletedSubTutorials(), subTutorial)) {
+        if (MyInfo::CompletedSubTutorials().size() >= KindCount<SubTutorialType>()) d->isSubDone = true;
         return;
     }
     if (!CanStartTutorialInLobby()) return;
@@ -324,7 +324,7 @@ void TutorialManager::OnCompleteSubTutorial() {
 
 bool TutorialManager::CheckSubTutorialDone(SubTutorialType subTutorial, SubTutorialStepType step) {
     const Director* d = director();
-    if (d == nullptr || ForceDone || d->isSubDone || Holds(MyInfo::CompletedSubTutorials, subTutorial)) return true;
+    if (d == nullptr || ForceDone || d->isSubDone || Holds(MyInfo::CompletedSubTutorials(), subTutorial)) return true;
     if (step != SubTutorialStepType::_UnDefined && d->_curSubTutorial != nullptr) return d->_curSubTutorial->CurStep() == step;
     return false;
 }

@@ -8,7 +8,6 @@
 #include "app/game_manager.h"
 #include "app/scene_manager.h"
 #include "app/services/service_manager.h"
-#include "app/support/shell_state_reset.h"
 #include "assembly/game_composition.h"
 #include "cloud/commit_pipeline.h"
 #include "cloud/store_provisioning.h"
@@ -21,7 +20,6 @@
 #include "platform/docdb/document_store_factory.h"
 #include "platform/online/games_service.h"
 #include "platform/scene/scene_manager.h"
-#include "player/support/my_info_reset.h"
 #include "ui/popup/base_popup.h"
 #include "ui/ui_neighbours.h"
 
@@ -39,13 +37,16 @@ StartUpTest::~StartUpTest() {
     if (HasFailure()) {
         for (const auto& entry : log.Entries()) std::fprintf(stderr, "log: %s\n", entry.message.c_str());
     }
+    page_.reset();
     loop_.reset();
-    ResetShell();
+    game_.reset();
+    EntryPoint::EntryBootstrap::OpenUrl = nullptr;
     EntryPoint::EntryBootstrap::Pipeline.reset();
 }
 
 void StartUpTest::ResetShell() {
-    test_support::ResetShellState();
+    game_.reset();
+    game_.emplace();
     EntryPoint::EntryBootstrap::OpenUrl = nullptr;
 }
 

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/entry/entry_bootstrap.h"
+#include "app/game_context.h"
 #include "app/loading_context.h"
 #include "app/loading_page.h"
 #include "cloud/server_type.h"
@@ -87,6 +89,8 @@ protected:
     const EntryPoint::EntryBootstrap* Bootstrap() const;
 
     platform::ScopedLogCapture log;
+    // The run's game context, made afresh by a restart as a new process would.
+    std::optional<GameContext> game_;
     test_support::TemporaryFolder home_;
     test_support::ScopedSettings settings_;
     std::unique_ptr<platform::GameLoop> loop_;

@@ -6,6 +6,7 @@
 #include "app/entry/connection_lost_box.h"
 #include "app/entry/entry_bootstrap.h"
 #include "app/entry/social_login.h"
+#include "app/game_manager.h"
 #include "app/services/service_manager.h"
 #include "cloud/tabulon_manager.h"
 #include "foundation/event_disp/event_dispatcher.h"
@@ -48,10 +49,12 @@ TEST_F(StartUpTest, AFirstLaunchSignsInAsksForConsentOnceAndEntersTheLobbyWithTh
                                        EntryToLobbyStep::Entry_20_Login, EntryToLobbyStep::Entry_21_Login_Auth,
                                        EntryToLobbyStep::Entry_30_LobbySceneEntered, EntryToLobbyStep::Entry_31_ServiceReady}));
     EXPECT_EQ(page_->version, "v" + std::string(platform::ApplicationVersion()));
-    EXPECT_EQ(MyInfo::DeviceId, "local-" + platform::online::DeviceUniqueIdentifier());
+    EXPECT_EQ(GameManager::Existing()->CurrentSceneContext()->Game(), &*game_) << "the lobby's scene is handed the run";
+    EXPECT_EQ(&game_->Player(), &MyInfo::Cache());
+    EXPECT_EQ(MyInfo::DeviceId(), "local-" + platform::online::DeviceUniqueIdentifier());
     EXPECT_EQ(StoredAuthId(), "") << "the platform's id is never stored";
-    ASSERT_NE(MyInfo::Auth, nullptr);
-    EXPECT_NE(MyInfo::Auth->PrivacyConsentTime, platform::DateTime::MinValue);
+    ASSERT_NE(MyInfo::Auth(), nullptr);
+    EXPECT_NE(MyInfo::Auth()->PrivacyConsentTime, platform::DateTime::MinValue);
 
     // The next launch finds the consent in the sign-in record.
     Restart();
@@ -73,14 +76,14 @@ TEST_F(StartUpTest, AFailedPlatformSignInMakesTheDeviceIdentityWhichLaterSignIns
     ASSERT_TRUE(WaitForLobby());
     const std::string device = platform::online::DeviceUniqueIdentifier();
     EXPECT_EQ(EntryPoint::SocialLogin::SocialUserId, "");
-    EXPECT_EQ(MyInfo::DeviceId, device);
+    EXPECT_EQ(MyInfo::DeviceId(), device);
     EXPECT_EQ(StoredAuthId(), device);
 
     Restart();
     EntryPoint::EntryBootstrap::AcceptPrivacyUnattended = true;
     ASSERT_TRUE(WaitForLobby());
     EXPECT_EQ(EntryPoint::SocialLogin::SocialUserId, "local-" + device);
-    EXPECT_EQ(MyInfo::DeviceId, device);
+    EXPECT_EQ(MyInfo::DeviceId(), device);
 }
 
 TEST_F(StartUpTest, APlatformSignInThatNeverAnswersFallsBackToTheDeviceIdentity) {
@@ -93,7 +96,7 @@ TEST_F(StartUpTest, APlatformSignInThatNeverAnswersFallsBackToTheDeviceIdentity)
     const testing::AssertionResult entered = WaitForLobby();
     EntryPoint::EntryBootstrap::kSignInAnswerSeconds = kept;
     ASSERT_TRUE(entered);
-    EXPECT_EQ(MyInfo::DeviceId, platform::online::DeviceUniqueIdentifier());
+    EXPECT_EQ(MyInfo::DeviceId(), platform::online::DeviceUniqueIdentifier());
 }
 
 TEST_F(StartUpTest, TheDeviceIdentityRule) {
@@ -264,14 +267,14 @@ TEST_F(StartUpTest, AFailedSettingsReadStopsBeforeSignInAndItsRetryGoesOnOnceThe
     EntryPoint::EntryBootstrap::AcceptPrivacyUnattended = true;
     ASSERT_TRUE(WaitUntil([] { return TopMessageBox() != nullptr; }, "the retry box of the failed settings read"));
     EXPECT_EQ(page_->shows, 0) << "start-up went on without the settings";
-    EXPECT_TRUE(MyInfo::AuthOidAccount.empty()) << "signed in without the cipher";
+    EXPECT_TRUE(MyInfo::AuthOidAccount().empty()) << "signed in without the cipher";
 
     QARVO::Model::DB::ServerVersion version;
     version.Version = std::string(platform::ApplicationVersion());
     Provision(version, ServerType::Alpha);
     TopMessageBox()->OnOkButtonDown();
     ASSERT_TRUE(WaitForLobby());
-    EXPECT_FALSE(MyInfo::AuthOidAccount.empty());
+    EXPECT_FALSE(MyInfo::AuthOidAccount().empty());
 }
 
 TEST_F(StartUpTest, AFailedSettingsReadCanQuitTheGame) {

@@ -54,7 +54,7 @@ protected:
     }
 
     static void Hold(MoneyType type, int64_t amount) {
-        MyInfo::Monies.Set(type, std::make_shared<QARVO::Model::DB::Money>(type, amount, 0));
+        MyInfo::Monies().Set(type, std::make_shared<QARVO::Model::DB::Money>(type, amount, 0));
     }
 };
 

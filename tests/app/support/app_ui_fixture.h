@@ -24,7 +24,8 @@
 #include "platform/ui/ui_node.h"
 #include "platform/ui/ui_system.h"
 #include "platform/ui/ui_test_driver.h"
-#include "player/support/my_info_reset.h"
+#include "player/my_info/my_info.h"
+#include "support/fresh_context.h"
 #include "support/golden_image.h"
 #include "support/temporary_folder.h"
 #include "support/type_name.h"
@@ -42,6 +43,8 @@
 // templates a test adds with AddUiTemplate before InstallTemplates.
 class AppUiFixture : public testing::Test {
 protected:
+    // Each test runs as a new run does: managers of its own and an empty player cache.
+    test_support::FreshContext context_;
     static constexpr int kPopupCanvasOrder = 100;
     static constexpr int kFullPopupCanvasOrder = 200;
     static constexpr int kSystemPopupCanvasOrder = 300;
@@ -51,7 +54,6 @@ protected:
         QARVO::EventDisp::EventDispatcher::Instance().Release();
         UI::UiNeighbours::Installed() = {};
         UI::BasePopup::ResetStack();
-        ResetMyInfo();
         UI::RegisterComponentTypes();
         target_ = platform::RenderTarget::CreateOffscreen();
         ui_ = std::make_unique<platform::UiSystem>(loop_, *target_);
@@ -74,7 +76,6 @@ protected:
     ~AppUiFixture() override {
         UI::BasePopup::ResetStack();
         UI::UiNeighbours::Installed() = {};
-        ResetMyInfo();
     }
 
     // Copies a template file into the test's content folder under the UI label.

@@ -165,20 +165,20 @@ TEST_F(AssembledHooksTest, AStageRefusalShowsItsToast) {
 
 TEST_F(AssembledHooksTest, CombineAllCombinesTheUnwornPartsThroughTheEquipmentService) {
     EnterLobby();
-    const size_t before = MyInfo::Equipments.Size();
+    const size_t before = MyInfo::Equipments().Size();
     for (int64_t serial = 900001; serial <= 900003; ++serial) {
         auto part = std::make_shared<QARVO::Model::DB::Equipment>(kCombinablePart, 1, static_cast<uint8_t>(Grade::Common));
         part->Serial = serial;
-        MyInfo::Equipments.Set(serial, part);
+        MyInfo::Equipments().Set(serial, part);
     }
     UI::UiNeighbours::CombineAll(true, false);
     ASSERT_TRUE(RunUntilSoon([] {
-        for (const auto& [serial, part] : MyInfo::Equipments) {
+        for (const auto& [serial, part] : MyInfo::Equipments()) {
             if (part && part->Grade() == ItemTypeHelper::Next(Grade::Common)) return true;
         }
         return false;
     })) << "the three parts were not combined";
-    EXPECT_EQ(MyInfo::Equipments.Size(), before + 1);
+    EXPECT_EQ(MyInfo::Equipments().Size(), before + 1);
 }
 
 TEST_F(AssembledHooksTest, ABattleOfTheAssembledGameLeavesNoWorldSlotEmptyAndPreloadsItsMap) {

@@ -8,7 +8,6 @@
 #include "app/entry/starter.h"
 #include "app/game_manager.h"
 #include "app/services/service_manager.h"
-#include "app/support/shell_state_reset.h"
 #include "assembly/game_composition.h"
 #include "battle/core/play_time/play_time_info.h"
 #include "cloud/commit_pipeline.h"
@@ -32,7 +31,6 @@
 #include "platform/scene/scene_manager.h"
 #include "platform/ui/ui_node.h"
 #include "player/my_info/my_info.h"
-#include "player/support/my_info_reset.h"
 #include "ui/popup/base_popup.h"
 #include "ui/ui_neighbours.h"
 
@@ -46,7 +44,7 @@ bool AttendanceDue() {
     const ServerTime& clock = GameManager::Instance().ServerTime();
     for (const QARVO::StaticData::AttendanceInfo& row : table->GetList()) {
         if (row.EventInfo == nullptr || !row.EventInfo->IsEnable(clock)) continue;
-        const auto* record = MyInfo::Attendances.Find(row.Id.value_or(std::string()));
+        const auto* record = MyInfo::Attendances().Find(row.Id.value_or(std::string()));
         if (record == nullptr || !*record) continue;
         const platform::DateTime rewarded = (*record)->RewardedUtc;
         if (rewarded == platform::DateTime::MinValue || QARVO::Lobby::ResetTimeHelper::CheckDailyReset(clock, rewarded)) return true;
@@ -71,12 +69,12 @@ RoadFixture::~RoadFixture() {
     ui_.reset();
     target_.reset();
     loop_.reset();
+    game_.reset();
     ResetShell();
     EntryPoint::EntryBootstrap::Pipeline.reset();
 }
 
 void RoadFixture::ResetShell() {
-    test_support::ResetShellState();
     PlayTimeInfo::StopTime = false;
     PlayTimeInfo::TimeScale = 1;
     PlayTimeInfo::PrevTimeScale = 1;
@@ -143,7 +141,7 @@ bool RoadFixture::SettleInLobby(std::chrono::seconds seconds, bool* attended) {
         if (top && !attendance) claimed = true;
         if (top && (!attendance || claimed) && !LoadingPageShown() && DismissTopPopup() && attendance) claimed = false;
         const QARVO::Lobby::LobbyMain* lobby = QARVO::Lobby::LobbyMain::Instance();
-        return InLobby() && lobby && lobby->IsOnEnter() && lobby->IsRefreshArmed() && !MyInfo::Attendances.Empty() && !AttendanceDue() &&
+        return InLobby() && lobby && lobby->IsOnEnter() && lobby->IsRefreshArmed() && !MyInfo::Attendances().Empty() && !AttendanceDue() &&
                !lobby->CanShowAttendance && !lobby->LevelUpPopupOpen && UI::BasePopup::LastPopup() == nullptr &&
                !platform::GameLoop::Current().GetSceneManager().FindFirst<QARVO::Lobby::Event::EventPopup>();
     };
@@ -170,7 +168,7 @@ bool RoadFixture::CloseHeroUnlock(const std::string& characterId, std::chrono::s
         ADD_FAILURE() << "no unlock popup showed for hero " << characterId << "; on top: " << (top ? top->Owner().Name() : "no popup");
         return false;
     }
-    EXPECT_TRUE(MyInfo::Characters.Contains(characterId)) << "the unlock popup showed, but hero " << characterId << " is not owned";
+    EXPECT_TRUE(MyInfo::Characters().Contains(characterId)) << "the unlock popup showed, but hero " << characterId << " is not owned";
     return RunUntilSoon([&] {
         CharacterUnlockPopup* shown = unlock();
         if (shown && !TapShownNode(*shown, "Skip")) TapShownNode(*shown, "CloseArea");

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game_context.h"
 #include "platform/docdb/document.h"
 #include "platform/docdb/document_path.h"
 #include "platform/core/log.h"
@@ -95,6 +96,7 @@ protected:
     platform::testing::ScopedTimeZone zone_{platform::testing::MiddayZoneNow().c_str()};
     test_support::TemporaryFolder home_;
     test_support::ScopedSettings settings_;
+    std::optional<GameContext> game_{std::in_place};
     std::unique_ptr<platform::GameLoop> loop_;
     std::unique_ptr<platform::RenderTarget> target_;
     std::unique_ptr<platform::UiSystem> ui_;

@@ -129,7 +129,7 @@ TEST_F(RoadFixture, AFreshAccountPlaysTheFirstStageFromThePlayButtonAndComesBack
     for (const auto& [type, balance] : after) {
         const std::optional<MoneyType> money = platform::EnumParse<MoneyType>(type);
         ASSERT_TRUE(money.has_value()) << type;
-        const auto* held = MyInfo::Monies.Find(*money);
+        const auto* held = MyInfo::Monies().Find(*money);
         ASSERT_TRUE(held && *held) << type << " is stored but not held";
         EXPECT_EQ((*held)->Value(), balance) << type;
     }

@@ -335,8 +335,8 @@ protected:
     // A new account shows a name made from its sign-in token, so the name differs run by run; the tour
     // gives the account the widest name a player may choose instead: ten full-width Hangul syllables.
     static void GiveTheWidestName() {
-        ASSERT_TRUE(MyInfo::Account) << "the lobby was entered without an account";
-        MyInfo::Account->Nickname = "가나다라마바사아자차";
+        ASSERT_TRUE(MyInfo::Account()) << "the lobby was entered without an account";
+        MyInfo::Account()->Nickname = "가나다라마바사아자차";
         QARVO::Lobby::MainView::Top::AccountElement* account = LobbyMain::Instance()->AccountElement();
         ASSERT_NE(account, nullptr) << "the lobby has no account panel";
         account->SetData();

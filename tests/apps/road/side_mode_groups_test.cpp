@@ -75,7 +75,7 @@ protected:
     static void ClearTheRoad() {
         for (const auto& stage : StaticInfo::Instance().MapDetailInfo->GetList()) {
             if (stage.GroupType == ::MapGroupType::Chapter_1) {
-                MyInfo::MapClears.Set(stage.Key(), std::make_shared<QARVO::Model::DB::MapClear>(stage.Key(), 3));
+                MyInfo::MapClears().Set(stage.Key(), std::make_shared<QARVO::Model::DB::MapClear>(stage.Key(), 3));
             }
         }
     }

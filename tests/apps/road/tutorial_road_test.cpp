@@ -39,12 +39,12 @@ bool InBattle() {
 
 
 bool Completed(TutorialType type) {
-    return std::find(MyInfo::CompletedTutorials.begin(), MyInfo::CompletedTutorials.end(), type) != MyInfo::CompletedTutorials.end();
+    return std::find(MyInfo::CompletedTutorials().begin(), MyInfo::CompletedTutorials().end(), type) != MyInfo::CompletedTutorials().end();
 }
 
 std::string CompletedNames() {
     std::string names;
-    for (TutorialType type : MyInfo::CompletedTutorials) names += platform::EnumToString(type) + " ";
+    for (TutorialType type : MyInfo::CompletedTutorials()) names += platform::EnumToString(type) + " ";
     return names;
 }
 
@@ -113,7 +113,7 @@ TEST_F(TutorialRoad, ANewAccountPlaysTheMainChainThroughTheFirstBattleAndTheLobb
     ASSERT_TRUE(HasField(*chain, "CompleteTutorials"));
     std::vector<std::string> stored;
     for (const platform::Value& name : chain->Find("CompleteTutorials")->AsArray()) stored.push_back(name.AsString());
-    for (TutorialType type : MyInfo::CompletedTutorials) {
+    for (TutorialType type : MyInfo::CompletedTutorials()) {
         EXPECT_NE(std::find(stored.begin(), stored.end(), platform::EnumToString(type)), stored.end()) << platform::EnumToString(type) << " is not stored";
     }
     std::vector<std::string> timeRewards;
@@ -127,12 +127,12 @@ TEST_F(TutorialRoad, ANewAccountPlaysTheMainChainThroughTheFirstBattleAndTheLobb
     const auto profile = StoredAt(tabulon.FriendColRef->Document(account));
     ASSERT_TRUE(profile.has_value()) << "no public profile";
     ASSERT_TRUE(HasField(*profile, "AuthOidAccount"));
-    EXPECT_EQ(profile->Find("AuthOidAccount")->AsString(), MyInfo::AuthOidAccount);
+    EXPECT_EQ(profile->Find("AuthOidAccount")->AsString(), MyInfo::AuthOidAccount());
     ASSERT_TRUE(HasField(*profile, "Characters"));
     EXPECT_FALSE(profile->Find("Characters")->AsArray().empty()) << "the profile shows no party";
     const auto ranking =
-        StoredAt(tabulon.RankingColRef->Document("Season").Collection(std::to_string(MyInfo::WeeklyRankingSeason)).Document(account));
-    ASSERT_TRUE(ranking.has_value()) << "no battle-power ranking entry for season " << MyInfo::WeeklyRankingSeason;
+        StoredAt(tabulon.RankingColRef->Document("Season").Collection(std::to_string(MyInfo::WeeklyRankingSeason())).Document(account));
+    ASSERT_TRUE(ranking.has_value()) << "no battle-power ranking entry for season " << MyInfo::WeeklyRankingSeason();
     ASSERT_TRUE(HasField(*ranking, "BattlePower"));
     EXPECT_GT(ranking->Find("BattlePower")->AsInteger(), 0);
 }

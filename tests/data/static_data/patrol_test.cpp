@@ -41,15 +41,15 @@ protected:
         Store().PostInit();
     }
     void TearDown() override {
-        MyInfo::MapClears.Clear();
-        MyInfo::TimeRewards.Clear();
-        MyInfo::Auth.reset();
+        MyInfo::MapClears().Clear();
+        MyInfo::TimeRewards().Clear();
+        MyInfo::Auth().reset();
     }
 
     static void Clear(int upTo) {
         for (int n = 1; n <= upTo; ++n) {
             const std::string id = "Chapter_" + std::to_string(n);
-            MyInfo::MapClears.Set(id, std::make_shared<QARVO::Model::DB::MapClear>(id, 3));
+            MyInfo::MapClears().Set(id, std::make_shared<QARVO::Model::DB::MapClear>(id, 3));
         }
     }
 
@@ -92,7 +92,7 @@ TEST_F(Patrol, ANewPlayerBelongsToTheFirstBand) {
 
 TEST_F(Patrol, TheHighestClearedNumberPicksTheBandAndTheRates) {
     Clear(12);
-    MyInfo::MapClears.Set("Chapter2_1", std::make_shared<QARVO::Model::DB::MapClear>("Chapter2_1", 1));
+    MyInfo::MapClears().Set("Chapter2_1", std::make_shared<QARVO::Model::DB::MapClear>("Chapter2_1", 1));
     EXPECT_EQ(PatrolInfo::GetInfo()->Key(), "Patrol_2");
     const FixedRewardInfo reward = PatrolInfo::GetPatrolReward(720);
     // Chapter_12 pays 230 gold (19 a share) and 156 exp (13 a share); the band lists two rewards only.
@@ -103,7 +103,7 @@ TEST_F(Patrol, TheHighestClearedNumberPicksTheBandAndTheRates) {
 
 TEST_F(Patrol, NoBandGrantsOnlyGoldAndExp) {
     TestStore::AddRows(Store().MapDetailInfo, R"([{"Id": "Chapter_40", "GroupType": "Chapter_1", "MapUI": {"Number": 40}, "RewardGold": 12}])");
-    MyInfo::MapClears.Set("Chapter_40", std::make_shared<QARVO::Model::DB::MapClear>("Chapter_40", 1));
+    MyInfo::MapClears().Set("Chapter_40", std::make_shared<QARVO::Model::DB::MapClear>("Chapter_40", 1));
     EXPECT_EQ(PatrolInfo::GetInfo(), nullptr);
     const FixedRewardInfo reward = PatrolInfo::GetPatrolReward(720);
     EXPECT_EQ(reward.RewardInfo.Monies->front().Value, 72);
@@ -112,8 +112,8 @@ TEST_F(Patrol, NoBandGrantsOnlyGoldAndExp) {
 
 TEST_F(Patrol, APatrolRecordIsMadeFromTheAccountCreation) {
     const DateTime created(2026, 2, 3, 4, 5, 6, DateTimeKind::Utc);
-    MyInfo::Auth = std::make_shared<QARVO::Model::DB::Auth>();
-    MyInfo::Auth->Created = QARVO::Model::DB::document_detail::FromDateTime(created);
+    MyInfo::Auth() = std::make_shared<QARVO::Model::DB::Auth>();
+    MyInfo::Auth()->Created = QARVO::Model::DB::document_detail::FromDateTime(created);
     const auto record = PatrolInfo::GetPatrolTimeReward();
     EXPECT_EQ(record->RewardType, "Patrol");
     EXPECT_EQ(record->RewardTime, created);
@@ -124,9 +124,9 @@ TEST_F(Patrol, RapidPatrolOncePerDailyReset) {
     ServerTime clock;
     clock.SetServerTime(DateTime(2026, 5, 10, 12, 0, 0, DateTimeKind::Utc), platform::TimeSpan::Zero);
     EXPECT_TRUE(PatrolInfo::CanGetRapidReward(clock));
-    MyInfo::TimeRewards.Set("Patrol_RapidReward", std::make_shared<QARVO::Model::DB::TimeReward>("Patrol_RapidReward", clock.Utc.AddHours(-2)));
+    MyInfo::TimeRewards().Set("Patrol_RapidReward", std::make_shared<QARVO::Model::DB::TimeReward>("Patrol_RapidReward", clock.Utc.AddHours(-2)));
     EXPECT_FALSE(PatrolInfo::CanGetRapidReward(clock));
-    MyInfo::TimeRewards.Set("Patrol_RapidReward", std::make_shared<QARVO::Model::DB::TimeReward>("Patrol_RapidReward", clock.Utc.AddDays(-1)));
+    MyInfo::TimeRewards().Set("Patrol_RapidReward", std::make_shared<QARVO::Model::DB::TimeReward>("Patrol_RapidReward", clock.Utc.AddDays(-1)));
     EXPECT_TRUE(PatrolInfo::CanGetRapidReward(clock));
 }
 

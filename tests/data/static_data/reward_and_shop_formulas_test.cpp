@@ -23,8 +23,8 @@ class RewardAndShopFormulas : public testing::Test {
 protected:
     StaticInfo& Store() { return store_.Store(); }
     void TearDown() override {
-        MyInfo::ShopHistories.Clear();
-        MyInfo::Consumes.Clear();
+        MyInfo::ShopHistories().Clear();
+        MyInfo::Consumes().Clear();
     }
 
     // One row read as the table reader reads it.
@@ -152,12 +152,12 @@ TEST_F(RewardAndShopFormulas, AProductCanBeBoughtBelowItsLimit) {
     };
     const BuyCase cases[] = {{0, -1, true}, {0, 50, true}, {3, -1, true}, {3, 0, true}, {3, 2, true}, {3, 3, false}, {1, 4, false}};
     for (const auto& buyCase : cases) {
-        MyInfo::ShopHistories.Clear();
+        MyInfo::ShopHistories().Clear();
         if (buyCase.bought >= 0) {
             auto history = std::make_shared<ShopHistory>();
             history->ProductId = "p";
             history->Count = buyCase.bought;
-            MyInfo::ShopHistories.Set("p", history);
+            MyInfo::ShopHistories().Set("p", history);
         }
         ProductInfo product;
         product.Id = "p";
@@ -174,8 +174,8 @@ TEST_F(RewardAndShopFormulas, AProductCanBeExchangedWhenTheMaterialCoversThePric
     };
     const ExchangeCase cases[] = {{-1, 0, false}, {-1, 5, false}, {0, 0, true}, {4, 5, false}, {5, 5, true}, {6, 5, true}, {5, 5.5f, false}};
     for (const auto& exchangeCase : cases) {
-        MyInfo::Consumes.Clear();
-        if (exchangeCase.owned >= 0) MyInfo::Consumes.Set("mat_coin", std::make_shared<Consume>("mat_coin", exchangeCase.owned));
+        MyInfo::Consumes().Clear();
+        if (exchangeCase.owned >= 0) MyInfo::Consumes().Set("mat_coin", std::make_shared<Consume>("mat_coin", exchangeCase.owned));
         ProductInfo product;
         product.Id = "p";
         product.MaterialId = "mat_coin";

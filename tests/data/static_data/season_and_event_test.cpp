@@ -89,7 +89,7 @@ protected:
             {"Id": "Event_Linked", "Shortcuts": [{"EventId": "Event_All", "ShortcutInfo": {"Type": "Map", "Param": ""}}]}])");
         Store().PostInit();
     }
-    void TearDown() override { MyInfo::Auth.reset(); }
+    void TearDown() override { MyInfo::Auth().reset(); }
 
     const EventInfo& Event(const std::string& id) { return *Store().EventInfo->Item(id, false); }
     StaticInfo& Store() { return store_.Store(); }
@@ -106,7 +106,7 @@ class EventAudience : public EventWindows, public testing::WithParamInterface<Au
 
 TEST_P(EventAudience, ShowsEachEventToItsAudience) {
     const DateTime now = Utc(2026, 3, 10);
-    MyInfo::Auth = SignIn(now, GetParam().newcomer ? 2 : 30);
+    MyInfo::Auth() = SignIn(now, GetParam().newcomer ? 2 : 30);
     EXPECT_EQ(Event(GetParam().event).IsEnable(ClockAt(now)), GetParam().enabled);
 }
 
@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Players, EventAudience,
                                          AudienceCase{"Event_Both", true, true}, AudienceCase{"Event_Both", false, false}));
 
 TEST_F(EventWindows, NoEventOutsideItsWindow) {
-    MyInfo::Auth = SignIn(Utc(2026, 4, 2), 2);
+    MyInfo::Auth() = SignIn(Utc(2026, 4, 2), 2);
     EXPECT_FALSE(Event("Event_All").IsEnable(ClockAt(Utc(2026, 4, 2))));
     EXPECT_FALSE(Event("Event_New").IsEnable(ClockAt(Utc(2026, 2, 27))));
 }

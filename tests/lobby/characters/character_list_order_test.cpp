@@ -11,7 +11,7 @@
 #include "platform/scene/game_loop.h"
 #include "player/db/character.h"
 #include "player/my_info/my_info.h"
-#include "player/support/my_info_reset.h"
+#include "support/fresh_context.h"
 
 namespace {
 
@@ -23,8 +23,9 @@ using QARVO::Model::DB::Character;
 // them, in some party slots, each with a battle power of the test's choosing.
 class CharacterListOrderTest : public ::testing::Test {
 protected:
+    // Each test runs as a new run does: managers of its own and an empty player cache.
+    test_support::FreshContext context_;
     CharacterListOrderTest() {
-        ResetMyInfo();
         saved_ = CharacterStatManager::StatBuilder();
         CharacterStatManager::StatBuilder() = [this](StatusComponent&, const Character& character) { return power_[character.Id]; };
         for (int i = 1; i <= 6; ++i) {
@@ -36,14 +37,13 @@ protected:
     }
     ~CharacterListOrderTest() override {
         CharacterStatManager::StatBuilder() = saved_;
-        ResetMyInfo();
     }
 
     void Own(const std::string& id, uint8_t slot, float dps) {
         auto character = std::make_shared<Character>(id);
         character->EquippedSlot = slot;
-        MyInfo::Characters.Set(id, character);
-        if (slot) MyInfo::EquippedCharacters.Set(slot, character);
+        MyInfo::Characters().Set(id, character);
+        if (slot) MyInfo::EquippedCharacters().Set(slot, character);
         power_[id] = dps;
     }
 

@@ -67,14 +67,14 @@ protected:
         character->Rank = rank;
         character->Level = level;
         character->EquippedSlot = slot;
-        MyInfo::Characters.Set(id, character);
-        if (slot) MyInfo::EquippedCharacters.Set(slot, character);
+        MyInfo::Characters().Set(id, character);
+        if (slot) MyInfo::EquippedCharacters().Set(slot, character);
         return character;
     }
     static void GiveGold(int64_t gold) {
-        MyInfo::Monies.Set(MoneyType::Gold, std::make_shared<QARVO::Model::DB::Money>(MoneyType::Gold, gold, 0));
+        MyInfo::Monies().Set(MoneyType::Gold, std::make_shared<QARVO::Model::DB::Money>(MoneyType::Gold, gold, 0));
     }
     static void GiveSouls(const std::string& id, int32_t count) {
-        MyInfo::Consumes.Set("mat_soul_" + id, std::make_shared<QARVO::Model::DB::Consume>("mat_soul_" + id, count));
+        MyInfo::Consumes().Set("mat_soul_" + id, std::make_shared<QARVO::Model::DB::Consume>("mat_soul_" + id, count));
     }
 };

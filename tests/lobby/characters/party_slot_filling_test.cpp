@@ -12,7 +12,7 @@
 #include "platform/scene/scene_object.h"
 #include "player/db/character.h"
 #include "player/my_info/my_info.h"
-#include "player/support/my_info_reset.h"
+#include "support/fresh_context.h"
 
 namespace {
 
@@ -24,6 +24,8 @@ using QARVO::Model::DB::Character;
 // as ("equip", id, slot) or ("unequip", "", slot) instead of sent.
 class PartySlotFillingTest : public ::testing::Test {
 protected:
+    // Each test runs as a new run does: managers of its own and an empty player cache.
+    test_support::FreshContext context_;
     struct Request {
         std::string kind;
         std::string id;
@@ -32,7 +34,6 @@ protected:
     };
 
     PartySlotFillingTest() {
-        ResetMyInfo();
         auto& requests = CharacterRequests::Installed();
         requests.EquipCharacter = [this](const CharacterRequests::CharacterRef& character, uint8_t slot) {
             sent.push_back({"equip", character->Id, slot});
@@ -42,14 +43,13 @@ protected:
     }
     ~PartySlotFillingTest() override {
         CharacterRequests::Reset();
-        ResetMyInfo();
     }
 
     void Own(const std::string& id, uint8_t slot = 0) {
         auto character = std::make_shared<Character>(id);
         character->EquippedSlot = slot;
-        MyInfo::Characters.Set(id, character);
-        if (slot) MyInfo::EquippedCharacters.Set(slot, character);
+        MyInfo::Characters().Set(id, character);
+        if (slot) MyInfo::EquippedCharacters().Set(slot, character);
     }
 
     platform::ScopedLogCapture log;
@@ -73,11 +73,11 @@ TEST_F(PartySlotFillingTest, AnOwnedNonMemberFillsTheLowestFreeSlot) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ResetMyInfo();
+        MyInfo::Cache() = PlayerCache();
         sent.clear();
         for (const auto& [id, slot] : c.party) Own(id, slot);
         Own("9");
-        popup->OnClickSelected(MyInfo::Characters.Get("9"));
+        popup->OnClickSelected(MyInfo::Characters().Get("9"));
         EXPECT_EQ(sent, c.sent);
     }
 }
@@ -85,7 +85,7 @@ TEST_F(PartySlotFillingTest, AnOwnedNonMemberFillsTheLowestFreeSlot) {
 TEST_F(PartySlotFillingTest, ACharacterNotOwnedOrInThePartyChangesNothing) {
     Own("1", 1);
     popup->OnClickSelected(std::make_shared<Character>("7"));
-    popup->OnClickSelected(MyInfo::Characters.Get("1"));
+    popup->OnClickSelected(MyInfo::Characters().Get("1"));
     EXPECT_TRUE(sent.empty());
 }
 

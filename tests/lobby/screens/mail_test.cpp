@@ -27,7 +27,7 @@ protected:
         mail->Serial = serial;
         mail->Title = title;
         mail->Received = received;
-        MyInfo::Mails.Set(serial, mail);
+        MyInfo::Mails().Set(serial, mail);
     }
     static std::vector<MailElement*> Cells(MailPanel& panel) {
         std::vector<MailElement*> cells;
@@ -77,7 +77,7 @@ TEST_F(MailTest, MailsAreListedInCacheOrderAndAReceiptRedrawsInPlace) {
     EXPECT_EQ(platform::FindNode(cells[0]->Owner(), "Title")->GetComponent<QvText>()->GetText(),
               LocaleManager::Instance().Get("Lobby_Mail_Ranking_BattlePower_2_Reward", season));
 
-    MyInfo::Mails.Find("b")->get()->Received = true;
+    MyInfo::Mails().Find("b")->get()->Received = true;
     QARVO::EventDisp::EventDispatcher::Instance().SendMessage(QARVO::EventDisp::EventDpType::OnMailReceive);
     driver_->AdvanceFrames(1);
     cells = Cells(panel);

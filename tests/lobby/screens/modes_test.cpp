@@ -75,7 +75,7 @@ TEST_F(ModesTest, EachButtonRoutesToItsMode) {
     MapSelectPopup* popup = OpenHub();
     ASSERT_NE(popup, nullptr);
     for (const Case& c : cases) {
-        MyInfo::LastPlayMapGroup = c.lastPlayed;
+        MyInfo::LastPlayMapGroup() = c.lastPlayed;
         popup->ButtonOf(c.mode)->Press();
         EXPECT_EQ(TakeCalls(), std::vector<std::string>{c.call});
     }
@@ -98,7 +98,7 @@ TEST_F(ModesTest, TheWeeksVariantFollowsTheSeasonParity) {
         std::string bossKey;
     };
     for (const Case& c : std::vector<Case>{{4, "#D46423FF", "Data_MonsterData_RD1_BO1_Name"}, {5, "#E9E9E9FF", "Data_MonsterData_RD2_BO1_Name"}}) {
-        MyInfo::WeeklyRankingSeason = c.season;
+        MyInfo::WeeklyRankingSeason() = c.season;
         SCOPED_TRACE(c.season);
         EXPECT_EQ(ChallengeSelectPopup::BackgroundTint(MyInfo::ChallengeMapGroupNum()).ToHex(), c.tint);
         EXPECT_EQ(ChallengeSelectPopup::RaidBossNameKey(MyInfo::ChallengeMapGroupNum()), c.bossKey);
@@ -106,8 +106,8 @@ TEST_F(ModesTest, TheWeeksVariantFollowsTheSeasonParity) {
 }
 
 TEST_F(ModesTest, TheChallengeSelectionShowsTicketsTotalsAndOpensThisWeeksStage) {
-    MyInfo::WeeklyRankingSeason = 7;
-    MyInfo::Consumes.Set("mat_tk_challenge", std::make_shared<QARVO::Model::DB::Consume>("mat_tk_challenge", 1));
+    MyInfo::WeeklyRankingSeason() = 7;
+    MyInfo::Consumes().Set("mat_tk_challenge", std::make_shared<QARVO::Model::DB::Consume>("mat_tk_challenge", 1));
     SetProgress("Rank_TotalScore_ChallengeRaidScore", 12345);
     ChallengeSelectPopup* popup = Open<ChallengeSelectPopup>([] { ChallengeSelectPopup::Show(); });
     ASSERT_NE(popup, nullptr);
@@ -204,18 +204,18 @@ TEST_F(ChallengeStageTest, ASweepRollsTheWeeklyTotalUpAndAFirstWeekRedrawsNothin
 }
 
 TEST_F(ChallengeStageTest, PlayStartsTheBattleOfTheStageWithoutAutoPlay) {
-    MyInfo::AutoPlayType = AutoPlayType::AutoNext;
+    MyInfo::AutoPlayType() = AutoPlayType::AutoNext;
     auto ember = MakeCharacter("1", 1, 5);
     ember->EquippedSlot = 1;
-    MyInfo::Characters.Set("1", ember);
-    MyInfo::EquippedCharacters.Set(1, ember);
-    MyInfo::Consumes.Set("mat_tk_challenge", std::make_shared<QARVO::Model::DB::Consume>("mat_tk_challenge", 2));
+    MyInfo::Characters().Set("1", ember);
+    MyInfo::EquippedCharacters().Set(1, ember);
+    MyInfo::Consumes().Set("mat_tk_challenge", std::make_shared<QARVO::Model::DB::Consume>("mat_tk_challenge", 2));
     ChallengeMapInfoPopup* popup = OpenRaid();
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->PlayBt()->Enabled());
     popup->OnClick_Play();
     EXPECT_EQ(TakeCalls(), std::vector<std::string>{"Play Raid_1"});
-    EXPECT_EQ(MyInfo::AutoPlayType, AutoPlayType::None);
+    EXPECT_EQ(MyInfo::AutoPlayType(), AutoPlayType::None);
 }
 
 TEST_F(ModesTest, GoldenScreens) {
@@ -227,8 +227,8 @@ TEST_F(ModesTest, GoldenScreens) {
     hub->Close();
     driver_->AdvanceFrames(2);
 
-    MyInfo::WeeklyRankingSeason = 6;
-    MyInfo::Consumes.Set("mat_tk_challenge", std::make_shared<QARVO::Model::DB::Consume>("mat_tk_challenge", 2));
+    MyInfo::WeeklyRankingSeason() = 6;
+    MyInfo::Consumes().Set("mat_tk_challenge", std::make_shared<QARVO::Model::DB::Consume>("mat_tk_challenge", 2));
     SetProgress("Rank_TotalScore_ChallengeInfinityScore", 88120);
     ChallengeSelectPopup* select = Open<ChallengeSelectPopup>([] { ChallengeSelectPopup::Show(); });
     ASSERT_NE(select, nullptr);
@@ -242,7 +242,7 @@ TEST_F(ModesTest, GoldenScreens) {
     SetProgress("Kill_Boss", 1, 1);
     SetProgress("Kill_Monster", 120);
     auto ember = MakeCharacter("1", 2, 12);
-    MyInfo::EquippedCharacters.Set(1, ember);
+    MyInfo::EquippedCharacters().Set(1, ember);
     const auto* stage = (*StaticInfo::Instance().MapDetailInfo)["Raid_1"];
     ASSERT_NE(Open<ChallengeMapInfoPopup>([stage] { ChallengeMapInfoPopup::Show(*stage); }), nullptr);
     ExpectScreen("challenge_map_info_popup");

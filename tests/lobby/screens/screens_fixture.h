@@ -36,7 +36,7 @@ public:
     void ShowPatrol() override {}
     void ShowRankUp(Gear) override {}
     void ShowChapterMap(MapGroupType group) override { calls_.push_back("ChapterMap " + platform::EnumToString(group)); }
-    void StartGamePlay() override { calls_.push_back("Play " + MyInfo::SelectedMapId); }
+    void StartGamePlay() override { calls_.push_back("Play " + MyInfo::SelectedMapId()); }
     void ShowPartsCard(const std::shared_ptr<QARVO::Model::DB::Equipment>& part, const std::string& characterId) override {
         calls_.push_back("PartsCard " + part->Id + " " + characterId);
     }
@@ -108,7 +108,7 @@ protected:
     static void SetProgress(const std::string& key, uint64_t value, uint64_t rewarded = 0) {
         auto progress = std::make_shared<QARVO::Model::DB::Progress>(key, value);
         progress->RewardedValue = rewarded;
-        MyInfo::Progresses.Set(key, progress);
+        MyInfo::Progresses().Set(key, progress);
     }
 
     static std::shared_ptr<QARVO::Model::DB::Character> MakeCharacter(const std::string& id, uint8_t rank, int32_t level) {

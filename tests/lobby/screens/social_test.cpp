@@ -44,7 +44,7 @@ protected:
 
     SocialScreensTest() {
         MyInfo::SetAuthOidAccount(Token(7));
-        MyInfo::WeeklyRankingSeason = 12;
+        MyInfo::WeeklyRankingSeason() = 12;
         auto profile = std::make_shared<QARVO::Model::DB::Friend>();
         profile->AuthOidAccount = Token(7);
         profile->Nickname = "Mira";
@@ -119,7 +119,7 @@ TEST_F(SocialScreensTest, TheOwnRowShowsMedalOrPlaceAndTheJumpSelectsIt) {
 }
 
 TEST_F(SocialScreensTest, SwitchingBoardReturnsToTheListAndChallengeBoardsReadScore) {
-    MyInfo::RankingModels.Set(RankingType::ChallengeRaidScore, {Entry<RankingModel>(30, "Rook", 10)});
+    MyInfo::RankingModels().Set(RankingType::ChallengeRaidScore, {Entry<RankingModel>(30, "Rook", 10)});
     Ranking::RankingPopup* popup = OpenRanking();
     ASSERT_NE(popup, nullptr);
     popup->Controller()->OnClick_ViewType(Ranking::RankingViewType::Reward);
@@ -132,7 +132,7 @@ TEST_F(SocialScreensTest, SwitchingBoardReturnsToTheListAndChallengeBoardsReadSc
 }
 
 TEST_F(SocialScreensTest, HistoryAndRewardViews) {
-    MyInfo::LastSeasonRankingModels.Set(RankingType::BattlePower, {Entry<RankingModel>(40, "Vale", 8000), Entry<RankingModel>(41, "Nobody", 7000, 0)});
+    MyInfo::LastSeasonRankingModels().Set(RankingType::BattlePower, {Entry<RankingModel>(40, "Vale", 8000), Entry<RankingModel>(41, "Nobody", 7000, 0)});
     Ranking::RankingPopup* popup = OpenRanking();
     ASSERT_NE(popup, nullptr);
     popup->Controller()->OnClick_ViewType(Ranking::RankingViewType::History);
@@ -166,7 +166,7 @@ TEST_F(SocialScreensTest, TheLoadoutCyclesCharactersAndPanels) {
     auto worn = std::make_shared<InsertionOrderedMap<int64_t, std::shared_ptr<QARVO::Model::DB::Equipment>>>();
     worn->Set(9, part);
     entry->UserModel.EquippedEquipments.Set("3", worn);
-    MyInfo::RankingModels.Set(RankingType::BattlePower, {entry});
+    MyInfo::RankingModels().Set(RankingType::BattlePower, {entry});
     Ranking::RankingPopup* popup = OpenRanking();
     ASSERT_NE(popup, nullptr);
     driver_->AdvanceFrames(40, 0.01);
@@ -211,8 +211,8 @@ protected:
     static void AddFriends(int count) {
         for (int i = 0; i < count; ++i) {
             auto entry = Entry<FriendModel>(100 + i, "F" + std::to_string(i), 5000);
-            MyInfo::FriendModels.push_back(entry);
-            MyInfo::MyFriend.Set(entry->UserModel.AuthOidAccount, std::make_shared<QARVO::Model::DB::MyFriend>(entry->UserModel.AuthOidAccount));
+            MyInfo::FriendModels().push_back(entry);
+            MyInfo::MyFriend().Set(entry->UserModel.AuthOidAccount, std::make_shared<QARVO::Model::DB::MyFriend>(entry->UserModel.AuthOidAccount));
         }
     }
     template <class TView>
@@ -223,7 +223,7 @@ protected:
 
 TEST_F(FriendScreensTest, ThePlayerIsOnTheBoardAfterFriendsOfEqualPower) {
     AddFriends(2);
-    MyInfo::FriendModels[1]->BattlePower = 9000;
+    MyInfo::FriendModels()[1]->BattlePower = 9000;
     Friend::FriendPopup* popup = OpenFriends();
     ASSERT_NE(popup, nullptr);
     driver_->AdvanceFrames(40, 0.01);
@@ -265,8 +265,8 @@ TEST_F(FriendScreensTest, SearchResultsLeaveOutThePlayerAndFriends) {
     };
     const std::vector<Case> cases = {
         {{}, 0, true},
-        {{Entry<FriendModel>(7, "Mira", 1), MyInfo::FriendModels[0]}, 0, false},
-        {{Entry<FriendModel>(60, "Twin", 1), Entry<FriendModel>(61, "Twin", 2), MyInfo::FriendModels[0]}, 2, false},
+        {{Entry<FriendModel>(7, "Mira", 1), MyInfo::FriendModels()[0]}, 0, false},
+        {{Entry<FriendModel>(60, "Twin", 1), Entry<FriendModel>(61, "Twin", 2), MyInfo::FriendModels()[0]}, 2, false},
         {{Entry<FriendModel>(62, "<b>Loud</b> and very long name", 1)}, 1, false},
     };
     for (const Case& c : cases) {
@@ -294,7 +294,7 @@ TEST_F(FriendScreensTest, TheTwentyFirstAddIsRefusedAndTheCardStays) {
     EXPECT_EQ(Toast(), CodeLocaleManager::GetValue(CodeLocale::Service_UI_FriendAdd_MaxCount));
     EXPECT_EQ(add->Cards().size(), 1u);
 
-    MyInfo::MyFriend.Remove(MyInfo::FriendModels.back()->UserModel.AuthOidAccount);
+    MyInfo::MyFriend().Remove(MyInfo::FriendModels().back()->UserModel.AuthOidAccount);
     add->Cards()[0]->OnClick_Element();
     EXPECT_TRUE(add->Cards().empty());
     popup->OnChangedFriendModel(nullptr);
@@ -325,7 +325,7 @@ TEST_F(FriendScreensTest, ATapByPathRightAfterARefreshReachesTheNewCardOfThatPla
     popup->Controller()->OnClick_ViewType(Friend::FriendViewType::Delete);
     auto* remove = ViewOf<Friend::FriendDeleteView>(*popup, Friend::FriendViewType::Delete);
     driver_->AdvanceFrames(1);
-    remove->RefreshData(MyInfo::FriendModels);
+    remove->RefreshData(MyInfo::FriendModels());
     ASSERT_TRUE(driver_->ClickNode("PopupCanvas/FriendPopup/Panel/Controller/Views/DeleteView/Root/Card_1/Button"));
     std::vector<std::string> shown;
     for (const Friend::FriendInfoElement* card : remove->Cards()) shown.push_back(card->NicknameText()->GetText());
@@ -359,9 +359,9 @@ TEST(FriendCopiedId, DropsTheTrailingPadding) {
 TEST_F(FriendScreensTest, GoldenScreens) {
     MakeBackdrop();
     AddFriends(3);
-    MyInfo::FriendModels[0]->BattlePower = 12000;
-    MyInfo::FriendModels[0]->UserModel.NickName = "Orrin";
-    MyInfo::FriendModels[2]->BattlePower = 900;
+    MyInfo::FriendModels()[0]->BattlePower = 12000;
+    MyInfo::FriendModels()[0]->UserModel.NickName = "Orrin";
+    MyInfo::FriendModels()[2]->BattlePower = 900;
     Friend::FriendPopup* friends = OpenFriends();
     ASSERT_NE(friends, nullptr);
     driver_->AdvanceFrames(60, 0.01);
@@ -371,7 +371,7 @@ TEST_F(FriendScreensTest, GoldenScreens) {
 
     std::vector<std::shared_ptr<RankingModel>> list = {Entry<RankingModel>(80, "Sable", 9100), Entry<RankingModel>(7, "Mira", 5000),
                                                        Entry<RankingModel>(81, "Tamsin", 4200), Entry<RankingModel>(82, "Ulric", 3100)};
-    MyInfo::RankingModels.Set(RankingType::BattlePower, list);
+    MyInfo::RankingModels().Set(RankingType::BattlePower, list);
     ASSERT_NE(OpenRanking(), nullptr);
     driver_->AdvanceFrames(60, 0.01);
     ExpectScreen("ranking_popup");

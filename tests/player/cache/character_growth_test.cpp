@@ -48,7 +48,7 @@ class CanRankUp : public PlayerCacheTest, public ::testing::WithParamInterface<R
 // Rank-up row r asks for 10 x (r + 1) souls "mat_soul_" + id.
 TEST_P(CanRankUp, NeedsTheRowsSoulsOfTheNextRankOrOfTheCurrentOneToUnlock) {
     const auto& c = GetParam();
-    MyInfo::Consumes.Set("mat_soul_3", std::make_shared<DB::Consume>("mat_soul_3", c.souls));
+    MyInfo::Consumes().Set("mat_soul_3", std::make_shared<DB::Consume>("mat_soul_3", c.souls));
     EXPECT_EQ(NewCharacter("3", c.rank, 1, 0)->CanRankUp(c.isUnlock), c.canRankUp);
 }
 
@@ -73,37 +73,37 @@ protected:
 
 TEST_F(CharacterPaging, NextSkipsCharactersThePlayerDoesNotOwn) {
     Own({{"3", 0}, {"7", 0}});
-    EXPECT_EQ(IdOf(MyInfo::Characters.Get("3")->GetNextCharacter()), "7");
+    EXPECT_EQ(IdOf(MyInfo::Characters().Get("3")->GetNextCharacter()), "7");
 }
 
 TEST_F(CharacterPaging, NextWrapsToTheFirstOwnedCharacterNotToTheTablesFirst) {
     Own({{"3", 0}, {"7", 0}});
-    EXPECT_EQ(IdOf(MyInfo::Characters.Get("7")->GetNextCharacter()), "3");
+    EXPECT_EQ(IdOf(MyInfo::Characters().Get("7")->GetNextCharacter()), "3");
 }
 
 TEST_F(CharacterPaging, PreviousWrapsFromTheLowestToTheHighestOwned) {
     Own({{"3", 0}, {"5", 0}, {"9", 0}});
-    EXPECT_EQ(IdOf(MyInfo::Characters.Get("3")->GetPrevCharacter()), "9");
-    EXPECT_EQ(IdOf(MyInfo::Characters.Get("9")->GetPrevCharacter()), "5");
+    EXPECT_EQ(IdOf(MyInfo::Characters().Get("3")->GetPrevCharacter()), "9");
+    EXPECT_EQ(IdOf(MyInfo::Characters().Get("9")->GetPrevCharacter()), "5");
 }
 
 TEST_F(CharacterPaging, PartyPagingGoesBySlotAndWraps) {
     Own({{"1", 1}, {"5", 3}});
-    EXPECT_EQ(IdOf(MyInfo::EquippedCharacters.Get(3)->GetNextEquipCharacter()), "1");
-    EXPECT_EQ(IdOf(MyInfo::EquippedCharacters.Get(1)->GetPrevEquipCharacter()), "5");
-    EXPECT_EQ(IdOf(MyInfo::EquippedCharacters.Get(1)->GetNextEquipCharacter()), "1");
+    EXPECT_EQ(IdOf(MyInfo::EquippedCharacters().Get(3)->GetNextEquipCharacter()), "1");
+    EXPECT_EQ(IdOf(MyInfo::EquippedCharacters().Get(1)->GetPrevEquipCharacter()), "5");
+    EXPECT_EQ(IdOf(MyInfo::EquippedCharacters().Get(1)->GetNextEquipCharacter()), "1");
 }
 
 TEST_F(CharacterPaging, ACharacterOutsideThePartyPagesToSlotOneOrTheHighestSlot) {
     Own({{"1", 1}, {"5", 3}, {"9", 0}});
-    const auto outside = MyInfo::Characters.Get("9");
+    const auto outside = MyInfo::Characters().Get("9");
     EXPECT_EQ(IdOf(outside->GetNextEquipCharacter()), "1");
     EXPECT_EQ(IdOf(outside->GetPrevEquipCharacter()), "5");
 }
 
 TEST_F(CharacterPaging, ASmallPartyPagesThroughEveryOwnedCharacter) {
     Own({{"1", 1}, {"5", 0}});
-    EXPECT_EQ(IdOf(MyInfo::Characters.Get("1")->GetNextEquipCharacter()), "5");
+    EXPECT_EQ(IdOf(MyInfo::Characters().Get("1")->GetNextEquipCharacter()), "5");
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ class LoadedStars : public PlayerCacheTest, public ::testing::WithParamInterface
 TEST_P(LoadedStars, StayWithinNoneToThree) {
     const auto clear = std::make_shared<DB::MapClear>("Chapter_1", GetParam().stored);
     MyInfo::SetMapClears({clear});
-    EXPECT_EQ(MyInfo::MapClears.Get("Chapter_1")->RewardedStar, GetParam().cached);
+    EXPECT_EQ(MyInfo::MapClears().Get("Chapter_1")->RewardedStar, GetParam().cached);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stars, LoadedStars,
@@ -27,14 +27,14 @@ TEST_F(PlayerCacheTest, NegativePassPointsAndAttendanceDaysReadAsNone) {
     auto pass = std::make_shared<DB::SeasonPass>(1);
     pass->PassPoint = -300;
     MyInfo::SetSeasonPasses({pass});
-    EXPECT_EQ(MyInfo::SeasonPasses.Get(1)->PassPoint, 0);
+    EXPECT_EQ(MyInfo::SeasonPasses().Get(1)->PassPoint, 0);
 
     auto attendance = std::make_shared<DB::Attendance>();
     attendance->Id = "Attendance_Spring";
     attendance->NormalDay = -2;
     const MyInfo::Docs<DB::Attendance> list{attendance};
     MyInfo::SetAttendances(&list);
-    EXPECT_EQ(MyInfo::Attendances.Get("Attendance_Spring")->NormalDay, 0);
+    EXPECT_EQ(MyInfo::Attendances().Get("Attendance_Spring")->NormalDay, 0);
 }
 
 }  // namespace

@@ -14,9 +14,9 @@ TEST_F(PartyTest, ALaterCharacterClaimingATakenSlotWinsItAndTheEarlierLeavesTheP
     const auto first = NewCharacter("1", 0, 1, 2);
     const auto second = NewCharacter("3", 0, 1, 2);
     MyInfo::SetCharacters({first, second});
-    EXPECT_EQ(MyInfo::EquippedCharacters.Get(2), second);
+    EXPECT_EQ(MyInfo::EquippedCharacters().Get(2), second);
     EXPECT_EQ(first->EquippedSlot, 0);
-    EXPECT_EQ(MyInfo::EquippedCharacters.Size(), 1u);
+    EXPECT_EQ(MyInfo::EquippedCharacters().Size(), 1u);
 }
 
 struct SlotCase {
@@ -30,8 +30,8 @@ TEST_P(StoredSlot, OutsideOneToThreeMeansOutsideTheParty) {
     const auto character = NewCharacter("5", 0, 1, GetParam().stored);
     MyInfo::SetCharacters({character});
     EXPECT_EQ(character->EquippedSlot, GetParam().cached);
-    EXPECT_EQ(MyInfo::EquippedCharacters.Size(), GetParam().cached == 0 ? 0u : 1u);
-    EXPECT_EQ(MyInfo::Characters.Get("5"), character);
+    EXPECT_EQ(MyInfo::EquippedCharacters().Size(), GetParam().cached == 0 ? 0u : 1u);
+    EXPECT_EQ(MyInfo::Characters().Get("5"), character);
 }
 
 INSTANTIATE_TEST_SUITE_P(Slots, StoredSlot,
@@ -41,8 +41,8 @@ TEST_F(PartyTest, TheSameCharacterTwiceKeepsOnlyTheLaterOneInTheParty) {
     const auto earlier = NewCharacter("1", 0, 1, 1);
     const auto later = NewCharacter("1", 0, 1, 3);
     MyInfo::SetCharacters({earlier, later});
-    EXPECT_EQ(MyInfo::EquippedCharacters.Size(), 1u);
-    EXPECT_EQ(MyInfo::EquippedCharacters.Get(3), later);
+    EXPECT_EQ(MyInfo::EquippedCharacters().Size(), 1u);
+    EXPECT_EQ(MyInfo::EquippedCharacters().Get(3), later);
 }
 
 TEST_F(PartyTest, TheFirstFreeSlotIsOffered) {
@@ -67,11 +67,11 @@ TEST_P(BookOptions, TakeTheLastRowWhoseRankAndCapTheCharacterReached) {
     const auto& c = GetParam();
     MyInfo::SetCharacters({NewCharacter("3", c.rank, c.level, 0)});
     if (c.stat == nullptr) {
-        EXPECT_TRUE(MyInfo::BookOptions.Empty());
+        EXPECT_TRUE(MyInfo::BookOptions().Empty());
         return;
     }
-    ASSERT_EQ(MyInfo::BookOptions.Size(), 1u);
-    const auto& [type, option] = *MyInfo::BookOptions.begin();
+    ASSERT_EQ(MyInfo::BookOptions().Size(), 1u);
+    const auto& [type, option] = *MyInfo::BookOptions().begin();
     EXPECT_EQ(platform::EnumToString(type), c.stat);
     EXPECT_FLOAT_EQ(option.first.Value, c.value);
 }
@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BookOptions,
 
 TEST_F(PartyTest, FactorBonusesOfOneStatAddWhatEachAdds) {
     MyInfo::SetCharacters({NewCharacter("3", 1, 20, 0), NewCharacter("7", 0, 10, 0)});
-    const auto* option = MyInfo::BookOptions.Find(StatusType::AttackSpeed);
+    const auto* option = MyInfo::BookOptions().Find(StatusType::AttackSpeed);
     ASSERT_NE(option, nullptr);
     EXPECT_FLOAT_EQ(option->first.Value, 1.08f);
     EXPECT_EQ(option->first.ModifyType, StatusModifyType::Multiply);
@@ -94,14 +94,14 @@ TEST_F(PartyTest, FactorBonusesOfOneStatAddWhatEachAdds) {
 
 TEST_F(PartyTest, AnEventBonusAddsNothing) {
     MyInfo::SetCharacters({NewCharacter("1", 0, 10, 0)});
-    EXPECT_TRUE(MyInfo::BookOptions.Empty());
+    EXPECT_TRUE(MyInfo::BookOptions().Empty());
 }
 
 TEST_F(PartyTest, MoniesHoldEveryDeclaredKindAndALoadedPaidJewelBalance) {
     MyInfo::SetMonies({});
-    EXPECT_EQ(MyInfo::Monies.Size(), 5u);
+    EXPECT_EQ(MyInfo::Monies().Size(), 5u);
     MyInfo::SetMonies({std::make_shared<DB::Money>(MoneyType::Jewel_Paid, 0, 120), std::make_shared<DB::Money>(MoneyType::Gold, -5, 40)});
-    EXPECT_EQ(MyInfo::Monies.Size(), 6u);
+    EXPECT_EQ(MyInfo::Monies().Size(), 6u);
     EXPECT_EQ(MyInfo::GetMoney(MoneyType::Gold)->Free, 0);
     EXPECT_EQ(MyInfo::GetMoney(MoneyType::Gold)->Paid, 40);
 }
@@ -110,10 +110,10 @@ TEST_F(PartyTest, UnknownPartsAndConsumablesAreDroppedWhileRunesAndRelicsStay) {
     MyInfo::SetEquipments({std::make_shared<DB::Equipment>("Eq_Parts_Unknown"), std::make_shared<DB::Equipment>("Eq_Parts_Armor_S")});
     MyInfo::SetRunes({std::make_shared<DB::Rune>("Eq_Rune_Unknown")});
     MyInfo::SetConsumes({std::make_shared<DB::Consume>("mat_unknown", 1), std::make_shared<DB::Consume>("mat_soul_3", -4)});
-    EXPECT_EQ(MyInfo::Equipments.Size(), 1u);
-    EXPECT_EQ(MyInfo::Runes.Size(), 1u);
-    ASSERT_EQ(MyInfo::Consumes.Size(), 1u);
-    EXPECT_EQ(MyInfo::Consumes.Get("mat_soul_3")->Count, 0);
+    EXPECT_EQ(MyInfo::Equipments().Size(), 1u);
+    EXPECT_EQ(MyInfo::Runes().Size(), 1u);
+    ASSERT_EQ(MyInfo::Consumes().Size(), 1u);
+    EXPECT_EQ(MyInfo::Consumes().Get("mat_soul_3")->Count, 0);
 }
 
 TEST_F(PartyTest, WornPiecesAreFiledUnderTheirWearerAsTheSameObjects) {
@@ -124,9 +124,9 @@ TEST_F(PartyTest, WornPiecesAreFiledUnderTheirWearerAsTheSameObjects) {
     auto loose = std::make_shared<DB::Rune>("Eq_Rune_Attack_01");
     loose->Serial = 6;
     MyInfo::SetRunes({worn, loose});
-    ASSERT_NE(MyInfo::EquippedRuneSlots.Find("9"), nullptr);
-    EXPECT_EQ((*MyInfo::EquippedRuneSlots.Find("9"))->Get(5), worn);
-    EXPECT_EQ(MyInfo::EquippedRuneSlots.Size(), 1u);
+    ASSERT_NE(MyInfo::EquippedRuneSlots().Find("9"), nullptr);
+    EXPECT_EQ((*MyInfo::EquippedRuneSlots().Find("9"))->Get(5), worn);
+    EXPECT_EQ(MyInfo::EquippedRuneSlots().Size(), 1u);
 }
 
 TEST_F(PartyTest, GradeNumbersThatNameNoGradeReadAsUndefined) {

@@ -8,16 +8,17 @@
 #include "foundation/time/server_time.h"
 #include "foundation/event_disp/params/account_params.h"
 #include "player/my_info/my_info.h"
-#include "player/support/my_info_reset.h"
+#include "support/fresh_context.h"
 #include "player/support/player_design_data.h"
 #include "player/support/player_fixture.h"
 
 // Tests of the player cache over the fixture's design data, each starting from an empty cache.
 class PlayerCacheTest : public ::testing::Test {
 protected:
+    // Each test runs as a new run does: managers of its own and an empty player cache.
+    test_support::FreshContext context_;
     void SetUp() override {
         ASSERT_TRUE(PlayerDesignData::Load());
-        ResetMyInfo();
         clock.SetServerTime(platform::DateTime(2024, 5, 2, 10, 0, 0, platform::DateTimeKind::Utc), platform::TimeSpan::FromHours(9));
     }
 

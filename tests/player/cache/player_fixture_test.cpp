@@ -55,26 +55,26 @@ TEST_F(FixturePlayer, MissingSingleDocumentsBecomeEmptyOnes) {
     documents.Ranking.reset();
     documents.IssueSerial.reset();
     MyInfo::FillAtLogIn(documents, clock);
-    ASSERT_NE(MyInfo::Ranking, nullptr);
-    EXPECT_EQ(MyInfo::Ranking->ChallengeRaidScore, 0u);
-    ASSERT_NE(MyInfo::IssueSerial, nullptr);
-    EXPECT_EQ(MyInfo::IssueSerial->Equipment, 0);
+    ASSERT_NE(MyInfo::Ranking(), nullptr);
+    EXPECT_EQ(MyInfo::Ranking()->ChallengeRaidScore, 0u);
+    ASSERT_NE(MyInfo::IssueSerial(), nullptr);
+    EXPECT_EQ(MyInfo::IssueSerial()->Equipment, 0);
 }
 
 TEST_F(FixturePlayer, RestoresTheStoredSelectionAndPicksTheNextChapterStage) {
     PlayerPrefsManager::Set(PlayerPrefsKey::User::SelectedMapGroupIds, std::map<MapGroupType, std::string>{{MapGroupType::Dungeon_1, "Dungeon_1_2"}});
     PlayerPrefsManager::Set(PlayerPrefsKey::User::LastPlayMapGroupType, MapGroupType::Dungeon_1);
     MyInfo::FillAtLogIn(FixtureDocuments(), clock);
-    EXPECT_EQ(MyInfo::SelectedMapId, "Chapter_3");
+    EXPECT_EQ(MyInfo::SelectedMapId(), "Chapter_3");
     EXPECT_EQ(MyInfo::GetSelectedMapId(MapGroupType::Dungeon_1), "Dungeon_1_2");
-    EXPECT_EQ(MyInfo::LastPlayMapGroup, MapGroupType::Chapter_1);
+    EXPECT_EQ(MyInfo::LastPlayMapGroup(), MapGroupType::Chapter_1);
 }
 
 TEST_F(FixturePlayer, ALastPlayedHardChapterOffersItsNextStage) {
     PlayerPrefsManager::Set(PlayerPrefsKey::User::LastPlayMapGroupType, MapGroupType::Chapter_2);
     MyInfo::FillAtLogIn(FixtureDocuments(), clock);
-    EXPECT_EQ(MyInfo::SelectedMapId, "Chapter2_1");
-    EXPECT_EQ(MyInfo::LastPlayMapGroup, MapGroupType::Chapter_2);
+    EXPECT_EQ(MyInfo::SelectedMapId(), "Chapter2_1");
+    EXPECT_EQ(MyInfo::LastPlayMapGroup(), MapGroupType::Chapter_2);
 }
 
 }  // namespace

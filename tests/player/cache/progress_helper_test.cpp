@@ -47,7 +47,7 @@ TEST_F(PlayerCacheTest, AttendancesStayWhenNoListIsGiven) {
     const MyInfo::Docs<DB::Attendance> list{attendance};
     MyInfo::SetAttendances(&list);
     MyInfo::SetAttendances(nullptr);
-    EXPECT_EQ(MyInfo::Attendances.Get("Attendance_Spring"), attendance);
+    EXPECT_EQ(MyInfo::Attendances().Get("Attendance_Spring"), attendance);
 }
 
 TEST_F(PlayerCacheTest, TutorialStepsParseByNameAndAFillAgainAddsNoDuplicates) {
@@ -59,20 +59,20 @@ TEST_F(PlayerCacheTest, TutorialStepsParseByNameAndAFillAgainAddsNoDuplicates) {
     sub->CompleteTutorials = {"RiftOpen"};
     MyInfo::SetTutorial({main, sub});
     MyInfo::SetTutorial({main, sub});
-    EXPECT_EQ(MyInfo::CompletedTutorials, (std::vector<TutorialType>{TutorialType::FirstWorldDesc, TutorialType::InGameDesc}));
-    EXPECT_EQ(MyInfo::CompletedSubTutorials, (std::vector<SubTutorialType>{SubTutorialType::RiftOpen}));
-    EXPECT_EQ(MyInfo::Tutorials.Size(), 2u);
+    EXPECT_EQ(MyInfo::CompletedTutorials(), (std::vector<TutorialType>{TutorialType::FirstWorldDesc, TutorialType::InGameDesc}));
+    EXPECT_EQ(MyInfo::CompletedSubTutorials(), (std::vector<SubTutorialType>{SubTutorialType::RiftOpen}));
+    EXPECT_EQ(MyInfo::Tutorials().Size(), 2u);
 }
 
 TEST_F(PlayerCacheTest, TodaysLogIsPickedOrANewOneMadeWithoutWriting) {
     auto yesterday = std::make_shared<DB::UserLog>(platform::DateTime(2024, 5, 1, 0, 0, 0, platform::DateTimeKind::Utc));
     MyInfo::SetUserLog({yesterday}, clock);
-    ASSERT_NE(MyInfo::UserLog, nullptr);
-    EXPECT_EQ(MyInfo::UserLog->DateKey, "2024-05-02");
-    EXPECT_TRUE(MyInfo::UserLog->Log.empty());
+    ASSERT_NE(MyInfo::UserLog(), nullptr);
+    EXPECT_EQ(MyInfo::UserLog()->DateKey, "2024-05-02");
+    EXPECT_TRUE(MyInfo::UserLog()->Log.empty());
     auto today = std::make_shared<DB::UserLog>(platform::DateTime(2024, 5, 2, 0, 0, 0, platform::DateTimeKind::Utc));
     MyInfo::SetUserLog({yesterday, today}, clock);
-    EXPECT_EQ(MyInfo::UserLog, today);
+    EXPECT_EQ(MyInfo::UserLog(), today);
 }
 
 TEST_F(PlayerCacheTest, TheShortAccountKeyIsItsLastTenCharactersBeforeThePadding) {

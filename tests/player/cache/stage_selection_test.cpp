@@ -89,8 +89,8 @@ TEST_P(SelectStage, TakesOpenStagesOfEitherModeAndRefusesTheOthers) {
     for (const char* stage : c.cleared) clears.push_back(std::make_shared<DB::MapClear>(stage, 1));
     MyInfo::SetMapClears(clears);
     MyInfo::SetSelectedMapId(c.stage);
-    EXPECT_EQ(MyInfo::SelectedMapId, c.selected);
-    EXPECT_EQ(MyInfo::LastPlayMapGroup, c.group);
+    EXPECT_EQ(MyInfo::SelectedMapId(), c.selected);
+    EXPECT_EQ(MyInfo::LastPlayMapGroup(), c.group);
     EXPECT_EQ(probe.Heard, *c.selected == '\0' ? 0 : 1);
     if (*c.selected != '\0') {
         EXPECT_EQ(MyInfo::GetSelectedMapId(c.group), c.selected);
@@ -120,8 +120,8 @@ TEST_F(StageSelection, StagesOpenOnTheirPreviousStagesClear) {
 TEST_F(StageSelection, AnOpenStageIsSelectedStoredAndAnnounced) {
     Clear({"Chapter_1"});
     MyInfo::SetSelectedMapId("Chapter_2");
-    EXPECT_EQ(MyInfo::SelectedMapId, "Chapter_2");
-    EXPECT_EQ(MyInfo::LastPlayMapGroup, MapGroupType::Chapter_1);
+    EXPECT_EQ(MyInfo::SelectedMapId(), "Chapter_2");
+    EXPECT_EQ(MyInfo::LastPlayMapGroup(), MapGroupType::Chapter_1);
     EXPECT_EQ(probe.Heard, 1);
     const auto stored = PlayerPrefsManager::Get<std::map<MapGroupType, std::string>>(PlayerPrefsKey::User::SelectedMapGroupIds, {});
     EXPECT_EQ(stored, (std::map<MapGroupType, std::string>{{MapGroupType::Chapter_1, "Chapter_2"}}));
@@ -133,7 +133,7 @@ TEST_F(StageSelection, ALockedOrUnknownStageChangesNothingAndSendsNothing) {
     MyInfo::SetSelectedMapId("Chapter_2");
     MyInfo::SetSelectedMapId("Chapter_3");
     MyInfo::SetSelectedMapId("Nowhere_1");
-    EXPECT_EQ(MyInfo::SelectedMapId, "Chapter_2");
+    EXPECT_EQ(MyInfo::SelectedMapId(), "Chapter_2");
     EXPECT_EQ(probe.Heard, 1);
     EXPECT_EQ(MyInfo::GetSelectedMapId(MapGroupType::Chapter_1), "Chapter_2");
 }
@@ -154,9 +154,9 @@ TEST_F(StageSelection, TheChaptersOnlyQueryFallsBackToChapterOne) {
 }
 
 TEST_F(StageSelection, TheChallengeGroupAlternatesWeekly) {
-    MyInfo::WeeklyRankingSeason = 7;
+    MyInfo::WeeklyRankingSeason() = 7;
     EXPECT_EQ(MyInfo::ChallengeMapGroupNum(), 2);
-    MyInfo::WeeklyRankingSeason = 8;
+    MyInfo::WeeklyRankingSeason() = 8;
     EXPECT_EQ(MyInfo::ChallengeMapGroupNum(), 1);
 }
 

@@ -8,7 +8,7 @@
 #include "player/db/rune.h"
 #include "player/my_info/my_info.h"
 #include "player/rules_support/design_tables.h"
-#include "player/support/my_info_reset.h"
+#include "support/fresh_context.h"
 
 namespace {
 
@@ -60,14 +60,14 @@ std::vector<int64_t> Serials(const std::vector<std::shared_ptr<TPiece>>& pieces)
 
 class CombineCandidatesTest : public ::testing::Test {
 protected:
+    // Each test runs as a new run does: managers of its own and an empty player cache.
+    test_support::FreshContext context_;
     static void SetUpTestSuite() { ASSERT_TRUE(LoadCombineTables()); }
     void SetUp() override {
-        ResetMyInfo();
         CombineHelper::SetBadgeRefresh([this](CombineHelper::Badge badge) { badges.push_back(badge); });
         RefreshAll();
     }
     void TearDown() override {
-        ResetMyInfo();
         RefreshAll();
         CombineHelper::SetBadgeRefresh(nullptr);
     }
@@ -81,8 +81,8 @@ protected:
 };
 
 TEST_F(CombineCandidatesTest, NothingCombinesWithoutThreeOwnedPieces) {
-    Piece(MyInfo::Equipments, 1, "Eq_Parts_Glove_01", ::Grade::Rare, 1, false);
-    Piece(MyInfo::Equipments, 2, "Eq_Parts_Glove_01", ::Grade::Rare, 1, false);
+    Piece(MyInfo::Equipments(), 1, "Eq_Parts_Glove_01", ::Grade::Rare, 1, false);
+    Piece(MyInfo::Equipments(), 2, "Eq_Parts_Glove_01", ::Grade::Rare, 1, false);
     RefreshAll();
     EXPECT_FALSE(CombineHelper::CanPartsCombine(EquipmentSlotType::Glove, ::Grade::Rare));
     EXPECT_FALSE(CombineHelper::CanPartsCombineAll());
@@ -91,9 +91,9 @@ TEST_F(CombineCandidatesTest, NothingCombinesWithoutThreeOwnedPieces) {
 }
 
 TEST_F(CombineCandidatesTest, WornPartsCountButCombineAllLeavesThemOut) {
-    Piece(MyInfo::Equipments, 1, "Eq_Parts_Glove_01", ::Grade::Rare, 1, true);
-    Piece(MyInfo::Equipments, 2, "Eq_Parts_Glove_02", ::Grade::Rare, 1, true);
-    Piece(MyInfo::Equipments, 3, "Eq_Parts_Glove_01", ::Grade::Rare, 1, false);
+    Piece(MyInfo::Equipments(), 1, "Eq_Parts_Glove_01", ::Grade::Rare, 1, true);
+    Piece(MyInfo::Equipments(), 2, "Eq_Parts_Glove_02", ::Grade::Rare, 1, true);
+    Piece(MyInfo::Equipments(), 3, "Eq_Parts_Glove_01", ::Grade::Rare, 1, false);
     CombineHelper::RefreshPartsData();
     EXPECT_TRUE(CombineHelper::CanPartsCombine(EquipmentSlotType::Glove, ::Grade::Rare));
     EXPECT_FALSE(CombineHelper::CanPartsCombine(EquipmentSlotType::Weapon, ::Grade::Rare));
@@ -102,11 +102,11 @@ TEST_F(CombineCandidatesTest, WornPartsCountButCombineAllLeavesThemOut) {
 }
 
 TEST_F(CombineCandidatesTest, CombineAllListsRunFromHighLevelToLowKeepingTheCacheOrderOfEqualLevels) {
-    Piece(MyInfo::Equipments, 1, "Eq_Parts_Glove_01", ::Grade::Epic, 2, false);
-    Piece(MyInfo::Equipments, 2, "Eq_Parts_Glove_02", ::Grade::Epic, 5, false);
-    Piece(MyInfo::Equipments, 3, "Eq_Parts_Glove_S", ::Grade::Epic, 9, false);
-    Piece(MyInfo::Equipments, 4, "Eq_Parts_Glove_01", ::Grade::Epic, 2, false);
-    Piece(MyInfo::Equipments, 5, "Eq_Parts_Glove_01", ::Grade::Epic_1, 7, false);
+    Piece(MyInfo::Equipments(), 1, "Eq_Parts_Glove_01", ::Grade::Epic, 2, false);
+    Piece(MyInfo::Equipments(), 2, "Eq_Parts_Glove_02", ::Grade::Epic, 5, false);
+    Piece(MyInfo::Equipments(), 3, "Eq_Parts_Glove_S", ::Grade::Epic, 9, false);
+    Piece(MyInfo::Equipments(), 4, "Eq_Parts_Glove_01", ::Grade::Epic, 2, false);
+    Piece(MyInfo::Equipments(), 5, "Eq_Parts_Glove_01", ::Grade::Epic_1, 7, false);
     CombineHelper::RefreshPartsData();
     EXPECT_TRUE(CombineHelper::CanPartsCombineAll());
     EXPECT_EQ(*CombineHelper::PartsCombineCounts().Find({EquipmentSlotType::Glove, ::Grade::Epic}), 4);
@@ -117,10 +117,10 @@ TEST_F(CombineCandidatesTest, CombineAllListsRunFromHighLevelToLowKeepingTheCach
 }
 
 TEST_F(CombineCandidatesTest, SRankRunesCombineButNotByCombineAllAndGradesCompareExactly) {
-    for (int64_t serial = 1; serial <= 3; ++serial) Piece(MyInfo::Runes, serial, "Eq_Rune_S", ::Grade::Rare, 0, false);
-    Piece(MyInfo::Runes, 4, "Eq_Rune_Plain", ::Grade::Epic, 0, false);
-    Piece(MyInfo::Runes, 5, "Eq_Rune_Plain", ::Grade::Epic, 0, false);
-    Piece(MyInfo::Runes, 6, "Eq_Rune_Plain", ::Grade::Epic_1, 0, false);
+    for (int64_t serial = 1; serial <= 3; ++serial) Piece(MyInfo::Runes(), serial, "Eq_Rune_S", ::Grade::Rare, 0, false);
+    Piece(MyInfo::Runes(), 4, "Eq_Rune_Plain", ::Grade::Epic, 0, false);
+    Piece(MyInfo::Runes(), 5, "Eq_Rune_Plain", ::Grade::Epic, 0, false);
+    Piece(MyInfo::Runes(), 6, "Eq_Rune_Plain", ::Grade::Epic_1, 0, false);
     CombineHelper::RefreshRuneData();
     EXPECT_TRUE(CombineHelper::CanRuneCombine(::Grade::Rare));
     EXPECT_FALSE(CombineHelper::CanRuneCombine(::Grade::Epic));
@@ -129,8 +129,8 @@ TEST_F(CombineCandidatesTest, SRankRunesCombineButNotByCombineAllAndGradesCompar
 }
 
 TEST_F(CombineCandidatesTest, UnwornRelicsOfOneCommonIdAndGradeAnswerBothQuestions) {
-    for (int64_t serial = 1; serial <= 3; ++serial) Piece(MyInfo::Relics, serial, "Eq_Relic_Crown", ::Grade::Unique, 1, false);
-    Piece(MyInfo::Relics, 4, "Eq_Relic_Orb", ::Grade::Unique, 1, false);
+    for (int64_t serial = 1; serial <= 3; ++serial) Piece(MyInfo::Relics(), serial, "Eq_Relic_Crown", ::Grade::Unique, 1, false);
+    Piece(MyInfo::Relics(), 4, "Eq_Relic_Orb", ::Grade::Unique, 1, false);
     const size_t badgesBefore = badges.size();
     CombineHelper::RefreshRelicData();
     EXPECT_TRUE(CombineHelper::CanRelicCombine("Crown", ::Grade::Unique));
@@ -140,11 +140,11 @@ TEST_F(CombineCandidatesTest, UnwornRelicsOfOneCommonIdAndGradeAnswerBothQuestio
 }
 
 TEST_F(CombineCandidatesTest, TheTablesAnswerFromTheirLastRebuild) {
-    for (int64_t serial = 1; serial <= 3; ++serial) Piece(MyInfo::Runes, serial, "Eq_Rune_Plain", ::Grade::Rare, 0, false);
+    for (int64_t serial = 1; serial <= 3; ++serial) Piece(MyInfo::Runes(), serial, "Eq_Rune_Plain", ::Grade::Rare, 0, false);
     EXPECT_FALSE(CombineHelper::CanRuneCombineAll());
     CombineHelper::RefreshRuneData();
     EXPECT_TRUE(CombineHelper::CanRuneCombineAll());
-    MyInfo::Runes.Clear();
+    MyInfo::Runes().Clear();
     EXPECT_TRUE(CombineHelper::CanRuneCombineAll());
 }
 

@@ -119,7 +119,7 @@ protected:
 };
 
 TEST_F(MoneyHelperTest, ListenersReadTheBalanceAfterTheSpend) {
-    const auto before = MyInfo::Monies.Get(MoneyType::Gold);
+    const auto before = MyInfo::Monies().Get(MoneyType::Gold);
     EXPECT_EQ(MoneyHelper::UseMoney(batch, MoneyType::Gold, 400, &progress), ErrorCode::SUCCESS);
     EXPECT_EQ(probe.GoldSeen, std::vector<int64_t>{100});
     EXPECT_EQ(probe.Items, std::vector<TopInfoType>{TopInfoType::Gold});
@@ -128,7 +128,7 @@ TEST_F(MoneyHelperTest, ListenersReadTheBalanceAfterTheSpend) {
     EXPECT_EQ(batch.Writes[0].DocumentId, "Gold");
     EXPECT_EQ(batch.Writes[0].Fields.at("Free").AsInteger(), 0);
     EXPECT_EQ(batch.Writes[0].Fields.at("Paid").AsInteger(), 100);
-    EXPECT_NE(MyInfo::Monies.Get(MoneyType::Gold), before);
+    EXPECT_NE(MyInfo::Monies().Get(MoneyType::Gold), before);
     EXPECT_EQ(before->Value(), 500);
 }
 
@@ -143,9 +143,9 @@ class MoneyHelperRefusal : public MoneyHelperTest, public ::testing::WithParamIn
 
 TEST_P(MoneyHelperRefusal, LeavesCacheBatchAndTopBarAlone) {
     const auto& c = GetParam();
-    const auto cached = MyInfo::Monies.Get(c.type);
+    const auto cached = MyInfo::Monies().Get(c.type);
     EXPECT_EQ(MoneyHelper::UseMoney(batch, c.type, c.amount, &progress), c.code);
-    EXPECT_EQ(MyInfo::Monies.Get(c.type), cached);
+    EXPECT_EQ(MyInfo::Monies().Get(c.type), cached);
     EXPECT_TRUE(batch.Writes.empty());
     EXPECT_TRUE(probe.GoldSeen.empty());
     EXPECT_TRUE(progress.Added.empty());

@@ -22,7 +22,7 @@ platform::Value At(int year, int month, int day) {
 }
 
 TEST(Account, ANewAccountTakesTheCachedSignInIdAndTheKeysShortForm) {
-    MyInfo::DeviceId = "device-1234";
+    MyInfo::DeviceId() = "device-1234";
     const std::string key = "ABCDEFGHIJ.123";
     const DB::Account account(key, MyInfo::GetSimpleAuthOidAccount(key));
     EXPECT_EQ(account.Nickname, "EFGHIJ.123");

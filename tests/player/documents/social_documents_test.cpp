@@ -100,16 +100,16 @@ TEST(UserModel, GroupsWornPiecesByWearerAndSerial) {
 }
 
 TEST(FriendModel, TheOwnEntryShowsTheCachesWornItemsAndLeavesOutWhoWearsNothing) {
-    MyInfo::EquippedEquipmentSlots.Clear();
+    MyInfo::EquippedEquipmentSlots().Clear();
     auto worn = std::make_shared<MyInfo::Table<int64_t, DB::Equipment>>();
     worn->Set(8, Worn<DB::Equipment>(8, "Eq_Parts_Weapon_01", 9, 11, "1"));
-    MyInfo::EquippedEquipmentSlots.Set("1", worn);
+    MyInfo::EquippedEquipmentSlots().Set("1", worn);
     const auto model = DB::FriendModel::GetFriendModel(Profile());
     ASSERT_EQ(model->UserModel.EquippedEquipments.Size(), 1u);
     EXPECT_EQ(*model->UserModel.EquippedEquipments.Find("1"), worn);
     EXPECT_EQ(model->AccountLevel, 8);
     EXPECT_EQ(model->BattlePower, 1500u);
-    MyInfo::EquippedEquipmentSlots.Clear();
+    MyInfo::EquippedEquipmentSlots().Clear();
 }
 
 struct TrackCase {

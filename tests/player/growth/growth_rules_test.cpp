@@ -8,7 +8,7 @@
 #include "player/growth/equipment_helper.h"
 #include "player/growth/gear_growth_rows_check.h"
 #include "player/my_info/my_info.h"
-#include "player/support/my_info_reset.h"
+#include "support/fresh_context.h"
 #include "player/rules_support/button_probe.h"
 #include "player/rules_support/design_tables.h"
 
@@ -40,13 +40,13 @@ bool LoadGrowthTables() {
 
 class GrowthRulesTest : public ::testing::Test {
 protected:
+    // Each test runs as a new run does: managers of its own and an empty player cache.
+    test_support::FreshContext context_;
     static void SetUpTestSuite() { ASSERT_TRUE(LoadGrowthTables()); }
-    void SetUp() override { ResetMyInfo(); }
-    void TearDown() override { ResetMyInfo(); }
 
-    static void Hold(const std::string& id, int32_t count) { MyInfo::Consumes.Set(id, std::make_shared<Consume>(id, count)); }
+    static void Hold(const std::string& id, int32_t count) { MyInfo::Consumes().Set(id, std::make_shared<Consume>(id, count)); }
     static void HoldGold(int64_t free, int64_t paid) {
-        MyInfo::Monies.Set(MoneyType::Gold, std::make_shared<Money>(MoneyType::Gold, free, paid));
+        MyInfo::Monies().Set(MoneyType::Gold, std::make_shared<Money>(MoneyType::Gold, free, paid));
     }
     // A part of a slot that has no main-stat rows.
     static QARVO::StaticData::PartsInfo Belt() {

@@ -16,7 +16,7 @@
 #include "player/map_entry/map_helper.h"
 #include "player/my_info/my_info.h"
 #include "player/rules_support/design_tables.h"
-#include "player/support/my_info_reset.h"
+#include "support/fresh_context.h"
 
 namespace {
 
@@ -75,18 +75,18 @@ void Own(const std::string& id, int32_t level, uint8_t partySlot = 0) {
     auto character = std::make_shared<Character>(id);
     character->Level = level;
     character->EquippedSlot = partySlot;
-    MyInfo::Characters.Set(id, character);
-    if (partySlot != 0) MyInfo::EquippedCharacters.Set(partySlot, character);
+    MyInfo::Characters().Set(id, character);
+    if (partySlot != 0) MyInfo::EquippedCharacters().Set(partySlot, character);
 }
 
-void Hold(const std::string& id, int32_t count) { MyInfo::Consumes.Set(id, std::make_shared<Consume>(id, count)); }
+void Hold(const std::string& id, int32_t count) { MyInfo::Consumes().Set(id, std::make_shared<Consume>(id, count)); }
 
 void Stamina(int64_t amount) {
-    MyInfo::Monies.Set(MoneyType::Stamina, std::make_shared<QARVO::Model::DB::Money>(MoneyType::Stamina, amount, 0));
+    MyInfo::Monies().Set(MoneyType::Stamina, std::make_shared<QARVO::Model::DB::Money>(MoneyType::Stamina, amount, 0));
 }
 
 void Cleared(const std::string& stage, int32_t stars) {
-    MyInfo::MapClears.Set(stage, std::make_shared<QARVO::Model::DB::MapClear>(stage, stars));
+    MyInfo::MapClears().Set(stage, std::make_shared<QARVO::Model::DB::MapClear>(stage, stars));
 }
 
 // `count` unworn pieces of one grade: S-rank ones, which combine-all leaves alone, but for three of
@@ -103,10 +103,11 @@ void Unworn(MyInfo::Table<int64_t, TPiece>& cache, int count, bool combinable, c
 
 class MapEntry : public ::testing::Test {
 protected:
+    // Each test runs as a new run does: managers of its own and an empty player cache.
+    test_support::FreshContext context_;
     static void SetUpTestSuite() { ASSERT_TRUE(LoadStages()); }
 
     void SetUp() override {
-        ResetMyInfo();
         LocaleManager::Instance().AddLocaleData("Data_CharacterData_24_Name,Sage");
         MapHelper::SetNotices(notices_);
         Own("1", 30, 1);
@@ -117,7 +118,6 @@ protected:
 
     void TearDown() override {
         MapHelper::SetNotices(nullptr);
-        ResetMyInfo();
         Refresh();
     }
 
@@ -144,7 +144,7 @@ TEST_F(MapEntry, CanPlayTellsTheFirstFailingCheck) {
         {"a stage not unlocked yet", "Chapter_2", [] {}, false, {"Service_UI_Map_NoLicense"}},
         {"a chapter stage with 4 stamina", "Chapter_1", [] { Stamina(4); }, false, {"Service_UI_NotEnough_Stamina"}},
         {"a chapter stage with 5 stamina", "Chapter_1", [] { Stamina(5); }, true, {}},
-        {"a chapter stage with no stamina document", "Chapter_1", [] { MyInfo::Monies.Clear(); }, false, {"Service_UI_NotEnough_Stamina"}},
+        {"a chapter stage with no stamina document", "Chapter_1", [] { MyInfo::Monies().Clear(); }, false, {"Service_UI_NotEnough_Stamina"}},
         {"a dungeon stage with 0 stamina", "Dungeon_1_1", [] { Stamina(0); }, true, {}},
         {"a dungeon stage without its ticket", "Dungeon_1_1", [] { Hold("mat_tk_dungeon_1", 0); }, false, {"Service_UI_NotEnough_Ticket"}},
         {"a sanctuary stage with two soul stones", "Sanctuary_24_1",
@@ -183,17 +183,18 @@ TEST_F(MapEntry, CanPlayTellsTheFirstFailingCheck) {
          false, {"Service_UI_Use_BanCharacter"}},
         {"none of the needed characters in the party", "Dungeon_1_3", [] { Own("8", 1); }, false, {"Service_UI_NotUse_NeedCharacter"}},
         {"either needed character in the party", "Dungeon_1_3", [] { Own("9", 1, 3); }, true, {}},
-        {"an empty party", "Chapter_1", [] { MyInfo::EquippedCharacters.Clear(); }, false, {"Service_UI_NotExistEquppedCharacter"}},
+        {"an empty party", "Chapter_1", [] { MyInfo::EquippedCharacters().Clear(); }, false, {"Service_UI_NotExistEquppedCharacter"}},
         {"201 unworn parts that cannot combine", "Chapter_1",
-         [] { Unworn(MyInfo::Equipments, 201, false, "Eq_Parts_Glove_01", "Eq_Parts_Glove_S"); }, true, {}},
+         [] { Unworn(MyInfo::Equipments(), 201, false, "Eq_Parts_Glove_01", "Eq_Parts_Glove_S"); }, true, {}},
         {"201 unworn parts that can combine", "Chapter_1",
-         [] { Unworn(MyInfo::Equipments, 201, true, "Eq_Parts_Glove_01", "Eq_Parts_Glove_S"); }, false, {"offer parts"}},
+         [] { Unworn(MyInfo::Equipments(), 201, true, "Eq_Parts_Glove_01", "Eq_Parts_Glove_S"); }, false, {"offer parts"}},
         {"200 unworn parts that can combine", "Chapter_1",
-         [] { Unworn(MyInfo::Equipments, 200, true, "Eq_Parts_Glove_01", "Eq_Parts_Glove_S"); }, true, {}},
-        {"201 unworn runes that can combine", "Chapter_1", [] { Unworn(MyInfo::Runes, 201, true, "Eq_Rune_Plain", "Eq_Rune_S"); },
+         [] { Unworn(MyInfo::Equipments(), 200, true, "Eq_Parts_Glove_01", "Eq_Parts_Glove_S"); }, true, {}},
+        {"201 unworn runes that can combine", "Chapter_1", [] { Unworn(MyInfo::Runes(), 201, true, "Eq_Rune_Plain", "Eq_Rune_S"); },
          false, {"offer runes"}},
     };
     for (const Case& c : cases) {
+        MyInfo::Cache() = PlayerCache();
         SetUp();
         c.arrange();
         Refresh();
@@ -233,7 +234,7 @@ TEST_F(MapEntry, TheStaminaRulesOfAGroup) {
     EXPECT_FALSE(MapHelper::CanUseStamina());
     Stamina(5);
     EXPECT_TRUE(MapHelper::CanUseStamina());
-    MyInfo::Monies.Clear();
+    MyInfo::Monies().Clear();
     EXPECT_FALSE(MapHelper::CanUseStamina());
     EXPECT_FALSE(MapHelper::CheckEpisodeEntryLimit("Nowhere"));
     EXPECT_TRUE(MapHelper::CheckEpisodeEntryLimit("Chapter_1"));

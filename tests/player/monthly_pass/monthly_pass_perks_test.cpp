@@ -7,7 +7,7 @@
 #include "data/static_data/monthly_fee_product_check.h"
 #include "player/my_info/my_info.h"
 #include "player/rules_support/design_tables.h"
-#include "player/support/my_info_reset.h"
+#include "support/fresh_context.h"
 
 namespace {
 
@@ -27,17 +27,17 @@ bool LoadPassTables() {
 
 class MonthlyPassPerksTest : public ::testing::Test {
 protected:
+    // Each test runs as a new run does: managers of its own and an empty player cache.
+    test_support::FreshContext context_;
     static void SetUpTestSuite() { ASSERT_TRUE(LoadPassTables()); }
     void SetUp() override {
-        ResetMyInfo();
         // 10:00 in the player's zone (UTC+9), so today's reset was at 15:00 UTC yesterday.
         clock.SetServerTime(platform::DateTime(2026, 3, 10, 1, 0, 0, platform::DateTimeKind::Utc), platform::TimeSpan::FromHours(9));
     }
-    void TearDown() override { ResetMyInfo(); }
 
     static void Claimed(TimeRewardType type, platform::DateTime at) {
         const std::string key = platform::EnumToString(type);
-        MyInfo::TimeRewards.Set(key, std::make_shared<QARVO::Model::DB::TimeReward>(key, at));
+        MyInfo::TimeRewards().Set(key, std::make_shared<QARVO::Model::DB::TimeReward>(key, at));
     }
 
     ServerTime clock;

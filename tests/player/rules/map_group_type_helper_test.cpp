@@ -59,10 +59,10 @@ INSTANTIATE_TEST_SUITE_P(Groups, MapGroupUnlock,
 class SanctuaryTicket : public ::testing::Test {
 protected:
     void HoldTickets(int32_t count) {
-        MyInfo::Consumes.Clear();
-        MyInfo::Consumes.Set("mat_tk_sanctuary", std::make_shared<QARVO::Model::DB::Consume>("mat_tk_sanctuary", count));
+        MyInfo::Consumes().Clear();
+        MyInfo::Consumes().Set("mat_tk_sanctuary", std::make_shared<QARVO::Model::DB::Consume>("mat_tk_sanctuary", count));
     }
-    void TearDown() override { MyInfo::Consumes.Clear(); }
+    void TearDown() override { MyInfo::Consumes().Clear(); }
 };
 
 TEST_F(SanctuaryTicket, IsTheTicketWhileOneIsHeldElseTheGroupsSoulStone) {
@@ -70,7 +70,7 @@ TEST_F(SanctuaryTicket, IsTheTicketWhileOneIsHeldElseTheGroupsSoulStone) {
     EXPECT_EQ(MapGroupTypeHelper::GetNeedMaterialGroupType(Sanctuary_9), "mat_tk_sanctuary");
     HoldTickets(0);
     EXPECT_EQ(MapGroupTypeHelper::GetNeedMaterialGroupType(Sanctuary_9), "mat_Epic_S_SoulStone_9");
-    MyInfo::Consumes.Clear();
+    MyInfo::Consumes().Clear();
     EXPECT_EQ(MapGroupTypeHelper::GetNeedMaterialGroupType(Sanctuary_24), "mat_Epic_S_SoulStone_24");
 }
 

@@ -41,9 +41,9 @@ protected:
         RequestTest::SetUp();
         auto auth = std::make_shared<QARVO::Model::DB::Auth>();
         auth->AuthId = "abc";
-        auth->AuthOidAccount = MyInfo::AuthOidAccount;
+        auth->AuthOidAccount = MyInfo::AuthOidAccount();
         MyInfo::SetAuth(auth);
-        MyInfo::DeviceId = "abc";
+        MyInfo::DeviceId() = "abc";
     }
     void TearDown() override {
         service.reset();

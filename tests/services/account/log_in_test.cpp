@@ -62,8 +62,8 @@ TEST_P(LogInTest, AFreshDeviceGetsANewAccountWithItsStartingGoods) {
 
     const auto account = StoredAccount();
     ASSERT_NE(account, nullptr);
-    EXPECT_EQ(account->AuthOidAccount, MyInfo::AuthOidAccount);
-    EXPECT_EQ(account->Nickname, MyInfo::GetSimpleAuthOidAccount(MyInfo::AuthOidAccount));
+    EXPECT_EQ(account->AuthOidAccount, MyInfo::AuthOidAccount());
+    EXPECT_EQ(account->Nickname, MyInfo::GetSimpleAuthOidAccount(MyInfo::AuthOidAccount()));
     EXPECT_EQ(account->Nickname.size(), 10u);
     EXPECT_EQ(account->Level, 1);
     EXPECT_EQ(account->Exp, 0);
@@ -116,7 +116,7 @@ TEST_P(LogInTest, ARestartLoadsTheExistingAccountAndEveryCollection) {
 
     MyInfo::FillAtLogIn(param, clock);
     EXPECT_EQ(MyInfo::GetMoney(MoneyType::Jewel)->Value(), 3000);
-    EXPECT_EQ(MyInfo::Characters.Size(), 1u);
+    EXPECT_EQ(MyInfo::Characters().Size(), 1u);
 }
 
 TEST_P(LogInTest, ASignInRecordWithoutAnAccountTakesTheNewAccountPath) {

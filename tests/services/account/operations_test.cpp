@@ -77,14 +77,14 @@ TEST_P(AccountOperationsTest, ANicknameCostsMoreWithEachChangeAndIsRefusedWhenSh
         SCOPED_TRACE(c.changesBefore);
         PlayerPrefsManager::Set(PlayerPrefsKey::User::ChangeNickNameCount, c.changesBefore);
         SetJewel(c.jewel);
-        MyInfo::Account->Nickname = "Before";
+        MyInfo::Account()->Nickname = "Before";
         const std::string name = "Rider" + std::to_string(c.jewel);
         const int published = profilesPublished;
 
         EXPECT_EQ(cloud_test::Await(Service().ChangeNickName(name)), c.changed);
 
         EXPECT_EQ(Jewel(), c.jewelAfter);
-        EXPECT_EQ(MyInfo::Account->Nickname, c.changed ? name : "Before");
+        EXPECT_EQ(MyInfo::Account()->Nickname, c.changed ? name : "Before");
         EXPECT_EQ(PlayerPrefsManager::Get<int32_t>(PlayerPrefsKey::User::ChangeNickNameCount, 0),
                   c.changesBefore + (c.changed ? 1 : 0));
         EXPECT_EQ(profilesPublished, published + (c.changed ? 1 : 0));
@@ -102,21 +102,21 @@ TEST_P(AccountOperationsTest, ANicknameCostsMoreWithEachChangeAndIsRefusedWhenSh
 TEST_P(AccountOperationsTest, ANicknameChangeTakesEffectOnlyOnceItsPaymentIsStored) {
     PlayerPrefsManager::Set(PlayerPrefsKey::User::ChangeNickNameCount, 1);
     SetJewel(3000);
-    MyInfo::Account->Nickname = "Before";
+    MyInfo::Account()->Nickname = "Before";
     Store().failNextCommits = 1;
 
     const auto change = Service().ChangeNickName("Rider");
     ASSERT_TRUE(WaitForPrompts(1));
     cloud_test::Settle();
     EXPECT_EQ(Jewel(), 3000);
-    EXPECT_EQ(MyInfo::Account->Nickname, "Before");
+    EXPECT_EQ(MyInfo::Account()->Nickname, "Before");
     EXPECT_EQ(profilesPublished, 0);
     EXPECT_EQ(StoredAccount(), nullptr);
 
     Prompt().shown[0].retry();
     EXPECT_TRUE(cloud_test::Await(change));
     EXPECT_EQ(Jewel(), 1000);
-    EXPECT_EQ(MyInfo::Account->Nickname, "Rider");
+    EXPECT_EQ(MyInfo::Account()->Nickname, "Rider");
     EXPECT_EQ(StoredAccount()->Nickname, "Rider");
 }
 
@@ -187,12 +187,12 @@ TEST_P(AccountOperationsTest, ADayIsClaimableOnlyOnceTodayHasBeenCounted) {
 }
 
 TEST_P(AccountOperationsTest, ALevelUpNeedsTheExperienceAndShowsItsRewards) {
-    MyInfo::Account->Exp = 99;
+    MyInfo::Account()->Exp = 99;
     EXPECT_FALSE(cloud_test::Await(Service().AccountLevelUp()));
     EXPECT_EQ(StoredAccount(), nullptr);
     EXPECT_EQ(levelUpPopups, 0);
 
-    MyInfo::Account->Exp = 350;
+    MyInfo::Account()->Exp = 350;
     EXPECT_TRUE(cloud_test::Await(Service().AccountLevelUp()));
     EXPECT_EQ(levelUpPopups, 1);
     EXPECT_EQ(StoredAccount()->Level, 3);

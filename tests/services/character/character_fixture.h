@@ -80,8 +80,8 @@ protected:
         character->Level = level;
         character->EquippedSlot = slot;
         character->HighestLevel = highest;
-        MyInfo::Characters.Set(id, character);
-        if (slot != 0) MyInfo::EquippedCharacters.Set(slot, character);
+        MyInfo::Characters().Set(id, character);
+        if (slot != 0) MyInfo::EquippedCharacters().Set(slot, character);
         auto batch = Batch();
         Manager().AddSetBatch(&batch, character);
         Commit(batch);
@@ -96,7 +96,7 @@ protected:
     std::vector<std::string> Party() const {
         std::vector<std::string> party;
         for (uint8_t slot = 1; slot <= 3; ++slot) {
-            const auto held = MyInfo::EquippedCharacters.Get(slot);
+            const auto held = MyInfo::EquippedCharacters().Get(slot);
             party.push_back(held ? held->Id : std::string());
         }
         return party;

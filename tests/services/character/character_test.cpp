@@ -13,8 +13,8 @@ using QARVO::Server::Service::CharacterService;
 class CharacterServiceTest : public CharacterTest {
 protected:
     void ClearParty() {
-        MyInfo::Characters.Clear();
-        MyInfo::EquippedCharacters.Clear();
+        MyInfo::Characters().Clear();
+        MyInfo::EquippedCharacters().Clear();
         characterBus.equips.clear();
     }
 };
@@ -29,7 +29,7 @@ TEST_P(CharacterServiceTest, NewAccountStartsWithCharacterOneInSlotOne) {
     EXPECT_EQ(character->Rank, 0);
     EXPECT_EQ(character->Level, 1);
     EXPECT_EQ(StoredField("1", "EquippedSlot"), 1);
-    EXPECT_TRUE(MyInfo::Characters.Empty());
+    EXPECT_TRUE(MyInfo::Characters().Empty());
     EXPECT_EQ(PlayerPrefsManager::Get<std::vector<std::string>>(PlayerPrefsKey::User::EquippedCharacterIds, {}),
               std::vector<std::string>{"1"});
 }
@@ -54,12 +54,12 @@ TEST_P(CharacterServiceTest, EquipFillsTheFirstFreeSlotOrDisplacesWhenFull) {
         for (const auto& [id, slot] : c.owned) Own(id, 0, 1, slot);
         Run(service.EquipCharacter(Named(c.selected), c.requested));
         EXPECT_EQ(Party(), c.party);
-        const uint8_t target = MyInfo::Characters.Get(c.selected)->EquippedSlot;
+        const uint8_t target = MyInfo::Characters().Get(c.selected)->EquippedSlot;
         EXPECT_EQ(StoredField(c.selected, "EquippedSlot"), target);
         ASSERT_EQ(characterBus.equips.size(), 1u);
         EXPECT_EQ(characterBus.equips[0], std::make_pair(true, target));
         if (!c.leftOut.empty()) {
-            EXPECT_EQ(MyInfo::Characters.Get(c.leftOut)->EquippedSlot, 0);
+            EXPECT_EQ(MyInfo::Characters().Get(c.leftOut)->EquippedSlot, 0);
             EXPECT_EQ(StoredField(c.leftOut, "EquippedSlot"), 0);
         }
     }
@@ -130,11 +130,11 @@ TEST_P(CharacterServiceTest, LevelUpChargesOneRowAndCountsOnlyNewHighs) {
         SetGold(c.gold);
         const auto before = StoredValue("LevelUp_Char_" + id);
         Run(service.LevelUp(Named(id)));
-        EXPECT_EQ(MyInfo::Characters.Get(id)->Level, c.levelAfter);
+        EXPECT_EQ(MyInfo::Characters().Get(id)->Level, c.levelAfter);
         EXPECT_EQ(StoredField(id, "Level"), c.levelAfter);
         EXPECT_EQ(Gold(), c.goldAfter);
         EXPECT_EQ(StoredValue("LevelUp_Char_" + id), c.counted ? c.counted : before);
-        EXPECT_EQ(MyInfo::Characters.Get(id)->HighestLevel, std::max(c.highest, c.levelAfter > c.level ? c.levelAfter : c.highest));
+        EXPECT_EQ(MyInfo::Characters().Get(id)->HighestLevel, std::max(c.highest, c.levelAfter > c.level ? c.levelAfter : c.highest));
     }
     // Only the two new highs raised the shared counter; the regained level spent gold without progress.
     EXPECT_EQ(StoredValue("LevelUp_Char"), 2u);
@@ -162,7 +162,7 @@ TEST_P(CharacterServiceTest, LevelUpMaxSpendsWhatTheGoldReaches) {
         SetGold(c.gold);
         characterBus.enhanced.clear();
         Run(service.LevelUpMax(Named(id)));
-        EXPECT_EQ(MyInfo::Characters.Get(id)->Level, c.levelAfter);
+        EXPECT_EQ(MyInfo::Characters().Get(id)->Level, c.levelAfter);
         EXPECT_EQ(StoredField(id, "Level"), c.levelAfter);
         EXPECT_EQ(Gold(), c.goldAfter);
         ASSERT_EQ(characterBus.enhanced.size(), 1u);
@@ -177,14 +177,14 @@ TEST_P(CharacterServiceTest, LevelUpMaxSpendsWhatTheGoldReaches) {
 
 TEST_P(CharacterServiceTest, ResetFromFiveRefundsRowsOneToFourAndShowsThem) {
     Own("3", 0, 5, 2, 5);
-    MyInfo::EquippedCharacters.Set(2, MyInfo::Characters.Get("3"));
+    MyInfo::EquippedCharacters().Set(2, MyInfo::Characters().Get("3"));
     SetGold(10);
     Run(service.ResetLevel(Named("3")));
     EXPECT_EQ(Gold(), 10 + 100 + 200 + 300 + 400);
-    const auto reset = MyInfo::Characters.Get("3");
+    const auto reset = MyInfo::Characters().Get("3");
     EXPECT_EQ(reset->Level, 1);
     EXPECT_EQ(reset->HighestLevel, 5);
-    EXPECT_EQ(MyInfo::EquippedCharacters.Get(2), reset);
+    EXPECT_EQ(MyInfo::EquippedCharacters().Get(2), reset);
     EXPECT_EQ(StoredField("3", "Level"), 1);
     EXPECT_EQ(StoredField("3", "HighestLevel"), 5);
     ASSERT_EQ(refunds.size(), 1u);
@@ -216,7 +216,7 @@ TEST_P(CharacterServiceTest, ResetKeepsTheHighestLevelEverReached) {
         Own(id, 0, c.level, 0, c.highest);
         SetGold(0);
         Run(service.ResetLevel(Named(id)));
-        EXPECT_EQ(MyInfo::Characters.Get(id)->HighestLevel, c.highestAfter);
+        EXPECT_EQ(MyInfo::Characters().Get(id)->HighestLevel, c.highestAfter);
         EXPECT_EQ(StoredField(id, "HighestLevel"), c.highestAfter);
     }
 }
@@ -228,8 +228,8 @@ TEST_P(CharacterServiceTest, RelevellingAfterAResetCountsNoLevelUpProgressAgain)
     // Levels 1 to 7 cost 100 + 200 + ... + 700: back to the old peak of 8, no further.
     SetGold(2800);
     Run(service.LevelUpMax(Named("3")));
-    EXPECT_EQ(MyInfo::Characters.Get("3")->Level, 8);
-    EXPECT_EQ(MyInfo::Characters.Get("3")->HighestLevel, 8);
+    EXPECT_EQ(MyInfo::Characters().Get("3")->Level, 8);
+    EXPECT_EQ(MyInfo::Characters().Get("3")->HighestLevel, 8);
     EXPECT_EQ(StoredValue("LevelUp_Char_3"), std::nullopt);
 }
 
@@ -239,7 +239,7 @@ TEST_P(CharacterServiceTest, RankUpSpendsPiecesAndRaisesTheHighestRankCounts) {
     Own("3", 2);
     Hold("mat_soul_3", 45);
     Run(service.RankUp(Named("3")));
-    EXPECT_EQ(MyInfo::Characters.Get("3")->Rank, 3);
+    EXPECT_EQ(MyInfo::Characters().Get("3")->Rank, 3);
     EXPECT_EQ(StoredField("3", "Rank"), 3);
     EXPECT_EQ(Held("mat_soul_3"), 5);
     EXPECT_EQ(StoredValue("RankUp_Char"), 1u);
@@ -253,15 +253,15 @@ TEST_P(CharacterServiceTest, RankUpSpendsPiecesAndRaisesTheHighestRankCounts) {
     Hold("mat_soul_7", 1000);
     Run(service.RankUp(Named("3")));
     Run(service.RankUp(Named("7")));
-    EXPECT_EQ(MyInfo::Characters.Get("3")->Rank, 3);
-    EXPECT_EQ(MyInfo::Characters.Get("7")->Rank, 6);
+    EXPECT_EQ(MyInfo::Characters().Get("3")->Rank, 3);
+    EXPECT_EQ(MyInfo::Characters().Get("7")->Rank, 6);
     EXPECT_EQ(characterBus.rankUps, 1);
 }
 
 TEST_P(CharacterServiceTest, UnlockMakesAFreshCharacterBehindTheLockOnlyOnce) {
     Hold("mat_soul_5", 25);
     Run(service.Unlock(Named("5")));
-    const auto unlocked = MyInfo::Characters.Get("5");
+    const auto unlocked = MyInfo::Characters().Get("5");
     ASSERT_TRUE(unlocked);
     EXPECT_EQ(unlocked->Rank, 0);
     EXPECT_EQ(unlocked->Level, 1);
@@ -275,7 +275,7 @@ TEST_P(CharacterServiceTest, UnlockMakesAFreshCharacterBehindTheLockOnlyOnce) {
     // An owned character is not unlocked over its progress.
     unlocked->Level = 7;
     Run(service.Unlock(Named("5")));
-    EXPECT_EQ(MyInfo::Characters.Get("5")->Level, 7);
+    EXPECT_EQ(MyInfo::Characters().Get("5")->Level, 7);
     EXPECT_EQ(Held("mat_soul_5"), 15);
     EXPECT_EQ(characterBus.unlocked.size(), 1u);
 }
@@ -289,13 +289,13 @@ TEST_P(CharacterServiceTest, AutoRankUpUnlocksAlwaysButRanksUpOnlyWithTheOption)
     EXPECT_TRUE(service.AutoRankUp());
     ASSERT_NE(service.LastAutoTask(), nullptr);
     Run(*service.LastAutoTask());
-    EXPECT_TRUE(MyInfo::Characters.Contains("7"));
+    EXPECT_TRUE(MyInfo::Characters().Contains("7"));
     EXPECT_EQ(Held("mat_soul_7"), 0);
 
     PlayerPrefsManager::Set(PlayerPrefsKey::AutoRankUpOn, true);
     EXPECT_TRUE(service.AutoRankUp());
     Run(*service.LastAutoTask());
-    EXPECT_EQ(MyInfo::Characters.Get("1")->Rank, 1);
+    EXPECT_EQ(MyInfo::Characters().Get("1")->Rank, 1);
     EXPECT_FALSE(service.AutoRankUp());
 }
 

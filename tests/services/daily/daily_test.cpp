@@ -54,7 +54,7 @@ protected:
     }
 
     DateTime Now() const { return clock.Utc; }
-    void Record(const std::string& name, DateTime time) { MyInfo::TimeRewards.Set(name, std::make_shared<TimeReward>(name, time)); }
+    void Record(const std::string& name, DateTime time) { MyInfo::TimeRewards().Set(name, std::make_shared<TimeReward>(name, time)); }
     DateTime RecordTime(const std::string& name) { return MyInfo::GetTimeReward(name)->RewardTime; }
     void SetStamina(int64_t free, int64_t paid = 0) {
         auto stamina = MyInfo::GetMoney(MoneyType::Stamina);
@@ -66,7 +66,7 @@ protected:
         auto counter = std::make_shared<QARVO::Model::DB::Progress>();
         counter->Key = key;
         counter->Value = value;
-        MyInfo::Progresses.Set(key, counter);
+        MyInfo::Progresses().Set(key, counter);
         auto batch = Batch();
         Manager().AddSetBatch(&batch, counter);
         Commit(batch);
@@ -76,7 +76,7 @@ protected:
                        {{"Id", "Coupon_" + code}, {"RewardId", rewardId}});
     }
     int32_t Held(const std::string& id) const {
-        const auto consume = MyInfo::Consumes.Get(id);
+        const auto consume = MyInfo::Consumes().Get(id);
         return consume ? consume->Count : -1;
     }
     template <class T>
@@ -140,15 +140,15 @@ TEST_P(DailyTest, TenMinutesOnTheInjectedClockGiveTwoPointsThenTheRemainderCount
 }
 
 TEST_P(DailyTest, AMissingStaminaRecordFailsTheRefill) {
-    MyInfo::Monies.Remove(MoneyType::Stamina);
+    MyInfo::Monies().Remove(MoneyType::Stamina);
     const auto task = stamina.AddByTime();
     platform::MainThread::DrainUntil([&] { return task.IsCompleted(); }, cloud_test::kWaitLimit);
     EXPECT_TRUE(task.IsFaulted());
 }
 
 TEST_P(DailyTest, DailyTopUpRaisesShortTicketsOncePerDay) {
-    MyInfo::Consumes.Set("mat_tk_dungeon_1", std::make_shared<QARVO::Model::DB::Consume>("mat_tk_dungeon_1", 7));
-    MyInfo::Consumes.Set("mat_tk_dungeon_2", std::make_shared<QARVO::Model::DB::Consume>("mat_tk_dungeon_2", 3));
+    MyInfo::Consumes().Set("mat_tk_dungeon_1", std::make_shared<QARVO::Model::DB::Consume>("mat_tk_dungeon_1", 7));
+    MyInfo::Consumes().Set("mat_tk_dungeon_2", std::make_shared<QARVO::Model::DB::Consume>("mat_tk_dungeon_2", 3));
     auto batch = Batch();
     EXPECT_TRUE(rewards.ResetDailyTimeReward(batch));
     Commit(batch);
@@ -161,7 +161,7 @@ TEST_P(DailyTest, DailyTopUpRaisesShortTicketsOncePerDay) {
     EXPECT_EQ(Stored(PlayerDocument("Consume", "mat_tk_dungeon_1"))->fields.at("Count").AsInteger(), 7);
     EXPECT_EQ(Stored(PlayerDocument("Consume", "mat_tk_challenge"))->fields.at("Count").AsInteger(), 2);
 
-    MyInfo::Consumes.Get("mat_tk_challenge")->Count = 0;
+    MyInfo::Consumes().Get("mat_tk_challenge")->Count = 0;
     SetClock(DateTime(2026, 6, 10, 23, 59, 59, DateTimeKind::Utc));
     auto sameDay = Batch();
     EXPECT_FALSE(rewards.ResetDailyTimeReward(sameDay));
@@ -183,7 +183,7 @@ TEST_P(DailyTest, WeeklyResetClearsTheFourChallengeScoresOncePerWeek) {
     EXPECT_TRUE(rewards.ResetWeeklyTimeReward(batch));
     Commit(batch);
     for (const auto& key : keys) {
-        EXPECT_FALSE(MyInfo::Progresses.Contains(key)) << key;
+        EXPECT_FALSE(MyInfo::Progresses().Contains(key)) << key;
         EXPECT_EQ(StoredValue(key), std::nullopt) << key;
     }
     EXPECT_EQ(StoredValue("Rank_TotalScore_BattlePower"), 5u);
@@ -193,11 +193,11 @@ TEST_P(DailyTest, WeeklyResetClearsTheFourChallengeScoresOncePerWeek) {
     SetClock(DateTime(2026, 6, 14, 23, 0, 0, DateTimeKind::Utc));  // Sunday, same week
     auto again = Batch();
     EXPECT_FALSE(rewards.ResetWeeklyTimeReward(again));
-    EXPECT_TRUE(MyInfo::Progresses.Contains(keys[0]));
+    EXPECT_TRUE(MyInfo::Progresses().Contains(keys[0]));
     SetClock(DateTime(2026, 6, 15, 0, 0, 5, DateTimeKind::Utc));  // Monday after midnight
     auto monday = Batch();
     EXPECT_TRUE(rewards.ResetWeeklyTimeReward(monday));
-    EXPECT_FALSE(MyInfo::Progresses.Contains(keys[0]));
+    EXPECT_FALSE(MyInfo::Progresses().Contains(keys[0]));
 }
 
 TEST_P(DailyTest, ACouponIsRedeemedOnceAndASecondTrySaysUsed) {

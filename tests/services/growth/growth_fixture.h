@@ -58,7 +58,7 @@ protected:
         part->Serial = serial;
         part->EquippedCharacterId = std::move(wearer);
         part->EquippedSlot = slot;
-        return Give(MyInfo::Equipments, MyInfo::EquippedEquipmentSlots, part);
+        return Give(MyInfo::Equipments(), MyInfo::EquippedEquipmentSlots(), part);
     }
     static std::shared_ptr<QARVO::Model::DB::Character> Hero(std::string id) {
         auto hero = std::make_shared<QARVO::Model::DB::Character>();

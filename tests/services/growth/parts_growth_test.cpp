@@ -32,11 +32,11 @@ TEST_P(PartsGrowthTest, EquipTakesThePartFromItsWearerAndEmptiesTheSlot) {
     // serial | wearer | slot
     // 50     | 1      | Weapon
     // 51     | -      | 0
-    EXPECT_EQ(MyInfo::Equipments.Get(50)->EquippedCharacterId, "1");
-    EXPECT_TRUE(MyInfo::Equipments.Get(51)->IsEmpty());
-    EXPECT_FALSE(MyInfo::EquippedEquipmentSlots.Get("2")->Contains(50));
-    EXPECT_TRUE(MyInfo::EquippedEquipmentSlots.Get("1")->Contains(50));
-    EXPECT_FALSE(MyInfo::EquippedEquipmentSlots.Get("1")->Contains(51));
+    EXPECT_EQ(MyInfo::Equipments().Get(50)->EquippedCharacterId, "1");
+    EXPECT_TRUE(MyInfo::Equipments().Get(51)->IsEmpty());
+    EXPECT_FALSE(MyInfo::EquippedEquipmentSlots().Get("2")->Contains(50));
+    EXPECT_TRUE(MyInfo::EquippedEquipmentSlots().Get("1")->Contains(50));
+    EXPECT_FALSE(MyInfo::EquippedEquipmentSlots().Get("1")->Contains(51));
     EXPECT_EQ(StoredFields("Equipment", 50)->at("EquippedCharacterId").AsString(), "1");
     EXPECT_EQ(StoredInt("Equipment", 50, "EquippedSlot"), kWeaponSlot);
     EXPECT_EQ(StoredInt("Equipment", 51, "EquippedSlot"), 0);
@@ -51,13 +51,13 @@ TEST_P(PartsGrowthTest, AutoEquipBreaksTiesBySerialAndToastsWhenAlreadyBest) {
     GivePart(62, kArmorS, 1, Grade::Common, "2", kArmorSlot);
     Run(service.AutoEuipEquipment(Hero("1")));
 
-    const auto worn = MyInfo::EquippedEquipmentSlots.Get("1");
+    const auto worn = MyInfo::EquippedEquipmentSlots().Get("1");
     ASSERT_NE(worn, nullptr);
     EXPECT_EQ(worn->Size(), 1u);
     EXPECT_TRUE(worn->Contains(61));
     EXPECT_EQ(StoredInt("Equipment", 61, "EquippedSlot"), kWeaponSlot);
     EXPECT_EQ(StoredInt("Equipment", 60, "EquippedSlot"), 0);
-    EXPECT_EQ(MyInfo::Equipments.Get(62)->EquippedCharacterId, "2");
+    EXPECT_EQ(MyInfo::Equipments().Get(62)->EquippedCharacterId, "2");
     EXPECT_TRUE(toasts.empty());
 
     Run(service.AutoEuipEquipment(Hero("1")));
@@ -92,9 +92,9 @@ TEST_P(PartsGrowthTest, LevelUpSpendsExactlyTheRowAndRefusesShortGoldOrTheCap) {
         Run(service.LevelUpEquipment(part, [&] { closed = true; }));
 
         EXPECT_EQ(closed, c.raised);
-        EXPECT_EQ(MyInfo::Equipments.Get(serial)->Level, c.raised ? c.level + 1 : c.level);
+        EXPECT_EQ(MyInfo::Equipments().Get(serial)->Level, c.raised ? c.level + 1 : c.level);
         EXPECT_EQ(StoredInt("Equipment", serial, "Level"), c.raised ? c.level + 1 : c.level);
-        EXPECT_EQ(MyInfo::EquippedEquipmentSlots.Get("1")->Get(serial)->Level, c.raised ? c.level + 1 : c.level);
+        EXPECT_EQ(MyInfo::EquippedEquipmentSlots().Get("1")->Get(serial)->Level, c.raised ? c.level + 1 : c.level);
         EXPECT_EQ(Gold(), c.raised ? 0 : goldBefore);
         EXPECT_EQ(Held("mat_sc_Weapon"), c.raised ? 0 : row->ScrollCount);
         ++serial;
@@ -108,14 +108,14 @@ TEST_P(PartsGrowthTest, AmplifyDrawsFromTheSeededGeneratorAndRefusesFromStepFift
     const auto part = GivePart(80, kWeapon, 1, Grade::Common);
     Hold("mat_sc_amply_Parts", 3);
     Run(service.AmplifyEquipment(part, nullptr));  // step 0 always succeeds
-    EXPECT_EQ(MyInfo::Equipments.Get(80)->Amp, 1);
+    EXPECT_EQ(MyInfo::Equipments().Get(80)->Amp, 1);
     EXPECT_EQ(StoredInt("Equipment", 80, "Amp"), 1);
     EXPECT_EQ(Held("mat_sc_amply_Parts"), 2);
 
     auto capped = GivePart(81, kWeapon, 1, Grade::Common);
     capped->Amp = 50;
     Run(service.AmplifyEquipment(capped, nullptr));
-    EXPECT_EQ(MyInfo::Equipments.Get(81)->Amp, 50);
+    EXPECT_EQ(MyInfo::Equipments().Get(81)->Amp, 50);
     EXPECT_EQ(Held("mat_sc_amply_Parts"), 2);
     EXPECT_EQ(StoredValue("Amplifying_Equip_Parts"), 1u);
 }
@@ -131,12 +131,12 @@ TEST_P(PartsGrowthTest, CombineRaisesTheFirstPartAndRefundsTheOthersLevels) {
     // serial | grade     | level | stored
     // 90     | Rare next | 4     | yes, worn
     // 91, 92 | -         | -     | deleted
-    const auto made = MyInfo::Equipments.Get(90);
+    const auto made = MyInfo::Equipments().Get(90);
     EXPECT_EQ(made->Grade(), ItemTypeHelper::Next(Grade::Rare));
     EXPECT_EQ(made->Level, 4);
-    EXPECT_EQ(MyInfo::EquippedEquipmentSlots.Get("1")->Get(90), made);
+    EXPECT_EQ(MyInfo::EquippedEquipmentSlots().Get("1")->Get(90), made);
     EXPECT_EQ(StoredInt("Equipment", 90, "GradeNo"), made->GradeNo);
-    EXPECT_FALSE(MyInfo::Equipments.Contains(91));
+    EXPECT_FALSE(MyInfo::Equipments().Contains(91));
     EXPECT_FALSE(StoredFields("Equipment", 91));
     EXPECT_FALSE(StoredFields("Equipment", 92));
     EXPECT_EQ(Gold(), gold3 + gold2);
@@ -161,8 +161,8 @@ TEST_P(PartsGrowthTest, CombineRefusesMismatchedOrRepeatedMaterials) {
     for (const auto& [name, materials] : cases) {
         SCOPED_TRACE(name);
         Run(service.CombineEquipment(materials));
-        EXPECT_EQ(MyInfo::Equipments.Size(), 5u);
-        EXPECT_EQ(MyInfo::Equipments.Get(100)->Grade(), Grade::Rare);
+        EXPECT_EQ(MyInfo::Equipments().Size(), 5u);
+        EXPECT_EQ(MyInfo::Equipments().Get(100)->Grade(), Grade::Rare);
         EXPECT_TRUE(StoredFields("Equipment", 101));
     }
     EXPECT_TRUE(popups.empty());
@@ -174,12 +174,12 @@ TEST_P(PartsGrowthTest, CombineAllOverSevenPartsMakesTwoAndLeavesTheLowest) {
     Run(service.CombineEquipmentAll(false));
 
     // levels 7,6,5 -> 116 raised; 4,3,2 -> 113 raised; level 1 (110) left
-    EXPECT_EQ(MyInfo::Equipments.Size(), 3u);
-    EXPECT_EQ(MyInfo::Equipments.Get(116)->Grade(), ItemTypeHelper::Next(Grade::Common));
-    EXPECT_EQ(MyInfo::Equipments.Get(113)->Grade(), ItemTypeHelper::Next(Grade::Common));
-    EXPECT_EQ(MyInfo::Equipments.Get(110)->Grade(), Grade::Common);
+    EXPECT_EQ(MyInfo::Equipments().Size(), 3u);
+    EXPECT_EQ(MyInfo::Equipments().Get(116)->Grade(), ItemTypeHelper::Next(Grade::Common));
+    EXPECT_EQ(MyInfo::Equipments().Get(113)->Grade(), ItemTypeHelper::Next(Grade::Common));
+    EXPECT_EQ(MyInfo::Equipments().Get(110)->Grade(), Grade::Common);
     for (int64_t gone : {111, 112, 114, 115}) EXPECT_FALSE(StoredFields("Equipment", gone)) << gone;
-    EXPECT_EQ(StoredInt("Equipment", 116, "GradeNo"), MyInfo::Equipments.Get(116)->GradeNo);
+    EXPECT_EQ(StoredInt("Equipment", 116, "GradeNo"), MyInfo::Equipments().Get(116)->GradeNo);
     EXPECT_EQ(StoredValue("RankUp_Equip_Parts"), 2u);
     EXPECT_EQ(lockShown, 1);
     EXPECT_EQ(lockClosed, 1);

@@ -26,14 +26,14 @@ protected:
         rune->Serial = serial;
         rune->EquippedCharacterId = std::move(wearer);
         rune->EquippedSlot = slot;
-        return Give(MyInfo::Runes, MyInfo::EquippedRuneSlots, rune);
+        return Give(MyInfo::Runes(), MyInfo::EquippedRuneSlots(), rune);
     }
     std::shared_ptr<Relic> GiveRelic(int64_t serial, std::string id, std::string wearer = {}, uint8_t slot = 0) {
         auto relic = std::make_shared<Relic>(std::move(id), 1, static_cast<uint8_t>(Grade::Common));
         relic->Serial = serial;
         relic->EquippedCharacterId = std::move(wearer);
         relic->EquippedSlot = slot;
-        return Give(MyInfo::Relics, MyInfo::EquippedRelicSlots, relic);
+        return Give(MyInfo::Relics(), MyInfo::EquippedRelicSlots(), relic);
     }
 
     RuneService runes{clock};
@@ -49,13 +49,13 @@ TEST_P(RuneRelicGrowthTest, CarvingRedrawsTheSubStatsOfAWornRuneForItsPrice) {
     SetGold(20000);
     Run(runes.CarvingRune(rune));
 
-    const auto carved = MyInfo::Runes.Get(20);
+    const auto carved = MyInfo::Runes().Get(20);
     // serial | sub-stats       | slot | gold
     // 20     | 4 x Common ones | 3    | 0
     EXPECT_EQ(carved->SubStatIds, std::vector<std::string>(4, "sub_atk_common"));
     EXPECT_EQ(carved->EquippedSlot, 3);
     EXPECT_EQ(carved->GradeNo, static_cast<uint8_t>(Grade::Rare));
-    EXPECT_EQ(MyInfo::EquippedRuneSlots.Get("1")->Get(20), carved);
+    EXPECT_EQ(MyInfo::EquippedRuneSlots().Get("1")->Get(20), carved);
     EXPECT_EQ(Gold(), 0);
     EXPECT_EQ(StoredFields("Rune", 20)->at("SubStatIds").AsArray().size(), 4u);
     EXPECT_EQ(StoredValue("Carving_Rune"), 1u);
@@ -67,14 +67,14 @@ TEST_P(RuneRelicGrowthTest, CarvingRefusesWithoutSpendingWhenGoldIsShortOrTheDra
     const auto cheap = GiveRune(21, "Eq_Rune_Attack_01", Grade::Rare);
     SetGold(19999);
     Run(runes.CarvingRune(cheap));
-    EXPECT_EQ(MyInfo::Runes.Get(21)->SubStatIds, std::vector<std::string>{"sub_hp"});
+    EXPECT_EQ(MyInfo::Runes().Get(21)->SubStatIds, std::vector<std::string>{"sub_hp"});
     EXPECT_EQ(Gold(), 19999);
 
     // Most grades up to Legend_5 have no sub-stats, so the draw stops short.
     const auto top = GiveRune(22, "Eq_Rune_Attack_S", Grade::Legend_5);
     SetGold(20000);
     Run(runes.CarvingRune(top));
-    EXPECT_EQ(MyInfo::Runes.Get(22), top);
+    EXPECT_EQ(MyInfo::Runes().Get(22), top);
     EXPECT_EQ(top->SubStatIds, std::vector<std::string>{"sub_hp"});
     EXPECT_EQ(Gold(), 20000);
     EXPECT_EQ(StoredFields("Rune", 22)->at("SubStatIds").AsArray().size(), 1u);
@@ -91,13 +91,13 @@ TEST_P(RuneRelicGrowthTest, RelicEquipIsRefusedWhileAVariantIsWorn) {
     ASSERT_EQ(toasts.size(), 1u);
     EXPECT_EQ(toasts[0].first, CodeLocale::Service_UI_Duplicated_Relic);
     ASSERT_EQ(toasts[0].second.size(), 1u);
-    EXPECT_TRUE(MyInfo::Relics.Get(31)->IsEmpty());
+    EXPECT_TRUE(MyInfo::Relics().Get(31)->IsEmpty());
     EXPECT_EQ(StoredInt("Relic", 31, "EquippedSlot"), 0);
 
     Run(relics.EuipRelic(2, Hero("1"), other));
     EXPECT_EQ(toasts.size(), 1u);
     EXPECT_EQ(StoredInt("Relic", 32, "EquippedSlot"), 2);
-    EXPECT_TRUE(MyInfo::EquippedRelicSlots.Get("1")->Contains(32));
+    EXPECT_TRUE(MyInfo::EquippedRelicSlots().Get("1")->Contains(32));
 }
 
 TEST_P(RuneRelicGrowthTest, RelicAutoEquipTakesOneRelicPerCommonIdNobodyElseWears) {
@@ -105,7 +105,7 @@ TEST_P(RuneRelicGrowthTest, RelicAutoEquipTakesOneRelicPerCommonIdNobodyElseWear
     GiveRelic(41, "Eq_Relic_Crown_02");
     GiveRelic(42, "Eq_Relic_Crown");
     Run(relics.AutoEuipRelic(Hero("1"), StatusType::Undefined));
-    const auto worn = MyInfo::EquippedRelicSlots.Get("1");
+    const auto worn = MyInfo::EquippedRelicSlots().Get("1");
     ASSERT_NE(worn, nullptr);
     EXPECT_EQ(worn->Size(), 2u);
     EXPECT_TRUE(worn->Contains(42));
@@ -120,8 +120,8 @@ TEST_P(RuneRelicGrowthTest, RuneCombineAllGroupsByGradeAlone) {
     for (int i = 0; i < 3; ++i) GiveRune(50 + i, "Eq_Rune_Attack_01", Grade::Rare);
     GiveRune(53, "Eq_Rune_Attack_01", Grade::Epic);
     Run(runes.CombineRuneAll(false));
-    EXPECT_EQ(MyInfo::Runes.Size(), 2u);
-    EXPECT_EQ(MyInfo::Runes.Get(50)->GradeNo, static_cast<uint8_t>(ItemTypeHelper::Next(Grade::Rare)));
+    EXPECT_EQ(MyInfo::Runes().Size(), 2u);
+    EXPECT_EQ(MyInfo::Runes().Get(50)->GradeNo, static_cast<uint8_t>(ItemTypeHelper::Next(Grade::Rare)));
     EXPECT_EQ(StoredValue("RankUp_Equip_Rune"), 1u);
     EXPECT_EQ(lockClosed, lockShown);
 }
@@ -140,8 +140,8 @@ TEST_P(RuneRelicGrowthTest, AfterARestartTheGrowthDocumentsEqualTheCache) {
     Hold("mat_sc_amply_Parts", 2);
     SetGold(50000);
     Run(parts.AutoEuipEquipment(Hero("1")));
-    Run(parts.LevelUpEquipment(MyInfo::Equipments.Get(61), nullptr));
-    Run(parts.AmplifyEquipment(MyInfo::Equipments.Get(62), nullptr));
+    Run(parts.LevelUpEquipment(MyInfo::Equipments().Get(61), nullptr));
+    Run(parts.AmplifyEquipment(MyInfo::Equipments().Get(62), nullptr));
     Run(parts.CombineEquipmentAll(false));
     Run(runes.CarvingRune(GiveRune(70, "Eq_Rune_Attack_01", Grade::Rare)));
     Run(relics.EuipRelic(1, Hero("1"), GiveRelic(71, "Eq_Relic_Crown_01")));
@@ -154,11 +154,11 @@ TEST_P(RuneRelicGrowthTest, AfterARestartTheGrowthDocumentsEqualTheCache) {
     ReopenManager();
     cloud_test::Await(Manager().Init(ServerType::Dev));
     BindAccount();
-    EXPECT_EQ(StoredAll<QARVO::Model::DB::Equipment>(), CachedAll(MyInfo::Equipments));
-    EXPECT_EQ(StoredAll<Rune>(), CachedAll(MyInfo::Runes));
-    EXPECT_EQ(StoredAll<Relic>(), CachedAll(MyInfo::Relics));
-    EXPECT_EQ(StoredAll<QARVO::Model::DB::Consume>(), CachedAll(MyInfo::Consumes));
-    EXPECT_EQ(StoredAll<QARVO::Model::DB::Progress>(), CachedAll(MyInfo::Progresses));
+    EXPECT_EQ(StoredAll<QARVO::Model::DB::Equipment>(), CachedAll(MyInfo::Equipments()));
+    EXPECT_EQ(StoredAll<Rune>(), CachedAll(MyInfo::Runes()));
+    EXPECT_EQ(StoredAll<Relic>(), CachedAll(MyInfo::Relics()));
+    EXPECT_EQ(StoredAll<QARVO::Model::DB::Consume>(), CachedAll(MyInfo::Consumes()));
+    EXPECT_EQ(StoredAll<QARVO::Model::DB::Progress>(), CachedAll(MyInfo::Progresses()));
     const auto gold = cloud_test::Await(Manager().Get<QARVO::Model::DB::Money>("Gold"));
     ASSERT_NE(gold, nullptr);
     EXPECT_EQ(gold->Value(), Gold());

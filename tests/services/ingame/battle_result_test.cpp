@@ -64,7 +64,7 @@ protected:
         return param;
     }
     int32_t Stars(const std::string& stage) const {
-        const auto record = MyInfo::MapClears.Get(stage);
+        const auto record = MyInfo::MapClears().Get(stage);
         return record ? record->RewardedStar : -1;
     }
     int64_t StoredStars(const std::string& stage) {

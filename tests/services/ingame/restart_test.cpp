@@ -50,14 +50,14 @@ TEST_P(BattleRestartTest, AfterARestartTheStoredDocumentsEqualTheCache) {
     ReopenManager();
     cloud_test::Await(Manager().Init(ServerType::Dev));
     BindAccount();
-    EXPECT_EQ(StoredAll<QARVO::Model::DB::MapClear>(), CachedAll(MyInfo::MapClears));
-    EXPECT_EQ(StoredAll<QARVO::Model::DB::Progress>(), CachedAll(MyInfo::Progresses));
-    EXPECT_EQ(StoredAll<QARVO::Model::DB::Consume>(), CachedAll(MyInfo::Consumes));
+    EXPECT_EQ(StoredAll<QARVO::Model::DB::MapClear>(), CachedAll(MyInfo::MapClears()));
+    EXPECT_EQ(StoredAll<QARVO::Model::DB::Progress>(), CachedAll(MyInfo::Progresses()));
+    EXPECT_EQ(StoredAll<QARVO::Model::DB::Consume>(), CachedAll(MyInfo::Consumes()));
     for (const auto type : {MoneyType::Gold, MoneyType::Jewel, MoneyType::Stamina}) {
         const std::string key(platform::EnumName(type));
-        EXPECT_EQ(StoredAll<QARVO::Model::DB::Money>().at(key), CachedAll(MyInfo::Monies).at(key)) << key;
+        EXPECT_EQ(StoredAll<QARVO::Model::DB::Money>().at(key), CachedAll(MyInfo::Monies()).at(key)) << key;
     }
-    EXPECT_EQ(MyInfo::MapClears.Get("Chapter_1")->RewardedStar, 3);
+    EXPECT_EQ(MyInfo::MapClears().Get("Chapter_1")->RewardedStar, 3);
     EXPECT_EQ(CachedValue("Rank_TotalScore_ChallengeRaidScore"), 140u);
 }
 

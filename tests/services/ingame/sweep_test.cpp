@@ -32,7 +32,7 @@ TEST_P(SweepTest, AChapterSweepSpendsStaminaGrantsTheClearRewardAndCountsTheClea
     EXPECT_EQ(StoredValue("MapGroup_Clear_Chapter_1"), 1u);
     EXPECT_EQ(StoredValue("Kill_Boss"), 1u);
     EXPECT_EQ(StoredValue("MapGroup_Clear_New_Chapter_1"), std::nullopt);
-    EXPECT_FALSE(MyInfo::MapClears.Contains("Chapter_2"));
+    EXPECT_FALSE(MyInfo::MapClears().Contains("Chapter_2"));
     EXPECT_EQ(announced.Count(EventDpType::OnSweepComplete), 1u);
     EXPECT_EQ(analytics, std::vector<std::string>{"InGamePlay_Chapter_1"});
 }
@@ -74,7 +74,7 @@ TEST_P(SweepTest, AChallengeSweepAddsTheBestScoreToTheTotal) {
         std::optional<uint64_t> totalAfter;
     };
     for (const auto& c : {Case{0, 0, std::nullopt}, Case{400, 1000, 1400}}) {
-        ResetMyInfo();
+        MyInfo::Cache() = PlayerCache();
         MyInfo::SetAuthOidAccount(AESEncryption::GetAuthOidAccount(kAccount));
         DailyResetAt(clock.Utc);
         Hold("mat_tk_challenge", 1);

@@ -64,7 +64,7 @@ TEST_P(MailTest, TheMailboxKeepsClaimableMailsAndPurgesTheRest) {
     EXPECT_EQ(Serials(mails), std::vector<std::string>{"valid"});
     EXPECT_TRUE(IsStored("valid"));
     for (const char* purged : {"received", "unknown", "two-dots", "other-word", "no-id"}) EXPECT_FALSE(IsStored(purged)) << purged;
-    EXPECT_TRUE(MyInfo::Mails.Empty());
+    EXPECT_TRUE(MyInfo::Mails().Empty());
 }
 
 TEST_P(MailTest, WithoutTheCipherNothingIsPurged) {
@@ -87,7 +87,7 @@ TEST_P(MailTest, AClaimGrantsOnceEvenFromAStaleCopy) {
 
     EXPECT_EQ(MyInfo::GetMoney(MoneyType::Jewel)->Value(), 100);
     EXPECT_EQ(popups.size(), 1u);
-    EXPECT_TRUE(MyInfo::Mails.Get("gift")->Received);
+    EXPECT_TRUE(MyInfo::Mails().Get("gift")->Received);
     const auto stored = Stored(PlayerDocument("Mail", "gift"));
     ASSERT_TRUE(stored);
     EXPECT_TRUE(stored->fields.at("Received").AsBool());

@@ -31,7 +31,7 @@ protected:
         RequestTest::TearDown();
     }
 
-    void PatrolSince(platform::DateTime time) { MyInfo::TimeRewards.Set("Patrol", std::make_shared<TimeReward>("Patrol", time)); }
+    void PatrolSince(platform::DateTime time) { MyInfo::TimeRewards().Set("Patrol", std::make_shared<TimeReward>("Patrol", time)); }
     platform::DateTime PatrolTime() const { return MyInfo::GetTimeReward("Patrol")->RewardTime; }
     std::optional<platform::DateTime> StoredTime(const std::string& record) {
         const auto stored = Stored(PlayerDocument("TimeReward", record));
@@ -40,12 +40,12 @@ protected:
     }
 
     static int32_t Held(const std::string& id) {
-        const auto consume = MyInfo::Consumes.Get(id);
+        const auto consume = MyInfo::Consumes().Get(id);
         return consume ? consume->Count : 0;
     }
     static void SetGoldAndExp() {
         MyInfo::GetMoney(MoneyType::Gold)->Free = 0;
-        MyInfo::Account->Exp = 0;
+        MyInfo::Account()->Exp = 0;
     }
 
     PatrolService service{clock};
@@ -64,7 +64,7 @@ TEST_P(PatrolTest, AClaimPaysWholeStepsAndRestartsThePatrolTime) {
     for (const PatrolCase& c : {PatrolCase{25, 20, 4, 0, 0, 0, 0}, PatrolCase{13 * 60, 720, 144, 6, 4, 3, 3},
                                 PatrolCase{240, 240, 48, 2, 1, 1, 1}}) {
         SCOPED_TRACE(c.minutes);
-        MyInfo::Consumes.Clear();
+        MyInfo::Consumes().Clear();
         SetGoldAndExp();
         PatrolSince(kNow.AddMinutes(-c.minutes));
         const int before = claims.patrolRewards;
@@ -72,7 +72,7 @@ TEST_P(PatrolTest, AClaimPaysWholeStepsAndRestartsThePatrolTime) {
         cloud_test::Await(service.GivePatrolReward());
 
         EXPECT_EQ(MyInfo::GetMoney(MoneyType::Gold)->Value(), c.gold);
-        EXPECT_EQ(MyInfo::Account->Exp, c.exp);
+        EXPECT_EQ(MyInfo::Account()->Exp, c.exp);
         EXPECT_EQ(Held("mat_sc_Weapon"), c.weapon);
         EXPECT_EQ(Held("mat_sc_Armor"), c.armor);
         EXPECT_EQ(Held("mat_sc_Rune"), c.rune);

@@ -32,7 +32,7 @@ protected:
     void GivePass(int64_t points) {
         auto pass = std::make_shared<QARVO::Model::DB::SeasonPass>(1);
         pass->PassPoint = points;
-        MyInfo::SeasonPasses.Set(1, pass);
+        MyInfo::SeasonPasses().Set(1, pass);
     }
 
     RewardService service{clock};
@@ -48,7 +48,7 @@ TEST_P(PassClaimTest, TheFreeAndThePremiumRewardOfAReachedLevelAreEachClaimedOnc
         Run(service.RewardSeasonPassReward(SeasonRow(2), step.premium));
         EXPECT_EQ(Balance(MoneyType::Gold), step.gold) << step.premium;
     }
-    const auto pass = MyInfo::SeasonPasses.Get(1);
+    const auto pass = MyInfo::SeasonPasses().Get(1);
     EXPECT_EQ(pass->RewardedCommon, std::vector<int32_t>{2});
     EXPECT_EQ(pass->RewardedPremium, std::vector<int32_t>{2});
     EXPECT_EQ(announced.Count(EventDpType::OnSeasonPassReceive), 2u);
@@ -60,7 +60,7 @@ TEST_P(PassClaimTest, TheFreeAndThePremiumRewardOfAReachedLevelAreEachClaimedOnc
 
 TEST_P(PassClaimTest, AClaimWithoutAPassDocumentCreatesIt) {
     Run(service.RewardSeasonPassReward(SeasonRow(1), false));
-    const auto pass = MyInfo::SeasonPasses.Get(1);
+    const auto pass = MyInfo::SeasonPasses().Get(1);
     ASSERT_NE(pass, nullptr);
     EXPECT_EQ(pass->PassPoint, 0);
     EXPECT_EQ(pass->RewardedCommon, std::vector<int32_t>{1});
@@ -80,7 +80,7 @@ TEST_P(PassClaimTest, SeasonClaimsThatAreNotDueChangeNothing) {
         Run(service.RewardSeasonPassReward(nullptr, c.premium));
         EXPECT_EQ(Balance(MoneyType::Gold), 0) << c.description;
     }
-    EXPECT_TRUE(MyInfo::SeasonPasses.Get(1)->RewardedCommon.empty());
+    EXPECT_TRUE(MyInfo::SeasonPasses().Get(1)->RewardedCommon.empty());
     EXPECT_TRUE(announced.events.empty());
 }
 
@@ -98,7 +98,7 @@ TEST_P(PassClaimTest, GrowthFundGradesPickTheirTracks) {
                                   {10, Grade::Epic, 110, {1}, {}, {1}}};
     for (const auto& s : steps) {
         Run(service.RewardGrowthFoundReward(FundRow(s.level), s.grade));
-        const auto page = MyInfo::GrowthFounds.Get(1);
+        const auto page = MyInfo::GrowthFounds().Get(1);
         EXPECT_EQ(Balance(MoneyType::Gold), s.gold) << s.level << " " << platform::EnumName(s.grade);
         if (!page) continue;
         EXPECT_EQ(page->RewardedCommon, s.common) << s.level;
@@ -106,9 +106,9 @@ TEST_P(PassClaimTest, GrowthFundGradesPickTheirTracks) {
         EXPECT_EQ(page->RewardedUnique, s.unique) << s.level;
     }
     // The level-10 row opens once the account reaches it.
-    MyInfo::Account->Level = 10;
+    MyInfo::Account()->Level = 10;
     Run(service.RewardGrowthFoundReward(FundRow(10), Grade::Epic));
-    EXPECT_EQ(MyInfo::GrowthFounds.Get(1)->RewardedEpic, std::vector<int32_t>{10});
+    EXPECT_EQ(MyInfo::GrowthFounds().Get(1)->RewardedEpic, std::vector<int32_t>{10});
     EXPECT_EQ(announced.Count(EventDpType::OnGrowthFoundReceive), 3u);
     EXPECT_TRUE(Stored(PlayerDocument("GrowthFound", "1")));
 }
@@ -141,11 +141,11 @@ TEST_P(PassClaimTest, AfterARestartTheStoredPassDocumentsEqualTheCache) {
     ReopenManager();
     cloud_test::Await(Manager().Init(ServerType::Dev));
     BindAccount();
-    EXPECT_EQ(StoredAll<QARVO::Model::DB::SeasonPass>(), CachedAll(MyInfo::SeasonPasses));
-    EXPECT_EQ(StoredAll<QARVO::Model::DB::GrowthFound>(), CachedAll(MyInfo::GrowthFounds));
-    EXPECT_EQ(StoredAll<QARVO::Model::DB::TimeReward>(), CachedAll(MyInfo::TimeRewards));
+    EXPECT_EQ(StoredAll<QARVO::Model::DB::SeasonPass>(), CachedAll(MyInfo::SeasonPasses()));
+    EXPECT_EQ(StoredAll<QARVO::Model::DB::GrowthFound>(), CachedAll(MyInfo::GrowthFounds()));
+    EXPECT_EQ(StoredAll<QARVO::Model::DB::TimeReward>(), CachedAll(MyInfo::TimeRewards()));
     // Only the balances the claims changed were ever written.
-    EXPECT_EQ(StoredAll<QARVO::Model::DB::Money>().at("Gold"), CachedAll(MyInfo::Monies).at("Gold"));
+    EXPECT_EQ(StoredAll<QARVO::Model::DB::Money>().at("Gold"), CachedAll(MyInfo::Monies()).at("Gold"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PassClaimTest, ::testing::ValuesIn(cloud_test::AllBackends()), cloud_test::BackendName);

@@ -180,7 +180,7 @@ TEST_P(MissionClaimTest, AnEventPointTierIsClaimedOnceItsPointsAreReached) {
 TEST_P(MissionClaimTest, TheQuestResetDeletesOnlyTheCountersOfEventsThatAreOver) {
     for (const char* kind : {"DailyQuest", "WeeklyQuest"}) {
         auto record = std::make_shared<QARVO::Model::DB::TimeReward>(kind, clock.Utc);
-        MyInfo::TimeRewards.Set(kind, record);
+        MyInfo::TimeRewards().Set(kind, record);
     }
     SetCounter("Kill_Monster_Quest_Daily_Kill", 7);
     SetCounter("Event_Kill_Monster_Event_Old", 40);
@@ -188,7 +188,7 @@ TEST_P(MissionClaimTest, TheQuestResetDeletesOnlyTheCountersOfEventsThatAreOver)
     Run(service.ResetQuest());
 
     EXPECT_EQ(StoredValue("Event_Kill_Monster_Event_Old"), std::nullopt);
-    EXPECT_FALSE(MyInfo::Progresses.Contains("Event_Kill_Monster_Event_Old"));
+    EXPECT_FALSE(MyInfo::Progresses().Contains("Event_Kill_Monster_Event_Old"));
     EXPECT_EQ(StoredValue("Event_Kill_Monster_Event_Festival"), 30u);
     EXPECT_EQ(StoredValue("Kill_Monster_Quest_Daily_Kill"), 7u);
     EXPECT_EQ(announced.events, std::vector<EventDpType>{EventDpType::OnResetQuest});

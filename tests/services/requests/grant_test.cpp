@@ -58,7 +58,7 @@ TEST_P(GrantTest, ARandomBoxRewardIssuesSerialsAndCountsGainsWithTheKillsInOneCo
     EXPECT_EQ(ids, ReplayGearBox(kSeed));
     EXPECT_EQ(MoneyOf(MoneyType::Gold), 100);
 
-    const auto& serials = *MyInfo::IssueSerial;
+    const auto& serials = *MyInfo::IssueSerial();
     const int64_t parts = serials.Equipment - 41;
     const int64_t runes = serials.Rune - 10;
     EXPECT_EQ(parts + runes, 2);
@@ -84,9 +84,9 @@ TEST_P(GrantTest, ThreePartsTakeTheNextThreeSerials) {
         RewardService::RewardRewardInfo(batch, clock, Fixed("Reward_Three_Parts"), nullptr, 1, ReasonType::Mission, progress, true);
     progress.Execute(batch, clock);
     Commit(batch);
-    EXPECT_EQ(MyInfo::IssueSerial->Equipment, 44);
+    EXPECT_EQ(MyInfo::IssueSerial()->Equipment, 44);
     for (int64_t serial : {42, 43, 44}) {
-        EXPECT_TRUE(MyInfo::Equipments.Contains(serial));
+        EXPECT_TRUE(MyInfo::Equipments().Contains(serial));
         EXPECT_TRUE(Stored(PlayerDocument("Equipment", std::to_string(serial)))) << serial;
     }
     EXPECT_EQ(granted->Items->front()->Serial, 44);
@@ -120,11 +120,11 @@ TEST_P(GrantTest, ExpOverTwoLevelsGrantsBothRowsRewardsAndCarriesTheRest) {
     progress.Execute(batch, clock);
     Commit(batch);
 
-    EXPECT_EQ(MyInfo::Account->Level, 3);
-    EXPECT_EQ(MyInfo::Account->Exp, 50);
+    EXPECT_EQ(MyInfo::Account()->Level, 3);
+    EXPECT_EQ(MyInfo::Account()->Exp, 50);
     ASSERT_NE(levelUp, nullptr);
     EXPECT_EQ(MoneyOf(MoneyType::Jewel), 80);
-    EXPECT_EQ(MyInfo::Consumes.Get("mat_sc_Weapon")->Count, 2);
+    EXPECT_EQ(MyInfo::Consumes().Get("mat_sc_Weapon")->Count, 2);
     EXPECT_EQ(StoredValue("LevelUp_Account"), 2u);
     const auto stored = Stored(Manager().AccountDocRef.value());
     ASSERT_TRUE(stored);
@@ -134,16 +134,16 @@ TEST_P(GrantTest, ExpOverTwoLevelsGrantsBothRowsRewardsAndCarriesTheRest) {
 
 TEST_P(GrantTest, TheTopLevelDropsItsExpAndExpShortOfALevelChangesNothing) {
     auto batch = Batch();
-    MyInfo::Account->Exp = 99;
+    MyInfo::Account()->Exp = 99;
     EXPECT_EQ(RewardService::RewardAccountLevelUp(batch, clock, progress), nullptr);
-    EXPECT_EQ(MyInfo::Account->Level, 1);
-    EXPECT_EQ(MyInfo::Account->Exp, 99);
+    EXPECT_EQ(MyInfo::Account()->Level, 1);
+    EXPECT_EQ(MyInfo::Account()->Exp, 99);
 
-    MyInfo::Account->Exp = 1000;
+    MyInfo::Account()->Exp = 1000;
     const auto reached = RewardService::RewardAccountLevelUp(batch, clock, progress);
     EXPECT_NE(reached, nullptr);
-    EXPECT_EQ(MyInfo::Account->Level, 4);
-    EXPECT_EQ(MyInfo::Account->Exp, 0);
+    EXPECT_EQ(MyInfo::Account()->Level, 4);
+    EXPECT_EQ(MyInfo::Account()->Exp, 0);
     EXPECT_EQ(progress.GetProgressChanges().Get("LevelUp_Account"), 3u);
 }
 
@@ -154,9 +154,9 @@ TEST_P(GrantTest, ABoxIsOpenedOnceAndTheBundleListsItsContentsNotTheBox) {
     bundle.Merge(ConsumeModel("mat_sc_Weapon", 3));
     const auto granted = RewardService::RewardRewardInfo(batch, clock, &bundle, 1, ReasonType::Coupon_Reward, progress);
     Commit(batch);
-    EXPECT_FALSE(MyInfo::Consumes.Contains("box_parts_1"));
-    EXPECT_EQ(MyInfo::Consumes.Get("mat_soul_3")->Count, 8);
-    EXPECT_EQ(MyInfo::Consumes.Get("mat_sc_Weapon")->Count, 3);
+    EXPECT_FALSE(MyInfo::Consumes().Contains("box_parts_1"));
+    EXPECT_EQ(MyInfo::Consumes().Get("mat_soul_3")->Count, 8);
+    EXPECT_EQ(MyInfo::Consumes().Get("mat_sc_Weapon")->Count, 3);
     std::set<std::string> listed;
     for (const auto& consume : *granted->Consumes) listed.insert(consume.Id);
     EXPECT_EQ(listed, (std::set<std::string>{"mat_sc_Weapon", "mat_soul_3"}));
@@ -177,8 +177,8 @@ TEST_P(GrantTest, MoneyStaysWithinItsLimitStaminaGoesToPaidAndSeasonPointsStopAt
     EXPECT_EQ(MoneyOf(MoneyType::Gold), ClientConstant::MaxMoney);
     EXPECT_EQ(MyInfo::GetMoney(MoneyType::Stamina)->Paid, 5);
     EXPECT_EQ(MyInfo::GetMoney(MoneyType::CharacterPiece)->Free, 3);
-    ASSERT_NE(MyInfo::SeasonPasses.Get(1), nullptr);
-    EXPECT_EQ(MyInfo::SeasonPasses.Get(1)->PassPoint, 250);
+    ASSERT_NE(MyInfo::SeasonPasses().Get(1), nullptr);
+    EXPECT_EQ(MyInfo::SeasonPasses().Get(1)->PassPoint, 250);
     EXPECT_EQ(Stored(PlayerDocument("SeasonPass", "1"))->fields.at("PassPoint").AsInteger(), 250);
     EXPECT_EQ(Stored(PlayerDocument("Money", "Stamina"))->fields.at("Paid").AsInteger(), 5);
 }
@@ -190,15 +190,15 @@ TEST_P(GrantTest, TheFirstCharacterBoxSwapsItsFirstConsumableForTheSoulStoneAndL
     ASSERT_EQ(firstGrant->Consumes->size(), 2u);
     EXPECT_EQ(firstGrant->Consumes->at(0).Id, "mat_sc_Weapon");
     EXPECT_EQ(firstGrant->Consumes->at(1).Id, RewardService::kFirstCharacterBoxSoulStone);
-    EXPECT_FALSE(MyInfo::Consumes.Contains("mat_soul_3"));
-    EXPECT_EQ(MyInfo::Consumes.Get(RewardService::kFirstCharacterBoxSoulStone)->Count, 1);
+    EXPECT_FALSE(MyInfo::Consumes().Contains("mat_soul_3"));
+    EXPECT_EQ(MyInfo::Consumes().Get(RewardService::kFirstCharacterBoxSoulStone)->Count, 1);
 
-    MyInfo::Progresses.Set("Open_Character_Box", std::make_shared<QARVO::Model::DB::Progress>("Open_Character_Box", 1));
+    MyInfo::Progresses().Set("Open_Character_Box", std::make_shared<QARVO::Model::DB::Progress>("Open_Character_Box", 1));
     auto later = Batch();
     const auto laterGrant = RewardService::RewardRewardInfo(later, clock, Fixed("Reward_Character_Box"), nullptr, 1, ReasonType::Product,
                                                             progress, true, ShopSubCategoryType::CharacterBox);
     EXPECT_EQ(laterGrant->Consumes->at(0).Id, "mat_soul_3");
-    EXPECT_EQ(MyInfo::Consumes.Get("mat_soul_3")->Count, 5);
+    EXPECT_EQ(MyInfo::Consumes().Get("mat_soul_3")->Count, 5);
 }
 
 TEST_P(GrantTest, AFirstCharacterBoxWithoutAConsumableOnlyGainsTheSoulStone) {

@@ -29,7 +29,7 @@ using ProgressTest = RequestTest;
 void Cache(const std::string& key, uint64_t value, uint64_t rewarded = 0) {
     auto counter = std::make_shared<Progress>(key, value);
     counter->RewardedValue = rewarded;
-    MyInfo::Progresses.Set(key, counter);
+    MyInfo::Progresses().Set(key, counter);
 }
 
 TEST_P(ProgressTest, AKillDeltaReachesTheOpenQuestsAndTheRunningEventInOneCommit) {
@@ -62,7 +62,7 @@ TEST_P(ProgressTest, ALaterDeltaAddsToTheCounterTheFirstOneCreated) {
         Commit(batch);
     }
     EXPECT_EQ(StoredValue("Open_Box"), 7u);
-    EXPECT_EQ(MyInfo::Progresses.Get("Open_Box")->RewardedValue, 0u);
+    EXPECT_EQ(MyInfo::Progresses().Get("Open_Box")->RewardedValue, 0u);
 }
 
 TEST_P(ProgressTest, ZeroAmountsAndEmptyKeysMakeNoEntryAndAnEmptyExecuteQueuesNothing) {
@@ -77,7 +77,7 @@ TEST_P(ProgressTest, ZeroAmountsAndEmptyKeysMakeNoEntryAndAnEmptyExecuteQueuesNo
     progress.Execute(batch, clock);
     EXPECT_EQ(batch.Size(), 0u);
     EXPECT_TRUE(bus.progressChanges.empty());
-    EXPECT_TRUE(MyInfo::Progresses.Empty());
+    EXPECT_TRUE(MyInfo::Progresses().Empty());
 }
 
 TEST_P(ProgressTest, SpendsCountTheirAbsoluteAmountAndFeedTheEventAchievement) {
@@ -98,10 +98,10 @@ TEST_P(ProgressTest, AClaimRaisesTheRewardedValueAndCreatesAMissingCounterAtZero
     auto batch = Batch();
     progress.Execute(batch, clock);
     Commit(batch);
-    const auto claimed = MyInfo::Progresses.Get("Kill_Monster_Quest_Daily_Kill");
+    const auto claimed = MyInfo::Progresses().Get("Kill_Monster_Quest_Daily_Kill");
     EXPECT_EQ(claimed->Value, 60u);
     EXPECT_EQ(claimed->RewardedValue, 50u);
-    const auto created = MyInfo::Progresses.Get("Complete_Quest_Missing");
+    const auto created = MyInfo::Progresses().Get("Complete_Quest_Missing");
     EXPECT_EQ(created->Value, 0u);
     EXPECT_EQ(created->RewardedValue, 2u);
     EXPECT_EQ(Stored(PlayerDocument("Progress", "Complete_Quest_Missing"))->fields.at("RewardedValue").AsInteger(), 2);
@@ -132,7 +132,7 @@ TEST_P(ProgressTest, TheDailyResetRemovesTheDailyCountersOncePerLocalDay) {
     QuestService::ResetDailyQuest(first, MyInfo::GetTimeReward("DailyQuest"), clock);
     Commit(first);
     EXPECT_FALSE(StoredValue("Kill_Monster_Quest_Daily_Kill"));
-    EXPECT_FALSE(MyInfo::Progresses.Contains("Kill_Monster_Quest_Daily_Kill"));
+    EXPECT_FALSE(MyInfo::Progresses().Contains("Kill_Monster_Quest_Daily_Kill"));
     EXPECT_EQ(CachedValue("Kill_Monster_Quest_Weekly_Kill"), 20u);
     EXPECT_EQ(CachedValue("Kill_Monster"), 20u);
     ASSERT_NE(MyInfo::GetTimeReward("DailyQuest"), nullptr);
@@ -149,7 +149,7 @@ TEST_P(ProgressTest, TheDailyResetRemovesTheDailyCountersOncePerLocalDay) {
     SetClock(platform::DateTime(2026, 6, 10, 15, 0, 2, platform::DateTimeKind::Utc), platform::TimeSpan::FromHours(9));
     auto nextDay = Batch();
     QuestService::ResetDailyQuest(nextDay, MyInfo::GetTimeReward("DailyQuest"), clock);
-    EXPECT_FALSE(MyInfo::Progresses.Contains("Kill_Monster_Quest_Daily_Kill"));
+    EXPECT_FALSE(MyInfo::Progresses().Contains("Kill_Monster_Quest_Daily_Kill"));
 }
 
 TEST_P(ProgressTest, TheWeeklyResetRemovesOnlyTheWeeklyCountersAndClearsTheTable) {
@@ -159,7 +159,7 @@ TEST_P(ProgressTest, TheWeeklyResetRemovesOnlyTheWeeklyCountersAndClearsTheTable
     auto batch = Batch();
     QuestService::ResetWeeklyQuest(batch, nullptr, clock);
     Commit(batch);
-    EXPECT_FALSE(MyInfo::Progresses.Contains("Kill_Monster_Quest_Weekly_Kill"));
+    EXPECT_FALSE(MyInfo::Progresses().Contains("Kill_Monster_Quest_Weekly_Kill"));
     EXPECT_EQ(CachedValue("Kill_Monster_Quest_Daily_Kill"), 20u);
     EXPECT_TRUE(Stored(PlayerDocument("TimeReward", "WeeklyQuest")).has_value());
 }
@@ -180,14 +180,14 @@ TEST_P(ProgressTest, AnEventInItsLastSecondCountsAndOneSecondLaterItsCountersGo)
     Cache("Event_Festival_Use_Gold", 40);
     auto during = Batch();
     EventService::ResetEventProgress(during, clock);
-    EXPECT_TRUE(MyInfo::Progresses.Contains("Event_Kill_Monster_Event_Festival"));
+    EXPECT_TRUE(MyInfo::Progresses().Contains("Event_Kill_Monster_Event_Festival"));
 
     SetClock(platform::DateTime(2026, 7, 1, 0, 0, 0, platform::DateTimeKind::Utc));
     auto after = Batch();
     EventService::ResetEventProgress(after, clock);
     Commit(after);
-    EXPECT_FALSE(MyInfo::Progresses.Contains("Event_Kill_Monster_Event_Festival"));
-    EXPECT_FALSE(MyInfo::Progresses.Contains("Event_Festival_Use_Gold"));
+    EXPECT_FALSE(MyInfo::Progresses().Contains("Event_Kill_Monster_Event_Festival"));
+    EXPECT_FALSE(MyInfo::Progresses().Contains("Event_Festival_Use_Gold"));
     EXPECT_TRUE(EventService::GetAddEventProgressKey(clock).Find("Kill_Monster") == nullptr);
 }
 
@@ -200,7 +200,7 @@ TEST_P(ProgressTest, ANewcomerEventsCountersGoOnceThePlayerIsNoNewcomer) {
     Cache("Event_LogIn_Event_Welcome", 3);
     auto batch = Batch();
     EventService::ResetEventProgress(batch, clock);
-    EXPECT_FALSE(MyInfo::Progresses.Contains("Event_LogIn_Event_Welcome"));
+    EXPECT_FALSE(MyInfo::Progresses().Contains("Event_LogIn_Event_Welcome"));
 }
 
 struct ConditionCase {
@@ -224,7 +224,7 @@ TEST_P(ConditionTest, FollowsTheCounterAndTheClaim) {
         EXPECT_EQ(MissionHelper::GetCondition(*quest, condition.count), condition.expected)
             << condition.count << " counted, " << condition.rewarded << " rewarded";
     }
-    MyInfo::Progresses.Clear();
+    MyInfo::Progresses().Clear();
     EXPECT_EQ(MissionHelper::GetCondition(*quest, 0), QuestCondition::Open);
 }
 

@@ -19,7 +19,7 @@
 #include "player/db/log_and_progress.h"
 #include "player/db/money.h"
 #include "player/my_info/my_info.h"
-#include "player/support/my_info_reset.h"
+#include "support/fresh_context.h"
 #include "services/internal/event_service.h"
 #include "services/quest/quest_service.h"
 #include "services/support/service_bus.h"
@@ -52,18 +52,19 @@ public:
 // counters start at 41 for parts and 10 for runes.
 class RequestTest : public cloud_test::CloudTest {
 protected:
+    // Each test runs as a new run does: managers of its own and an empty player cache.
+    test_support::FreshContext context_;
     static constexpr int64_t kAccount = 7;
 
     void SetUp() override {
         CloudTest::SetUp();
         ASSERT_TRUE(ServiceDesignData::Load());
-        ResetMyInfo();
         QARVO::Server::InternalService::QuestService::ClearTable();
         QARVO::Server::InternalService::EventService::ClearTable();
         BindAccount();
         MyInfo::SetAuthOidAccount(AESEncryption::GetAuthOidAccount(kAccount));
         auto account = std::make_shared<QARVO::Model::DB::Account>();
-        account->AuthOidAccount = MyInfo::AuthOidAccount;
+        account->AuthOidAccount = MyInfo::AuthOidAccount();
         account->Level = 1;
         MyInfo::SetAccount(account);
         auto serials = std::make_shared<QARVO::Model::DB::IssueSerial>(kAccount);
@@ -78,7 +79,6 @@ protected:
     }
 
     void TearDown() override {
-        ResetMyInfo();
         QARVO::Server::InternalService::QuestService::ClearTable();
         QARVO::Server::InternalService::EventService::ClearTable();
         CloudTest::TearDown();
@@ -92,13 +92,13 @@ protected:
     // Holds `count` of the consumable in the cache and the store.
     void Hold(const std::string& id, int32_t count) {
         auto consume = std::make_shared<QARVO::Model::DB::Consume>(id, count);
-        MyInfo::Consumes.Set(id, consume);
+        MyInfo::Consumes().Set(id, consume);
         auto batch = Batch();
         Manager().AddSetBatch(&batch, consume);
         Commit(batch);
     }
     int32_t Held(const std::string& id) const {
-        const auto consume = MyInfo::Consumes.Get(id);
+        const auto consume = MyInfo::Consumes().Get(id);
         return consume ? consume->Count : 0;
     }
     void SetGold(int64_t gold) { MyInfo::GetMoney(MoneyType::Gold)->Free = gold; }
@@ -111,7 +111,7 @@ protected:
         return static_cast<uint64_t>(stored->fields.at("Value").AsInteger());
     }
     uint64_t CachedValue(const std::string& key) {
-        const auto progress = MyInfo::Progresses.Get(key);
+        const auto progress = MyInfo::Progresses().Get(key);
         return progress ? progress->Value : 0;
     }
 

@@ -68,24 +68,24 @@ TEST_P(RestartTest, AfterARestartTheStoredDocumentsEqualTheCache) {
     cloud_test::Await(Manager().Init(ServerType::Dev));
     BindAccount();
 
-    EXPECT_EQ(StoredAll<QARVO::Model::DB::Progress>(), CachedAll(MyInfo::Progresses));
-    EXPECT_EQ(StoredAll<QARVO::Model::DB::Equipment>(), CachedAll(MyInfo::Equipments));
-    EXPECT_EQ(StoredAll<QARVO::Model::DB::Rune>(), CachedAll(MyInfo::Runes));
-    EXPECT_EQ(StoredAll<QARVO::Model::DB::Consume>(), CachedAll(MyInfo::Consumes));
-    EXPECT_EQ(StoredAll<QARVO::Model::DB::SeasonPass>(), CachedAll(MyInfo::SeasonPasses));
-    EXPECT_EQ(StoredAll<QARVO::Model::DB::TimeReward>(), CachedAll(MyInfo::TimeRewards));
+    EXPECT_EQ(StoredAll<QARVO::Model::DB::Progress>(), CachedAll(MyInfo::Progresses()));
+    EXPECT_EQ(StoredAll<QARVO::Model::DB::Equipment>(), CachedAll(MyInfo::Equipments()));
+    EXPECT_EQ(StoredAll<QARVO::Model::DB::Rune>(), CachedAll(MyInfo::Runes()));
+    EXPECT_EQ(StoredAll<QARVO::Model::DB::Consume>(), CachedAll(MyInfo::Consumes()));
+    EXPECT_EQ(StoredAll<QARVO::Model::DB::SeasonPass>(), CachedAll(MyInfo::SeasonPasses()));
+    EXPECT_EQ(StoredAll<QARVO::Model::DB::TimeReward>(), CachedAll(MyInfo::TimeRewards()));
     const auto serials = cloud_test::Await(Manager().Get<QARVO::Model::DB::IssueSerial>(std::to_string(kAccount)));
     ASSERT_NE(serials, nullptr);
-    EXPECT_TRUE(serials->Equals(*MyInfo::IssueSerial));
+    EXPECT_TRUE(serials->Equals(*MyInfo::IssueSerial()));
     const auto account = cloud_test::Await(Manager().GetAccount());
     ASSERT_NE(account, nullptr);
-    EXPECT_EQ(account->Level, MyInfo::Account->Level);
-    EXPECT_EQ(account->Exp, MyInfo::Account->Exp);
+    EXPECT_EQ(account->Level, MyInfo::Account()->Level);
+    EXPECT_EQ(account->Exp, MyInfo::Account()->Exp);
     const auto gold = cloud_test::Await(Manager().Get<QARVO::Model::DB::Money>("Gold"));
     ASSERT_NE(gold, nullptr);
     EXPECT_EQ(gold->Value(), MyInfo::GetMoney(MoneyType::Gold)->Value());
-    EXPECT_FALSE(MyInfo::Progresses.Contains("Kill_Monster_Quest_Daily_Kill"));
-    EXPECT_EQ(MyInfo::Progresses.Get("Kill_Monster_Quest_Weekly_Kill")->Value, 30u);
+    EXPECT_FALSE(MyInfo::Progresses().Contains("Kill_Monster_Quest_Daily_Kill"));
+    EXPECT_EQ(MyInfo::Progresses().Get("Kill_Monster_Quest_Weekly_Kill")->Value, 30u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, RestartTest, ::testing::ValuesIn(cloud_test::AllBackends()), cloud_test::BackendName);

@@ -21,7 +21,7 @@ class PurchaseTest : public ClaimsTest {
 protected:
     void Buy(const std::string& productId) { Run(service.Purchase(productId)); }
     int32_t Bought(const std::string& productId) const {
-        const auto history = MyInfo::ShopHistories.Get(productId);
+        const auto history = MyInfo::ShopHistories().Get(productId);
         return history ? history->Count : 0;
     }
     std::optional<int64_t> StoredBought(const std::string& productId) {
@@ -135,7 +135,7 @@ TEST_P(PurchaseTest, AnExpiredRecordIsDroppedAtTheLobbyRefresh) {
     SetClock(platform::DateTime(2026, 6, 11, 0, 0, 2, platform::DateTimeKind::Utc));
     Run(service.ResetAllShopHistory());
     EXPECT_EQ(StoredBought("P_First_Double"), std::nullopt);
-    EXPECT_FALSE(MyInfo::ShopHistories.Contains("P_First_Double"));
+    EXPECT_FALSE(MyInfo::ShopHistories().Contains("P_First_Double"));
     EXPECT_EQ(StoredBought("P_Any"), 1);
 }
 
@@ -153,9 +153,9 @@ TEST_P(PurchaseTest, PassPointsCompleteTheNextLevelForJewels) {
         SetMoney(MoneyType::Jewel, c.jewel);
         auto pass = std::make_shared<QARVO::Model::DB::SeasonPass>(1);
         pass->PassPoint = c.points;
-        MyInfo::SeasonPasses.Set(1, pass);
+        MyInfo::SeasonPasses().Set(1, pass);
         Run(service.PurchaseSeasonPassPoint(pass, season));
-        EXPECT_EQ(MyInfo::SeasonPasses.Get(1)->PassPoint, c.pointsAfter) << c.points;
+        EXPECT_EQ(MyInfo::SeasonPasses().Get(1)->PassPoint, c.pointsAfter) << c.points;
         EXPECT_EQ(Balance(MoneyType::Jewel), c.jewelAfter) << c.points;
         EXPECT_EQ(toasts.size(), c.jewel < 3000 ? 1u : 0u) << c.points;
     }

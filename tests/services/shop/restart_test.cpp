@@ -22,18 +22,18 @@ TEST_P(ShopRestartTest, AfterARestartTheStoredPurchasesEqualTheCache) {
     Run(service.Purchase("P_Exchange"));
     Run(service.Purchase("P_Character_Box"));
     auto pass = std::make_shared<QARVO::Model::DB::SeasonPass>(1);
-    MyInfo::SeasonPasses.Set(1, pass);
+    MyInfo::SeasonPasses().Set(1, pass);
     Run(service.PurchaseSeasonPassPoint(pass, (*StaticInfo::Instance().SeasonPassInfo)[1]));
 
     ReopenManager();
     cloud_test::Await(Manager().Init(ServerType::Dev));
     BindAccount();
-    EXPECT_EQ(StoredAll<QARVO::Model::DB::ShopHistory>(), CachedAll(MyInfo::ShopHistories));
-    EXPECT_EQ(StoredAll<QARVO::Model::DB::SeasonPass>(), CachedAll(MyInfo::SeasonPasses));
-    EXPECT_EQ(StoredAll<QARVO::Model::DB::Consume>(), CachedAll(MyInfo::Consumes));
-    EXPECT_EQ(StoredAll<QARVO::Model::DB::Progress>(), CachedAll(MyInfo::Progresses));
+    EXPECT_EQ(StoredAll<QARVO::Model::DB::ShopHistory>(), CachedAll(MyInfo::ShopHistories()));
+    EXPECT_EQ(StoredAll<QARVO::Model::DB::SeasonPass>(), CachedAll(MyInfo::SeasonPasses()));
+    EXPECT_EQ(StoredAll<QARVO::Model::DB::Consume>(), CachedAll(MyInfo::Consumes()));
+    EXPECT_EQ(StoredAll<QARVO::Model::DB::Progress>(), CachedAll(MyInfo::Progresses()));
     for (const char* key : {"Gold", "Jewel"}) {
-        EXPECT_EQ(StoredAll<QARVO::Model::DB::Money>().at(key), CachedAll(MyInfo::Monies).at(key)) << key;
+        EXPECT_EQ(StoredAll<QARVO::Model::DB::Money>().at(key), CachedAll(MyInfo::Monies()).at(key)) << key;
     }
     EXPECT_EQ(MyInfo::GetMoney(MoneyType::Jewel)->Value(), 90);
 }

@@ -15,7 +15,8 @@
 #include "foundation/time/server_time.h"
 #include "platform/crypto/crypto_random.h"
 #include "platform/docdb/postgres_store.h"
-#include "player/support/my_info_reset.h"
+#include "player/my_info/my_info.h"
+#include "support/fresh_context.h"
 #include "services/account/account_service.h"
 #include "services/account/auth_service.h"
 #include "services/mail/mail_service.h"
@@ -62,12 +63,13 @@ public:
 // connection of the sign-in login, with its secret in the test's own data folder.
 class SharedStoreSignInTest : public ::testing::Test {
 protected:
+    // Each test runs as a new run does: managers of its own and an empty player cache.
+    test_support::FreshContext context_;
     void SetUp() override {
         platform::MainThread::BindToCurrentThread();
         server_ = SharedServer();
         if (!server_) GTEST_SKIP() << "no provisioned test server (scripts/with-postgres run from a build folder)";
         ASSERT_TRUE(ServiceDesignData::Load());
-        ResetMyInfo();
         Open();
     }
     void TearDown() override {
@@ -75,7 +77,6 @@ protected:
         ServiceNeighbours::Installed() = {};
         TabulonManager::Instance().Release();
         platform::MainThread::Drain();
-        ResetMyInfo();
         AESEncryption::Configure({});
     }
 
@@ -126,11 +127,11 @@ TEST_F(SharedStoreSignInTest, AFreshDeviceIsIssuedAnAccountAndARestartSignsBackI
     EXPECT_GT(account, 0);
     const auto record = cloud_test::Await(TabulonManager::Instance().GetAuth(AuthReq(authId)));
     ASSERT_NE(record, nullptr);
-    EXPECT_EQ(record->AuthOidAccount, MyInfo::AuthOidAccount);
+    EXPECT_EQ(record->AuthOidAccount, MyInfo::AuthOidAccount());
     EXPECT_EQ(record->Created.Type(), platform::ValueType::Timestamp);
 
     Open();
-    MyInfo::Auth.reset();
+    MyInfo::Auth().reset();
     AuthService again(Clock());
     ASSERT_TRUE(SignIn(again, authId));
     EXPECT_EQ(bus_.signIns, (std::vector<bool>{true, false}));
@@ -146,10 +147,10 @@ TEST_F(SharedStoreSignInTest, AnotherClientTakingTheAccountOverShowsTheDuplicate
 
     // A second id linked to the account, then used by another client of this installation.
     const std::string linkedId = FreshAuthId();
-    ASSERT_TRUE(cloud_test::Await(TabulonManager::Instance().ConnectAuth(linkedId, MyInfo::Auth)));
-    EXPECT_EQ(MyInfo::Auth->AuthId, linkedId);
+    ASSERT_TRUE(cloud_test::Await(TabulonManager::Instance().ConnectAuth(linkedId, MyInfo::Auth())));
+    EXPECT_EQ(MyInfo::Auth()->AuthId, linkedId);
     // Linking writes the session again, under the linked id.
-    Account().UpdateSession(MyInfo::Account);
+    Account().UpdateSession(MyInfo::Account());
     cloud_test::Settle();
     EXPECT_TRUE(boxes_.empty());
     auto other = std::make_shared<CommitPipeline>(platform::OpenPostgresStore(*server_));

@@ -36,8 +36,8 @@ class SignInTest : public CloudTest {
 protected:
     void SetUp() override {
         CloudTest::SetUp();
-        MyInfo::Auth.reset();
-        MyInfo::AuthOidAccount.clear();
+        MyInfo::Auth().reset();
+        MyInfo::AuthOidAccount().clear();
         PlayerPrefsManager::Del(PlayerPrefsKey::User::OidAccount);
         SetCounter(41);
     }
@@ -98,8 +98,8 @@ TEST_P(SignInTest, AFreshDeviceBecomesTheNextAccountWithItsRecordAndClock) {
     ASSERT_EQ(record->Created.Type(), platform::ValueType::Timestamp);
 
     EXPECT_EQ(MyInfo::OidAccount(), 42);
-    ASSERT_NE(MyInfo::Auth, nullptr);
-    EXPECT_DOUBLE_EQ(MyInfo::Auth->TimeOffset, 5.5);
+    ASSERT_NE(MyInfo::Auth(), nullptr);
+    EXPECT_DOUBLE_EQ(MyInfo::Auth()->TimeOffset, 5.5);
     EXPECT_EQ(PlayerPrefsManager::Get<int64_t>(PlayerPrefsKey::User::OidAccount, -1), 42);
     EXPECT_EQ(Manager().AccountDocRef, QARVO::Server::TabulonPaths::AccountDocument(ServerType::Dev, "KR", 42));
     ASSERT_TRUE(clock_.utc);
@@ -159,7 +159,7 @@ TEST_P(SignInTest, WithoutACounterFieldAFirstLaunchFailsAndWritesNoRecord) {
     Settle();
     EXPECT_TRUE(bus_.signIns.empty());
     EXPECT_EQ(StoredRecord(kDevice), nullptr);
-    EXPECT_EQ(MyInfo::Auth, nullptr);
+    EXPECT_EQ(MyInfo::Auth(), nullptr);
 }
 
 // Two first launches of one id that both found no record: one creates it, the other finds it
@@ -199,7 +199,7 @@ TEST_P(SignInTest, PrivacyConsentStoresTheServerTimeInTheWholeRecord) {
     const platform::DateTime agreed(2026, 5, 4, 3, 2, 1, platform::DateTimeKind::Utc);
     ASSERT_TRUE(platform::MainThread::DrainUntil(
         [&] { return StoredRecord(kDevice)->PrivacyConsentTime == agreed; }, kWaitLimit));
-    EXPECT_EQ(MyInfo::Auth->PrivacyConsentTime, agreed);
+    EXPECT_EQ(MyInfo::Auth()->PrivacyConsentTime, agreed);
     EXPECT_EQ(StoredRecord(kDevice)->AuthOidAccount, AESEncryption::GetAuthOidAccount(42));
 }
 
@@ -209,7 +209,7 @@ protected:
         SignInTest::SetUp();
         AuthService service(Clock());
         ASSERT_TRUE(SignIn(service, Request(kDevice)));
-        signedIn_ = MyInfo::Auth;
+        signedIn_ = MyInfo::Auth();
     }
     std::shared_ptr<Auth> signedIn_;
 };
@@ -219,7 +219,7 @@ TEST_P(LinkTest, ANewIdGetsACopyOfTheRecordAndBothLeadToTheAccount) {
     const auto linked = StoredRecord("games-account");
     ASSERT_NE(linked, nullptr);
     EXPECT_EQ(linked->AuthOidAccount, StoredRecord(kDevice)->AuthOidAccount);
-    EXPECT_EQ(MyInfo::Auth->AuthId, "games-account");
+    EXPECT_EQ(MyInfo::Auth()->AuthId, "games-account");
     EXPECT_EQ(MyInfo::OidAccount(), 42);
 }
 
@@ -229,7 +229,7 @@ TEST_P(LinkTest, AnIdAlreadyLeadingToTheAccountLinksWithoutAWrite) {
                    {{"AuthId", "games-account"}, {"AuthOidAccount", signedIn_->AuthOidAccount}, {"Marker", true}});
     EXPECT_TRUE(Await(Manager().ConnectAuth("games-account", signedIn_)));
     EXPECT_TRUE(Stored(Record("games-account"))->fields.contains("Marker"));
-    EXPECT_EQ(MyInfo::Auth->AuthId, "games-account");
+    EXPECT_EQ(MyInfo::Auth()->AuthId, "games-account");
 }
 
 TEST_P(LinkTest, AnIdOfAnotherAccountIsRefusedAndKeepsItsRecord) {
@@ -237,7 +237,7 @@ TEST_P(LinkTest, AnIdOfAnotherAccountIsRefusedAndKeepsItsRecord) {
     WriteElsewhere(Record("games-account"), {{"AuthId", "games-account"}, {"AuthOidAccount", theirs}, {"Country", "KR"}});
     EXPECT_FALSE(Await(Manager().ConnectAuth("games-account", signedIn_)));
     EXPECT_EQ(StoredRecord("games-account")->AuthOidAccount, theirs);
-    EXPECT_EQ(MyInfo::Auth, signedIn_);
+    EXPECT_EQ(MyInfo::Auth(), signedIn_);
 }
 
 TEST_P(LinkTest, NoRecordLinksNothing) {

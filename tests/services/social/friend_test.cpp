@@ -49,7 +49,7 @@ TEST_P(FriendTest, BFindsAByIdCodeAndByNicknameAndAddsA) {
 
     const auto a = social.searches[0][0];
     Run(service->AddFriendModel(a));
-    EXPECT_TRUE(MyInfo::MyFriend.Contains(Token(8)));
+    EXPECT_TRUE(MyInfo::MyFriend().Contains(Token(8)));
     EXPECT_TRUE(Stored(PlayerDocument("MyFriend", "8")));
     EXPECT_EQ(StoredValue("Add_Friend"), 1u);
     EXPECT_EQ(social.changed.size(), 1u);
@@ -67,18 +67,18 @@ TEST_P(FriendTest, AddingOneselfOrAFriendTwiceChangesNothingAndRemovingCountsNot
     Run(service->AddFriendModel(a));
     Run(service->AddFriendModel(a));
     auto self = std::make_shared<QARVO::Model::DB::FriendModel>();
-    self->UserModel.AuthOidAccount = MyInfo::AuthOidAccount;
+    self->UserModel.AuthOidAccount = MyInfo::AuthOidAccount();
     Run(service->AddFriendModel(self));
     auto broken = std::make_shared<QARVO::Model::DB::FriendModel>();
     broken->UserModel.AuthOidAccount = "not a token";
     Run(service->AddFriendModel(broken));
     EXPECT_EQ(StoredValue("Add_Friend"), 1u);
     EXPECT_EQ(social.changed.size(), 1u);
-    EXPECT_EQ(MyInfo::MyFriend.Size(), 1u);
+    EXPECT_EQ(MyInfo::MyFriend().Size(), 1u);
 
     Run(service->DeleteFriendModel(a));
-    EXPECT_FALSE(MyInfo::MyFriend.Contains(Token(8)));
-    EXPECT_TRUE(MyInfo::FriendModels.empty());
+    EXPECT_FALSE(MyInfo::MyFriend().Contains(Token(8)));
+    EXPECT_TRUE(MyInfo::FriendModels().empty());
     EXPECT_FALSE(Stored(PlayerDocument("MyFriend", "8")));
     EXPECT_EQ(StoredValue("Add_Friend"), 1u);
     EXPECT_EQ(social.changed.size(), 2u);
@@ -98,9 +98,9 @@ TEST_P(FriendTest, ANicknameSearchListsAtMostFiftyPlayers) {
 TEST_P(FriendTest, TheProfileIsPublishedOnlyWhenItChanged) {
     auto hero = std::make_shared<QARVO::Model::DB::Character>("3");
     hero->EquippedSlot = 1;
-    MyInfo::Characters.Set("3", hero);
-    MyInfo::EquippedCharacters.Set(1, hero);
-    MyInfo::Account->Nickname = "Bram";
+    MyInfo::Characters().Set("3", hero);
+    MyInfo::EquippedCharacters().Set(1, hero);
+    MyInfo::Account()->Nickname = "Bram";
     MyInfo::SetBattlePower(1234);
     const auto path = Manager().FriendColRef->Document(std::to_string(kAccount));
 
@@ -130,10 +130,10 @@ TEST_P(FriendTest, TheIdCodeDropsTheTokensPaddingAndASearchPutsItBack) {
 
 TEST_P(FriendTest, AFailedReadReleasesTheLockSaysSoAndKeepsTheListsItHad) {
     Publish(8, "Aster", 500);
-    MyInfo::MyFriend.Set(Token(8), std::make_shared<QARVO::Model::DB::MyFriend>(Token(8)));
+    MyInfo::MyFriend().Set(Token(8), std::make_shared<QARVO::Model::DB::MyFriend>(Token(8)));
     Run(service->GetFriendModels());
     ASSERT_EQ(social.loads.size(), 1u);
-    const auto loaded = MyInfo::FriendModels;
+    const auto loaded = MyInfo::FriendModels();
     ASSERT_EQ(loaded.size(), 1u);
 
     // Without the cipher no key can be read: the list, the id-code search and the name search fail.
@@ -144,7 +144,7 @@ TEST_P(FriendTest, AFailedReadReleasesTheLockSaysSoAndKeepsTheListsItHad) {
     EXPECT_EQ(messages.size(), 2u) << "a failed read went unsaid";
     EXPECT_EQ(social.loads.size(), 1u);
     EXPECT_TRUE(social.searches.empty());
-    EXPECT_EQ(MyInfo::FriendModels, loaded);
+    EXPECT_EQ(MyInfo::FriendModels(), loaded);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, FriendTest, ::testing::ValuesIn(cloud_test::AllBackends()), cloud_test::BackendName);

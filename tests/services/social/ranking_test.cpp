@@ -31,7 +31,7 @@ protected:
         for (const auto type : {RankingType::ChallengeRaidScore, RankingType::ChallengeInfinityScore, RankingType::BattlePower}) {
             PlayerPrefsManager::Del(PlayerPrefsKey::User::RankingRefreshTimeKey(type));
         }
-        MyInfo::WeeklyRankingSeason = kSeason;
+        MyInfo::WeeklyRankingSeason() = kSeason;
         MyInfo::SetRanking(std::make_shared<Ranking>());
         service = std::make_unique<RankingService>(clock, Store());
         Publish(kAccount, "Bram", 0);
@@ -98,7 +98,7 @@ TEST_P(RankingTest, ThreeAccountsComeBackInOrderAndEmptyOnesAreDropped) {
     Enter(kSeason, 11, 0, 0, 900);  // no public profile
     MyInfo::SetBattlePower(400);
     Run(service->SetRanking(RankingType::BattlePower));
-    const auto* list = MyInfo::RankingModels.Find(RankingType::BattlePower);
+    const auto* list = MyInfo::RankingModels().Find(RankingType::BattlePower);
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(Tokens(*list), (std::vector<std::string>{Token(8), Token(kAccount), Token(9)}));
     EXPECT_EQ(Stored(EntryPath(kSeason, kAccount))->fields.at("BattlePower").AsInteger(), 400);
@@ -146,7 +146,7 @@ TEST_P(RankingTest, LastSeasonsTopTenGetTheirMailsExactlyOnce) {
     Run(first);
     Run(second);
     std::set<std::string> titles;
-    for (const auto& [serial, mail] : MyInfo::Mails) {
+    for (const auto& [serial, mail] : MyInfo::Mails()) {
         titles.insert(mail->Title);
         EXPECT_TRUE(Stored(PlayerDocument("Mail", serial))) << serial;
         EXPECT_FALSE(mail->Received);
@@ -161,17 +161,17 @@ TEST_P(RankingTest, LastSeasonsTopTenGetTheirMailsExactlyOnce) {
     EXPECT_EQ(flagged->fields.at("BattlePower").AsInteger(), 50);
 
     Run(service->RewardLastSeason());
-    EXPECT_EQ(MyInfo::Mails.Size(), 2u);
+    EXPECT_EQ(MyInfo::Mails().Size(), 2u);
     EXPECT_EQ(social.rewards, 1);
 }
 
 TEST_P(RankingTest, OutsideEveryTopTenTheFlagIsStillWritten) {
     Enter(kSeason - 1, 8, 900, 0, 800);
     Run(service->RewardLastSeason());
-    EXPECT_TRUE(MyInfo::Mails.Empty());
+    EXPECT_TRUE(MyInfo::Mails().Empty());
     EXPECT_EQ(social.rewards, 0);
     EXPECT_TRUE(Stored(EntryPath(kSeason, kAccount))->fields.at("CheckLastSeasonReward").AsBool());
-    EXPECT_TRUE(MyInfo::Ranking->CheckLastSeasonReward);
+    EXPECT_TRUE(MyInfo::Ranking()->CheckLastSeasonReward);
 }
 
 TEST_P(RankingTest, RewardMailSerialsOfOneMillisecondStayApart) {
@@ -189,8 +189,8 @@ TEST_P(RankingTest, AFailedListReadReleasesTheLockSaysSoAndKeepsTheListsItHad) {
     Run(service->GetRankingModels(RankingType::BattlePower));
     Run(service->GetLastRankingModels(RankingType::BattlePower));
     ASSERT_EQ(social.rankings.size(), 2u);
-    const auto current = MyInfo::RankingModels.Get(RankingType::BattlePower);
-    const auto last = MyInfo::LastSeasonRankingModels.Get(RankingType::BattlePower);
+    const auto current = MyInfo::RankingModels().Get(RankingType::BattlePower);
+    const auto last = MyInfo::LastSeasonRankingModels().Get(RankingType::BattlePower);
 
     // Without the cipher no entry's key can be read.
     AESEncryption::Configure({});
@@ -199,8 +199,8 @@ TEST_P(RankingTest, AFailedListReadReleasesTheLockSaysSoAndKeepsTheListsItHad) {
     EXPECT_EQ(lockShown, lockClosed) << "the network lock stayed up";
     EXPECT_EQ(messages.size(), 2u) << "a failed read went unsaid";
     EXPECT_EQ(social.rankings.size(), 2u);
-    EXPECT_EQ(MyInfo::RankingModels.Get(RankingType::BattlePower), current);
-    EXPECT_EQ(MyInfo::LastSeasonRankingModels.Get(RankingType::BattlePower), last);
+    EXPECT_EQ(MyInfo::RankingModels().Get(RankingType::BattlePower), current);
+    EXPECT_EQ(MyInfo::LastSeasonRankingModels().Get(RankingType::BattlePower), last);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, RankingTest, ::testing::ValuesIn(cloud_test::AllBackends()), cloud_test::BackendName);

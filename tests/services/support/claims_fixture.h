@@ -106,7 +106,7 @@ protected:
     void DailyResetAt(platform::DateTime utc) {
         const std::string name = platform::EnumToString(TimeRewardType::DailyReset);
         auto record = std::make_shared<QARVO::Model::DB::TimeReward>(name, utc);
-        MyInfo::TimeRewards.Set(name, record);
+        MyInfo::TimeRewards().Set(name, record);
         auto batch = Batch();
         Manager().AddSetBatch(&batch, record);
         Commit(batch);
@@ -125,7 +125,7 @@ protected:
         auto money = MyInfo::GetMoney(type);
         money->Free = free;
         money->Paid = 0;
-        MyInfo::Monies.Set(type, money);
+        MyInfo::Monies().Set(type, money);
         auto batch = Batch();
         Manager().AddSetBatch(&batch, money);
         Commit(batch);
@@ -135,13 +135,13 @@ protected:
     void SetCounter(const std::string& key, uint64_t value, uint64_t rewarded = 0) {
         auto counter = std::make_shared<QARVO::Model::DB::Progress>(key, value);
         counter->RewardedValue = rewarded;
-        MyInfo::Progresses.Set(key, counter);
+        MyInfo::Progresses().Set(key, counter);
         auto batch = Batch();
         Manager().AddSetBatch(&batch, counter);
         Commit(batch);
     }
     uint64_t Rewarded(const std::string& key) const {
-        const auto counter = MyInfo::Progresses.Get(key);
+        const auto counter = MyInfo::Progresses().Get(key);
         return counter ? counter->RewardedValue : 0;
     }
     std::optional<uint64_t> StoredRewarded(const std::string& key) {

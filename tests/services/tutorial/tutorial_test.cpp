@@ -17,8 +17,8 @@ using QARVO::Server::Service::TutorialService;
 // Records what the tutorial manager was told, and what the cache held at that moment.
 class RecordingTutorialManager : public ITutorialCallbacks {
 public:
-    void OnCompleteTutorial() override { main.push_back(MyInfo::CompletedTutorials.size()); }
-    void OnCompleteSubTutorial() override { sub.push_back(MyInfo::CompletedSubTutorials.size()); }
+    void OnCompleteTutorial() override { main.push_back(MyInfo::CompletedTutorials().size()); }
+    void OnCompleteSubTutorial() override { sub.push_back(MyInfo::CompletedSubTutorials().size()); }
 
     std::vector<size_t> main;
     std::vector<size_t> sub;
@@ -42,9 +42,9 @@ TEST_P(TutorialTest, AMainTutorialIsRecordedOnceAndToldBeforeTheCommit) {
     cloud_test::Await(service.CompleteTutorial(TutorialType::FirstWorldDesc, false));
 
     EXPECT_EQ(StoredNames("Tutorial"), (std::vector<std::string>{"FirstWorldDesc", "InGameDesc"}));
-    EXPECT_EQ(MyInfo::CompletedTutorials, (std::vector<TutorialType>{TutorialType::FirstWorldDesc, TutorialType::InGameDesc}));
+    EXPECT_EQ(MyInfo::CompletedTutorials(), (std::vector<TutorialType>{TutorialType::FirstWorldDesc, TutorialType::InGameDesc}));
     EXPECT_EQ(manager.main, (std::vector<size_t>{1, 2}));
-    EXPECT_EQ(MyInfo::Tutorials.Get("Tutorial")->CompleteTime, clock.Utc);
+    EXPECT_EQ(MyInfo::Tutorials().Get("Tutorial")->CompleteTime, clock.Utc);
 }
 
 TEST_P(TutorialTest, ASkippedTutorialIsRecordedWithoutTheCallback) {

@@ -40,8 +40,8 @@ TEST_F(GoldenRewards, RewardPopupRevealed) {
 }
 
 TEST_F(GoldenRewards, LevelUpRewardPopup) {
-    MyInfo::Account = std::make_shared<QARVO::Model::DB::Account>();
-    MyInfo::Account->Level = 12;
+    MyInfo::Account() = std::make_shared<QARVO::Model::DB::Account>();
+    MyInfo::Account()->Level = 12;
     auto reward = std::make_shared<QARVO::StaticData::RewardInfo>();
     reward->MergeMoney(MoneyType::Jewel, 50);
     reward->MergeMoney(MoneyType::Stamina, 20);

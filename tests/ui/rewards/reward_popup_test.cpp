@@ -108,8 +108,8 @@ TEST_F(RewardPopupTest, MissingOrEmptyRewardsOpenNothing) {
 }
 
 TEST_F(RewardPopupTest, LevelUpPopupShowsTheLevelAndRefreshesTheAccountOnClose) {
-    MyInfo::Account = std::make_shared<QARVO::Model::DB::Account>();
-    MyInfo::Account->Level = 12;
+    MyInfo::Account() = std::make_shared<QARVO::Model::DB::Account>();
+    MyInfo::Account()->Level = 12;
     auto reward = std::make_shared<QARVO::StaticData::RewardInfo>();
     reward->MergeMoney(MoneyType::Jewel, 50);
     UI::LevelUpRewardPopup::Show(reward);

@@ -51,11 +51,11 @@ protected:
     ShortcutHelperTest() { IShortcutScreens::Install(std::make_unique<RecordingScreens>(calls_)); }
 
     static void Party(const std::vector<std::pair<uint8_t, std::string>>& members) {
-        MyInfo::EquippedCharacters.Clear();
+        MyInfo::EquippedCharacters().Clear();
         for (const auto& [slot, id] : members) {
             auto character = std::make_shared<QARVO::Model::DB::Character>();
             character->Id = id;
-            MyInfo::EquippedCharacters.Set(slot, character);
+            MyInfo::EquippedCharacters().Set(slot, character);
         }
     }
 };

@@ -34,7 +34,7 @@ protected:
     }
 
     static void Hold(MoneyType type, int64_t amount) {
-        MyInfo::Monies.Set(type, std::make_shared<QARVO::Model::DB::Money>(type, amount, 0));
+        MyInfo::Monies().Set(type, std::make_shared<QARVO::Model::DB::Money>(type, amount, 0));
     }
 };
 
@@ -50,7 +50,7 @@ TEST_F(Buttons, APriceTheHoldingCannotPayIsRedAndLooksDisabledYetStillTakesClick
     for (const Case& c : {Case{"enough", 1000, true, white, true}, Case{"one short", 999, true, UI::IconPrice::NotEnoughColor, false},
                           Case{"never held", std::nullopt, true, UI::IconPrice::NotEnoughColor, false},
                           Case{"enough but held back", 5000, false, UI::GrayExtension::TextGray, false}}) {
-        MyInfo::Monies.Clear();
+        MyInfo::Monies().Clear();
         if (c.gold) Hold(MoneyType::Gold, *c.gold);
         QvButton& button = Make<QvButton>("Common/PriceButton");
         int clicks = 0;
@@ -71,7 +71,7 @@ TEST_F(Buttons, APriceTheHoldingCannotPayIsRedAndLooksDisabledYetStillTakesClick
 TEST_F(Buttons, AMaterialPriceCountsTheCachedConsumable) {
     QvButton& button = Make<QvButton>("Common/PriceButton");
     for (const int32_t held : {0, 2, 3}) {
-        MyInfo::Consumes.Set("mat_tk_dungeon_1", std::make_shared<QARVO::Model::DB::Consume>("mat_tk_dungeon_1", held));
+        MyInfo::Consumes().Set("mat_tk_dungeon_1", std::make_shared<QARVO::Model::DB::Consume>("mat_tk_dungeon_1", held));
         button.SetEnable(std::string("mat_tk_dungeon_1"), 3, true, false, false);
         EXPECT_EQ(button.Enabled(), held >= 3) << held;
         EXPECT_EQ(button.Price()->Text()->GetText(), "3");

@@ -124,8 +124,8 @@ void FriendView::OnDisable() { FriendElement::OnClickElement.RemoveListener(clic
 
 void FriendView::SetData(FriendType type) {
     _friendType = type;
-    if (!MyInfo::FriendModels.empty()) {
-        RefreshData(MyInfo::FriendModels);
+    if (!MyInfo::FriendModels().empty()) {
+        RefreshData(MyInfo::FriendModels());
         return;
     }
     SetAlpha(0);
@@ -206,7 +206,7 @@ void FriendAddView::RefreshData(const Entries& entries) {
     for (const Entry& entry : entries) {
         if (!entry) continue;
         const std::string& key = entry->UserModel.AuthOidAccount;
-        if (key == MyInfo::AuthOidAccount || MyInfo::MyFriend.Contains(key)) continue;
+        if (key == MyInfo::AuthOidAccount() || MyInfo::MyFriend().Contains(key)) continue;
         FriendCards::Add(_root.Get(), _cardTemplate.Get(), entry, [this](const Entry& added) { return OnClick_AddToMyFriend(added); });
     }
     if (platform::SceneObject* empty = _emptyPanel.Get()) empty->SetActive(entries.empty());
@@ -214,7 +214,7 @@ void FriendAddView::RefreshData(const Entries& entries) {
 }
 
 bool FriendAddView::OnClick_AddToMyFriend(const Entry& entry) {
-    if (MyInfo::MyFriend.Size() >= kMaxFriends) {
+    if (MyInfo::MyFriend().Size() >= kMaxFriends) {
         Toast(CodeLocale::Service_UI_FriendAdd_MaxCount);
         return false;
     }
@@ -233,7 +233,7 @@ std::string FriendAddView::CopiedId(const std::string& authOidAccount) {
 }
 
 bool FriendAddView::OnClick_CopyAuthId(const Entry&) {
-    const std::string code = CopiedId(MyInfo::AuthOidAccount);
+    const std::string code = CopiedId(MyInfo::AuthOidAccount());
     if (code.empty()) {
         platform::Log::Warning("The account key has no id code to copy");
         return false;
@@ -243,7 +243,7 @@ bool FriendAddView::OnClick_CopyAuthId(const Entry&) {
     return false;
 }
 
-void FriendDeleteView::SetData(FriendType) { RefreshData(MyInfo::FriendModels); }
+void FriendDeleteView::SetData(FriendType) { RefreshData(MyInfo::FriendModels()); }
 
 void FriendDeleteView::RefreshData(const Entries& entries) {
     FriendCards::Clear(_root.Get(), _cardTemplate.Get());

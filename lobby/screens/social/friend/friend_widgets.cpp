@@ -17,7 +17,7 @@ uint64_t ScoreOf(FriendType type, const Model::DB::FriendModel& entry) {
 }
 
 std::shared_ptr<Model::DB::FriendModel> OwnFriendEntry() {
-    return Model::DB::FriendModel::GetFriendModel(MyInfo::Friend ? *MyInfo::Friend : Model::DB::Friend());
+    return Model::DB::FriendModel::GetFriendModel(MyInfo::Friend() ? *MyInfo::Friend() : Model::DB::Friend());
 }
 
 std::string FriendListView::HeadingKey(FriendType type) const { return "Lobby_Friend_" + platform::EnumToString(type); }

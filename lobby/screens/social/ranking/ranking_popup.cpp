@@ -57,7 +57,7 @@ void RankingPopup::Init(RankingType rankingType) {
 void RankingPopup::SetData(RankingType rankingType) {
     _rankingType = rankingType;
     StartRoutine([this]() -> platform::FrameRoutine { return HighlightTabs(); });
-    if (QvText* title = _titleText.Get()) title->SetLocale(CodeLocale::Service_UI_Ranking_Season, {MyInfo::WeeklyRankingSeason});
+    if (QvText* title = _titleText.Get()) title->SetLocale(CodeLocale::Service_UI_Ranking_Season, {MyInfo::WeeklyRankingSeason()});
     if (RankingViewController* controller = _rankingViewController.Get()) controller->SetData(rankingType, RankingViewType::Ranking);
 }
 

@@ -42,7 +42,7 @@ void RankingView::OnDisable() { RankingElement::OnClickElement.RemoveListener(cl
 
 void RankingView::SetData(RankingType type) {
     _rankingType = type;
-    if (const Entries* cached = CachedList(MyInfo::RankingModels, type)) {
+    if (const Entries* cached = CachedList(MyInfo::RankingModels(), type)) {
         RefreshData(*cached);
         return;
     }
@@ -88,8 +88,8 @@ void RankingHistoryElement::SetData(RankingType type, const std::shared_ptr<Mode
 
 void RankingHistoryView::SetData(RankingType type) {
     _rankingType = type;
-    if (QvText* title = _title.Get()) title->SetLocale(CodeLocale::Service_UI_Ranking_Winner, {MyInfo::WeeklyRankingSeason - 1});
-    if (const Entries* cached = CachedList(MyInfo::LastSeasonRankingModels, type)) {
+    if (QvText* title = _title.Get()) title->SetLocale(CodeLocale::Service_UI_Ranking_Winner, {MyInfo::WeeklyRankingSeason() - 1});
+    if (const Entries* cached = CachedList(MyInfo::LastSeasonRankingModels(), type)) {
         RefreshData(*cached);
         return;
     }

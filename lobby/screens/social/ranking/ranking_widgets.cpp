@@ -27,7 +27,7 @@ std::string RankingListView::HeadingKey(RankingType type) const {
 uint64_t RankingListView::ScoreOf(const Model::DB::RankingModel& entry) const { return Ranking::ScoreOf(type_, entry); }
 
 RankingListView::Entry RankingListView::OwnEntry() const {
-    return Model::DB::RankingModel::GetRankingModel(MyInfo::Ranking ? *MyInfo::Ranking : Model::DB::Ranking());
+    return Model::DB::RankingModel::GetRankingModel(MyInfo::Ranking() ? *MyInfo::Ranking() : Model::DB::Ranking());
 }
 
 }  // namespace QARVO::Lobby::Ranking

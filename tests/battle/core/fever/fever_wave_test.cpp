@@ -31,7 +31,7 @@ protected:
         StageTest::SetUp();
         PlayTimeInfo::TimeScale = 1;
         PlayTimeInfo::PrevTimeScale = 1;
-        MyInfo::Progresses.Set("Fever_Gauge", std::make_shared<QARVO::Model::DB::Progress>("Fever_Gauge", 80));
+        MyInfo::Progresses().Set("Fever_Gauge", std::make_shared<QARVO::Model::DB::Progress>("Fever_Gauge", 80));
         AddMonster("m_a");
         AddMonster("CH_Chest_Fever");
         AddPattern("pat_one", 1, 0, 0);
@@ -39,7 +39,7 @@ protected:
         Load();
     }
     void TearDown() override {
-        MyInfo::Progresses.Remove("Fever_Gauge");
+        MyInfo::Progresses().Remove("Fever_Gauge");
         PlayTimeInfo::TimeScale = 1;
         PlayTimeInfo::PrevTimeScale = 1;
         StageTest::TearDown();

@@ -67,9 +67,9 @@ protected:
         PlayTimeInfo::PrevTimeScale = 1;
         const std::string key = "Fever_Gauge";
         if (storedGauge) {
-            MyInfo::Progresses.Set(key, std::make_shared<QARVO::Model::DB::Progress>(key, *storedGauge));
+            MyInfo::Progresses().Set(key, std::make_shared<QARVO::Model::DB::Progress>(key, *storedGauge));
         } else {
-            MyInfo::Progresses.Remove(key);
+            MyInfo::Progresses().Remove(key);
         }
         AddBuff(kFeverBuff, InvincibleBuffInfo{});
         BuffWorldTest::SetUp();
@@ -79,7 +79,7 @@ protected:
     }
 
     void TearDown() override {
-        MyInfo::Progresses.Remove("Fever_Gauge");
+        MyInfo::Progresses().Remove("Fever_Gauge");
         PlayTimeInfo::TimeScale = 1;
         PlayTimeInfo::PrevTimeScale = 1;
         BuffWorldTest::TearDown();

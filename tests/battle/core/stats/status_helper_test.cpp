@@ -11,7 +11,7 @@
 #include "platform/core/log.h"
 #include "player/my_info/my_info.h"
 #include "player/rules_support/design_tables.h"
-#include "player/support/my_info_reset.h"
+#include "support/fresh_context.h"
 
 namespace {
 
@@ -60,13 +60,13 @@ bool LoadDesign() {
 
 class StatusHelperTest : public ::testing::Test {
 protected:
+    // Each test runs as a new run does: managers of its own and an empty player cache.
+    test_support::FreshContext context_;
     void SetUp() override {
         ASSERT_TRUE(LoadDesign());
-        ResetMyInfo();
         hero = BattleRecords::Character("hero");
         ASSERT_NE(hero, nullptr);
     }
-    void TearDown() override { ResetMyInfo(); }
 
     float Build(int32_t level, uint8_t rank) { return StatusHelper::InitStatusComponent(table, "hero", level, rank, *hero); }
 
@@ -153,7 +153,7 @@ TEST_F(StatusHelperTest, PartsAddTheirMainStatAndTheOptionsTheirGradeOpens) {
     MyInfo::SetEquipments({Worn(std::make_shared<DB::Equipment>("Eq_Parts_Weapon_T", 2, 7), 1, "hero", 1)});
     Build(1, 0);
     EXPECT_FLOAT_EQ(table.GetFloat(StatusType::AttackDamage), (12 + 7 + 1 + 10) * 1.2f) << "an Epic part opens two lines of three";
-    ResetMyInfo();
+    MyInfo::Cache() = PlayerCache();
     MyInfo::SetEquipments({Worn(std::make_shared<DB::Equipment>("Eq_Parts_Weapon_T", 2, 1), 1, "hero", 1)});
     StatusComponent common;
     StatusHelper::InitStatusComponent(common, "hero", 1, 0, *hero);
@@ -192,7 +192,7 @@ TEST_F(StatusHelperTest, TheWeightSumsEveryWornPieceAndTheBookBonuses) {
     MyInfo::SetEquipments({part});
     MyInfo::SetRunes({rune});
     MyInfo::SetRelics({relic});
-    MyInfo::BookOptions.Set(StatusType::MaxHp, {StatusDelta{StatusType::MaxHp, StatusModifyType::Add, 50}, 0.5f});
+    MyInfo::BookOptions().Set(StatusType::MaxHp, {StatusDelta{StatusType::MaxHp, StatusModifyType::Add, 50}, 0.5f});
     const float power = Build(5, 1);
     EXPECT_FLOAT_EQ(power, StatusHelper::GetBattlePower(5, 1, 1 + part->WeightValue() + rune->WeightValue() + relic->WeightValue() + 0.5f));
     EXPECT_FLOAT_EQ(table.GetFloat(StatusType::MaxHp), (50 + 100) * 1.5f + 50);

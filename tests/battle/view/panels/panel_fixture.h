@@ -25,7 +25,8 @@
 #include "platform/ui/ui_node.h"
 #include "platform/ui/ui_system.h"
 #include "platform/ui/ui_test_driver.h"
-#include "player/support/my_info_reset.h"
+#include "player/my_info/my_info.h"
+#include "support/fresh_context.h"
 #include "support/golden_image.h"
 #include "ui/sprites/constant.h"
 #include "ui/ui_component_types.h"
@@ -35,10 +36,11 @@
 // a fresh event bus and an empty player cache.
 class BattlePanelTest : public testing::Test {
 protected:
+    // Each test runs as a new run does: managers of its own and an empty player cache.
+    test_support::FreshContext context_;
     BattlePanelTest() {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         QARVO::EventDisp::EventDispatcher::Instance().Release();
-        ResetMyInfo();
         UI::RegisterComponentTypes();
         target_ = platform::RenderTarget::CreateOffscreen();
         ui_ = std::make_unique<platform::UiSystem>(loop_, *target_);
@@ -54,7 +56,6 @@ protected:
 
     ~BattlePanelTest() override {
         QARVO::EventDisp::EventDispatcher::Instance().Release();
-        ResetMyInfo();
     }
 
     // The main canvas over a backdrop the colour of a battle field, with the panels on it. The debug

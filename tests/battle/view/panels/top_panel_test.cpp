@@ -159,7 +159,7 @@ TEST_F(TopPanelTest, FeverPipsLightOnePerTwentyPointsWithTheReadyGlowAtFour) {
 }
 
 TEST_F(TopPanelTest, TheGaugeStartsFromTheSavedRecord) {
-    MyInfo::Progresses.Set("Fever_Gauge", std::make_shared<QARVO::Model::DB::Progress>("Fever_Gauge", 60));
+    MyInfo::Progresses().Set("Fever_Gauge", std::make_shared<QARVO::Model::DB::Progress>("Fever_Gauge", 60));
     Fever().InitView();
     EXPECT_EQ(Fever().ShownPips(), 3);
 }
@@ -191,7 +191,7 @@ TEST_F(TopPanelTest, FeverTimeLightsEveryPipAndCountsThemDown) {
 
 TEST_F(TopPanelTest, ChallengeScoreTakesOneFifthStepPerUpdateAndTurnsGreenPastTheBest) {
     const std::string best = QARVO::Server::ProgressKey::GetBestRankScoreKeys(RankingType::ChallengeRaidScore);
-    MyInfo::Progresses.Set(best, std::make_shared<QARVO::Model::DB::Progress>(best, 1000));
+    MyInfo::Progresses().Set(best, std::make_shared<QARVO::Model::DB::Progress>(best, 1000));
     SendWave(Waves({{WaveType::Boss, 1}}), Map(MapGroupType::Raid_1, MapType::Boss, 1));
     auto& challenge = *panel->Challenge();
     ASSERT_FLOAT_EQ(challenge.MaxScore(), 1000) << "the best score under the raid's ranking key";

@@ -87,8 +87,8 @@ protected:
         store.GameLogicInfo->BaseSuicideEffectId = "E_Suicide";
         store.GameLogicInfo->BaseSuicideSoundEffectId = "E_SuicideSound";
         store.GameLogicInfo->BossSuicideEffectId = "E_BossSuicide";
-        MyInfo::SelectedMapId = "Stage_1";
-        MyInfo::EquippedCharacters.Clear();
+        MyInfo::SelectedMapId() = "Stage_1";
+        MyInfo::EquippedCharacters().Clear();
         Equip("hero", 1);
         preloader = &platform::SceneObject::Create("preloader").AddComponent<EffectPreloadManager>();
         preloader->SetEffectPreloader([this](const EffectData& effect) {
@@ -97,8 +97,8 @@ protected:
         });
     }
     void TearDown() override {
-        MyInfo::SelectedMapId.clear();
-        MyInfo::EquippedCharacters.Clear();
+        MyInfo::SelectedMapId().clear();
+        MyInfo::EquippedCharacters().Clear();
     }
 
     void AddEvent(const std::string& id, const std::string& effect) {
@@ -120,7 +120,7 @@ protected:
     static void Equip(const std::string& id, uint8_t rank) {
         auto character = std::make_shared<QARVO::Model::DB::Character>(id);
         character->Rank = rank;
-        MyInfo::EquippedCharacters.Set(static_cast<uint8_t>(MyInfo::EquippedCharacters.Size()), character);
+        MyInfo::EquippedCharacters().Set(static_cast<uint8_t>(MyInfo::EquippedCharacters().Size()), character);
     }
 
     // Runs the walk to its end; true when the loading was ended.
@@ -155,9 +155,9 @@ TEST_F(EffectPreloadTest, TheMonsterStepDependsOnTheSelectedStage) {
         {"no stage: nothing, not even the suicide effects", "", {}},
         {"a stage without a record: the suicide effects only", "Stage_none", {"E_Suicide", "E_SuicideSound", "E_BossSuicide"}},
     };
-    MyInfo::EquippedCharacters.Clear();
+    MyInfo::EquippedCharacters().Clear();
     for (const auto& c : cases) {
-        MyInfo::SelectedMapId = c.mapId;
+        MyInfo::SelectedMapId() = c.mapId;
         preloaded.clear();
         EXPECT_TRUE(Preload()) << c.name;
         Strings expected{"E_UI", "E_Heal"};
@@ -168,7 +168,7 @@ TEST_F(EffectPreloadTest, TheMonsterStepDependsOnTheSelectedStage) {
 }
 
 TEST_F(EffectPreloadTest, IncompleteDesignDataIsLoggedAndSkippedAndTheLoadingStillEnds) {
-    MyInfo::EquippedCharacters.Clear();
+    MyInfo::EquippedCharacters().Clear();
     Equip("nobody", 1);
     Equip("hero", 200);
     Equip("hero", 1);

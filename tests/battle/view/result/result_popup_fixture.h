@@ -46,7 +46,7 @@ protected:
             {"Id": "Reward_Star_3", "RewardInfo": {"Monies": [{"Type": "Jewel", "Value": 50}]}}])");
         TestStore::AddRows(store.MonthlyFeeInfos, R"([{"ProductId": 1, "Type": "Normal", "IncomeGold": 10}])");
         store.BuildLobbyIndexes(store);
-        MyInfo::Monies.Set(MoneyType::Stamina, std::make_shared<QARVO::Model::DB::Money>(MoneyType::Stamina, 50, 0));
+        MyInfo::Monies().Set(MoneyType::Stamina, std::make_shared<QARVO::Model::DB::Money>(MoneyType::Stamina, 50, 0));
         GameResultPopup::LeaveBattle = [this] { ++leaves_; };
     }
 
@@ -56,7 +56,7 @@ protected:
     }
 
     static void SetStars(const std::string& stage, int32_t stars) {
-        MyInfo::MapClears.Set(stage, std::make_shared<QARVO::Model::DB::MapClear>(stage, stars));
+        MyInfo::MapClears().Set(stage, std::make_shared<QARVO::Model::DB::MapClear>(stage, stars));
     }
 
     struct Hero {

@@ -31,8 +31,8 @@ TEST_P(ResultButtons, ShowAndSelectAsTheEndingAsks) {
     EXPECT_EQ(popup->ReplayButton()->Owner().ActiveSelf(), c.replayShown);
     EXPECT_EQ(popup->NextButton()->Owner().ActiveSelf(), c.nextShown);
     EXPECT_EQ(popup->NextButton()->Enabled(), c.nextEnabled);
-    EXPECT_EQ(MyInfo::SelectedMapId, c.selectedMap);
-    EXPECT_EQ(MyInfo::AutoPlayType, c.autoPlayAfterSetting);
+    EXPECT_EQ(MyInfo::SelectedMapId(), c.selectedMap);
+    EXPECT_EQ(MyInfo::AutoPlayType(), c.autoPlayAfterSetting);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -74,8 +74,8 @@ TEST_P(ResultPresses, LeaveWithTheAutomaticPlayTypeOfTheButton) {
     ASSERT_NE(popup, nullptr);
     popup->OnEnd();
     (popup->*c.press)();
-    EXPECT_EQ(MyInfo::AutoPlayType, c.after);
-    EXPECT_EQ(MyInfo::SelectedMapId, c.selectedMap);
+    EXPECT_EQ(MyInfo::AutoPlayType(), c.after);
+    EXPECT_EQ(MyInfo::SelectedMapId(), c.selectedMap);
     EXPECT_EQ(leaves_, 1);
 }
 
@@ -136,7 +136,7 @@ TEST_F(ResultPopupFixture, WithoutPlayerResultsTheButtonsStillLeadOut) {
     EXPECT_TRUE(Shown(popup->LobbyButton()));
     EXPECT_FLOAT_EQ(popup->ButtonGroup()->Alpha(), 1);
     EXPECT_TRUE(popup->ButtonGroup()->Interactable());
-    EXPECT_EQ(MyInfo::SelectedMapId, "Chapter_2");
+    EXPECT_EQ(MyInfo::SelectedMapId(), "Chapter_2");
     popup->LobbyButton()->Press();
     EXPECT_EQ(leaves_, 1);
 }
@@ -167,7 +167,7 @@ TEST_F(ResultPopupFixture, StoppingAutomaticPlayOffersTheButtonsAndStays) {
     ASSERT_NE(popup, nullptr);
     popup->OnEnd();
     popup->OnClickAutoNext();
-    EXPECT_EQ(MyInfo::AutoPlayType, AutoPlayType::None);
+    EXPECT_EQ(MyInfo::AutoPlayType(), AutoPlayType::None);
     EXPECT_FLOAT_EQ(popup->ButtonGroup()->Alpha(), 1);
     driver_->AdvanceFrames(300, 0.05);
     EXPECT_EQ(leaves_, 0);

@@ -41,8 +41,8 @@ protected:
 
 TEST_F(Bag, GoodsListConsumablesByOrderingAndGradeThenGradedMoney) {
     GiveGold(500);
-    MyInfo::Monies.Set(MoneyType::Jewel, std::make_shared<QARVO::Model::DB::Money>(MoneyType::Jewel, 30, 0));
-    MyInfo::Monies.Set(MoneyType::Stamina, std::make_shared<QARVO::Model::DB::Money>(MoneyType::Stamina, 0, 0));
+    MyInfo::Monies().Set(MoneyType::Jewel, std::make_shared<QARVO::Model::DB::Money>(MoneyType::Jewel, 30, 0));
+    MyInfo::Monies().Set(MoneyType::Stamina, std::make_shared<QARVO::Model::DB::Money>(MoneyType::Stamina, 0, 0));
     GiveConsume("mat_soul_2", 2);
     GiveConsume("mat_sc_Rune", 3);
     GiveConsume("mat_sc_Weapon", 1);
@@ -59,7 +59,7 @@ TEST_F(Bag, TheGridIsPaddedToThirtyAndAnEmptyBagSaysSo) {
         size_t entries;
     };
     for (const Case& c : std::vector<Case>{{7, 30}, {31, 31}}) {
-        MyInfo::Consumes.Clear();
+        MyInfo::Consumes().Clear();
         for (int i = 0; i < c.goods; ++i) GiveConsume("mat_extra_" + std::to_string(i), 1);
         bag->Show();
         EXPECT_EQ(bag->MoneyList()->Entries().size(), c.entries) << c.goods;
@@ -112,7 +112,7 @@ TEST_F(Bag, ACharacterMaterialOffersItsCharacterWhileTheBagStaysOpen) {
     GiveConsume("mat_soul_2", 2);
     BagPanel* bag = OpenBag();
     ASSERT_NE(bag, nullptr);
-    bag->OnClickShowMoneyByMoneyListView(true, MyInfo::Consumes.Get("mat_soul_2"));
+    bag->OnClickShowMoneyByMoneyListView(true, MyInfo::Consumes().Get("mat_soul_2"));
     EXPECT_FALSE(bag->TouchClose()->CanClose());
     using QARVO::Common::UI::ItemTooltip;
     ASSERT_NE(WaitForPopup<ItemTooltip>(), nullptr);
@@ -128,7 +128,7 @@ TEST_F(Bag, ACharacterMaterialOffersItsCharacterWhileTheBagStaysOpen) {
 TEST_F(Bag, TheBagWithItsGoodsAndItsRuneTab) {
     MakeBackdrop();
     GiveGold(48200);
-    MyInfo::Monies.Set(MoneyType::Jewel, std::make_shared<QARVO::Model::DB::Money>(MoneyType::Jewel, 320, 0));
+    MyInfo::Monies().Set(MoneyType::Jewel, std::make_shared<QARVO::Model::DB::Money>(MoneyType::Jewel, 320, 0));
     GiveConsume("mat_sc_Weapon", 12);
     GiveConsume("mat_sc_Rune", 5);
     GiveConsume("mat_sc_amply_Parts", 3);

@@ -79,7 +79,7 @@ TEST_F(CharacterBookDetailTest, OnlyTheLastCollectionRowReachedIsOpen) {
     ASSERT_NE(gale, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        MyInfo::Characters.Remove("6");
+        MyInfo::Characters().Remove("6");
         if (c.owned) Own("6", c.rank, c.level);
         grid->OnSelectSlot(*gale);
         CharacterBookInfoPanel* page = grid->InfoPanel();
@@ -155,7 +155,7 @@ TEST_F(CharacterBookDetailTest, AClaimableAchievementMovesToTheTopOfTheListAndLi
     const auto* second = StaticInfo::Instance().CharacterAchievementInfo->Item("CharAch_RankUp_Char", false);
     ASSERT_NE(second, nullptr);
     const std::string key = CharacterBookAchievementCellView::ProgressKey(*second, "1");
-    MyInfo::Progresses.Set(key, std::make_shared<Progress>(key, 1));
+    MyInfo::Progresses().Set(key, std::make_shared<Progress>(key, 1));
     page->RefreshData();
     EXPECT_EQ(cells[1]->Owner().SiblingIndex(), 0u);
     EXPECT_EQ(cells[0]->Owner().SiblingIndex(), 1u);

@@ -74,12 +74,12 @@ TEST_F(GoldenEnhance, PartsAmplifyingWithTheSuccessOverlay) {
     ASSERT_NE(popup, nullptr);
     popup->OnClick_EnhaceTabButton(EnhanceType::Amplifying);
     driver_->AdvanceFrames(20, 0.1);
-    popup->ListView()->OnSelectSlot(MyInfo::Equipments.Get(1));
+    popup->ListView()->OnSelectSlot(MyInfo::Equipments().Get(1));
     driver_->AdvanceFrames(2);
     ExpectScreen("enhance_parts_amplifying");
     auto param = std::make_shared<QARVO::EventDisp::OnAmplifyingEquipmentParam>();
     param->IsSuccess = true;
-    param->NewEquipment = MyInfo::Equipments.Get(1);
+    param->NewEquipment = MyInfo::Equipments().Get(1);
     QARVO::EventDisp::EventDispatcher::Instance().SendMessage(QARVO::EventDisp::EventDpType::OnAmplifyingEquipment, param);
     driver_->AdvanceFrames(30);
     ExpectScreen("enhance_parts_amplify_success");
@@ -91,7 +91,7 @@ TEST_F(GoldenEnhance, RuneCarvingTab) {
     ExpectScreen("enhance_rune_rank_up");
     popup->OnClick_EnhaceTabButton(EnhanceType::Carving);
     driver_->AdvanceFrames(20, 0.1);
-    popup->ListView()->OnSelectSlot(MyInfo::Runes.Get(20));
+    popup->ListView()->OnSelectSlot(MyInfo::Runes().Get(20));
     driver_->AdvanceFrames(2);
     ExpectScreen("enhance_rune_carving");
 }

@@ -87,7 +87,7 @@ TEST_F(GearEnhance, PartCandidatesPutCombinableGroupsFirstThenWeightSlotAndSeria
     };
     for (const Case& c : cases) {
         std::vector<std::shared_ptr<Part>> chosen;
-        for (int64_t serial : c.chosen) chosen.push_back(MyInfo::Equipments.Get(serial));
+        for (int64_t serial : c.chosen) chosen.push_back(MyInfo::Equipments().Get(serial));
         EXPECT_EQ(Serials(EquipmentRankUpListView::GetCandidates(chosen)), c.serials) << c.name;
     }
 }
@@ -101,9 +101,9 @@ TEST_F(GearEnhance, RuneCandidatesMatchTheGradeAndRelicCandidatesTheKindAsWell) 
     Own(NewRelic("Eq_Relic_Lantern", 1, Grade::Epic), 13);
     Own(NewRelic("Eq_Relic_Crown", 1, Grade::Rare), 14);
     RefreshCombineTables();
-    EXPECT_EQ(Serials(RuneRankUpListView::GetCandidates({MyInfo::Runes.Get(1)})), (std::vector<int64_t>{2}));
-    EXPECT_EQ(Serials(RelicRankUpListView::GetCandidates({MyInfo::Relics.Get(11)})), (std::vector<int64_t>{12}));
-    EXPECT_EQ(Serials(RelicRankUpListView::GetCandidates({MyInfo::Relics.Get(13)})), (std::vector<int64_t>{}));
+    EXPECT_EQ(Serials(RuneRankUpListView::GetCandidates({MyInfo::Runes().Get(1)})), (std::vector<int64_t>{2}));
+    EXPECT_EQ(Serials(RelicRankUpListView::GetCandidates({MyInfo::Relics().Get(11)})), (std::vector<int64_t>{12}));
+    EXPECT_EQ(Serials(RelicRankUpListView::GetCandidates({MyInfo::Relics().Get(13)})), (std::vector<int64_t>{}));
 }
 
 TEST_F(GearEnhance, TheListIsPaddedToThirtyAndShowsTheNoneTextWhenNothingCanRankUp) {
@@ -113,7 +113,7 @@ TEST_F(GearEnhance, TheListIsPaddedToThirtyAndShowsTheNoneTextWhenNothingCanRank
         bool none;
     };
     for (const Case& c : std::vector<Case>{{0, 0, true}, {7, 30, false}, {31, 31, false}}) {
-        MyInfo::Equipments.Clear();
+        MyInfo::Equipments().Clear();
         UI::BasePopup::CloseAllPopup();
         driver_->AdvanceFrames(2);
         for (int i = 0; i < c.pieces; ++i) Own(NewPart("Eq_Parts_Armor_Std", 1, Grade::Common), 100 + i);
@@ -166,7 +166,7 @@ TEST_F(GearEnhance, ThePanelFillsInOrderPreviewsTheNextGradeAndEmptiesFromARemov
     EXPECT_FLOAT_EQ(panel->SliderTarget(), 0.999f);
     driver_->AdvanceFrames(30);
 
-    panel->AddEquipment(MyInfo::Equipments.Get(2));  // a fourth is ignored
+    panel->AddEquipment(MyInfo::Equipments().Get(2));  // a fourth is ignored
     EXPECT_EQ(panel->GetSelectedEquipment().size(), 3u);
     EXPECT_TRUE(popup->RankUpButton()->Enabled());
 
@@ -216,11 +216,11 @@ TEST_F(GearEnhance, RankUpCombinesAfterTheClipWithTheMaterialsHeldThen) {
     const std::vector<Case> cases = {
         {"left alone", [](EquipmentEnhancePopup&) {}, {"Parts Combine 1 2 3"}},
         {"a material taken out", [](EquipmentEnhancePopup& popup) { popup.RankUpPanel()->OnClickEquipmentElement(2); }, {"Parts Combine 1 2"}},
-        {"a material no longer owned", [](EquipmentEnhancePopup&) { MyInfo::Equipments.Remove(3); }, {}},
+        {"a material no longer owned", [](EquipmentEnhancePopup&) { MyInfo::Equipments().Remove(3); }, {}},
         {"the popup closed", [](EquipmentEnhancePopup& popup) { popup.Close(); }, {}},
     };
     for (const Case& c : cases) {
-        if (!MyInfo::Equipments.Get(3)) Own(NewPart("Eq_Parts_Weapon_Std", 1, Grade::Rare), 3);
+        if (!MyInfo::Equipments().Get(3)) Own(NewPart("Eq_Parts_Weapon_Std", 1, Grade::Rare), 3);
         calls_.clear();
         auto* popup = OpenEnhance<EquipmentEnhancePopup>();
         ASSERT_NE(popup, nullptr) << c.name;
@@ -245,8 +245,8 @@ TEST_F(GearEnhance, AResultEmptiesThePanelAndAnEventWithoutAPartChangesNothing) 
     Pick(*popup, {1, 2});
     SendEnhancedPart(nullptr);
     EXPECT_EQ(popup->RankUpPanel()->GetSelectedEquipment().size(), 2u);
-    MyInfo::Equipments.Remove(2);
-    MyInfo::Equipments.Remove(3);
+    MyInfo::Equipments().Remove(2);
+    MyInfo::Equipments().Remove(3);
     auto made = Own(NewPart("Eq_Parts_Weapon_Std", 1, Grade::Rare_1), 1);
     SendEnhancedPart(made);
     EXPECT_TRUE(popup->RankUpPanel()->GetSelectedEquipment().empty());

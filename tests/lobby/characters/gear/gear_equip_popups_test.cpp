@@ -93,8 +93,8 @@ TEST_F(EquipPopups, EquippingCallsTheServiceAndItsEventRedrawsThePopup) {
     // What the service does before its event.
     part->EquippedCharacterId = "1";
     part->EquippedSlot = 2;
-    SetWornPiece(MyInfo::EquippedEquipmentSlots, part);
-    SendEquip(MyInfo::Characters.Get("1"));
+    SetWornPiece(MyInfo::EquippedEquipmentSlots(), part);
+    SendEquip(MyInfo::Characters().Get("1"));
     EXPECT_EQ(popup->SelectedItem(), nullptr);
     EXPECT_FALSE(popup->WornSlot(1)->IsEmpty());
     EXPECT_EQ(Pieces(popup->ListView()->Entries()), 0u);
@@ -130,7 +130,7 @@ TEST_F(EquipPopups, TheTouchOutsideCloserOpensAgainAfterARefusedLevelUp) {
         {"the detail shows another part", [](EquipmentEquipPopup& popup, const auto& part) { popup.ShowEquipmentInfo(true, part); }},
         {"the detail is hidden", [](EquipmentEquipPopup& popup, const auto&) { popup.ShowEquipmentInfo(false, nullptr); }},
         {"the popup is filled again", [](EquipmentEquipPopup& popup, const auto&) { popup.SetData(popup.ShownCharacter(), false); }},
-        {"a gear event arrives", [](EquipmentEquipPopup&, const auto&) { SendEquip(MyInfo::Characters.Get("2")); }},
+        {"a gear event arrives", [](EquipmentEquipPopup&, const auto&) { SendEquip(MyInfo::Characters().Get("2")); }},
     };
     auto part = Own(NewPart("Eq_Parts_Weapon_Std", 3, Grade::Rare), 5);
     EquipmentEquipPopup* popup = Open<EquipmentEquipPopup>("1");
@@ -151,9 +151,9 @@ TEST_F(EquipPopups, TheTouchOutsideCloserOpensAgainAfterARefusedLevelUp) {
 
 TEST_F(EquipPopups, ThePickerAndTheArrowsSwitchTheCharacter) {
     for (uint8_t slot = 1; slot <= 3; ++slot) {
-        auto member = MyInfo::Characters.Get(std::to_string(slot));
+        auto member = MyInfo::Characters().Get(std::to_string(slot));
         member->EquippedSlot = slot;
-        MyInfo::EquippedCharacters.Set(slot, member);
+        MyInfo::EquippedCharacters().Set(slot, member);
     }
     EquipmentEquipPopup* popup = Open<EquipmentEquipPopup>("1");
     ASSERT_NE(popup, nullptr);
@@ -170,7 +170,7 @@ TEST_F(EquipPopups, ThePickerAndTheArrowsSwitchTheCharacter) {
     stranger->Level = -1;
     onPick_(stranger);
     EXPECT_EQ(popup->ShownCharacter()->Id, "3") << "a character the player does not own is ignored";
-    onPick_(MyInfo::Characters.Get("1"));
+    onPick_(MyInfo::Characters().Get("1"));
     EXPECT_EQ(popup->ShownCharacter()->Id, "1");
 }
 

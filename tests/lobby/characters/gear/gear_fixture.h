@@ -143,7 +143,7 @@ protected:
     static std::shared_ptr<Character> AddCharacter(const std::string& id, int32_t level) {
         auto character = std::make_shared<Character>(id);
         character->Level = level;
-        MyInfo::Characters.Set(id, character);
+        MyInfo::Characters().Set(id, character);
         return character;
     }
 
@@ -156,14 +156,14 @@ protected:
             piece->EquippedSlot = slot;
         }
         if constexpr (std::is_same_v<TPiece, Part>) {
-            MyInfo::Equipments.Set(serial, piece);
-            if (!wearer.empty()) SetWornPiece(MyInfo::EquippedEquipmentSlots, piece);
+            MyInfo::Equipments().Set(serial, piece);
+            if (!wearer.empty()) SetWornPiece(MyInfo::EquippedEquipmentSlots(), piece);
         } else if constexpr (std::is_same_v<TPiece, Rune>) {
-            MyInfo::Runes.Set(serial, piece);
-            if (!wearer.empty()) SetWornPiece(MyInfo::EquippedRuneSlots, piece);
+            MyInfo::Runes().Set(serial, piece);
+            if (!wearer.empty()) SetWornPiece(MyInfo::EquippedRuneSlots(), piece);
         } else {
-            MyInfo::Relics.Set(serial, piece);
-            if (!wearer.empty()) SetWornPiece(MyInfo::EquippedRelicSlots, piece);
+            MyInfo::Relics().Set(serial, piece);
+            if (!wearer.empty()) SetWornPiece(MyInfo::EquippedRelicSlots(), piece);
         }
         return piece;
     }
@@ -179,16 +179,16 @@ protected:
         return std::make_shared<Relic>(id, level, static_cast<uint8_t>(grade));
     }
     static void GiveGold(int64_t gold) {
-        MyInfo::Monies.Set(MoneyType::Gold, std::make_shared<QARVO::Model::DB::Money>(MoneyType::Gold, gold, 0));
+        MyInfo::Monies().Set(MoneyType::Gold, std::make_shared<QARVO::Model::DB::Money>(MoneyType::Gold, gold, 0));
     }
     static void GiveConsume(const std::string& id, int32_t count) {
-        MyInfo::Consumes.Set(id, std::make_shared<QARVO::Model::DB::Consume>(id, count));
+        MyInfo::Consumes().Set(id, std::make_shared<QARVO::Model::DB::Consume>(id, count));
     }
 
     // Opens the popup through its Show and waits until it is on top.
     template <class TPopup>
     TPopup* Open(const std::string& characterId) {
-        TPopup::Show(MyInfo::Characters.Get(characterId));
+        TPopup::Show(MyInfo::Characters().Get(characterId));
         EXPECT_NE(WaitForPopup<TPopup>(), nullptr);
         driver_->AdvanceFrames(2);
         return dynamic_cast<TPopup*>(UI::BasePopup::LastPopup());

@@ -43,7 +43,7 @@ TEST_F(GoldenGear, PartsPopupComparingTwoParts) {
     ASSERT_NE(popup, nullptr);
     driver_->AdvanceFrames(20, 0.1);  // the grid's slots fade in one after another
     ExpectScreen("parts_popup");
-    popup->ShowEquipmentInfo(true, MyInfo::Equipments.Get(3));
+    popup->ShowEquipmentInfo(true, MyInfo::Equipments().Get(3));
     driver_->AdvanceFrames(2);
     ExpectScreen("parts_popup_compare");
 }
@@ -51,7 +51,7 @@ TEST_F(GoldenGear, PartsPopupComparingTwoParts) {
 TEST_F(GoldenGear, RunePopupChoosingAPlace) {
     RuneEquipPopup* popup = Open<RuneEquipPopup>("1");
     ASSERT_NE(popup, nullptr);
-    popup->ShowEquipmentInfo(true, MyInfo::Runes.Get(21));
+    popup->ShowEquipmentInfo(true, MyInfo::Runes().Get(21));
     popup->DescPanel()->OnClick_Equip();
     driver_->AdvanceFrames(20, 0.1);
     ExpectScreen("rune_popup_slot_choice");
@@ -60,7 +60,7 @@ TEST_F(GoldenGear, RunePopupChoosingAPlace) {
 TEST_F(GoldenGear, RelicPopupWithTheDetailOfAWornRelic) {
     RelicEquipPopup* popup = Open<RelicEquipPopup>("1");
     ASSERT_NE(popup, nullptr);
-    popup->ShowEquipmentInfo(true, MyInfo::Relics.Get(30));
+    popup->ShowEquipmentInfo(true, MyInfo::Relics().Get(30));
     driver_->AdvanceFrames(20, 0.1);
     ExpectScreen("relic_popup_detail");
 }

@@ -41,7 +41,7 @@ TEST_F(GearList, WornPiecesComeFirstThenWeightThenSlotType) {
         {"worn by the character viewed", true, "2", EquipmentSlotType::_Undefined, {3, 2, 5, 1}},
     };
     for (const Case& c : cases) {
-        const auto character = c.viewCharacter ? MyInfo::Characters.Get(c.viewCharacter) : nullptr;
+        const auto character = c.viewCharacter ? MyInfo::Characters().Get(c.viewCharacter) : nullptr;
         EXPECT_EQ(Serials(EquipmentListView::GetItems(c.showEquipped, character.get(), c.filter)), c.serials) << c.name;
     }
 }
@@ -54,7 +54,7 @@ TEST_F(GearList, TheGridIsPaddedToThirtyPlacesInRowsOfFive) {
     };
     const std::vector<Case> cases = {{7, 30, 6}, {30, 30, 6}, {33, 33, 7}};
     for (const Case& c : cases) {
-        MyInfo::Equipments.Clear();
+        MyInfo::Equipments().Clear();
         for (int i = 0; i < c.pieces; ++i) Own(NewPart("Eq_Parts_Armor_Std", 1, Grade::Common), 100 + i);
         EquipmentEquipPopup* popup = Open<EquipmentEquipPopup>("1");
         ASSERT_NE(popup, nullptr);

@@ -40,7 +40,7 @@ public:
     void ShowDailyQuest() override {}
     void ShowPatrol() override {}
     void ShowRankUp(Gear) override {}
-    void StartGamePlay() override { calls_.push_back("Play " + MyInfo::SelectedMapId); }
+    void StartGamePlay() override { calls_.push_back("Play " + MyInfo::SelectedMapId()); }
 
 private:
     std::vector<std::string>& calls_;
@@ -150,16 +150,16 @@ protected:
         return text && text->ActiveInHierarchy() ? text->GetComponent<QvText>()->GetText() : std::string();
     }
 
-    static void Clear(const std::string& id, int stars) { MyInfo::MapClears.Set(id, std::make_shared<QARVO::Model::DB::MapClear>(id, stars)); }
-    static void SetStamina(int64_t value) { MyInfo::Monies.Set(MoneyType::Stamina, std::make_shared<QARVO::Model::DB::Money>(MoneyType::Stamina, value, 0)); }
-    static void Hold(const std::string& id, int32_t count) { MyInfo::Consumes.Set(id, std::make_shared<QARVO::Model::DB::Consume>(id, count)); }
+    static void Clear(const std::string& id, int stars) { MyInfo::MapClears().Set(id, std::make_shared<QARVO::Model::DB::MapClear>(id, stars)); }
+    static void SetStamina(int64_t value) { MyInfo::Monies().Set(MoneyType::Stamina, std::make_shared<QARVO::Model::DB::Money>(MoneyType::Stamina, value, 0)); }
+    static void Hold(const std::string& id, int32_t count) { MyInfo::Consumes().Set(id, std::make_shared<QARVO::Model::DB::Consume>(id, count)); }
     static std::shared_ptr<QARVO::Model::DB::Character> Equip(const std::string& id, uint8_t slot, uint8_t rank, int32_t level) {
         auto character = std::make_shared<QARVO::Model::DB::Character>(id);
         character->Rank = rank;
         character->Level = level;
         character->EquippedSlot = slot;
-        MyInfo::Characters.Set(id, character);
-        MyInfo::EquippedCharacters.Set(slot, character);
+        MyInfo::Characters().Set(id, character);
+        MyInfo::EquippedCharacters().Set(slot, character);
         return character;
     }
 

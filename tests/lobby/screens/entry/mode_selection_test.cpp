@@ -63,7 +63,7 @@ TEST_F(ModeSelectionTest, RiftsAndSanctuariesOpenAtTheirStagesAndASanctuaryWitho
         MapGroupType group;
     };
     for (const Case& c : {Case{"Chapter_50", MapGroupType::Rift_1}, Case{"Chapter_100", MapGroupType::Sanctuary_1}}) {
-        MyInfo::MapClears.Clear();
+        MyInfo::MapClears().Clear();
         UI::BasePopup::CloseAllPopup();
         driver_->AdvanceFrames(2);
         UI::BasePopup* popup = MapGroupTypeHelper::GetMainGroupType(c.group) == MapGroupType::Rift

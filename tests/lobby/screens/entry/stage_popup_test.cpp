@@ -195,19 +195,19 @@ TEST_F(StagePopupTest, AClearedChapterStageSwitchesAutoNextOffAndAnOpenOneKeepsI
     MyInfo::SetAutoPlayType(AutoPlayType::AutoNext);
     MapInfoPopup* open = OpenStage("Chapter_2");
     ASSERT_NE(open, nullptr);
-    EXPECT_EQ(MyInfo::AutoPlayType, AutoPlayType::AutoNext);
+    EXPECT_EQ(MyInfo::AutoPlayType(), AutoPlayType::AutoNext);
     EXPECT_TRUE(open->AutoNextBt()->Owner().ActiveSelf());
     EXPECT_TRUE(open->AutoNextBt()->Enabled());
     open->OnClick_AutoNext();
-    EXPECT_EQ(MyInfo::AutoPlayType, AutoPlayType::None);
+    EXPECT_EQ(MyInfo::AutoPlayType(), AutoPlayType::None);
     open->OnClick_AutoNext();
-    EXPECT_EQ(MyInfo::AutoPlayType, AutoPlayType::AutoNext);
+    EXPECT_EQ(MyInfo::AutoPlayType(), AutoPlayType::AutoNext);
     open->Close();
     driver_->AdvanceFrames(2);
 
     MapInfoPopup* cleared = OpenStage("Chapter_1");
     ASSERT_NE(cleared, nullptr);
-    EXPECT_EQ(MyInfo::AutoPlayType, AutoPlayType::None);
+    EXPECT_EQ(MyInfo::AutoPlayType(), AutoPlayType::None);
     EXPECT_FALSE(cleared->AutoNextBt()->Owner().ActiveSelf());
 }
 

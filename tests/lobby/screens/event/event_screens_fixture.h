@@ -103,12 +103,12 @@ protected:
 
     static const QARVO::StaticData::EventInfo& Event(const std::string& id) { return *(*StaticInfo::Instance().EventInfo)[id]; }
 
-    static void Hold(const std::string& id, int32_t count) { MyInfo::Consumes.Set(id, std::make_shared<QARVO::Model::DB::Consume>(id, count)); }
+    static void Hold(const std::string& id, int32_t count) { MyInfo::Consumes().Set(id, std::make_shared<QARVO::Model::DB::Consume>(id, count)); }
 
     static void SetProgress(const std::string& key, uint64_t value, uint64_t rewarded = 0) {
         auto progress = std::make_shared<QARVO::Model::DB::Progress>(key, value);
         progress->RewardedValue = rewarded;
-        MyInfo::Progresses.Set(key, progress);
+        MyInfo::Progresses().Set(key, progress);
     }
 
     template <class T>

@@ -65,7 +65,7 @@ TEST_F(GachaEventPopupTest, TheCostLabelsFollowTheHeldCoins) {
         {12, "12", "12/1", "12/10", true, true},
     };
     for (const Case& c : cases) {
-        MyInfo::Consumes.Remove("mat_coin_exchange");
+        MyInfo::Consumes().Remove("mat_coin_exchange");
         if (c.held >= 0) Hold("mat_coin_exchange", c.held);
         GachaEventPopup* popup = Open("Event_Gacha");
         ASSERT_NE(popup, nullptr) << c.held;

@@ -29,7 +29,7 @@ protected:
         QARVO::Lobby::RegisterComponentTypes();
         InstallTemplates();
         GameManager::Instance().SetServerUtcTime(platform::DateTime(2026, 12, 28, 10, 0, 0, platform::DateTimeKind::Utc), 0);
-        MyInfo::Account = std::make_shared<QARVO::Model::DB::Account>();
+        MyInfo::Account() = std::make_shared<QARVO::Model::DB::Account>();
         EXPECT_TRUE(QARVO::Lobby::BuildLobbyScene());
         driver_->AdvanceFrames(2);
     }

@@ -75,7 +75,7 @@ protected:
 
     static void ClaimedAt(TimeRewardType type, platform::DateTime at) {
         const std::string key = platform::EnumToString(type);
-        MyInfo::TimeRewards.Set(key, std::make_shared<QARVO::Model::DB::TimeReward>(key, at));
+        MyInfo::TimeRewards().Set(key, std::make_shared<QARVO::Model::DB::TimeReward>(key, at));
     }
 
     MonthlyFeePopup* Open(double settle = 1) {

@@ -41,7 +41,7 @@ protected:
         pass->PassPoint = points;
         pass->RewardedCommon = std::move(common);
         pass->RewardedPremium = std::move(premium);
-        MyInfo::SeasonPasses.Set(1, pass);
+        MyInfo::SeasonPasses().Set(1, pass);
         return pass;
     }
 
@@ -87,7 +87,7 @@ TEST_F(SeasonPassTest, TheHeaderCountsFromLevelZeroTowardsTheNextLevel) {
 }
 
 TEST_F(SeasonPassTest, ANewPlayerSeesLevelZeroAndNothingClaimable) {
-    MyInfo::SeasonPasses.Clear();
+    MyInfo::SeasonPasses().Clear();
     SeasonPassPopup* popup = Open();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(HeaderText("LevelBadge/Level"), "0");

@@ -147,7 +147,7 @@ TEST_F(AchievementEventTest, TheStackedCellTakesTheAchievementsOneAfterAnother) 
     auto* view = dynamic_cast<AchievementStackEventView*>(popup->SelectedView());
     ASSERT_NE(view, nullptr);
     for (const Case& c : cases) {
-        MyInfo::Progresses.Clear();
+        MyInfo::Progresses().Clear();
         for (const std::string& id : c.claimed) SetProgress(counters.at(id).first, counters.at(id).second, counters.at(id).second);
         SendEventClaim(c.claimed.empty() ? std::string() : c.claimed.back());
         platform::SceneObject* cell = platform::FindNode(view->Owner(), "Cell");

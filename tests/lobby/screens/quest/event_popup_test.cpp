@@ -33,7 +33,7 @@ protected:
         auto record = std::make_shared<QARVO::Model::DB::Attendance>();
         record->Id = board;
         record->NormalDay = day;
-        MyInfo::Attendances.Set(board, record);
+        MyInfo::Attendances().Set(board, record);
     }
     static std::vector<std::string> TabIds(const EventPopup& popup) {
         std::vector<std::string> ids;

@@ -65,9 +65,9 @@ TEST_F(GuideQuestPanelTest, TheStripTakesItsHeightFromTheGoalsState) {
     };
     ASSERT_NE(panel_, nullptr);
     for (const Case& c : cases) {
-        MyInfo::Progresses.Clear();
-        MyInfo::MapClears.Clear();
-        if (c.chapter30Cleared) MyInfo::MapClears.Set("Chapter_30", std::make_shared<QARVO::Model::DB::MapClear>("Chapter_30", 3));
+        MyInfo::Progresses().Clear();
+        MyInfo::MapClears().Clear();
+        if (c.chapter30Cleared) MyInfo::MapClears().Set("Chapter_30", std::make_shared<QARVO::Model::DB::MapClear>("Chapter_30", 3));
         SetProgress("MapGroup_Clear_New", c.progress);
         panel_->SetData();
         EXPECT_EQ(Looks(), c.looks) << c.progress;

@@ -194,7 +194,7 @@ TEST_F(QuestPopupTest, AResetRecordMovedInPlaceRestartsTheCountdown) {
     };
     for (const Case& c : cases) {
         auto record = std::make_shared<QARVO::Model::DB::TimeReward>("DailyQuest", c.seen);
-        MyInfo::TimeRewards.Set("DailyQuest", record);
+        MyInfo::TimeRewards().Set("DailyQuest", record);
         SetProgress("MapGroup_Clear_Quest_Daily_ClearStage", 0);
         ASSERT_NE(Open(), nullptr);
         SetProgress("MapGroup_Clear_Quest_Daily_ClearStage", 10);

@@ -117,7 +117,7 @@ protected:
     static void SetProgress(const std::string& key, uint64_t value, uint64_t rewarded = 0) {
         auto progress = std::make_shared<QARVO::Model::DB::Progress>(key, value);
         progress->RewardedValue = rewarded;
-        MyInfo::Progresses.Set(key, progress);
+        MyInfo::Progresses().Set(key, progress);
     }
 
     // What the mission service sends after it changed the counters of `keys`.

@@ -64,7 +64,7 @@ TEST_F(ProductCells, CanBuyGivesTheVerdictTheReasonAndThePurchasesLeft) {
         {"no limit, price equals gold", "Gold_500", [] {}, true, ShopBuyCancelReason::UnDefined, 0},
         {"gold one short", "Gold_500", [] { GiveMoney(MoneyType::Gold, 499); }, false, ShopBuyCancelReason::NotEnoughGold, 0},
         {"jewels one short", "Jewel_100", [] { GiveMoney(MoneyType::Jewel, 99); }, false, ShopBuyCancelReason::NotEnoughJewel, 3},
-        {"material never owned", "Coin_10", [] { MyInfo::Consumes.Remove("mat_coin_exchange"); }, false, ShopBuyCancelReason::NotEnoughMaterial, 0},
+        {"material never owned", "Coin_10", [] { MyInfo::Consumes().Remove("mat_coin_exchange"); }, false, ShopBuyCancelReason::NotEnoughMaterial, 0},
         {"material one short", "Coin_10", [] { GiveConsume("mat_coin_exchange", 9); }, false, ShopBuyCancelReason::NotEnoughMaterial, 0},
         {"material enough", "Coin_10", [] { GiveConsume("mat_coin_exchange", 10); }, true, ShopBuyCancelReason::UnDefined, 0},
         {"negative limit", "Broken", [] {}, false, ShopBuyCancelReason::UnDefined, -1},
@@ -72,7 +72,7 @@ TEST_F(ProductCells, CanBuyGivesTheVerdictTheReasonAndThePurchasesLeft) {
     };
     OneProductElement& cell = Cell("Gold_500");
     for (const Case& c : cases) {
-        MyInfo::ShopHistories.Clear();
+        MyInfo::ShopHistories().Clear();
         GiveMoney(MoneyType::Jewel, 1000);
         GiveMoney(MoneyType::Gold, 500);
         c.setUp();
@@ -125,7 +125,7 @@ TEST_F(ProductCells, ThePriceLabelFollowsThePaymentAndTheVerdict) {
         {"Broken", [] {}, "x100", true, red},
     };
     for (const Case& c : cases) {
-        MyInfo::ShopHistories.Clear();
+        MyInfo::ShopHistories().Clear();
         GiveMoney(MoneyType::Jewel, 1000);
         c.setUp();
         OneProductElement& cell = Cell(c.product);

@@ -121,24 +121,24 @@ protected:
     }
 
     static void GiveMoney(MoneyType type, int64_t value) {
-        MyInfo::Monies.Set(type, std::make_shared<QARVO::Model::DB::Money>(type, value, 0));
+        MyInfo::Monies().Set(type, std::make_shared<QARVO::Model::DB::Money>(type, value, 0));
     }
     static void GiveConsume(const std::string& id, int32_t count) {
-        MyInfo::Consumes.Set(id, std::make_shared<QARVO::Model::DB::Consume>(id, count));
+        MyInfo::Consumes().Set(id, std::make_shared<QARVO::Model::DB::Consume>(id, count));
     }
     static void Bought(const std::string& productId, int32_t count, platform::DateTime when) {
         auto history = std::make_shared<QARVO::Model::DB::ShopHistory>();
         history->ProductId = productId;
         history->Count = count;
         history->LastUpdateTime = when;
-        MyInfo::ShopHistories.Set(productId, history);
+        MyInfo::ShopHistories().Set(productId, history);
     }
     // `count` unworn runes of one grade, so that three or more can combine.
     static void GiveRunes(int count) {
         for (int serial = 1; serial <= count; ++serial) {
             auto rune = std::make_shared<QARVO::Model::DB::Rune>("Eq_Rune_Attack_Std", 1, static_cast<uint8_t>(Grade::Rare), std::vector<std::string>{});
             rune->Serial = serial;
-            MyInfo::Runes.Set(serial, rune);
+            MyInfo::Runes().Set(serial, rune);
         }
         EnhanceHelper::CombineHelper::RefreshRuneData();
     }

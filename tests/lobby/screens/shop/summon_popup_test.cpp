@@ -126,7 +126,7 @@ TEST_F(SummonPopupTest, TheRuneBoxOffersCombineAllPastTheInventoryLimit) {
     }
     EXPECT_TRUE(purchases_.empty());
     EXPECT_EQ(combines_, (std::vector<std::string>{"runes", "runes", "runes"}));
-    MyInfo::Runes.Remove(601);
+    MyInfo::Runes().Remove(601);
     ASSERT_TRUE(driver_->ClickNode(Button("Rune", "Buy1")));
     EXPECT_EQ(purchases_, (std::vector<std::string>{"410101"}));
 }

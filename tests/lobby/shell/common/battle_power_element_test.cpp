@@ -9,7 +9,7 @@
 #include "platform/scene/game_loop.h"
 #include "player/db/character.h"
 #include "player/my_info/my_info.h"
-#include "player/support/my_info_reset.h"
+#include "support/fresh_context.h"
 #include "support/frames.h"
 #include "ui/visual/color_constant.h"
 #include "ui/widgets/qv_text.h"
@@ -24,11 +24,12 @@ using QARVO::Model::DB::Character;
 // One owned character whose battle power the test sets.
 class BattlePowerRoll : public ::testing::Test {
 protected:
+    // Each test runs as a new run does: managers of its own and an empty player cache.
+    test_support::FreshContext context_;
     BattlePowerRoll() : hero(std::make_shared<Character>("1")) {
-        ResetMyInfo();
         saved = CharacterStatManager::StatBuilder();
         CharacterStatManager::StatBuilder() = [this](StatusComponent&, const Character&) { return power; };
-        MyInfo::Characters.Set(hero->Id, hero);
+        MyInfo::Characters().Set(hero->Id, hero);
         platform::SceneObject& object = platform::SceneObject::Create("Power");
         text = &object.CreateChild("Dps").AddComponent<QvText>();
         element = &object.AddComponent<BattlePowerElement>();
@@ -36,7 +37,6 @@ protected:
     }
     ~BattlePowerRoll() override {
         CharacterStatManager::StatBuilder() = saved;
-        ResetMyInfo();
     }
 
     void Rebuild(float dps) {

@@ -11,7 +11,7 @@
 #include "platform/ui/canvas_group.h"
 #include "player/db/character.h"
 #include "player/my_info/my_info.h"
-#include "player/support/my_info_reset.h"
+#include "support/fresh_context.h"
 #include "support/frames.h"
 #include "ui/visual/color_constant.h"
 #include "ui/widgets/qv_text.h"
@@ -25,8 +25,9 @@ using QARVO::Model::DB::Character;
 // Battle power comes from a table the test edits, and every build is counted per character.
 class StatCache : public ::testing::Test {
 protected:
+    // Each test runs as a new run does: managers of its own and an empty player cache.
+    test_support::FreshContext context_;
     StatCache() {
-        ResetMyInfo();
         saved = CharacterStatManager::StatBuilder();
         CharacterStatManager::StatBuilder() = [this](StatusComponent&, const Character& character) {
             ++builds[character.Id];
@@ -35,14 +36,13 @@ protected:
     }
     ~StatCache() override {
         CharacterStatManager::StatBuilder() = saved;
-        ResetMyInfo();
     }
 
     std::shared_ptr<Character> Own(const std::string& id, float dps, uint8_t partySlot = 0) {
         auto character = std::make_shared<Character>(id);
         character->EquippedSlot = partySlot;
-        MyInfo::Characters.Set(id, character);
-        if (partySlot) MyInfo::EquippedCharacters.Set(partySlot, character);
+        MyInfo::Characters().Set(id, character);
+        if (partySlot) MyInfo::EquippedCharacters().Set(partySlot, character);
         power[id] = dps;
         return character;
     }

@@ -63,13 +63,13 @@ TEST_F(SlotRow, ABadgeMarksGearThatCanBeCombined) {
     for (int64_t serial = 1; serial <= 3; ++serial) {
         auto weapon = Part("Eq_Parts_Weapon_Std", 1, Grade::Rare);
         weapon->Serial = serial;
-        MyInfo::Equipments.Set(serial, weapon);
+        MyInfo::Equipments().Set(serial, weapon);
     }
     auto armor = Part("Eq_Parts_Armor_Std", 1, Grade::Epic);
     armor->Serial = 4;
-    MyInfo::Equipments.Set(4, armor);
+    MyInfo::Equipments().Set(4, armor);
     EnhanceHelper::CombineHelper::RefreshPartsData();
-    std::vector<std::shared_ptr<DB::Equipment>> shown{*MyInfo::Equipments.Find(1), armor};
+    std::vector<std::shared_ptr<DB::Equipment>> shown{*MyInfo::Equipments().Find(1), armor};
 
     row->SetData(shown, false, nullptr, false, true);
     EXPECT_TRUE(row->GetElement(0)->IsBadgeLit());

@@ -144,8 +144,8 @@ TEST_F(ItemSlot, ASoulOfACharacterNotOwnedLightsItsBadge) {
     const SoulCase cases[] = {{"not owned", false, true}, {"owned, no rank-up material", true, false}};
     Slot& slot = MakeSlot();
     for (const SoulCase& c : cases) {
-        MyInfo::Characters = {};
-        if (c.owned) MyInfo::Characters.Set("4", std::make_shared<DB::Character>("4"));
+        MyInfo::Characters() = {};
+        if (c.owned) MyInfo::Characters().Set("4", std::make_shared<DB::Character>("4"));
         slot.SetConsume(std::make_shared<DB::Consume>("mat_soul_4", 0), nullptr);
         EXPECT_EQ(slot.IsBadgeLit(), c.lit) << c.name;
     }
@@ -242,7 +242,7 @@ TEST_F(WornSlot, TheBadgeLightsWhenTheNextLevelIsAffordable) {
     Slot& slot = MakeSlot();
     for (const LevelUpCase& c : cases) {
         GiveGold(c.gold);
-        MyInfo::Consumes.Set("mat_sc_Weapon", std::make_shared<DB::Consume>("mat_sc_Weapon", c.scrolls));
+        MyInfo::Consumes().Set("mat_sc_Weapon", std::make_shared<DB::Consume>("mat_sc_Weapon", c.scrolls));
         slot.SetEquippedPartsData(EquipmentSlotType::Weapon, hero, loadout, nullptr, false, c.showRedDot);
         EXPECT_EQ(slot.IsBadgeLit(), c.lit) << c.name;
     }

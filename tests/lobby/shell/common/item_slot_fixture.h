@@ -68,7 +68,7 @@ protected:
     }
 
     static void GiveGold(int64_t gold) {
-        MyInfo::Monies.Set(MoneyType::Gold, std::make_shared<QARVO::Model::DB::Money>(MoneyType::Gold, gold, 0));
+        MyInfo::Monies().Set(MoneyType::Gold, std::make_shared<QARVO::Model::DB::Money>(MoneyType::Gold, gold, 0));
     }
 
     // A named child of the slot, by its path from the slot.

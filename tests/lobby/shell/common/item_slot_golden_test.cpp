@@ -40,7 +40,7 @@ TEST_F(GoldenItemSlots, EveryKindOfSlot) {
     At(6).SetConsume(std::make_shared<DB::Consume>("mat_sc_Weapon", 12), nullptr);
     At(7).SetConsume(std::make_shared<DB::Consume>("mat_soul_4", 35), nullptr);
     At(8).SetConsume(std::make_shared<DB::Consume>("mat_Epic_S_SoulStone_1", 3), nullptr);
-    At(9).SetEquippedRuneData(RuneSlotType::Slot1, DB::Character("5"), MyInfo::EquippedRuneSlots, nullptr, false, false);
+    At(9).SetEquippedRuneData(RuneSlotType::Slot1, DB::Character("5"), MyInfo::EquippedRuneSlots(), nullptr, false, false);
     At(10).SetRuneData(nullptr, nullptr, false, false);
     Slot& selected = At(11);
     selected.SetData(Part("Eq_Parts_Weapon_Std", 1, Grade::Legend_2), nullptr, false);

@@ -17,7 +17,7 @@
 #include "player/db/character.h"
 #include "player/helpers/status_type_helper.h"
 #include "player/my_info/my_info.h"
-#include "player/support/my_info_reset.h"
+#include "support/fresh_context.h"
 #include "support/frames.h"
 #include "ui/visual/color_constant.h"
 #include "ui/widgets/qv_text.h"
@@ -30,8 +30,8 @@ using QARVO::Model::DB::Character;
 
 class StatWidgets : public ::testing::Test {
 protected:
-    StatWidgets() { ResetMyInfo(); }
-    ~StatWidgets() override { ResetMyInfo(); }
+    // Each test runs as a new run does: managers of its own and an empty player cache.
+    test_support::FreshContext context_;
 
     static std::shared_ptr<Status> Stat(StatusType type, float value) {
         auto status = std::make_shared<Status>();
@@ -186,7 +186,7 @@ TEST_F(StatWidgets, MoveSpeedReadsTheCachedStats) {
         return 10.0f;
     };
     auto hero = std::make_shared<Character>("1");
-    MyInfo::Characters.Set(hero->Id, hero);
+    MyInfo::Characters().Set(hero->Id, hero);
     platform::SceneObject& root = platform::SceneObject::Create("Speed");
     QvText& speed = NewText(root, "Speed");
     MoveSpeedElement& element = root.AddComponent<MoveSpeedElement>();

@@ -9,7 +9,8 @@
 #include "platform/scene/game_loop.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/templates/ui_template.h"
-#include "player/support/my_info_reset.h"
+#include "player/my_info/my_info.h"
+#include "support/fresh_context.h"
 #include "support/frames.h"
 
 namespace {
@@ -22,14 +23,14 @@ constexpr const char* kFlightView = R"({"name": "Icons", "components": [{"type":
 // The flying-icon view alone, with the ends of its flights written down.
 class LobbyBagFlights : public ::testing::Test {
 protected:
+    // Each test runs as a new run does: managers of its own and an empty player cache.
+    test_support::FreshContext context_;
     LobbyBagFlights() {
-        ResetMyInfo();
         QARVO::EventDisp::EventDispatcher::Instance().Release();
         QARVO::Lobby::RegisterComponentTypes();
         auto made = platform::UiTemplate::Parse("Icons", kFlightView);
         icons = made ? made->Instantiate<UIMoveIcons>(nullptr) : nullptr;
     }
-    ~LobbyBagFlights() override { ResetMyInfo(); }
 
     bool BagShown() const { return icons->BagImage()->Owner().ActiveSelf(); }
     void Seconds(double seconds) { loop.RunFrames(static_cast<int>(seconds * 60), kFrame); }

@@ -19,7 +19,7 @@
 #include "platform/scene/scene_object.h"
 #include "player/db/attendance.h"
 #include "player/my_info/my_info.h"
-#include "player/support/my_info_reset.h"
+#include "support/fresh_context.h"
 #include "services/neighbours/service_neighbours.h"
 #include "support/frames.h"
 #include "ui/helpers/shortcut_screens.h"
@@ -59,12 +59,13 @@ platform::Task<void> Fails() { return platform::Task<void>::FromException(std::m
 // test says otherwise) and the clock just before a midnight.
 class LobbyDailyRefresh : public ::testing::Test {
 protected:
+    // Each test runs as a new run does: managers of its own and an empty player cache.
+    test_support::FreshContext context_;
     static void SetUpTestSuite() {
         ASSERT_TRUE(LoadLobbyMainTables());
     }
 
     LobbyDailyRefresh() {
-        ResetMyInfo();
         QARVO::EventDisp::EventDispatcher::Instance().Release();
         QARVO::Lobby::RegisterComponentTypes();
         ServiceNeighbours::Installed() = {};
@@ -92,7 +93,6 @@ protected:
         LobbyDailySteps::Installed() = {};
         ServiceNeighbours::Installed() = {};
         IShortcutScreens::Install(nullptr);
-        ResetMyInfo();
     }
 
     platform::Task<void> Count(int& calls) {
@@ -112,7 +112,7 @@ protected:
         auto record = std::make_shared<QARVO::Model::DB::Attendance>();
         record->Id = id;
         record->RewardedUtc = rewarded;
-        MyInfo::Attendances.Set(id, record);
+        MyInfo::Attendances().Set(id, record);
     }
 
     platform::ScopedLogCapture log;
@@ -136,7 +136,7 @@ TEST_F(LobbyDailyRefresh, AMidnightRunsExactlyOneRefresh) {
     EXPECT_EQ(questResets, 2);
     EXPECT_EQ(rankings, 2);
     EXPECT_EQ(attendances, 2);
-    EXPECT_EQ(MyInfo::WeeklyRankingSeason, 7);
+    EXPECT_EQ(MyInfo::WeeklyRankingSeason(), 7);
     EXPECT_FALSE(NetworkLock::IsShown()) << "the refresh's lock closes";
     EXPECT_TRUE(lobby->IsRefreshArmed()) << "armed for the next midnight";
 }
@@ -191,7 +191,7 @@ TEST_F(LobbyDailyRefresh, TheAttendanceSearchSkipsTablesWithoutARecord) {
     GameManager::Instance().SetServerUtcTime(platform::DateTime(2026, 12, 28, 13, 0, 0, platform::DateTimeKind::Utc), -9);
     for (const AttendanceCase& c : cases) {
         SCOPED_TRACE(c.name);
-        MyInfo::Attendances = {};
+        MyInfo::Attendances() = {};
         events.clear();
         if (c.recordA) Record("Event_A", c.rewardedTodayA ? today : platform::DateTime::MinValue);
         if (c.recordB) Record("Event_B", c.rewardedTodayB ? today : platform::DateTime::MinValue);

@@ -24,7 +24,7 @@
 #include "player/db/mail.h"
 #include "player/db/rune.h"
 #include "player/my_info/my_info.h"
-#include "player/support/my_info_reset.h"
+#include "support/fresh_context.h"
 #include "support/frames.h"
 #include "ui/helpers/shortcut_screens.h"
 
@@ -64,10 +64,11 @@ private:
 // character, and two rare gloves owned: a third makes the gloves combinable.
 class LobbyGearRefresh : public ::testing::Test {
 protected:
+    // Each test runs as a new run does: managers of its own and an empty player cache.
+    test_support::FreshContext context_;
     static void SetUpTestSuite() { ASSERT_TRUE(LoadLobbyMainTables()); }
 
     LobbyGearRefresh() {
-        ResetMyInfo();
         QARVO::EventDisp::EventDispatcher::Instance().Release();
         QARVO::Lobby::RegisterComponentTypes();
         IShortcutScreens::Install(std::make_unique<GrowthScreensStub>(shown));
@@ -79,9 +80,9 @@ protected:
         };
         hero = std::make_shared<GearDB::Character>("hero");
         outsider = std::make_shared<GearDB::Character>("outsider");
-        MyInfo::Characters.Set(hero->Id, hero);
-        MyInfo::Characters.Set(outsider->Id, outsider);
-        MyInfo::EquippedCharacters.Set(1, hero);
+        MyInfo::Characters().Set(hero->Id, hero);
+        MyInfo::Characters().Set(outsider->Id, outsider);
+        MyInfo::EquippedCharacters().Set(1, hero);
         Glove(1, "");
         Glove(2, "");
         GearCombine::RefreshPartsData();
@@ -93,7 +94,6 @@ protected:
         CharacterStatManager::StatBuilder() = savedBuilder;
         LobbyDailySteps::Installed() = {};
         IShortcutScreens::Install(nullptr);
-        ResetMyInfo();
         GearCombine::RefreshPartsData();
     }
 
@@ -106,7 +106,7 @@ protected:
             glove->EquippedCharacterId = wearer;
             glove->EquippedSlot = 1;
         }
-        MyInfo::Equipments.Set(serial, glove);
+        MyInfo::Equipments().Set(serial, glove);
         return glove;
     }
     static void Send(EventDpType type, std::shared_ptr<QARVO::EventDisp::EventParamType> param) {
@@ -126,7 +126,7 @@ protected:
 TEST_F(LobbyGearRefresh, EnteringAfterLoadingBuildsTheBadgeTreeAndTheCombineTables) {
     Glove(3, "");
     auto unread = std::make_shared<GearDB::Mail>();
-    MyInfo::Mails.Set("welcome", unread);
+    MyInfo::Mails().Set("welcome", unread);
 
     Send(EventDpType::LoadingComplete, nullptr);
     loop.RunFrames(2, kFrame);
@@ -169,7 +169,7 @@ TEST_F(LobbyGearRefresh, GearEventsRebuildTheCombineTables) {
     };
     for (const GearEventCase& c : cases) {
         SCOPED_TRACE(c.name);
-        MyInfo::Equipments.Remove(3);
+        MyInfo::Equipments().Remove(3);
         GearCombine::RefreshPartsData();
         ASSERT_FALSE(GlovesCombine());
         const auto third = Glove(3, "");
@@ -208,7 +208,7 @@ TEST_F(LobbyGearRefresh, AnImprovedPieceShowsTheChangeOnlyOnAPartyMember) {
         Send(EventDpType::OnEnhanceEquipment, param);
         EXPECT_EQ(CharacterStatManager::Instance().IsShowDue(), c.shown);
         if (c.shown) {
-            EXPECT_EQ(MyInfo::BattlePower, static_cast<uint64_t>(heroPower));
+            EXPECT_EQ(MyInfo::BattlePower(), static_cast<uint64_t>(heroPower));
         }
     }
 }
@@ -222,7 +222,7 @@ TEST_F(LobbyGearRefresh, ARankUpPlaysItsPresentationInsteadOfTheFloatingChange) 
 
     EXPECT_EQ(shown, std::vector<std::string>{"rank-up hero"});
     EXPECT_FALSE(CharacterStatManager::Instance().IsShowDue());
-    EXPECT_EQ(MyInfo::BattlePower, 180u);
+    EXPECT_EQ(MyInfo::BattlePower(), 180u);
 
     param->isRankUp = false;
     heroPower = 260;

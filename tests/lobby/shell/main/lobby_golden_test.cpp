@@ -41,13 +41,13 @@ protected:
         AddUiTemplate(std::filesystem::path(QARVO_SOURCE_DIR) / "content/ui/MailPanel.prefab");
         InstallTemplates();
         GameManager::Instance().SetServerUtcTime(platform::DateTime(2026, 12, 28, 10, 0, 0, platform::DateTimeKind::Utc), 0);
-        MyInfo::Account = std::make_shared<QARVO::Model::DB::Account>();
-        MyInfo::Account->Nickname = "Kestrel";
-        MyInfo::Account->Level = 7;
-        MyInfo::Account->Exp = 30;
-        MyInfo::Monies.Set(MoneyType::Gold, std::make_shared<QARVO::Model::DB::Money>(MoneyType::Gold, 1200, 0));
-        MyInfo::Monies.Set(MoneyType::Jewel, std::make_shared<QARVO::Model::DB::Money>(MoneyType::Jewel, 2500, 500));
-        MyInfo::Monies.Set(MoneyType::Stamina, std::make_shared<QARVO::Model::DB::Money>(MoneyType::Stamina, 24, 0));
+        MyInfo::Account() = std::make_shared<QARVO::Model::DB::Account>();
+        MyInfo::Account()->Nickname = "Kestrel";
+        MyInfo::Account()->Level = 7;
+        MyInfo::Account()->Exp = 30;
+        MyInfo::Monies().Set(MoneyType::Gold, std::make_shared<QARVO::Model::DB::Money>(MoneyType::Gold, 1200, 0));
+        MyInfo::Monies().Set(MoneyType::Jewel, std::make_shared<QARVO::Model::DB::Money>(MoneyType::Jewel, 2500, 500));
+        MyInfo::Monies().Set(MoneyType::Stamina, std::make_shared<QARVO::Model::DB::Money>(MoneyType::Stamina, 24, 0));
         EXPECT_TRUE(QARVO::Lobby::BuildLobbyScene());
         driver_->AdvanceFrames(2);
         lobby = LobbyMain::Instance();
@@ -84,15 +84,15 @@ TEST_F(LobbyScreens, ThePartysBattlePowerReadsAsOnItsCards) {
     const auto saved = CharacterStatManager::StatBuilder();
     CharacterStatManager::StatBuilder() = [](StatusComponent&, const QARVO::Model::DB::Character&) { return 209.6f; };
     auto hero = std::make_shared<QARVO::Model::DB::Character>("4");
-    MyInfo::Characters.Set(hero->Id, hero);
-    MyInfo::EquippedCharacters.Set(1, hero);
+    MyInfo::Characters().Set(hero->Id, hero);
+    MyInfo::EquippedCharacters().Set(1, hero);
     CharacterStatManager::Instance().RefreshAll();
     QARVO::EventDisp::EventDispatcher::Instance().SendMessage(QARVO::EventDisp::EventDpType::ServiceReady);
     const std::string card = Extensions::ToCommaString(CharacterStatManager::Instance().GetDps(hero.get()));
     CharacterStatManager::StatBuilder() = saved;
     EXPECT_EQ(card, "210");
     EXPECT_EQ(lobby->BattlePowerText(), card);
-    EXPECT_EQ(MyInfo::BattlePower, 209u) << "stored cut to a whole number";
+    EXPECT_EQ(MyInfo::BattlePower(), 209u) << "stored cut to a whole number";
 }
 
 TEST_F(LobbyScreens, TheMailIconOpensOneMailboxOverTheMainScreen) {

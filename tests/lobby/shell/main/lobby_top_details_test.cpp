@@ -20,7 +20,7 @@
 #include "player/db/consume.h"
 #include "player/db/money.h"
 #include "player/my_info/my_info.h"
-#include "player/support/my_info_reset.h"
+#include "support/fresh_context.h"
 #include "support/frames.h"
 
 namespace {
@@ -41,26 +41,26 @@ constexpr const char* kSoulBar = R"({"name": "Top", "components": [{"type": "Lob
 
 class LobbyTopDetails : public ::testing::Test {
 protected:
+    // Each test runs as a new run does: managers of its own and an empty player cache.
+    test_support::FreshContext context_;
     static void SetUpTestSuite() { ASSERT_TRUE(LoadLobbyMainTables()); }
 
     LobbyTopDetails() {
-        ResetMyInfo();
         QARVO::EventDisp::EventDispatcher::Instance().Release();
         QARVO::Lobby::RegisterComponentTypes();
         auto made = platform::UiTemplate::Parse("Top", kSoulBar);
         bar = made ? made->Instantiate<LobbyTopMain>(nullptr) : nullptr;
         loop.RunFrames(1, kFrame);
     }
-    ~LobbyTopDetails() override { ResetMyInfo(); }
 
     CharacterSoulElement* Soul() const { return dynamic_cast<CharacterSoulElement*>(bar->Element(TopInfoType::CharacterSoul)); }
     static std::shared_ptr<TopDB::Character> Own(const std::string& id, uint8_t rank) {
         auto character = std::make_shared<TopDB::Character>(id);
         character->Rank = rank;
-        MyInfo::Characters.Set(id, character);
+        MyInfo::Characters().Set(id, character);
         return character;
     }
-    static void Hold(const std::string& id, int32_t count) { MyInfo::Consumes.Set(id, std::make_shared<TopDB::Consume>(id, count)); }
+    static void Hold(const std::string& id, int32_t count) { MyInfo::Consumes().Set(id, std::make_shared<TopDB::Consume>(id, count)); }
 
     platform::ScopedLogCapture log;
     platform::GameLoop loop;
@@ -72,7 +72,7 @@ TEST_F(LobbyTopDetails, TheJewelDetailShowsThePaidAndFreePartsUntilAddClosesIt) 
     auto* detail = bar->Detail();
     ASSERT_NE(detail, nullptr);
     EXPECT_FALSE(detail->Owner().ActiveSelf()) << "hidden until asked for";
-    MyInfo::Monies.Set(MoneyType::Jewel, std::make_shared<TopDB::Money>(MoneyType::Jewel, 35, 1200));
+    MyInfo::Monies().Set(MoneyType::Jewel, std::make_shared<TopDB::Money>(MoneyType::Jewel, 35, 1200));
 
     QARVO::EventDisp::EventDispatcher::Instance().SendMessage(EventDpType::OnShowMoneyDetail);
 
@@ -95,7 +95,7 @@ TEST_F(LobbyTopDetails, TheSoulCountFollowsTheShownCharactersNextRankUp) {
     EXPECT_EQ(Soul()->ValueText(), "4");
 
     auto member = Own("12", 1);
-    MyInfo::EquippedCharacters.Set(1, member);
+    MyInfo::EquippedCharacters().Set(1, member);
     Hold("Soul_B_12", 1234);
     bar->SetData(false);
     EXPECT_EQ(Soul()->SoulId(), "Soul_B_12") << "the party's first member";

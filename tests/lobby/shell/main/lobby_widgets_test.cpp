@@ -15,7 +15,7 @@
 #include "player/db/character.h"
 #include "player/db/map_clear.h"
 #include "player/my_info/my_info.h"
-#include "player/support/my_info_reset.h"
+#include "support/fresh_context.h"
 #include "services/neighbours/service_neighbours.h"
 #include "support/frames.h"
 
@@ -29,8 +29,9 @@ using QARVO::Server::Service::ServiceNeighbours;
 // Content icons and party slots made from small templates, with the toasts written down.
 class LobbyWidgets : public ::testing::Test {
 protected:
+    // Each test runs as a new run does: managers of its own and an empty player cache.
+    test_support::FreshContext context_;
     LobbyWidgets() {
-        ResetMyInfo();
         QARVO::EventDisp::EventDispatcher::Instance().Release();
         QARVO::Lobby::RegisterComponentTypes();
         LocaleManager::Instance().Release();
@@ -43,7 +44,6 @@ protected:
     }
     ~LobbyWidgets() override {
         ServiceNeighbours::Installed() = {};
-        ResetMyInfo();
     }
 
     UIContentIcon& Icon(const std::string& kind) {
@@ -81,7 +81,7 @@ TEST_F(LobbyWidgets, TheRankingIconOpensOnlyAfterTheTenthStage) {
     EXPECT_EQ(toasts, std::vector<std::string>{"Service_UI_IconLock_10CH"});
     auto clear = std::make_shared<QARVO::Model::DB::MapClear>();
     clear->MapDetailId = UIContentIcon::RankingOpenMap;
-    MyInfo::MapClears.Set(clear->MapDetailId, clear);
+    MyInfo::MapClears().Set(clear->MapDetailId, clear);
     icon.Refesh();
     icon.OnClick_Icon();
     EXPECT_EQ(opened, 1);

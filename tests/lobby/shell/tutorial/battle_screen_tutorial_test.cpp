@@ -21,7 +21,7 @@ class BattleScreenTutorial : public TutorialFixture {};
 
 TEST_F(BattleScreenTutorial, TheSkillStepOnARealBattleScreenPointsAtItsSkillButtonAndStopsPlayTime) {
     for (TutorialType done : {TutorialType::FirstWorldDesc, TutorialType::InGameDesc, TutorialType::InGameTimerDesc}) {
-        MyInfo::CompletedTutorials.push_back(done);
+        MyInfo::CompletedTutorials().push_back(done);
     }
     TutorialManager::SetBattleHud(nullptr);
     EnterLobby();

@@ -133,7 +133,7 @@ TEST_F(MainChain, AnAccountPastTheNinthChapterWithNoRecordCascadesWithoutAnimati
     ClearChapters(9);
     auto claimed = std::make_shared<QARVO::Model::DB::Progress>("GuideQuest", 3);
     claimed->RewardedValue = 2;
-    MyInfo::Progresses.Set("GuideQuest", claimed);
+    MyInfo::Progresses().Set("GuideQuest", claimed);
 
     EnterLobby();
 
@@ -168,7 +168,7 @@ TEST_F(MainChain, ARecordWithDuplicatesIsDoneOnlyWhenEveryKindIsThere) {
     records_.main = {"FirstWorldDesc", "FirstWorldDesc", "InGameDesc", "InGameTimerDesc", "InGameSkillUse", "InGameUltSkillUse",
                      "GuideQuestDesc", "ContentsOpenParty", "Character2Gain", "IngameCharacter2Trial"};
     Restart();
-    EXPECT_EQ(MyInfo::CompletedTutorials.size(), 9u);
+    EXPECT_EQ(MyInfo::CompletedTutorials().size(), 9u);
     TutorialManager::SetCurTutorial(false);
     EXPECT_FALSE(TutorialManager::IsDone());
     EXPECT_EQ(TutorialManager::CurrentTutorialType(), TutorialType::IngameBoosterUse);

@@ -43,12 +43,12 @@ class PickerMainSteps : public CharacterScreensFixture {
 protected:
     PickerMainSteps() {
         LoadDesign();
-        MyInfo::CompletedTutorials.clear();
+        MyInfo::CompletedTutorials().clear();
         for (TutorialType done : {TutorialType::FirstWorldDesc, TutorialType::InGameDesc, TutorialType::InGameTimerDesc, TutorialType::InGameSkillUse,
                                   TutorialType::InGameUltSkillUse, TutorialType::GuideQuestDesc, TutorialType::ContentsOpenParty}) {
-            MyInfo::CompletedTutorials.push_back(done);
+            MyInfo::CompletedTutorials().push_back(done);
         }
-        MyInfo::MapClears.Set("Chapter_1", std::make_shared<QARVO::Model::DB::MapClear>("Chapter_1", 3));
+        MyInfo::MapClears().Set("Chapter_1", std::make_shared<QARVO::Model::DB::MapClear>("Chapter_1", 3));
         tutorials_.Reset();
     }
 
@@ -82,7 +82,7 @@ protected:
         Own(NewPart("Eq_Parts_Armor_Std", 1, Grade::Common), 10);
         Own(NewRune("Eq_Rune_Attack", 1, Grade::Common), 30);
     }
-    static void ClearMap(const char* map) { MyInfo::MapClears.Set(map, std::make_shared<QARVO::Model::DB::MapClear>(map, 3)); }
+    static void ClearMap(const char* map) { MyInfo::MapClears().Set(map, std::make_shared<QARVO::Model::DB::MapClear>(map, 3)); }
 
     ScreenTutorials tutorials_;
 };
@@ -114,7 +114,7 @@ TEST_F(GearScreenTutorials, EachPointerStepOfTheEquipPopupsPointsAtTheRealContro
     };
     for (const GearPointerCase& c : cases) {
         SCOPED_TRACE(c.name);
-        MyInfo::MapClears.Clear();
+        MyInfo::MapClears().Clear();
         ClearMap(c.cleared);
         UI::BasePopup* popup = c.runePopup ? static_cast<UI::BasePopup*>(Open<RuneEquipPopup>("1"))
                                                   : static_cast<UI::BasePopup*>(Open<EquipmentEquipPopup>("1"));
@@ -237,7 +237,7 @@ TEST_F(ModeScreenPointers, EachPointerStepOfTheStageAndSideModeScreensPointsAtTh
     };
     for (const ModePointerCase& c : cases) {
         SCOPED_TRACE(c.name);
-        MyInfo::MapClears.Clear();
+        MyInfo::MapClears().Clear();
         for (const char* map : c.cleared) Clear(map, 3);
         UI::BasePopup* popup = c.open(*this);
         ASSERT_NE(popup, nullptr);

@@ -18,7 +18,7 @@ public:
         PlayTimeInfo::Play();
         TutorialManager::ForceDone = false;
         for (const auto& member : platform::EnumMembers<TutorialType>()) {
-            if (member.value != TutorialType::_UnDefined) MyInfo::CompletedTutorials.push_back(member.value);
+            if (member.value != TutorialType::_UnDefined) MyInfo::CompletedTutorials().push_back(member.value);
         }
         Install();
     }
@@ -36,7 +36,7 @@ public:
         }
         TutorialManager::Uninstall();
         later_.clear();
-        MyInfo::CompletedSubTutorials.clear();
+        MyInfo::CompletedSubTutorials().clear();
         records_.sub.clear();
         Install();
     }

@@ -57,7 +57,7 @@ TEST_F(SubTutorialFlow, ContentIconsUnlockChapterByChapter) {
 
 TEST_F(SubTutorialFlow, TheBagOpensBeforeTheEventIconWithinOneTutorial) {
     ClearChapters(6);
-    MyInfo::CompletedSubTutorials = {SubTutorialType::ContentsOpenSummon, SubTutorialType::ContentsOpenCharacterInfo,
+    MyInfo::CompletedSubTutorials() = {SubTutorialType::ContentsOpenSummon, SubTutorialType::ContentsOpenCharacterInfo,
                                      SubTutorialType::ContentsOpenShop, SubTutorialType::ContentsOpenQuest};
     EnterLobby();
     ASSERT_TRUE(TapUnlock());
@@ -82,7 +82,7 @@ TEST_F(SubTutorialFlow, OnlyTheFirstDueUnlockPlaysOnALobbyEntry) {
 
 TEST_F(SubTutorialFlow, TheRuneTutorialPlaysWhenThePartsOneDeclines) {
     ClearChapters(3);
-    MyInfo::Runes.Set(1, std::make_shared<QARVO::Model::DB::Rune>("Eq_Rune_Attack_Std"));
+    MyInfo::Runes().Set(1, std::make_shared<QARVO::Model::DB::Rune>("Eq_Rune_Attack_Std"));
     TutorialManager::StartSubTutorial(SubTutorialType::EquipParts);
     TutorialManager::StartSubTutorial(SubTutorialType::EquipRune);
     ASSERT_TRUE(TutorialManager::IsSubTutorialStarted());
@@ -116,7 +116,7 @@ TEST_F(SubTutorialFlow, TheReviewIsAskedForOnceAndRecordedAtOnce) {
 
 TEST_F(SubTutorialFlow, ATrialStopsPlayTimeTellsItsStoryAndSpawnsItsHero) {
     ClearChapters(7);
-    MyInfo::CompletedSubTutorials = {SubTutorialType::IngameFeverMode, SubTutorialType::InGameAutoSkill, SubTutorialType::IngameCharacter29Trial,
+    MyInfo::CompletedSubTutorials() = {SubTutorialType::IngameFeverMode, SubTutorialType::InGameAutoSkill, SubTutorialType::IngameCharacter29Trial,
                                      SubTutorialType::IngameCharacter5Trial};
     LoadBattle("Chapter_8");
     EXPECT_TRUE(PlayTimeInfo::StopTime);
@@ -129,7 +129,7 @@ TEST_F(SubTutorialFlow, ATrialStopsPlayTimeTellsItsStoryAndSpawnsItsHero) {
 
 TEST_F(SubTutorialFlow, ATrialLeftWithItsBattleEndsWithoutASpawnAndHoldsOffOtherRequests) {
     ClearChapters(5);
-    MyInfo::CompletedSubTutorials = {SubTutorialType::IngameFeverMode, SubTutorialType::InGameAutoSkill};
+    MyInfo::CompletedSubTutorials() = {SubTutorialType::IngameFeverMode, SubTutorialType::InGameAutoSkill};
     LoadBattle("Chapter_1");
     ASSERT_EQ(TutorialManager::CurrentSubTutorial()->Type(), SubTutorialType::IngameCharacter29Trial);
     TutorialManager::SetBattleHud(nullptr);

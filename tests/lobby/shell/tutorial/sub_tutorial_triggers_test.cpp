@@ -25,9 +25,9 @@ struct TriggerCase {
 };
 
 void NoSetup(RecordingTutorialLobby&) {}
-void AutoPlayFailed(RecordingTutorialLobby&) { MyInfo::AutoPlayType = AutoPlayType::Fail; }
-void OwnARune(RecordingTutorialLobby&) { MyInfo::Runes.Set(1, std::make_shared<QARVO::Model::DB::Rune>("Eq_Rune_Attack_Std")); }
-void Progress(const std::string& key) { MyInfo::Progresses.Set(key, std::make_shared<QARVO::Model::DB::Progress>(key, 1)); }
+void AutoPlayFailed(RecordingTutorialLobby&) { MyInfo::AutoPlayType() = AutoPlayType::Fail; }
+void OwnARune(RecordingTutorialLobby&) { MyInfo::Runes().Set(1, std::make_shared<QARVO::Model::DB::Rune>("Eq_Rune_Attack_Std")); }
+void Progress(const std::string& key) { MyInfo::Progresses().Set(key, std::make_shared<QARVO::Model::DB::Progress>(key, 1)); }
 
 constexpr GameContextType kLobby = GameContextType::Lobby;
 constexpr GameContextType kBattle = GameContextType::GamePlay;
@@ -140,7 +140,7 @@ TEST_P(SubTutorialTrigger, StartsRecordsOrWaitsAsItsConditionsSay) {
     TutorialManager::SetCurTutorial(false);
     ClearChapters(row.chaptersCleared);
     for (const char* map : row.otherClears) Clear({map});
-    MyInfo::SelectedMapId = row.playedMap;
+    MyInfo::SelectedMapId() = row.playedMap;
     row.setup(lobby_);
     context_ = row.context;
 
@@ -171,10 +171,10 @@ class SubTutorialGate : public TutorialFixture {};
 TEST_F(SubTutorialGate, NothingStartsBeforeTheMainChainIsDone) {
     TutorialManager::SetCurTutorial(false);
     for (const TriggerCase& row : TriggerCases()) {
-        MyInfo::MapClears.Clear();
+        MyInfo::MapClears().Clear();
         ClearChapters(row.chaptersCleared);
         for (const char* map : row.otherClears) Clear({map});
-        MyInfo::SelectedMapId = row.playedMap;
+        MyInfo::SelectedMapId() = row.playedMap;
         row.setup(lobby_);
         context_ = row.context;
         TutorialManager::StartSubTutorial(row.kind);

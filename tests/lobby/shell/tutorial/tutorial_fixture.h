@@ -43,28 +43,28 @@ using QARVO::Lobby::TutorialManager;
 class StoredTutorialRecords : public ITutorialRecords {
 public:
     void CompleteTutorial(TutorialType type, bool isSkip) override {
-        if (std::find(MyInfo::CompletedTutorials.begin(), MyInfo::CompletedTutorials.end(), type) != MyInfo::CompletedTutorials.end()) {
+        if (std::find(MyInfo::CompletedTutorials().begin(), MyInfo::CompletedTutorials().end(), type) != MyInfo::CompletedTutorials().end()) {
             ++refused;
             return;
         }
         main.emplace_back(platform::EnumName(type));
-        MyInfo::CompletedTutorials.push_back(type);
+        MyInfo::CompletedTutorials().push_back(type);
         if (!isSkip) TutorialManager::OnCompleteTutorial();
     }
     void CompleteSubTutorial(SubTutorialType type) override {
-        if (std::find(MyInfo::CompletedSubTutorials.begin(), MyInfo::CompletedSubTutorials.end(), type) != MyInfo::CompletedSubTutorials.end()) {
+        if (std::find(MyInfo::CompletedSubTutorials().begin(), MyInfo::CompletedSubTutorials().end(), type) != MyInfo::CompletedSubTutorials().end()) {
             ++refused;
             return;
         }
         sub.emplace_back(platform::EnumName(type));
-        MyInfo::CompletedSubTutorials.push_back(type);
+        MyInfo::CompletedSubTutorials().push_back(type);
         TutorialManager::OnCompleteSubTutorial();
     }
 
     // What a log-in reads back into the player cache.
     void LoadIntoMyInfo() const {
-        MyInfo::CompletedTutorials.clear();
-        MyInfo::CompletedSubTutorials.clear();
+        MyInfo::CompletedTutorials().clear();
+        MyInfo::CompletedSubTutorials().clear();
         std::vector<std::shared_ptr<QARVO::Model::DB::Tutorial>> docs;
         for (const auto& [id, names] : {std::pair{QARVO::Model::DB::TutorialHelper::GetTutorialId(), main},
                                         std::pair{QARVO::Model::DB::SubTutorialHelper::GetSubTutorialId(), sub}}) {
@@ -233,23 +233,23 @@ protected:
     // A battle finished loading.
     void LoadBattle(const std::string& mapId) {
         context_ = GameContextType::GamePlay;
-        MyInfo::SelectedMapId = mapId;
+        MyInfo::SelectedMapId() = mapId;
         TutorialManager::StartStep();
         TutorialManager::StartIngameSubTutorial();
     }
 
     static void Clear(std::initializer_list<const char*> maps) {
-        for (const char* map : maps) MyInfo::MapClears.Set(map, std::make_shared<QARVO::Model::DB::MapClear>(map, 3));
+        for (const char* map : maps) MyInfo::MapClears().Set(map, std::make_shared<QARVO::Model::DB::MapClear>(map, 3));
     }
     static void ClearChapters(int last) {
         for (int chapter = 1; chapter <= last; ++chapter) {
             const std::string map = "Chapter_" + std::to_string(chapter);
-            MyInfo::MapClears.Set(map, std::make_shared<QARVO::Model::DB::MapClear>(map, 3));
+            MyInfo::MapClears().Set(map, std::make_shared<QARVO::Model::DB::MapClear>(map, 3));
         }
     }
     static void CompleteMainChain() {
         for (const auto& member : platform::EnumMembers<TutorialType>()) {
-            if (member.value != TutorialType::_UnDefined) MyInfo::CompletedTutorials.push_back(member.value);
+            if (member.value != TutorialType::_UnDefined) MyInfo::CompletedTutorials().push_back(member.value);
         }
     }
 

@@ -21,7 +21,7 @@
 #include "player/db/progress.h"
 #include "player/my_info/my_info.h"
 #include "player/rules_support/design_tables.h"
-#include "player/support/my_info_reset.h"
+#include "support/fresh_context.h"
 
 namespace {
 
@@ -32,6 +32,8 @@ namespace DB = QARVO::Model::DB;
 // sets the cache and recounts the badges it looks at.
 class LobbyBadges : public ::testing::Test {
 protected:
+    // Each test runs as a new run does: managers of its own and an empty player cache.
+    test_support::FreshContext context_;
     static void SetUpTestSuite() {
         ASSERT_TRUE(DesignTables::Load({{"MaterialInfo", R"([
             {"Id": "mat_soul_12", "MaterialType": "Soul", "Grade": "Rare", "Param": "Character_12"},
@@ -44,10 +46,8 @@ protected:
                 {"Id": "Raid_1_More", "Count": 500, "BaseProgressKey": "Kill_Boss", "DisplayOrder": 3, "GroupType": "Raid_1"}])"}}));
     }
     LobbyBadges() {
-        ResetMyInfo();
         RedDotFactory::InitModels();
     }
-    ~LobbyBadges() override { ResetMyInfo(); }
 
     RedDotView& MakeView(const std::string& name) {
         platform::SceneObject& object = platform::SceneObject::Create(name);
@@ -64,7 +64,7 @@ protected:
         }
     }
     static int32_t Count(RedDotType type) { return RedDotManager::Instance().FindModel(type)->RedDotCount; }
-    static void Give(const std::string& id, int32_t count) { MyInfo::Consumes.Set(id, std::make_shared<DB::Consume>(id, count)); }
+    static void Give(const std::string& id, int32_t count) { MyInfo::Consumes().Set(id, std::make_shared<DB::Consume>(id, count)); }
 
     platform::ScopedLogCapture log;
     platform::GameLoop loop;
@@ -96,7 +96,7 @@ class MapTickets : public LobbyBadges, public ::testing::WithParamInterface<Tick
 TEST_P(MapTickets, RiftTicketsLightTheRiftAndTheMapOnceTheRiftIsOpen) {
     const Tickets& c = GetParam();
     for (const auto& [id, count] : c.held) Give(id, count);
-    if (c.riftOpen) MyInfo::CompletedSubTutorials.push_back(SubTutorialType::RiftOpen);
+    if (c.riftOpen) MyInfo::CompletedSubTutorials().push_back(SubTutorialType::RiftOpen);
     RedDotView& map = MakeView("MapIcon");
     RefreshMapBadges();
 
@@ -124,13 +124,13 @@ class RaidSteps : public LobbyBadges, public ::testing::WithParamInterface<RaidP
 
 TEST_P(RaidSteps, ReachedStepsNotYetRewardedLightTheRaidTheChallengeAndTheMap) {
     const RaidProgress& c = GetParam();
-    MyInfo::WeeklyRankingSeason = 0;
+    MyInfo::WeeklyRankingSeason() = 0;
     const auto* rows = StaticInfo::Instance().RaidQuestInfos().Find(MapGroupType::Raid_1);
     ASSERT_TRUE(rows && !rows->empty());
     if (c.hasRecord) {
         auto progress = std::make_shared<DB::Progress>(rows->front()->GetProgressKey(), c.value);
         progress->RewardedValue = c.rewarded;
-        MyInfo::Progresses.Set(progress->Key, progress);
+        MyInfo::Progresses().Set(progress->Key, progress);
     }
     std::map<std::string, RedDotView*> views;
     for (const char* name : {"Challenge_Raid", "Challenge_Infinity", "ChallengeIcon", "MapIcon"}) views[name] = &MakeView(name);
@@ -151,7 +151,7 @@ TEST_F(LobbyBadges, UnreadMailsLightALateViewAndReadingThemUnlightsIt) {
     for (const char* id : {"a", "b", "c", "d"}) {
         auto mail = std::make_shared<DB::Mail>();
         mail->Received = std::string(id) == "d";
-        MyInfo::Mails.Set(id, mail);
+        MyInfo::Mails().Set(id, mail);
     }
     RedDotManager::Instance().RefreshModel(RedDotType::MailIcon);
     RedDotView& late = MakeView("MailIcon");
@@ -159,7 +159,7 @@ TEST_F(LobbyBadges, UnreadMailsLightALateViewAndReadingThemUnlightsIt) {
     EXPECT_EQ(Count(RedDotType::MailIcon), 3);
     EXPECT_TRUE(late.IsLit());
 
-    for (const auto& mail : MyInfo::Mails.Values()) mail->Received = true;
+    for (const auto& mail : MyInfo::Mails().Values()) mail->Received = true;
     RedDotManager::Instance().RefreshModel(RedDotType::MailIcon);
     EXPECT_FALSE(late.IsLit());
 }
@@ -170,14 +170,14 @@ TEST_F(LobbyBadges, ASoulOfACharacterNotOwnedLightsTheBagWhateverItsCount) {
     RedDotManager::Instance().RefreshModel(RedDotType::BagIcon);
     EXPECT_EQ(Count(RedDotType::BagIcon), 1);
 
-    MyInfo::Characters.Set("12", std::make_shared<DB::Character>("12"));
+    MyInfo::Characters().Set("12", std::make_shared<DB::Character>("12"));
     RedDotManager::Instance().RefreshModel(RedDotType::BagIcon);
     EXPECT_EQ(Count(RedDotType::BagIcon), 0);
 }
 
 TEST_F(LobbyBadges, PartyCountsOwnedCharactersNotYetSeenInThePartyScreen) {
-    MyInfo::Characters.Set("1", std::make_shared<DB::Character>("1"));
-    MyInfo::Characters.Set("2", std::make_shared<DB::Character>("2"));
+    MyInfo::Characters().Set("1", std::make_shared<DB::Character>("1"));
+    MyInfo::Characters().Set("2", std::make_shared<DB::Character>("2"));
     RedDotManager::Instance().RefreshModel(RedDotType::PartyIcon);
     EXPECT_EQ(Count(RedDotType::PartyIcon), 2);
 

@@ -23,7 +23,7 @@
 #include "player/db/shop_history.h"
 #include "player/my_info/my_info.h"
 #include "player/rules_support/design_tables.h"
-#include "player/support/my_info_reset.h"
+#include "support/fresh_context.h"
 
 namespace {
 
@@ -50,6 +50,8 @@ std::string Product(const char* id, const char* category, const char* payment, i
 // The lobby's badge tree over small design tables of offers, quests, passes and events.
 class OfferBadges : public ::testing::Test {
 protected:
+    // Each test runs as a new run does: managers of its own and an empty player cache.
+    test_support::FreshContext context_;
     static void SetUpTestSuite() {
         const std::string products = "[" + Product("Free_Daily", "Free", "Free", 1) + "," + Product("Free_Ads", "Free", "Ads", 3) + "," +
                                      Product("Free_Jewel", "Free", "Jewel", 0) + "," + Product("Box_Ads", "Box", "Ads", 2) + "," +
@@ -89,12 +91,10 @@ protected:
     }
 
     OfferBadges() {
-        ResetMyInfo();
-        MyInfo::Account = std::make_shared<DB::Account>();
+        MyInfo::Account() = std::make_shared<DB::Account>();
         RedDotFactory::InitModels();
         GameManager::Instance().SetServerUtcTime(kNow, 0);
     }
-    ~OfferBadges() override { ResetMyInfo(); }
 
     static int32_t Recount(RedDotType type) {
         RedDotManager::Instance().RefreshModel(type);
@@ -104,12 +104,12 @@ protected:
         auto history = std::make_shared<DB::ShopHistory>();
         history->ProductId = productId;
         history->Count = count;
-        MyInfo::ShopHistories.Set(productId, history);
+        MyInfo::ShopHistories().Set(productId, history);
     }
     static void Progress(const std::string& key, uint64_t value, uint64_t rewarded = 0) {
         auto progress = std::make_shared<DB::Progress>(key, value);
         progress->RewardedValue = rewarded;
-        MyInfo::Progresses.Set(key, progress);
+        MyInfo::Progresses().Set(key, progress);
     }
 
     platform::ScopedLogCapture log;
@@ -132,12 +132,12 @@ TEST_F(OfferBadges, ShopBadgesCountTheOffersStillToBeTaken) {
         {"ad summons used up", [] { Bought("Box_Ads", 2); }, RedDotType::SummonIcon, 0},
         {"ad packages", [] {}, RedDotType::PackageTab, 1},
         {"no soul coins, no exchange", [] {}, RedDotType::ExchangeTab, 0},
-        {"enough soul coins", [] { MyInfo::Consumes.Set("mat_coin_soul", std::make_shared<DB::Consume>("mat_coin_soul", 50)); },
+        {"enough soul coins", [] { MyInfo::Consumes().Set("mat_coin_soul", std::make_shared<DB::Consume>("mat_coin_soul", 50)); },
          RedDotType::ExchangeTab, 1},
     };
     for (const ShopCase& c : cases) {
-        MyInfo::ShopHistories = {};
-        MyInfo::Consumes = {};
+        MyInfo::ShopHistories() = {};
+        MyInfo::Consumes() = {};
         c.history();
         EXPECT_EQ(Recount(c.badge), c.count) << c.name;
     }
@@ -153,7 +153,7 @@ struct QuestCase {
 TEST_F(OfferBadges, ADailyQuestLightsWhenReachedAndNotRewarded) {
     const QuestCase cases[] = {{"not reached", 0, 0, 0}, {"reached", 1, 0, 1}, {"reached and rewarded", 1, 1, 0}};
     for (const QuestCase& c : cases) {
-        MyInfo::Progresses = {};
+        MyInfo::Progresses() = {};
         Progress("LogIn_Quest_Daily_LogIn", c.value, c.rewarded);
         EXPECT_EQ(Recount(RedDotType::DailyQuest), c.count) << c.name;
         EXPECT_EQ(Recount(RedDotType::QuestIcon), 0) << "the quest icon only gathers";
@@ -178,16 +178,16 @@ TEST_F(OfferBadges, AGrowthFundRowCountsFromItsLevelUntilEveryTrackIsTaken) {
         {"level 20, nothing taken", 20, {}, {}, {}, 2},
     };
     for (const FundCase& c : cases) {
-        MyInfo::Account->Level = c.accountLevel;
+        MyInfo::Account()->Level = c.accountLevel;
         auto page = std::make_shared<DB::GrowthFound>(1);
         page->RewardedCommon = c.common;
         page->RewardedEpic = c.epic;
         page->RewardedUnique = c.unique;
-        MyInfo::GrowthFounds.Set(1, page);
+        MyInfo::GrowthFounds().Set(1, page);
         EXPECT_EQ(Recount(RedDotType::GrowthFoundPage1), c.count) << c.name;
         EXPECT_EQ(GrowthFoundRedDotHelper::GetRedDotCount(2), 0) << "a page without rows";
     }
-    MyInfo::GrowthFounds = {};
+    MyInfo::GrowthFounds() = {};
     EXPECT_EQ(GrowthFoundRedDotHelper::GetRedDotCount(1), 2) << "no record yet: nothing taken";
 }
 
@@ -210,10 +210,10 @@ TEST_F(OfferBadges, ASeasonPassRowCountsWhileOneOfItsTracksIsNotTaken) {
         record->PassPoint = c.points;
         record->RewardedCommon = c.common;
         record->RewardedPremium = c.premium;
-        MyInfo::SeasonPasses.Set(1, record);
+        MyInfo::SeasonPasses().Set(1, record);
         EXPECT_EQ(Recount(RedDotType::SeasonPassIcon), c.count) << c.name;
     }
-    MyInfo::SeasonPasses = {};
+    MyInfo::SeasonPasses() = {};
     EXPECT_EQ(Recount(RedDotType::SeasonPassIcon), 0) << "no record: no points";
     GameManager::Instance().SetServerUtcTime(DateTime(2027, 6, 1, 0, 0, 0, DateTimeKind::Utc), 0);
     EXPECT_EQ(Recount(RedDotType::SeasonPassIcon), 0) << "no season runs";
@@ -244,7 +244,7 @@ TEST_F(OfferBadges, AnEventTabCountsReachedRewardStepsAndACompletableMission) {
         {"and a mission reached", 30, 10, 10, 2},
     };
     for (const EventCase& c : cases) {
-        MyInfo::Progresses = {};
+        MyInfo::Progresses() = {};
         Progress("Event_Festival_AchievementQuest", c.value, c.rewarded);
         Progress("AchievementQuest_MapGroup_Clear", c.missionValue);
         EXPECT_EQ(Recount(RedDotType::Event_AchievementQuest_Tab), c.count) << c.name;
