@@ -49,12 +49,19 @@ float LayoutGroup::AlignmentShare(RectAxis axis) const {
 
 void LayoutGroup::SetTotals(RectAxis axis, AxisTotals totals) { totals_[static_cast<int>(axis)] = totals; }
 
-void LayoutGroup::PlaceChild(RectTransform& child, RectAxis axis, float inset, float size) {
-    child.SetInsetAndSizeFromParentEdge(axis == RectAxis::Horizontal ? RectEdge::Left : RectEdge::Top, inset, size);
+void LayoutGroup::PlaceChild(RectTransform& child, RectAxis axis, float inset, float size, float scale) {
+    const bool horizontal = axis == RectAxis::Horizontal;
+    child.SetInsetAndSizeFromParentEdge(horizontal ? RectEdge::Left : RectEdge::Top, inset, size);
+    if (scale == 1) return;
+    // The rect scales about its pivot: the part of it before the pivot shrinks or grows with it.
+    const float pivot = AxisPart(child.Pivot(), axis);
+    Vector2 position = child.AnchoredPosition();
+    AxisPart(position, axis) = horizontal ? inset + size * pivot * scale : -inset - size * (1 - pivot) * scale;
+    child.SetAnchoredPosition(position);
 }
 
-void LayoutGroup::MoveChild(RectTransform& child, RectAxis axis, float inset) {
-    PlaceChild(child, axis, inset, AxisPart(child.Size(), axis));
+void LayoutGroup::MoveChild(RectTransform& child, RectAxis axis, float inset, float scale) {
+    PlaceChild(child, axis, inset, AxisPart(child.Size(), axis), scale);
 }
 
 }  // namespace platform

@@ -80,10 +80,11 @@ protected:
     void SetTotals(RectAxis axis, AxisTotals totals);
     const AxisTotals& Totals(RectAxis axis) const { return totals_[static_cast<int>(axis)]; }
 
-    // Places a child `inset` from the leading edge (left or top), `size` long.
-    static void PlaceChild(RectTransform& child, RectAxis axis, float inset, float size);
+    // Places a child `inset` from the leading edge (left or top), `size` long. With a `scale` (the
+    // child's own, when the group counts it) the child's scaled rect starts at `inset`.
+    static void PlaceChild(RectTransform& child, RectAxis axis, float inset, float size, float scale = 1);
     // Places a child `inset` from the leading edge and keeps its size.
-    static void MoveChild(RectTransform& child, RectAxis axis, float inset);
+    static void MoveChild(RectTransform& child, RectAxis axis, float inset, float scale = 1);
 
 private:
     int PaddingLeft() const { return padding_.left; }

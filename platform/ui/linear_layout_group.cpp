@@ -10,6 +10,9 @@ namespace {
 
 int Index(RectAxis axis) { return static_cast<int>(axis); }
 
+// The unscaled size whose scaled extent is `extent`; a child scaled to nothing keeps `extent`.
+float Unscaled(float extent, float scale) { return scale != 0 ? extent / scale : extent; }
+
 }  // namespace
 
 void LinearLayoutGroup::SetSpacing(float spacing) {
@@ -24,6 +27,10 @@ void LinearLayoutGroup::SetFlag(bool& flag, bool value) {
     MarkDirty();
 }
 
+float LinearLayoutGroup::ScaleOf(const RectTransform& child, RectAxis axis) const {
+    return childScale_[Index(axis)] ? AxisPart(child.LocalScale(), axis) : 1.0f;
+}
+
 LinearLayoutGroup::ChildSizes LinearLayoutGroup::SizesOf(const RectTransform& child, RectAxis axis) const {
     ChildSizes sizes;
     if (childControl_[Index(axis)]) {
@@ -33,6 +40,9 @@ LinearLayoutGroup::ChildSizes LinearLayoutGroup::SizesOf(const RectTransform& ch
     } else {
         sizes.min = sizes.preferred = AxisPart(child.Size(), axis);
     }
+    const float scale = ScaleOf(child, axis);
+    sizes.min *= scale;
+    sizes.preferred *= scale;
     if (childForceExpand_[Index(axis)]) sizes.flexible = std::max(sizes.flexible, 1.0f);
     return sizes;
 }
@@ -87,11 +97,12 @@ void LinearLayoutGroup::LayOutAlongLine(RectAxis axis) {
     for (RectTransform* child : LayoutChildren()) {
         const ChildSizes sizes = SizesOf(*child, axis);
         const float slot = sizes.min + (sizes.preferred - sizes.min) * squeeze + sizes.flexible * extraPerFlexible;
+        const float scale = ScaleOf(*child, axis);
         if (control) {
-            PlaceChild(*child, axis, position, slot);
+            PlaceChild(*child, axis, position, Unscaled(slot, scale), scale);
         } else {
-            const float own = AxisPart(child->Size(), axis);
-            MoveChild(*child, axis, position + (slot - own) * AlignmentShare(axis));
+            const float own = AxisPart(child->Size(), axis) * scale;
+            MoveChild(*child, axis, position + (slot - own) * AlignmentShare(axis), scale);
         }
         position += slot + spacing_;
     }
@@ -102,16 +113,17 @@ void LinearLayoutGroup::LayOutAcrossLine(RectAxis axis) {
     const float leading = static_cast<float>(Padding().Leading(axis));
     const bool control = childControl_[Index(axis)];
     for (RectTransform* child : LayoutChildren()) {
-        float size = AxisPart(child->Size(), axis);
+        const float scale = ScaleOf(*child, axis);
+        float size = AxisPart(child->Size(), axis) * scale;
         if (control) {
             const ChildSizes sizes = SizesOf(*child, axis);
             size = sizes.flexible > 0 ? std::max(room, sizes.min) : std::clamp(room, sizes.min, sizes.preferred);
         }
         const float inset = leading + (room - size) * AlignmentShare(axis);
         if (control) {
-            PlaceChild(*child, axis, inset, size);
+            PlaceChild(*child, axis, inset, Unscaled(size, scale), scale);
         } else {
-            MoveChild(*child, axis, inset);
+            MoveChild(*child, axis, inset, scale);
         }
     }
 }

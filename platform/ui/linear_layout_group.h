@@ -16,6 +16,10 @@ namespace platform {
 // Across the line: with ChildControl a flexible child fills the room inside the padding, any other
 // takes the room clamped between its minimum and preferred sizes; children narrower than the room
 // sit where the child alignment says.
+//
+// With ChildScale on an axis a child counts as its size times its scale on that axis (its sizes, its
+// share of the line and where it sits); off, its scale is left out and a scaled child keeps the room
+// of its unscaled size.
 class LinearLayoutGroup : public LayoutGroup {
 public:
     float Spacing() const { return spacing_; }
@@ -28,6 +32,10 @@ public:
     void SetChildForceExpandWidth(bool expand) { SetFlag(childForceExpand_[0], expand); }
     bool ChildForceExpandHeight() const { return childForceExpand_[1]; }
     void SetChildForceExpandHeight(bool expand) { SetFlag(childForceExpand_[1], expand); }
+    bool ChildScaleWidth() const { return childScale_[0]; }
+    void SetChildScaleWidth(bool scale) { SetFlag(childScale_[0], scale); }
+    bool ChildScaleHeight() const { return childScale_[1]; }
+    void SetChildScaleHeight(bool scale) { SetFlag(childScale_[1], scale); }
 
     void CalculateLayoutInputHorizontal() override { CalculateAxis(RectAxis::Horizontal); }
     void CalculateLayoutInputVertical() override { CalculateAxis(RectAxis::Vertical); }
@@ -43,7 +51,9 @@ public:
             .Property("childForceExpandWidth", &LinearLayoutGroup::ChildForceExpandWidth,
                       &LinearLayoutGroup::SetChildForceExpandWidth)
             .Property("childForceExpandHeight", &LinearLayoutGroup::ChildForceExpandHeight,
-                      &LinearLayoutGroup::SetChildForceExpandHeight);
+                      &LinearLayoutGroup::SetChildForceExpandHeight)
+            .Property("childScaleWidth", &LinearLayoutGroup::ChildScaleWidth, &LinearLayoutGroup::SetChildScaleWidth)
+            .Property("childScaleHeight", &LinearLayoutGroup::ChildScaleHeight, &LinearLayoutGroup::SetChildScaleHeight);
     }
 
 protected:
@@ -57,7 +67,10 @@ private:
         float flexible = 0;
     };
 
+    // Min and preferred sizes are scaled when the group counts the child's scale; flexible is not.
     ChildSizes SizesOf(const RectTransform& child, RectAxis axis) const;
+    // The child's scale on the axis when the group counts it, else 1.
+    float ScaleOf(const RectTransform& child, RectAxis axis) const;
     void CalculateAxis(RectAxis axis);
     void LayOutAxis(RectAxis axis);
     void LayOutAlongLine(RectAxis axis);
@@ -68,6 +81,7 @@ private:
     float spacing_ = 0;
     bool childControl_[2] = {false, false};
     bool childForceExpand_[2] = {true, true};
+    bool childScale_[2] = {false, false};
 };
 
 }  // namespace platform

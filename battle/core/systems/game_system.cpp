@@ -3,7 +3,10 @@
 #include <vector>
 
 #include "battle/core/result/battle_result_service.h"
+#include "battle/core/components/alive_component.h"
+#include "battle/core/entities/character_entity.h"
 #include "battle/core/systems/actor_system.h"
+#include "battle/core/systems/alive_system.h"
 #include "battle/core/systems/game_over_system.h"
 #include "battle/core/systems/play_result_system.h"
 #include "battle/core/systems/summon_system.h"
@@ -44,6 +47,7 @@ void GameSystem::OnCreate() {
     _gameOverSystem = Group().FindSystem<GameOverSystem>();
     _playResultSystem = Group().FindSystem<PlayResultSystem>();
     _summonSystem = Group().FindSystem<SummonSystem>();
+    _aliveSystem = Group().FindSystem<AliveSystem>();
 }
 
 platform::Task<void> GameSystem::OnStartGame(std::string mapDetailId) {
@@ -86,9 +90,19 @@ bool GameSystem::CheckGameOver() {
     return true;
 }
 
+bool GameSystem::AnyCharacterStanding() const {
+    for (const auto& [serial, character] : _actorSystem->AllCharacters()) {
+        const AliveComponent* alive = _aliveSystem != nullptr ? _aliveSystem->GetComponent(*character) : nullptr;
+        if (alive == nullptr || !alive->IsDead) return true;
+    }
+    return false;
+}
+
 void GameSystem::OnUpdate(float /*dt*/) {
     if (_isEnded) return;
-    if (CheckGameClear() && !CheckGameOver()) OnGameEnd(true);
+    // Heroes whose death is still playing are not a party that cleared: with none standing the clear
+    // waits, and their removal declares the loss.
+    if (CheckGameClear() && !CheckGameOver() && AnyCharacterStanding()) OnGameEnd(true);
 }
 
 void GameSystem::OnGameEnd(bool isClear) {
@@ -98,10 +112,14 @@ void GameSystem::OnGameEnd(bool isClear) {
         OnGameResult(false);
         return;
     }
-    // Built now: the wait may outlast the world, and the result must not read it afterwards.
-    std::shared_ptr<EventDisp::GameResultParam> param = BuildGameResult(true);
+    // The result is the battle as it stands when the wait ends, so that a hero who falls during the
+    // wait counts as dead. The copy taken now stands in for it when the world has gone by then.
+    std::shared_ptr<EventDisp::GameResultParam> atClear = BuildGameResult(true);
     std::shared_ptr<IBattleResultService> service = _resultService;
-    CoroutineManager::StartWaitForSecAction(kClearResultDelaySeconds, [param, service] { Deliver(service, param); }, 1);
+    const std::weak_ptr<int32_t> world = _alive;
+    CoroutineManager::StartWaitForSecAction(
+        kClearResultDelaySeconds, [this, world, atClear, service] { Deliver(service, world.expired() ? atClear : BuildGameResult(true)); },
+        1);
 }
 
 void GameSystem::OnGameResult(bool isClear) { Deliver(_resultService, BuildGameResult(isClear)); }

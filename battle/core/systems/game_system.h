@@ -21,6 +21,7 @@ class IBattleResultService;
 namespace QARVO::Play::GSystem {
 
 class ActorSystem;
+class AliveSystem;
 class GameOverSystem;
 class PlayResultSystem;
 class SummonSystem;
@@ -30,8 +31,8 @@ class WaveSystem;
 // spawns the party, each frame it checks for the clear, and at the end it hands one result to the
 // battle-result service: a loss at once, a clear one second of engine time later.
 //
-// A clear's result is built when the clear is declared, so the wait holds only the finished record
-// and the service, never the world.
+// A clear's result is built when the wait ends, from the world when it is still there, else from a
+// copy taken when the clear was declared: the wait never reads a world that has gone.
 class GameSystem : public BaseSystem {
 public:
     GameSystem();
@@ -68,19 +69,23 @@ protected:
     void OnUpdate(float dt) override;
 
 private:
+    // A party character whose death has not begun.
+    bool AnyCharacterStanding() const;
 
     WaveSystem* _waveSystem = nullptr;
     ActorSystem* _actorSystem = nullptr;
     GameOverSystem* _gameOverSystem = nullptr;
     PlayResultSystem* _playResultSystem = nullptr;
     SummonSystem* _summonSystem = nullptr;
+    AliveSystem* _aliveSystem = nullptr;
     const StaticData::MapDetailInfo* _mapDetailInfo = nullptr;
     bool _isEnded = false;
     bool _startEnd = false;
     std::string _mapDetailId;
     std::shared_ptr<IBattleResultService> _resultService;
     std::function<void()> _resumeHandler;
-    // Watched by the party spawns in flight: once the world (and this system) has gone they stop.
+    // Watched by the party spawns in flight and by the wait before a clear's result: once the world
+    // (and this system) has gone they no longer read it.
     std::shared_ptr<int32_t> _alive = std::make_shared<int32_t>(0);
 };
 

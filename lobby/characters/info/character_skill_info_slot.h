@@ -29,6 +29,9 @@ public:
 
     bool IsLocked() const { return _isLocked; }
     int32_t FixedRank() const { return _fixedRank; }
+    // The name shown and the icon's sprite (empty and null until the slot has found its ability).
+    std::string ShownName() const { return _name.Get() ? _name.Get()->GetText() : std::string(); }
+    bool HasIcon() const { return _icon.Get() && _icon.Get()->Sprite() != nullptr; }
 
     template <class Self>
     static void DeclareFields(platform::FieldDeclarations<Self>& fields) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "lobby/characters/info/character_skill_info_slot.h"
 #include "platform/anim/animator.h"
@@ -31,6 +32,8 @@ public:
     void Close() override;
 
     const platform::Sequence& Timeline() const { return _sequence; }
+    // The passive's, the skill's and the ultimate's slots, in that order (null where the template has none).
+    std::vector<const CharacterSkillInfoSlot*> AbilitySlots() const { return {_passiveSkill.Get(), _skill.Get(), _ultSkill.Get()}; }
 
     template <class Self>
     static void DeclareFields(platform::FieldDeclarations<Self>& fields) {

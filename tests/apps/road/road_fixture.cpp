@@ -169,6 +169,16 @@ bool RoadFixture::CloseHeroUnlock(const std::string& characterId, std::chrono::s
         return false;
     }
     EXPECT_TRUE(MyInfo::Characters().Contains(characterId)) << "the unlock popup showed, but hero " << characterId << " is not owned";
+    // The hero's passive, skill and ultimate each show their icon and name.
+    if (CharacterUnlockPopup* shown = unlock()) {
+        const char* const abilities[] = {"passive", "skill", "ultimate"};
+        const auto slots = shown->AbilitySlots();
+        for (size_t i = 0; i < slots.size(); ++i) {
+            if (!slots[i]) continue;
+            EXPECT_FALSE(slots[i]->ShownName().empty()) << "hero " << characterId << "'s " << abilities[i] << " shows no name";
+            EXPECT_TRUE(slots[i]->HasIcon()) << "hero " << characterId << "'s " << abilities[i] << " shows no icon";
+        }
+    }
     return RunUntilSoon([&] {
         CharacterUnlockPopup* shown = unlock();
         if (shown && !TapShownNode(*shown, "Skip")) TapShownNode(*shown, "CloseArea");

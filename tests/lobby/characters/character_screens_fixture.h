@@ -28,10 +28,14 @@ protected:
         }
         std::filesystem::copy(source / "content/rawimage", content_.Path() / "rawimage", std::filesystem::copy_options::recursive);
         for (const char* container : {"MonsterInfo", "MapInfo", "WaveInfo", "WavePatternInfo", "EffectInfo", "BuffDataInfo", "GeneratorDataInfo",
-                                      "AreaDataInfo", "ProjectileDataInfo", "ActionContainerDataInfo", "EventsDataInfo", "OptionDataInfo"}) {
+                                      "AreaDataInfo", "ProjectileDataInfo", "EventsDataInfo", "OptionDataInfo"}) {
             Write("data/" + std::string(container) + ".asset", R"({"Datas": []})");
         }
-        std::filesystem::copy_file(source / "content/data/CharacterInfo.asset", content_.Path() / "data/CharacterInfo.asset");
+        // The characters and their skills (the skill slots show a skill's icon, name and cool time).
+        for (const char* shipped : {"CharacterInfo", "ActionContainerDataInfo"}) {
+            const std::string file = "data/" + std::string(shipped) + ".asset";
+            std::filesystem::copy_file(source / "content" / file, content_.Path() / file);
+        }
         Write("Resources/GameLogicInfo.asset", R"({"WaveStartCountDownTime": 3.0})");
         Write("Resources/UISoundInfo.asset", "{}");
         Write("Resources/banword.txt", "Darn\n");

@@ -112,6 +112,55 @@ INSTANTIATE_TEST_SUITE_P(Cases, LinearLayoutTest, testing::ValuesIn(kLinearCases
     return name;
 });
 
+// Two 160 x 160 children scaled to half, in a 500 x 100 row 8 apart, middle-left: counting their
+// scale they sit 80 wide side by side wherever their pivot is; not counting it they keep the room of
+// their unscaled size and shrink about their pivot inside it, as a group without the option places them.
+TEST_F(ListsTest, ScaledChildrenArePlacedByTheirScaledSizesWhenTheGroupCountsTheirScale) {
+    struct Case {
+        const char* name;
+        bool countScale;
+        bool control;
+        Vector2 pivot;
+        std::vector<Placement> expected;
+    };
+    const Case cases[] = {
+        {"counted, centre pivot", true, false, {0.5f, 0.5f}, {{0, 10, 80, 80}, {88, 10, 80, 80}}},
+        {"counted, left pivot", true, false, {0, 0.5f}, {{0, 10, 80, 80}, {88, 10, 80, 80}}},
+        {"counted, sizes set by the group", true, true, {0.5f, 0.5f}, {{0, 10, 80, 80}, {88, 10, 80, 80}}},
+        {"not counted, centre pivot", false, false, {0.5f, 0.5f}, {{40, 10, 80, 80}, {208, 10, 80, 80}}},
+        {"not counted, left pivot", false, false, {0, 0.5f}, {{0, 10, 80, 80}, {168, 10, 80, 80}}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        RectTransform& node = Node("Group", *screen, {500, 100});
+        auto& group = node.Owner().AddComponent<platform::HorizontalLayoutGroup>();
+        group.SetSpacing(8);
+        group.SetChildAlignment(TextAnchor::MiddleLeft);
+        group.SetChildForceExpandWidth(false);
+        group.SetChildForceExpandHeight(false);
+        group.SetChildControlWidth(test.control);
+        group.SetChildControlHeight(test.control);
+        group.SetChildScaleWidth(test.countScale);
+        group.SetChildScaleHeight(test.countScale);
+        for (int i = 0; i < 2; ++i) {
+            RectTransform& child = Node("Cell", node, {160, 160});
+            child.SetPivot(test.pivot);
+            child.SetLocalScale({0.5f, 0.5f});
+            if (test.control) {
+                auto& element = child.Owner().AddComponent<platform::LayoutElement>();
+                element.SetPreferredWidth(160);
+                element.SetPreferredHeight(160);
+            }
+        }
+
+        platform::LayoutRebuilder::ForceRebuildLayoutImmediate(node);
+
+        for (size_t index = 0; index < test.expected.size(); ++index) {
+            EXPECT_EQ(PlacementOf(*node.Owner().Child(index)->GetComponent<RectTransform>()), test.expected[index]) << "child " << index;
+        }
+    }
+}
+
 TEST_F(ListsTest, InactiveAndIgnoringChildrenTakeNoPlace) {
     RectTransform& node = Node("Group", *screen, {500, 100});
     auto& group = node.Owner().AddComponent<platform::HorizontalLayoutGroup>();

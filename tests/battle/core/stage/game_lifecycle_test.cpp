@@ -9,6 +9,7 @@
 #include "battle/core/result/recording_battle_result_service.h"
 #include "battle/core/scene/battle_event_log.h"
 #include "battle/core/systems/actor_system.h"
+#include "battle/core/systems/alive_system.h"
 #include "battle/core/systems/game_system.h"
 #include "battle/core/systems/stage_asset_loader.h"
 #include "battle/core/world/manual_system_group.h"
@@ -139,7 +140,7 @@ TEST_F(GameLifecycleTest, RemovingTheLastCharacterLosesTheBattleOnce) {
 }
 
 // The clear is declared on the second frame on which the waves are over and the field is empty,
-// and handed on a second later; the result is built at the clear, so it survives its world.
+// and handed on a second later; a copy taken at the clear stands in for a world that has gone.
 TEST_F(GameLifecycleTest, AClearIsHandedOnASecondLaterEvenWhenTheWorldHasGone) {
     std::shared_ptr<QARVO::Play::RecordingBattleResultService> results;
     {
@@ -162,6 +163,44 @@ TEST_F(GameLifecycleTest, AClearIsHandedOnASecondLaterEvenWhenTheWorldHasGone) {
     ASSERT_EQ(result.PlayerResults.size(), 3u);
     EXPECT_EQ(result.PlayerResults[0].second->CharacterId, "c_a");
     EXPECT_FALSE(result.PlayerResults[0].second->IsDead);
+}
+
+// Heroes who fall in the second between the clear and its result (the last blows of a boss that ran
+// out of time, say) are dead in that result, and the clear stands even when none is left.
+TEST_F(GameLifecycleTest, HeroesWhoFallDuringTheWaitAfterAClearAreDeadInItsResult) {
+    for (const int fallen : {1, 3}) {
+        SCOPED_TRACE(fallen);
+        HeadlessBattle battle(Options("Stage_Empty"));
+        for (int frames = 0; !battle.World().GetSystem<GameSystem>().IsEnded() && frames < 10; ++frames) battle.RunFrame();
+        ASSERT_TRUE(battle.World().GetSystem<GameSystem>().IsEnded());
+        RemoveCharacters(battle, fallen);
+        for (int i = 0; i < 70; ++i) battle.RunFrame();
+        ASSERT_EQ(battle.Results()->Results().size(), 1u);
+        const auto& result = *battle.Results()->Results().front();
+        EXPECT_TRUE(result.IsClear);
+        int dead = 0;
+        for (const auto& [id, player] : result.PlayerResults) dead += player->IsDead ? 1 : 0;
+        EXPECT_EQ(dead, fallen);
+    }
+}
+
+// A party that has all fallen (dead, their death still playing) when the field empties has lost:
+// the blows that ended the last monster, a boss's last strike for one, ended the heroes too.
+TEST_F(GameLifecycleTest, APartyThatHasAllFallenWhenTheFieldEmptiesLosesTheBattle) {
+    HeadlessBattle battle(Options("Stage_Empty"));
+    auto& actors = battle.World().GetSystem<ActorSystem>();
+    std::vector<CharacterEntity*> party;
+    for (const auto& [serial, character] : actors.AllCharacters()) party.push_back(character);
+    ASSERT_EQ(party.size(), 3u);
+    for (CharacterEntity* character : party) {
+        battle.World().GetSystem<QARVO::Play::GSystem::AliveSystem>().OnAliveDead(*character, nullptr, nullptr, FinishReasonType::Attacked);
+    }
+    for (int i = 0; i < 10; ++i) battle.RunFrame();
+    EXPECT_TRUE(battle.Results()->Results().empty()) << "a clear was declared for a fallen party";
+    RemoveCharacters(battle, static_cast<int>(actors.AllCharacters().Size()));
+    for (int i = 0; i < 70; ++i) battle.RunFrame();
+    ASSERT_EQ(battle.Results()->Results().size(), 1u);
+    EXPECT_FALSE(battle.Results()->Results().front()->IsClear);
 }
 
 }  // namespace
