@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "platform/render/sdl_library.h"
+
 namespace platform {
 
 void TellFatalError(std::string_view program, const std::string& message, bool inWindow) {
@@ -11,7 +13,7 @@ void TellFatalError(std::string_view program, const std::string& message, bool i
     std::fflush(stderr);
     if (!inWindow) return;
     const std::string title = std::string(program) + " cannot start";
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+    Sdl().SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
 }
 
 }  // namespace platform
