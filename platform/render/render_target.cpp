@@ -56,6 +56,7 @@ RenderTarget::~RenderTarget() {
 }
 
 std::unique_ptr<RenderTarget> RenderTarget::CreateOffscreen(WindowSize size) {
+    if (!SdlOrLogged("Cannot make the offscreen picture")) return nullptr;
     SDL_Surface* surface = Sdl().SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
         Log::Error(std::string("Cannot make the offscreen picture: ") + Sdl().SDL_GetError());

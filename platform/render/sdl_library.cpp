@@ -1,5 +1,8 @@
 #include "platform/render/sdl_library.h"
 
+#include <string>
+
+#include "platform/core/log.h"
 #include "platform/core/shared_library.h"
 
 namespace platform {
@@ -75,6 +78,15 @@ const SdlLibrary& SdlLibrary::Get() {
     // A failed load throws out of the initialiser, so the next call tries again.
     static const SdlLibrary sdl = LoadSdl();
     return sdl;
+}
+
+const SdlLibrary* SdlOrLogged(const char* cannotWhat) {
+    try {
+        return &SdlLibrary::Get();
+    } catch (const SharedLibraryError& error) {
+        Log::Error(std::string(cannotWhat) + ": " + error.what());
+        return nullptr;
+    }
 }
 
 }  // namespace platform

@@ -76,4 +76,8 @@ struct SdlLibrary {
 // SdlLibrary::Get(), for short.
 inline const SdlLibrary& Sdl() { return SdlLibrary::Get(); }
 
+// SdlLibrary::Get() for the first SDL call of a window or a picture; nullptr when SDL cannot be loaded,
+// logged as an error that starts with `cannotWhat` ("Cannot open the window").
+const SdlLibrary* SdlOrLogged(const char* cannotWhat);
+
 }  // namespace platform

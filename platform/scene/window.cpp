@@ -50,7 +50,9 @@ WindowSize FitWindowSize(WindowSize reference, WindowSize usable) {
 }
 
 std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
-    if (Sdl().SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    const SdlLibrary* sdl = SdlOrLogged("Cannot start SDL video");
+    if (!sdl) return nullptr;
+    if (sdl->SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Error(std::string("Cannot start SDL video: ") + Sdl().SDL_GetError());
         return nullptr;
     }

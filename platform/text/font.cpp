@@ -7,6 +7,7 @@
 
 #include "platform/assets/asset_load_error.h"
 #include "platform/core/log.h"
+#include "platform/core/shared_library.h"
 #include "platform/render/sdl_library.h"
 #include "platform/text/ttf_library.h"
 
@@ -54,7 +55,13 @@ const std::vector<StandInList>& StandIns() {
 void InitTtfOnce() {
     static std::once_flag once;
     std::call_once(once, [] {
-        if (Ttf().TTF_Init() != 0) throw AssetLoadError(std::string("SDL_ttf could not start: ") + Sdl().SDL_GetError());
+        const TtfLibrary* ttf = nullptr;
+        try {
+            ttf = &Ttf();
+        } catch (const SharedLibraryError& error) {
+            throw AssetLoadError(std::string("SDL_ttf could not start: ") + error.what());
+        }
+        if (ttf->TTF_Init() != 0) throw AssetLoadError(std::string("SDL_ttf could not start: ") + Sdl().SDL_GetError());
     });
 }
 
