@@ -1,16 +1,17 @@
 # Every outside library the project uses, gathered in one interface target.
 #
-# SDL2_mixer and libpq are compiled against but not linked: the program opens each when a run first needs it
-# (platform/audio/mixer_library.h, platform/docdb/libpq_library.h), so a run without sound or without a server
-# store does not load them, nor the dozens of libraries they pull in, before main. Their Debian runtime
-# packages are dependencies all the same.
+# SDL2, SDL2_ttf, SDL2_mixer, libpng, libcrypto and libpq are compiled against but not linked: the program opens
+# each when a run first needs it (the *_library.h headers under platform/), so a run that draws nothing, plays no
+# sound, reads no picture, encrypts nothing or has no server store does not load them, nor the dozens of
+# libraries they pull in, before main. Their Debian runtime packages are dependencies all the same. The tests
+# that call SDL, SDL2_ttf or libpng themselves to make or read their fixtures link them (qarvo_test_libraries).
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(OpenSSL REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(nlohmann_json 3 REQUIRED)
 pkg_check_modules(SDL2 REQUIRED sdl2 libpng SDL2_ttf SDL2_mixer)
-pkg_check_modules(SDL2_LINKED REQUIRED sdl2 libpng SDL2_ttf)
+pkg_check_modules(SDL2_FOR_TESTS REQUIRED sdl2 libpng SDL2_ttf)
 pkg_check_modules(BOX2D REQUIRED IMPORTED_TARGET box2d)
 pkg_check_modules(LIBPQ REQUIRED libpq)
 
@@ -25,8 +26,13 @@ qarvo_headers_only(qarvo_sdl2_headers SDL2)
 # each source that sees SDL, and the game calls none of them: the SSE headers it falls back to are small.
 target_compile_definitions(qarvo_sdl2_headers INTERFACE SDL_DISABLE_IMMINTRIN_H)
 qarvo_headers_only(qarvo_libpq_headers LIBPQ)
+add_library(qarvo_openssl_headers INTERFACE)
+target_include_directories(qarvo_openssl_headers SYSTEM INTERFACE ${OPENSSL_INCLUDE_DIR})
 
 add_library(qarvo_dependencies INTERFACE)
 target_link_libraries(qarvo_dependencies INTERFACE
-  Threads::Threads OpenSSL::SSL OpenSSL::Crypto SQLite::SQLite3 nlohmann_json::nlohmann_json
-  qarvo_sdl2_headers ${SDL2_LINKED_LINK_LIBRARIES} PkgConfig::BOX2D qarvo_libpq_headers ${CMAKE_DL_LIBS})
+  Threads::Threads qarvo_openssl_headers SQLite::SQLite3 nlohmann_json::nlohmann_json
+  qarvo_sdl2_headers PkgConfig::BOX2D qarvo_libpq_headers ${CMAKE_DL_LIBS})
+
+add_library(qarvo_test_libraries INTERFACE)
+target_link_libraries(qarvo_test_libraries INTERFACE ${SDL2_FOR_TESTS_LINK_LIBRARIES})

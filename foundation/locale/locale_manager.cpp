@@ -57,7 +57,7 @@ std::string LocaleManager::CombinePath(std::string_view rootpath, std::string_vi
 void LocaleManager::AddLocaleData(std::string_view data) {
     if (data.empty()) return;
     if (!_locales) StartTable();
-    for (const auto& line : LineTextReader::SplitLines(data)) {
+    for (const std::string_view line : LineTextReader::SplitLineViews(data)) {
         if (auto entry = ParseLocaleLine(line)) Store(std::move(entry->key), std::move(entry->text));
     }
 }

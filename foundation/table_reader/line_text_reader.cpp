@@ -24,15 +24,19 @@ std::vector<std::string> LineTextReader::ReadLines() const {
 }
 
 std::vector<std::string> LineTextReader::SplitLines(std::string_view text) {
-    std::vector<std::string> lines;
+    const std::vector<std::string_view> views = SplitLineViews(text);
+    return std::vector<std::string>(views.begin(), views.end());
+}
+
+std::vector<std::string_view> LineTextReader::SplitLineViews(std::string_view text) {
+    std::vector<std::string_view> lines;
     size_t begin = 0;
     while (begin < text.size()) {
-        const size_t end = text.find_first_of("\r\n", begin);
-        if (end == std::string_view::npos) {
-            lines.emplace_back(text.substr(begin));
-            break;
-        }
-        lines.emplace_back(text.substr(begin, end - begin));
+        // A plain loop: find_first_of searches its set of two for every character of a text of many lines.
+        size_t end = begin;
+        while (end < text.size() && text[end] != '\n' && text[end] != '\r') ++end;
+        lines.push_back(text.substr(begin, end - begin));
+        if (end == text.size()) break;
         begin = end + ((text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1);
     }
     return lines;

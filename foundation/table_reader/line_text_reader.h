@@ -20,6 +20,8 @@ public:
     // Cuts at each line feed, carriage return, or carriage return and line feed; the line ends belong to
     // no line, a final line end gives no empty last line, nothing is trimmed.
     static std::vector<std::string> SplitLines(std::string_view text);
+    // The same lines as views into `text`, valid as long as the text they view.
+    static std::vector<std::string_view> SplitLineViews(std::string_view text);
 
 private:
     std::vector<std::string> ReadLines() const;

@@ -7,6 +7,7 @@
 #include "platform/assets/asset_load_error.h"
 #include "platform/audio/audio_device.h"
 #include "platform/audio/mixer_library.h"
+#include "platform/render/sdl_library.h"
 
 namespace platform {
 namespace {
@@ -82,7 +83,7 @@ Mix_Chunk* AudioClip::Chunk() {
     const MixerLibrary& mixer = MixerLibrary::Get();
     if (chunk_) mixer.Mix_FreeChunk(chunk_);
     chunk_ = nullptr;
-    SDL_RWops* source = SDL_RWFromConstMem(wave_.data(), static_cast<int>(wave_.size()));
+    SDL_RWops* source = Sdl().SDL_RWFromConstMem(wave_.data(), static_cast<int>(wave_.size()));
     if (source) chunk_ = mixer.Mix_LoadWAV_RW(source, 1);
     chunkDevice_ = AudioDevice::Generation();
     return chunk_;

@@ -7,6 +7,7 @@
 #include "platform/audio/mixer_library.h"
 #include "platform/core/log.h"
 #include "platform/core/shared_library.h"
+#include "platform/render/sdl_library.h"
 
 namespace platform {
 namespace {
@@ -29,18 +30,18 @@ const MixerLibrary* LoadMixer() {
 
 bool AudioDevice::Open() {
     if (open) return true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Warning(std::string("No sound: ") + SDL_GetError());
+    if (Sdl().SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Warning(std::string("No sound: ") + Sdl().SDL_GetError());
         return false;
     }
     const MixerLibrary* mixer = LoadMixer();
     if (!mixer) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        Sdl().SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     if (mixer->Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        Log::Warning(std::string("No sound: ") + Mix_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        Log::Warning(std::string("No sound: ") + Sdl().SDL_GetError());
+        Sdl().SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     mixer->Mix_AllocateChannels(kChannels);
@@ -52,7 +53,7 @@ bool AudioDevice::Open() {
 void AudioDevice::Close() {
     if (!open) return;
     MixerLibrary::Get().Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    Sdl().SDL_QuitSubSystem(SDL_INIT_AUDIO);
     open = false;
     ++generation;
 }

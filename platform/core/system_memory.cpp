@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 
+#include "platform/render/sdl_library.h"
+
 namespace platform {
 
-int32_t SystemMemoryMegabytes() { return SDL_GetSystemRAM(); }
+int32_t SystemMemoryMegabytes() { return Sdl().SDL_GetSystemRAM(); }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/crypto/crypto_random.h"
 
 #include "platform/crypto/crypto_error.h"
+#include "platform/crypto/crypto_library.h"
 
 #include <openssl/rand.h>
 
@@ -13,7 +14,7 @@ namespace {
 void Fill(uint8_t* data, size_t count) {
     while (count > 0) {
         const int chunk = static_cast<int>(count > INT_MAX ? INT_MAX : count);
-        if (RAND_bytes(data, chunk) != 1) throw CryptoError("CryptoRandom: the random source failed");
+        if (Crypto().RAND_bytes(data, chunk) != 1) throw CryptoError("CryptoRandom: the random source failed");
         data += chunk;
         count -= static_cast<size_t>(chunk);
     }

@@ -7,6 +7,7 @@
 
 #include "platform/core/log.h"
 #include "platform/render/png_file.h"
+#include "platform/render/sdl_library.h"
 
 namespace platform {
 namespace {
@@ -26,29 +27,29 @@ Uint8* PixelAddress(SDL_Surface* surface, int x, int y) {
 
 Bitmap::Bitmap(SDL_Surface* surface) : surface_(surface), id_(NextId()) {}
 
-Bitmap::~Bitmap() { SDL_FreeSurface(surface_); }
+Bitmap::~Bitmap() { Sdl().SDL_FreeSurface(surface_); }
 
 std::shared_ptr<Bitmap> Bitmap::Create(int width, int height) {
     if (width < 1 || height < 1) {
         Log::Error("A bitmap of " + std::to_string(width) + " x " + std::to_string(height) + " pixels cannot be made");
         return nullptr;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kFormat);
+    SDL_Surface* surface = Sdl().SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kFormat);
     if (!surface) {
-        Log::Error(std::string("Cannot make a bitmap: ") + SDL_GetError());
+        Log::Error(std::string("Cannot make a bitmap: ") + Sdl().SDL_GetError());
         return nullptr;
     }
-    SDL_FillRect(surface, nullptr, 0);
+    Sdl().SDL_FillRect(surface, nullptr, 0);
     return std::shared_ptr<Bitmap>(new Bitmap(surface));
 }
 
 std::shared_ptr<Bitmap> Bitmap::Adopt(SDL_Surface* surface) {
     if (!surface) return nullptr;
     if (surface->format->format == kFormat) return std::shared_ptr<Bitmap>(new Bitmap(surface));
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, kFormat, 0);
-    SDL_FreeSurface(surface);
+    SDL_Surface* converted = Sdl().SDL_ConvertSurfaceFormat(surface, kFormat, 0);
+    Sdl().SDL_FreeSurface(surface);
     if (!converted) {
-        Log::Error(std::string("Cannot convert a picture to RGBA: ") + SDL_GetError());
+        Log::Error(std::string("Cannot convert a picture to RGBA: ") + Sdl().SDL_GetError());
         return nullptr;
     }
     return std::shared_ptr<Bitmap>(new Bitmap(converted));
@@ -84,7 +85,7 @@ void Bitmap::SetPixel(int x, int y, Color color) {
 }
 
 std::shared_ptr<Bitmap> Bitmap::Copy() const {
-    return Adopt(SDL_DuplicateSurface(surface_));
+    return Adopt(Sdl().SDL_DuplicateSurface(surface_));
 }
 
 bool Bitmap::SavePng(const std::filesystem::path& file) const {

@@ -8,7 +8,9 @@
 #include <utility>
 
 #include "platform/core/log.h"
+#include "platform/render/sdl_library.h"
 #include "platform/render/text_block_layout.h"
+#include "platform/text/ttf_library.h"
 
 namespace platform {
 namespace {
@@ -37,12 +39,12 @@ SDL_Rect InkedArea(SDL_Surface* surface) {
     int top = surface->h;
     int right = 0;
     int bottom = 0;
-    SDL_LockSurface(surface);
+    Sdl().SDL_LockSurface(surface);
     for (int y = 0; y < surface->h; ++y) {
         const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
         for (int x = 0; x < surface->w; ++x) {
             Uint8 r = 0, g = 0, b = 0, a = 0;
-            SDL_GetRGBA(row[x], surface->format, &r, &g, &b, &a);
+            Sdl().SDL_GetRGBA(row[x], surface->format, &r, &g, &b, &a);
             if (a == 0) continue;
             left = std::min(left, x);
             right = std::max(right, x + 1);
@@ -50,7 +52,7 @@ SDL_Rect InkedArea(SDL_Surface* surface) {
             bottom = std::max(bottom, y + 1);
         }
     }
-    SDL_UnlockSurface(surface);
+    Sdl().SDL_UnlockSurface(surface);
     if (right <= left || bottom <= top) return {0, 0, 0, 0};
     return {left, top, right - left, bottom - top};
 }
@@ -99,23 +101,23 @@ std::shared_ptr<const Bitmap> GlyphAtlas::HandOut(int index) {
 }
 
 int GlyphAtlas::Kerning(char32_t previous, char32_t character) const {
-    return TTF_GetFontKerningSizeGlyphs32(face_, previous, character);
+    return Ttf().TTF_GetFontKerningSizeGlyphs32(face_, previous, character);
 }
 
 AtlasGlyph GlyphAtlas::Rasterise(char32_t character) {
     AtlasGlyph glyph;
     int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
-    if (TTF_GlyphMetrics32(face_, character, &minX, &maxX, &minY, &maxY, &advance) != 0) return glyph;
+    if (Ttf().TTF_GlyphMetrics32(face_, character, &minX, &maxX, &minY, &maxY, &advance) != 0) return glyph;
     glyph.advance = advance;
     glyph.inkLeft = minX;
     glyph.inkRight = maxX;
-    SDL_Surface* rendered = TTF_RenderGlyph32_Blended(face_, character, SDL_Color{255, 255, 255, 255});
+    SDL_Surface* rendered = Ttf().TTF_RenderGlyph32_Blended(face_, character, SDL_Color{255, 255, 255, 255});
     // A blank character (a space) may have nothing to render; it still moves the pen.
     if (!rendered) return glyph;
     const SDL_Rect ink = InkedArea(rendered);
     int page = 0, x = 0, y = 0;
     if (ink.w > 0 && Reserve(ink.w, ink.h, page, x, y)) {
-        SDL_SetSurfaceBlendMode(rendered, SDL_BLENDMODE_NONE);
+        Sdl().SDL_SetSurfaceBlendMode(rendered, SDL_BLENDMODE_NONE);
         SDL_Rect from = ink;
         SDL_Rect to{x, y, ink.w, ink.h};
         const auto index = static_cast<size_t>(page);
@@ -127,10 +129,10 @@ AtlasGlyph GlyphAtlas::Rasterise(char32_t character) {
         }
         // A page still handed out after a failed copy leaves the character undrawn rather than change it under a target.
         if (handedOut_[index]) {
-            SDL_FreeSurface(rendered);
+            Sdl().SDL_FreeSurface(rendered);
             return glyph;
         }
-        SDL_BlitSurface(rendered, &from, pages_[index]->Surface(), &to);
+        Sdl().SDL_BlitSurface(rendered, &from, pages_[index]->Surface(), &to);
         glyph.page = page;
         glyph.source = {static_cast<float>(x), static_cast<float>(y), static_cast<float>(ink.w), static_cast<float>(ink.h)};
         // The rendered character has its pen position this far from its left edge, on the line's top.
@@ -138,7 +140,7 @@ AtlasGlyph GlyphAtlas::Rasterise(char32_t character) {
         glyph.offsetX = static_cast<float>(ink.x - penInSurface);
         glyph.offsetY = static_cast<float>(ink.y);
     }
-    SDL_FreeSurface(rendered);
+    Sdl().SDL_FreeSurface(rendered);
     return glyph;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/render/glyph_atlas.h"
 #include "platform/render/text_block_layout.h"
 #include "platform/render/utf8.h"
+#include "platform/text/ttf_library.h"
 
 namespace platform {
 namespace {
@@ -35,7 +36,7 @@ int SteppedWidth(const std::vector<SegmentGlyph>& stepped) {
 
 // A segment as SDL_ttf renders it in one piece, white, as a page of its own.
 std::shared_ptr<const Bitmap> RenderWhole(TTF_Font* face, const std::string& text) {
-    SDL_Surface* rendered = TTF_RenderUTF8_Blended(face, text.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* rendered = Ttf().TTF_RenderUTF8_Blended(face, text.c_str(), SDL_Color{255, 255, 255, 255});
     return rendered ? Bitmap::Adopt(rendered) : nullptr;
 }
 

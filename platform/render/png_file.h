@@ -6,10 +6,12 @@
 
 #include <SDL.h>
 
+#include "platform/render/sdl_library.h"
+
 namespace platform {
 
 struct SurfaceFree {
-    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+    void operator()(SDL_Surface* surface) const { Sdl().SDL_FreeSurface(surface); }
 };
 using SurfacePointer = std::unique_ptr<SDL_Surface, SurfaceFree>;
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/core/log.h"
+#include "platform/render/sdl_library.h"
 
 namespace platform {
 namespace {
@@ -39,31 +40,32 @@ SDL_Rect Enclosing(const Rect& rect) {
 
 RenderTarget::RenderTarget(SDL_Renderer* renderer, SDL_Surface* ownedSurface, WindowSize size)
     : renderer_(renderer), ownedSurface_(ownedSurface), ownsRenderer_(ownedSurface != nullptr), size_(size), scaledCopies_(renderer) {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    Sdl().SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info{};
-    stretchesInSoftware_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    stretchesInSoftware_ = Sdl().SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 RenderTarget::~RenderTarget() {
     // Every texture goes before the renderer that made it.
     scaledCopies_.Clear();
     for (auto& [key, cached] : textures_) {
-        if (cached.texture) SDL_DestroyTexture(cached.texture);
+        if (cached.texture) Sdl().SDL_DestroyTexture(cached.texture);
     }
-    if (ownsRenderer_) SDL_DestroyRenderer(renderer_);
-    if (ownedSurface_) SDL_FreeSurface(ownedSurface_);
+    if (ownsRenderer_) Sdl().SDL_DestroyRenderer(renderer_);
+    if (ownedSurface_) Sdl().SDL_FreeSurface(ownedSurface_);
 }
 
 std::unique_ptr<RenderTarget> RenderTarget::CreateOffscreen(WindowSize size) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!SdlOrLogged("Cannot make the offscreen picture")) return nullptr;
+    SDL_Surface* surface = Sdl().SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
-        Log::Error(std::string("Cannot make the offscreen picture: ") + SDL_GetError());
+        Log::Error(std::string("Cannot make the offscreen picture: ") + Sdl().SDL_GetError());
         return nullptr;
     }
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    SDL_Renderer* renderer = Sdl().SDL_CreateSoftwareRenderer(surface);
     if (!renderer) {
-        Log::Error(std::string("Cannot draw into the offscreen picture: ") + SDL_GetError());
-        SDL_FreeSurface(surface);
+        Log::Error(std::string("Cannot draw into the offscreen picture: ") + Sdl().SDL_GetError());
+        Sdl().SDL_FreeSurface(surface);
         return nullptr;
     }
     return std::unique_ptr<RenderTarget>(new RenderTarget(renderer, surface, size));
@@ -76,7 +78,7 @@ std::unique_ptr<RenderTarget> RenderTarget::ForWindow(Window& window) {
 void RenderTarget::BeginFrame() {
     for (auto entry = textures_.begin(); entry != textures_.end();) {
         if (entry->second.source.expired()) {
-            if (entry->second.texture) SDL_DestroyTexture(entry->second.texture);
+            if (entry->second.texture) Sdl().SDL_DestroyTexture(entry->second.texture);
             entry = textures_.erase(entry);
         } else {
             ++entry;
@@ -159,27 +161,27 @@ void RenderTarget::DrawTriangles(const std::shared_ptr<const Bitmap>& bitmap, st
 
 void RenderTarget::DoClear(Color color) {
     const SDL_Color sdl = ToSdl(color);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, sdl.r, sdl.g, sdl.b, sdl.a);
-    SDL_RenderClear(renderer_);
+    Sdl().SDL_RenderSetClipRect(renderer_, nullptr);
+    Sdl().SDL_SetRenderDrawColor(renderer_, sdl.r, sdl.g, sdl.b, sdl.a);
+    Sdl().SDL_RenderClear(renderer_);
 }
 
 void RenderTarget::DoSetClip(const std::optional<Rect>& clip) {
     if (!clip) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
+        Sdl().SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
     SDL_Rect pixels = Enclosing(*clip);
     // SDL reads an empty clip rectangle as no clipping at all; one pixel outside the target clips all.
     if (pixels.w == 0 || pixels.h == 0) pixels = {-2, -2, 1, 1};
-    SDL_RenderSetClipRect(renderer_, &pixels);
+    Sdl().SDL_RenderSetClipRect(renderer_, &pixels);
 }
 
 void RenderTarget::DoFillRect(Rect destination, Color color) {
     const SDL_Color sdl = ToSdl(color);
-    SDL_SetRenderDrawColor(renderer_, sdl.r, sdl.g, sdl.b, sdl.a);
+    Sdl().SDL_SetRenderDrawColor(renderer_, sdl.r, sdl.g, sdl.b, sdl.a);
     const SDL_FRect rect = ToSdl(destination);
-    SDL_RenderFillRectF(renderer_, &rect);
+    Sdl().SDL_RenderFillRectF(renderer_, &rect);
 }
 
 void RenderTarget::DoDrawBitmap(const std::shared_ptr<const Bitmap>& bitmap, Rect source, Rect destination, Color tint,
@@ -212,14 +214,14 @@ void RenderTarget::CopyTexture(SDL_Texture* texture, const std::shared_ptr<const
         // The whole output pixels the software renderer itself takes the destination for, at its scale.
         float scaleX = 1;
         float scaleY = 1;
-        SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+        Sdl().SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
         const int width = std::max(static_cast<int>(destination.w * scaleX), 1);
         const int height = std::max(static_cast<int>(destination.h * scaleY), 1);
         // The renderer cuts a source reaching past the bitmap (a rounded-up edge) to the bitmap, and
         // stretches what is left over the whole destination.
         const SDL_Rect whole{0, 0, bitmap->Width(), bitmap->Height()};
         SDL_Rect inside{};
-        const bool seen = SDL_IntersectRect(&source, &whole, &inside) == SDL_TRUE;
+        const bool seen = Sdl().SDL_IntersectRect(&source, &whole, &inside) == SDL_TRUE;
         if (seen && (width != inside.w || height != inside.h)) {
             if (SDL_Texture* copy = scaledCopies_.Find(bitmap, look, {inside.x, inside.y, inside.w, inside.h, width, height})) {
                 texture = copy;
@@ -230,9 +232,9 @@ void RenderTarget::CopyTexture(SDL_Texture* texture, const std::shared_ptr<const
             }
         }
     }
-    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(texture, tint.a);
-    SDL_RenderCopyF(renderer_, texture, from, &to);
+    Sdl().SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    Sdl().SDL_SetTextureAlphaMod(texture, tint.a);
+    Sdl().SDL_RenderCopyF(renderer_, texture, from, &to);
 }
 
 void RenderTarget::DoDrawTriangles(const std::shared_ptr<const Bitmap>& bitmap, std::span<const TextureVertex> vertices,
@@ -241,31 +243,31 @@ void RenderTarget::DoDrawTriangles(const std::shared_ptr<const Bitmap>& bitmap, 
     SDL_Texture* texture = bitmap ? TextureOf(bitmap, look) : nullptr;
     if (bitmap && !texture) return;
     if (texture) {
-        SDL_SetTextureColorMod(texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(texture, 255);
+        Sdl().SDL_SetTextureColorMod(texture, 255, 255, 255);
+        Sdl().SDL_SetTextureAlphaMod(texture, 255);
     }
     std::vector<SDL_Vertex> sdl;
     sdl.reserve(vertices.size());
     for (const auto& vertex : vertices) {
         sdl.push_back({{vertex.position.x, vertex.position.y}, ToSdl(vertex.color), {vertex.uv.x, vertex.uv.y}});
     }
-    SDL_RenderGeometry(renderer_, texture, sdl.data(), static_cast<int>(sdl.size() / 3 * 3), nullptr, 0);
+    Sdl().SDL_RenderGeometry(renderer_, texture, sdl.data(), static_cast<int>(sdl.size() / 3 * 3), nullptr, 0);
 }
 
 std::shared_ptr<Bitmap> RenderTarget::ReadPixels() const {
     int width = 0;
     int height = 0;
-    if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) {
-        Log::Error(std::string("Cannot read the drawing's size: ") + SDL_GetError());
+    if (Sdl().SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) {
+        Log::Error(std::string("Cannot read the drawing's size: ") + Sdl().SDL_GetError());
         return nullptr;
     }
     auto pixels = Bitmap::Create(width, height);
     if (!pixels) return nullptr;
     SDL_Surface* surface = pixels->Surface();
     SDL_Rect* everything = nullptr;
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    if (SDL_RenderReadPixels(renderer_, everything, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) != 0) {
-        Log::Error(std::string("Cannot read the drawing: ") + SDL_GetError());
+    Sdl().SDL_RenderSetClipRect(renderer_, nullptr);
+    if (Sdl().SDL_RenderReadPixels(renderer_, everything, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) != 0) {
+        Log::Error(std::string("Cannot read the drawing: ") + Sdl().SDL_GetError());
         return nullptr;
     }
     return pixels;
@@ -281,16 +283,16 @@ SDL_Texture* RenderTarget::TextureOf(const std::shared_ptr<const Bitmap>& bitmap
     const uint64_t lookRevision = look ? look->revision : 0;
     if (const auto found = textures_.find(key); found != textures_.end()) {
         if (found->second.lookRevision == lookRevision) return found->second.texture;
-        if (found->second.texture) SDL_DestroyTexture(found->second.texture);
+        if (found->second.texture) Sdl().SDL_DestroyTexture(found->second.texture);
     }
     std::shared_ptr<const Bitmap> pixels = bitmap;
     if (look) pixels = look->Apply(*bitmap);
-    SDL_Texture* texture = pixels ? SDL_CreateTextureFromSurface(renderer_, pixels->Surface()) : nullptr;
+    SDL_Texture* texture = pixels ? Sdl().SDL_CreateTextureFromSurface(renderer_, pixels->Surface()) : nullptr;
     if (!texture) {
-        Log::Error(std::string("Cannot make a texture of a bitmap: ") + SDL_GetError());
+        Log::Error(std::string("Cannot make a texture of a bitmap: ") + Sdl().SDL_GetError());
     } else {
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        Sdl().SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        Sdl().SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     }
     // A failure is cached too, so a broken bitmap is reported once, not every frame.
     textures_[key] = {bitmap, texture, lookRevision};

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/log.h"
+#include "platform/render/sdl_library.h"
 
 namespace platform {
 
@@ -12,7 +13,7 @@ ScaledCopies::~ScaledCopies() { Clear(); }
 
 void ScaledCopies::Clear() {
     for (auto& [key, copy] : copies_) {
-        if (copy.texture) SDL_DestroyTexture(copy.texture);
+        if (copy.texture) Sdl().SDL_DestroyTexture(copy.texture);
     }
     copies_.clear();
 }
@@ -32,7 +33,7 @@ void ScaledCopies::BeginFrame() {
             ++copy;
             continue;
         }
-        if (copy->second.texture) SDL_DestroyTexture(copy->second.texture);
+        if (copy->second.texture) Sdl().SDL_DestroyTexture(copy->second.texture);
         copy = copies_.erase(copy);
     }
 }
@@ -42,18 +43,18 @@ SDL_Texture* ScaledCopies::Make(const Bitmap& bitmap, const MaterialLook* look, 
     if (look) recoloured = look->Apply(bitmap);
     const Bitmap& pixels = recoloured ? *recoloured : bitmap;
     SDL_Surface* source = pixels.Surface();
-    SDL_Surface* stretched = SDL_CreateRGBSurfaceWithFormat(0, stretch.toWidth, stretch.toHeight, 32, source->format->format);
+    SDL_Surface* stretched = Sdl().SDL_CreateRGBSurfaceWithFormat(0, stretch.toWidth, stretch.toHeight, 32, source->format->format);
     SDL_Texture* texture = nullptr;
     const SDL_Rect from{stretch.x, stretch.y, stretch.width, stretch.height};
-    if (stretched && SDL_SoftStretchLinear(source, &from, stretched, nullptr) == 0) {
-        texture = SDL_CreateTextureFromSurface(renderer_, stretched);
+    if (stretched && Sdl().SDL_SoftStretchLinear(source, &from, stretched, nullptr) == 0) {
+        texture = Sdl().SDL_CreateTextureFromSurface(renderer_, stretched);
     }
-    if (stretched) SDL_FreeSurface(stretched);
+    if (stretched) Sdl().SDL_FreeSurface(stretched);
     if (!texture) {
-        Log::Error(std::string("Cannot make a stretched copy of a bitmap: ") + SDL_GetError());
+        Log::Error(std::string("Cannot make a stretched copy of a bitmap: ") + Sdl().SDL_GetError());
         return nullptr;
     }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    Sdl().SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return texture;
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/assets/asset_load_error.h"
 #include "platform/core/log.h"
+#include "platform/text/ttf_library.h"
 
 namespace platform {
 namespace {
@@ -36,12 +37,12 @@ TextBlockLayout LayOutTextBlock(TTF_Font* face, const TextDrawing& drawing) {
     const MeasureText measure = [face](std::string_view text) {
         int width = 0;
         int height = 0;
-        if (text.empty() || TTF_SizeUTF8(face, std::string(text).c_str(), &width, &height) != 0) return 0.0f;
+        if (text.empty() || Ttf().TTF_SizeUTF8(face, std::string(text).c_str(), &width, &height) != 0) return 0.0f;
         return static_cast<float>(width);
     };
     layout.lines = LayOutLines(layout.runs, measure, drawing.wrapWidth);
     if (drawing.maxLines && layout.lines.size() > *drawing.maxLines) layout.lines.resize(*drawing.maxLines);
-    layout.lineHeight = TTF_FontLineSkip(face) * drawing.lineSpacing;
+    layout.lineHeight = Ttf().TTF_FontLineSkip(face) * drawing.lineSpacing;
     for (const auto& line : layout.lines) layout.size.x = std::max(layout.size.x, line.width);
     layout.size.y = layout.lineHeight * static_cast<float>(layout.lines.size());
     return layout;

@@ -12,7 +12,7 @@ struct FontState {
     std::map<std::string_view, std::shared_ptr<Font>> defaultFaces;
 };
 
-FontState& State() {
+FontState& Fonts() {
     static FontState state;
     return state;
 }
@@ -33,7 +33,7 @@ std::string_view DefaultFaceFor(SystemLanguage language) {
 // Asked for by every text each frame, so the file search runs once per face.
 std::shared_ptr<Font> TextFonts::ForLanguage(SystemLanguage language) {
     const std::string_view face = DefaultFaceFor(language);
-    auto& faces = State().defaultFaces;
+    auto& faces = Fonts().defaultFaces;
     if (const auto found = faces.find(face); found != faces.end()) return found->second;
     std::shared_ptr<Font> font;
     if (const auto standIn = Font::FindStandIn(face)) {
@@ -44,8 +44,8 @@ std::shared_ptr<Font> TextFonts::ForLanguage(SystemLanguage language) {
     return font;
 }
 
-SystemLanguage TextFonts::CurrentLanguage() { return State().current; }
+SystemLanguage TextFonts::CurrentLanguage() { return Fonts().current; }
 
-void TextFonts::SetCurrentLanguage(SystemLanguage language) { State().current = language; }
+void TextFonts::SetCurrentLanguage(SystemLanguage language) { Fonts().current = language; }
 
 }  // namespace platform

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "platform/core/log.h"
+#include "platform/render/sdl_library.h"
 #include "platform/render/text_block_layout.h"
+#include "platform/text/ttf_library.h"
 
 namespace platform {
 namespace {
@@ -25,17 +27,17 @@ void ScaleAlpha(Bitmap& bitmap, const SDL_Rect& area, float alpha) {
 
 void PaintSegment(TTF_Font* face, Bitmap& target, const LineSegment& segment, Color color, Vector2 origin) {
     const SDL_Color sdl{Color::ToByte(color.r), Color::ToByte(color.g), Color::ToByte(color.b), 255};
-    SDL_Surface* glyphs = TTF_RenderUTF8_Blended(face, segment.text.c_str(), sdl);
+    SDL_Surface* glyphs = Ttf().TTF_RenderUTF8_Blended(face, segment.text.c_str(), sdl);
     if (!glyphs) {
-        Log::Error(std::string("SDL_ttf could not draw a text: ") + TTF_GetError());
+        Log::Error(std::string("SDL_ttf could not draw a text: ") + Sdl().SDL_GetError());
         return;
     }
     // Copied, not blended: blending onto the transparent block would darken the glyphs' soft edges.
-    SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_NONE);
+    Sdl().SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_NONE);
     SDL_Rect area{static_cast<int>(std::lround(origin.x + segment.x)), static_cast<int>(std::lround(origin.y)), glyphs->w,
                   glyphs->h};
-    SDL_BlitSurface(glyphs, nullptr, target.Surface(), &area);
-    SDL_FreeSurface(glyphs);
+    Sdl().SDL_BlitSurface(glyphs, nullptr, target.Surface(), &area);
+    Sdl().SDL_FreeSurface(glyphs);
     if (color.a < 1) ScaleAlpha(target, area, std::max(0.0f, color.a));
 }
 
@@ -48,7 +50,7 @@ Vector2 TextPainter::Measure(Font& font, const TextDrawing& drawing) {
 
 float TextPainter::LineHeight(Font& font, int fontSize, float lineSpacing) {
     TTF_Font* face = OpenTextFace(font, fontSize);
-    return face ? TTF_FontLineSkip(face) * lineSpacing : 0;
+    return face ? Ttf().TTF_FontLineSkip(face) * lineSpacing : 0;
 }
 
 PaintedText TextPainter::Paint(Font& font, const TextDrawing& drawing) {

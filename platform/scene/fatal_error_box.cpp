@@ -4,6 +4,9 @@
 
 #include <cstdio>
 
+#include "platform/core/shared_library.h"
+#include "platform/render/sdl_library.h"
+
 namespace platform {
 
 void TellFatalError(std::string_view program, const std::string& message, bool inWindow) {
@@ -11,7 +14,11 @@ void TellFatalError(std::string_view program, const std::string& message, bool i
     std::fflush(stderr);
     if (!inWindow) return;
     const std::string title = std::string(program) + " cannot start";
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+    try {
+        Sdl().SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+    } catch (const SharedLibraryError&) {
+        // Without SDL there is no box to show; the standard error has the message.
+    }
 }
 
 }  // namespace platform

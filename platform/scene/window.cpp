@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/log.h"
+#include "platform/render/sdl_library.h"
 
 namespace platform {
 namespace {
@@ -49,54 +50,56 @@ WindowSize FitWindowSize(WindowSize reference, WindowSize usable) {
 }
 
 std::unique_ptr<Window> Window::Open(const WindowSettings& settings) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        Log::Error(std::string("Cannot start SDL video: ") + SDL_GetError());
+    const SdlLibrary* sdl = SdlOrLogged("Cannot start SDL video");
+    if (!sdl) return nullptr;
+    if (sdl->SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log::Error(std::string("Cannot start SDL video: ") + Sdl().SDL_GetError());
         return nullptr;
     }
     // From here on the destructor releases the video subsystem again.
     std::unique_ptr<Window> window(new Window(settings));
     SDL_Rect usable{};
     const WindowSize fitted = FitWindowSize(
-        settings.reference, SDL_GetDisplayUsableBounds(0, &usable) == 0 ? WindowSize{usable.w, usable.h} : WindowSize{});
-    window->window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, fitted.width,
+        settings.reference, Sdl().SDL_GetDisplayUsableBounds(0, &usable) == 0 ? WindowSize{usable.w, usable.h} : WindowSize{});
+    window->window_ = Sdl().SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, fitted.width,
                                        fitted.height, SDL_WINDOW_SHOWN);
     if (!window->window_) {
-        Log::Error(std::string("Cannot open the window: ") + SDL_GetError());
+        Log::Error(std::string("Cannot open the window: ") + Sdl().SDL_GetError());
         return nullptr;
     }
-    window->renderer_ = SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!window->renderer_) window->renderer_ = SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_SOFTWARE);
+    window->renderer_ = Sdl().SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!window->renderer_) window->renderer_ = Sdl().SDL_CreateRenderer(window->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!window->renderer_) {
-        Log::Error(std::string("Cannot create a renderer for the window: ") + SDL_GetError());
+        Log::Error(std::string("Cannot create a renderer for the window: ") + Sdl().SDL_GetError());
         return nullptr;
     }
-    SDL_RenderSetLogicalSize(window->renderer_, settings.reference.width, settings.reference.height);
+    Sdl().SDL_RenderSetLogicalSize(window->renderer_, settings.reference.width, settings.reference.height);
     return window;
 }
 
 Window::~Window() {
-    if (renderer_) SDL_DestroyRenderer(renderer_);
-    if (window_) SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (renderer_) Sdl().SDL_DestroyRenderer(renderer_);
+    if (window_) Sdl().SDL_DestroyWindow(window_);
+    Sdl().SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 WindowSize Window::Size() const {
     WindowSize size;
-    SDL_GetWindowSize(window_, &size.width, &size.height);
+    Sdl().SDL_GetWindowSize(window_, &size.width, &size.height);
     return size;
 }
 
 void Window::Clear() {
     const SDL_Color& color = settings_.clearColor;
-    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-    SDL_RenderClear(renderer_);
+    Sdl().SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    Sdl().SDL_RenderClear(renderer_);
 }
 
-void Window::Present() { SDL_RenderPresent(renderer_); }
+void Window::Present() { Sdl().SDL_RenderPresent(renderer_); }
 
 void Window::PumpEvents(const WindowEventHandlers& handlers) {
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
+    while (Sdl().SDL_PollEvent(&event)) {
         if (handlers.any) handlers.any(event);
         Report(handlers, event);
     }

@@ -7,6 +7,9 @@
 
 #include "platform/assets/asset_load_error.h"
 #include "platform/core/log.h"
+#include "platform/core/shared_library.h"
+#include "platform/render/sdl_library.h"
+#include "platform/text/ttf_library.h"
 
 namespace platform {
 namespace {
@@ -52,7 +55,13 @@ const std::vector<StandInList>& StandIns() {
 void InitTtfOnce() {
     static std::once_flag once;
     std::call_once(once, [] {
-        if (TTF_Init() != 0) throw AssetLoadError(std::string("SDL_ttf could not start: ") + TTF_GetError());
+        const TtfLibrary* ttf = nullptr;
+        try {
+            ttf = &Ttf();
+        } catch (const SharedLibraryError& error) {
+            throw AssetLoadError(std::string("SDL_ttf could not start: ") + error.what());
+        }
+        if (ttf->TTF_Init() != 0) throw AssetLoadError(std::string("SDL_ttf could not start: ") + Sdl().SDL_GetError());
     });
 }
 
@@ -62,7 +71,7 @@ Font::Font(std::string name, std::filesystem::path file, int faceIndex)
     : Asset(std::move(name)), file_(std::move(file)), faceIndex_(faceIndex) {}
 
 Font::~Font() {
-    for (auto& [size, face] : faces_) TTF_CloseFont(face);
+    for (auto& [size, face] : faces_) Ttf().TTF_CloseFont(face);
 }
 
 std::shared_ptr<Font> Font::FromFile(const std::filesystem::path& file, std::string name, int faceIndex) {
@@ -91,9 +100,9 @@ std::optional<std::pair<std::filesystem::path, int>> Font::FindStandIn(std::stri
 _TTF_Font* Font::Face(int pointSize) {
     if (auto found = faces_.find(pointSize); found != faces_.end()) return found->second;
     InitTtfOnce();
-    TTF_Font* face = TTF_OpenFontIndex(file_.c_str(), pointSize, faceIndex_);
+    TTF_Font* face = Ttf().TTF_OpenFontIndex(file_.c_str(), pointSize, faceIndex_);
     if (face == nullptr) {
-        throw AssetLoadError("font " + Name() + " (" + file_.string() + ") could not be opened: " + TTF_GetError());
+        throw AssetLoadError("font " + Name() + " (" + file_.string() + ") could not be opened: " + Sdl().SDL_GetError());
     }
     faces_.emplace(pointSize, face);
     return face;

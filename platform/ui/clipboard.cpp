@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "platform/render/sdl_library.h"
+
 namespace platform {
 namespace {
 
@@ -13,19 +15,19 @@ std::string& ProcessClipboard() {
 }  // namespace
 
 std::string Clipboard::GetText() {
-    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return ProcessClipboard();
-    char* text = SDL_GetClipboardText();
+    if (Sdl().SDL_WasInit(SDL_INIT_VIDEO) == 0) return ProcessClipboard();
+    char* text = Sdl().SDL_GetClipboardText();
     std::string copy = text ? text : "";
-    SDL_free(text);
+    Sdl().SDL_free(text);
     return copy;
 }
 
 void Clipboard::SetText(std::string_view text) {
-    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
+    if (Sdl().SDL_WasInit(SDL_INIT_VIDEO) == 0) {
         ProcessClipboard() = text;
         return;
     }
-    SDL_SetClipboardText(std::string(text).c_str());
+    Sdl().SDL_SetClipboardText(std::string(text).c_str());
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/render/sdl_library.h"
 #include "platform/render/utf8.h"
 #include "platform/ui/clipboard.h"
 
@@ -16,11 +17,11 @@ std::string SingleLine(std::string text) {
 }
 
 void SetSystemTextInput(bool on) {
-    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
+    if (Sdl().SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
     if (on) {
-        SDL_StartTextInput();
+        Sdl().SDL_StartTextInput();
     } else {
-        SDL_StopTextInput();
+        Sdl().SDL_StopTextInput();
     }
 }
 

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "platform/render/render_target.h"
+#include "platform/render/sdl_library.h"
 #include "platform/ui/event_system.h"
 
 namespace platform {
@@ -21,15 +22,15 @@ bool Known(float value) { return std::isfinite(value) && value > 0; }
 
 float ScreenDpi(const RenderTarget& target) {
     SDL_Renderer* renderer = target.Renderer();
-    SDL_Window* window = renderer ? SDL_RenderGetWindow(renderer) : nullptr;
+    SDL_Window* window = renderer ? Sdl().SDL_RenderGetWindow(renderer) : nullptr;
     if (!window) return 0;
-    const int display = SDL_GetWindowDisplayIndex(window);
+    const int display = Sdl().SDL_GetWindowDisplayIndex(window);
     float diagonal = 0;
     float horizontal = 0;
-    if (display < 0 || SDL_GetDisplayDPI(display, &diagonal, &horizontal, nullptr) != 0) return 0;
+    if (display < 0 || Sdl().SDL_GetDisplayDPI(display, &diagonal, &horizontal, nullptr) != 0) return 0;
     float scaleX = 0;
     float scaleY = 0;
-    SDL_RenderGetScale(renderer, &scaleX, &scaleY);
+    Sdl().SDL_RenderGetScale(renderer, &scaleX, &scaleY);
     return DpiInUiUnits(Known(diagonal) ? diagonal : horizontal, scaleX);
 }
 

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/render/sdl_library.h"
 #include "platform/render/vector2.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/draw_list.h"
@@ -136,13 +137,13 @@ Vector2 UiSystem::UiToScreen(Vector2 uiPoint) const {
 Vector2 UiSystem::FingerPoint(float x, float y) const {
     // Fingers report shares of the window, which may letterbox the reference picture; the renderer
     // knows where the picture sits in it.
-    if (SDL_Window* window = SDL_RenderGetWindow(target_.Renderer())) {
+    if (SDL_Window* window = Sdl().SDL_RenderGetWindow(target_.Renderer())) {
         int width = 0;
         int height = 0;
-        SDL_GetWindowSize(window, &width, &height);
+        Sdl().SDL_GetWindowSize(window, &width, &height);
         float logicalX = 0;
         float logicalY = 0;
-        SDL_RenderWindowToLogical(target_.Renderer(), static_cast<int>(x * static_cast<float>(width)),
+        Sdl().SDL_RenderWindowToLogical(target_.Renderer(), static_cast<int>(x * static_cast<float>(width)),
                                   static_cast<int>(y * static_cast<float>(height)), &logicalX, &logicalY);
         return ScreenToUi({logicalX, logicalY});
     }

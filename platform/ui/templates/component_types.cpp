@@ -3,7 +3,12 @@
 #include <cxxabi.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/anim/animator.h"
 #include "platform/anim/particle_emitter.h"
@@ -33,9 +38,27 @@
 namespace platform {
 namespace {
 
-std::vector<std::unique_ptr<ComponentType>>& Types() {
-    static std::vector<std::unique_ptr<ComponentType>> types;
-    return types;
+struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+
+// The registered types in registration order, and an index of them by name and by class: the UI and the
+// game register hundreds, and a check against each earlier one made start-up quadratic.
+struct Registry {
+    std::vector<std::unique_ptr<ComponentType>> types;
+    std::unordered_map<std::string, const ComponentType*, NameHash, std::equal_to<>> byName;
+    std::unordered_map<std::type_index, const ComponentType*> byType;
+
+    void Index(const ComponentType& type) {
+        byName.emplace(type.name, &type);
+        byType.emplace(type.type, &type);
+    }
+};
+
+Registry& TheRegistry() {
+    static Registry registry;
+    return registry;
 }
 
 void RegisterOwnTypes() {
@@ -84,26 +107,31 @@ const FieldBinding* ComponentType::FindField(std::string_view fieldName) const {
 
 void ComponentTypes::Add(ComponentType type) {
     RegisterOwnTypes();
-    auto& types = Types();
-    const auto same = [&](const auto& known) { return known->name == type.name || known->type == type.type; };
-    if (std::erase_if(types, same) > 0) Log::Warning("The UI component type \"" + type.name + "\" is registered again");
-    types.push_back(std::make_unique<ComponentType>(std::move(type)));
+    Registry& registry = TheRegistry();
+    if (registry.byName.contains(type.name) || registry.byType.contains(type.type)) {
+        Log::Warning("The UI component type \"" + type.name + "\" is registered again");
+        const auto same = [&](const auto& known) { return known->name == type.name || known->type == type.type; };
+        std::erase_if(registry.types, same);
+        registry.byName.clear();
+        registry.byType.clear();
+        for (const auto& known : registry.types) registry.Index(*known);
+    }
+    registry.types.push_back(std::make_unique<ComponentType>(std::move(type)));
+    registry.Index(*registry.types.back());
 }
 
 const ComponentType* ComponentTypes::Find(std::string_view name) {
     RegisterOwnTypes();
-    for (const auto& type : Types()) {
-        if (type->name == name) return type.get();
-    }
-    return nullptr;
+    const Registry& registry = TheRegistry();
+    const auto found = registry.byName.find(name);
+    return found == registry.byName.end() ? nullptr : found->second;
 }
 
 const ComponentType* ComponentTypes::Find(std::type_index type) {
     RegisterOwnTypes();
-    for (const auto& known : Types()) {
-        if (known->type == type) return known.get();
-    }
-    return nullptr;
+    const Registry& registry = TheRegistry();
+    const auto found = registry.byType.find(type);
+    return found == registry.byType.end() ? nullptr : found->second;
 }
 
 std::string ComponentTypes::NameOf(std::type_index type) {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -60,9 +61,16 @@ TEST(LineTextReader, SplitsAtEveryKindOfLineEnd) {
         {"one\n\ntwo", {"one", "", "two"}},
         {"one\rtwo\r", {"one", "two"}},
         {" keep spaces ", {" keep spaces "}},
+        {"\n", {""}},
+        {"one\r\r\ntwo", {"one", "", "two"}},
+        {"last line without end", {"last line without end"}},
         {"", {}},
     };
-    for (const auto& split : cases) EXPECT_EQ(LineTextReader::SplitLines(split.text), split.lines) << split.text;
+    for (const auto& split : cases) {
+        EXPECT_EQ(LineTextReader::SplitLines(split.text), split.lines) << split.text;
+        const std::vector<std::string_view> views = LineTextReader::SplitLineViews(split.text);
+        EXPECT_EQ(std::vector<std::string>(views.begin(), views.end()), split.lines) << split.text;
+    }
 }
 
 TEST(LineTextReader, AMissingResourceFails) {

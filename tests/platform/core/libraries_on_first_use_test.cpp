@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -8,9 +11,17 @@
 
 #include "platform/audio/audio_device.h"
 #include "platform/audio/mixer_library.h"
+#include "platform/crypto/crypto_library.h"
+#include "platform/crypto/crypto_random.h"
 #include "platform/docdb/docdb_error.h"
 #include "platform/docdb/libpq_library.h"
 #include "platform/docdb/postgres_store.h"
+#include "platform/render/bitmap.h"
+#include "platform/render/png_file.h"
+#include "platform/render/png_library.h"
+#include "platform/render/render_target.h"
+#include "platform/render/sdl_library.h"
+#include "platform/text/ttf_library.h"
 #include "support/child_process.h"
 
 namespace platform {
@@ -40,6 +51,22 @@ void OpenTheDummyAudioDevice() {
     AudioDevice::Close();
 }
 
+void MakeAnOffscreenPicture() { EXPECT_NE(RenderTarget::CreateOffscreen({4, 4}), nullptr); }
+
+void WriteAPngFile() {
+    const auto bitmap = Bitmap::Create(2, 2);
+    ASSERT_NE(bitmap, nullptr);
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("qarvo-first-use-" + std::to_string(::getpid()) + ".png");
+    std::string error;
+    EXPECT_TRUE(WritePngFile(*bitmap->Surface(), file, error)) << error;
+    std::filesystem::remove(file);
+}
+
+void StartSdlTtf() { EXPECT_EQ(Ttf().TTF_Init(), 0); }
+
+void DrawSecureRandomBytes() { EXPECT_EQ(CryptoRandom::Bytes(16).size(), 16u); }
+
 struct FirstUse {
     const char* name;
     const char* library;
@@ -61,7 +88,11 @@ TEST_P(LibrariesOnFirstUse, AreMappedOnlyOnceARunUsesThem) {
 
 INSTANTIATE_TEST_SUITE_P(Platform, LibrariesOnFirstUse,
                          ::testing::Values(FirstUse{"ServerStore", LibpqLibrary::kFileName, TryToOpenAServerStore},
-                                           FirstUse{"AudioDevice", MixerLibrary::kFileName, OpenTheDummyAudioDevice}),
+                                           FirstUse{"AudioDevice", MixerLibrary::kFileName, OpenTheDummyAudioDevice},
+                                           FirstUse{"OffscreenPicture", SdlLibrary::kFileName, MakeAnOffscreenPicture},
+                                           FirstUse{"PngFile", PngLibrary::kFileName, WriteAPngFile},
+                                           FirstUse{"Fonts", TtfLibrary::kFileName, StartSdlTtf},
+                                           FirstUse{"SecureRandom", CryptoLibrary::kFileName, DrawSecureRandomBytes}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
