@@ -39,6 +39,13 @@ Tween AnchorPosTo(RectTransform& rect, Vector2 end, double seconds) {
         .SetTarget(rect);
 }
 
+Tween LocalYTo(RectTransform& rect, float end, double seconds) {
+    RectTransform* widget = &rect;
+    return TweenTo<float>([widget] { return widget->LocalPosition().y; },
+                          [widget](float y) { widget->SetLocalPosition({widget->LocalPosition().x, y}); }, end, seconds)
+        .SetTarget(rect);
+}
+
 Tween SizeDeltaTo(RectTransform& rect, Vector2 end, double seconds) {
     RectTransform* widget = &rect;
     return TweenTo<Vector2>([widget] { return widget->SizeDelta(); },

@@ -22,6 +22,8 @@ Tween FadeTo(Graphic& graphic, float alpha, double seconds);
 Tween ColorTo(Graphic& graphic, Color end, double seconds);
 
 Tween AnchorPosTo(RectTransform& rect, Vector2 end, double seconds);
+// The node's height above its parent's pivot; its x stays where it is at each step.
+Tween LocalYTo(RectTransform& rect, float end, double seconds);
 Tween SizeDeltaTo(RectTransform& rect, Vector2 end, double seconds);
 // Shakes the anchored position and puts it back at the end (see TweenShake).
 Tween ShakeAnchorPos(RectTransform& rect, double seconds, float strength, int vibrato = 10, float randomness = 90,

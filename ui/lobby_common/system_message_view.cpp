@@ -5,24 +5,13 @@
 #include "platform/ui/rect_transform.h"
 
 namespace QARVO::Lobby::Common {
-namespace {
-
-// The node's height above its parent's pivot.
-platform::Tween LocalYTo(platform::RectTransform& rect, float end, double seconds) {
-    platform::RectTransform* node = &rect;
-    return platform::TweenTo<float>([node] { return node->LocalPosition().y; },
-                                    [node](float y) { node->SetLocalPosition({node->LocalPosition().x, y}); }, end, seconds)
-        .SetTarget(rect);
-}
-
-}  // namespace
 
 platform::Sequence SystemMessageView::SetData(const std::string& message) {
     if (QvText* text = _messageText.Get()) text->SetText(message);
     platform::Sequence sequence = platform::NewSequence();
     if (auto* rect = GetComponent<platform::RectTransform>()) {
         rect->SetLocalPosition({0, 0});
-        sequence.Append(LocalYTo(*rect, kRise, kRiseSeconds));
+        sequence.Append(platform::LocalYTo(*rect, kRise, kRiseSeconds));
     }
     if (platform::CanvasGroup* group = _messageCanvasGroup.Get()) {
         group->SetAlpha(0);

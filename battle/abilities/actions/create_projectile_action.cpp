@@ -30,13 +30,7 @@ float CreateProjectileAction::ActiveTime() const {
 void CreateProjectileAction::Start(bool force) {
     AbstractDelayAction::Start(force);
     TransitState(ActionStateType::Ready);
-    _shotIdx = 0;
-    _shotEventIdx = 0;
-    _projectileIdx = 0;
-    _shotEventElapsedTime = 0;
-    _projectileElapsedTime = 0;
-    _firedShotCount = 0;
-    _fired = false;
+    _shots.Restart();
 }
 
 void CreateProjectileAction::Apply(Utility::ISpawnCache& /*cache*/, ProjectileEntity& projectile) {
@@ -44,59 +38,11 @@ void CreateProjectileAction::Apply(Utility::ISpawnCache& /*cache*/, ProjectileEn
 }
 
 void CreateProjectileAction::ProcessActive(float dt) {
-    const int32_t multiShot = _projectileProcedure.MultiShotCount;
-    const auto& events = _projectileProcedure.ShotEvents;
-    if (_shotEventIdx >= static_cast<int32_t>(events.size())) {
-        if (_shotIdx >= multiShot) {
-            TransitState(ActionStateType::End);
-        } else {
-            ++_shotIdx;
-            _shotEventIdx = 0;
-        }
-        return;
+    if (_shots.AtFirstShot(_projectileProcedure)) IncreaseInvokeCount(false);
+    const auto fire = [this](const Property::ProjectileAttribute& attribute, int32_t shotNumber) { Fire(attribute, shotNumber); };
+    if (!_shots.Step(_projectileProcedure, Utility::ShotProcedurePlayer::Interval::SharedAmongPasses, dt, fire)) {
+        TransitState(ActionStateType::End);
     }
-    const Property::ShotEvent& shotEvent = events[_shotEventIdx];
-    if (_fired) {
-        _shotEventElapsedTime += dt;
-        if (_shotEventElapsedTime >= shotEvent.IntervalTime / static_cast<float>(multiShot + 1)) {
-            _fired = false;
-            _shotEventElapsedTime = 0;
-            _projectileIdx = 0;
-            ++_shotEventIdx;
-        }
-        return;
-    }
-    if (_shotEventIdx == 0 && _shotIdx == 0 && _projectileIdx == 0) IncreaseInvokeCount(false);
-    if (shotEvent.UseTiming) {
-        if (_projectileIdx >= static_cast<int32_t>(shotEvent.ProjectileAttributes.size())) {
-            // A timed event without attributes has nothing to wait for.
-            _fired = true;
-            return;
-        }
-        const Property::ProjectileAttribute& attribute = shotEvent.ProjectileAttributes[_projectileIdx];
-        _projectileElapsedTime += dt;
-        if (_projectileElapsedTime < attribute.Timing) return;
-        if (attribute.OneShotCount >= 0) {
-            Fire(attribute, _firedShotCount);
-            ++_firedShotCount;
-            if (_firedShotCount < attribute.OneShotCount) {
-                _projectileElapsedTime = 0;
-                return;
-            }
-        }
-        _projectileElapsedTime = 0;
-        ++_projectileIdx;
-        _fired = _projectileIdx >= static_cast<int32_t>(shotEvent.ProjectileAttributes.size());
-        return;
-    }
-    for (const Property::ProjectileAttribute& attribute : shotEvent.ProjectileAttributes) {
-        if (attribute.OneShotCount <= 0) {
-            Fire(attribute, 0);
-        } else {
-            for (int32_t shot = 0; shot < attribute.OneShotCount; ++shot) Fire(attribute, shot);
-        }
-    }
-    _fired = true;
 }
 
 void CreateProjectileAction::Fire(const Property::ProjectileAttribute& attribute, int32_t shotNumber) {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "battle/abilities/actions/abstract_delay_action.h"
+#include "battle/abilities/spawn/shot_procedure_player.h"
 #include "battle/abilities/spawn/spawn_systems.h"
 #include "data/battle_records/actions/action_kinds.h"
 
@@ -32,13 +33,7 @@ private:
     const CreateProjectileActionInfo* _info;
     std::shared_ptr<Property::ProjectileTemplate> _projectileTemplate;
     Property::ProjectileProcedure _projectileProcedure;
-    int32_t _shotIdx = 0;
-    int32_t _shotEventIdx = 0;
-    int32_t _projectileIdx = 0;
-    float _shotEventElapsedTime = 0;
-    float _projectileElapsedTime = 0;
-    int32_t _firedShotCount = 0;
-    bool _fired = false;
+    Utility::ShotProcedurePlayer _shots;
 };
 
 }  // namespace QARVO::Play::Action

@@ -16,15 +16,7 @@ void ProjectileTiming::SetInfo(const ::GeneratorInfo* info) {
     _projectileProcedure = _timingInfo->ProjectileProcedure.Clone();
 }
 
-void ProjectileTiming::Created() {
-    _firedShotCount = 0;
-    _fired = false;
-    _shotIdx = 0;
-    _shotEventIdx = 0;
-    _projectileIdx = 0;
-    _shotEventElapsedTime = 0;
-    _projectileElapsedTime = 0;
-}
+void ProjectileTiming::Created() { _shots.Restart(); }
 
 void ProjectileTiming::Simulate(float dt) {
     AbstractGenerator::Simulate(dt);
@@ -32,48 +24,11 @@ void ProjectileTiming::Simulate(float dt) {
 }
 
 void ProjectileTiming::Step(float dt) {
-    if (!HasMainProjectile() || _shotIdx >= _projectileProcedure.ShotCount()) return;
-    const auto& events = _projectileProcedure.ShotEvents;
-    if (_shotEventIdx >= static_cast<int32_t>(events.size())) {
-        ++_shotIdx;
-        _shotEventIdx = 0;
-        return;
-    }
-    const Action::Property::ShotEvent& shotEvent = events[_shotEventIdx];
-    if (_fired) {
-        _shotEventElapsedTime += dt;
-        if (_shotEventElapsedTime >= shotEvent.IntervalTime) {
-            _fired = false;
-            _projectileIdx = 0;
-            _shotEventElapsedTime = 0;
-            ++_shotEventIdx;
-        }
-        return;
-    }
-    if (!shotEvent.UseTiming) {
-        FireAll(shotEvent.ProjectileAttributes);
-        _fired = true;
-        return;
-    }
-    if (_projectileIdx >= static_cast<int32_t>(shotEvent.ProjectileAttributes.size())) {
-        // A timed event without attributes has nothing to fire: it counts as fired.
-        _fired = true;
-        return;
-    }
-    const Action::Property::ProjectileAttribute& attribute = shotEvent.ProjectileAttributes[_projectileIdx];
-    _projectileElapsedTime += dt;
-    if (_projectileElapsedTime < attribute.Timing) return;
-    if (attribute.OneShotCount >= 0) {
-        FireShot(attribute, _firedShotCount);
-        ++_firedShotCount;
-        if (_firedShotCount < attribute.OneShotCount) {
-            _projectileElapsedTime = 0;
-            return;
-        }
-    }
-    _projectileElapsedTime = 0;
-    ++_projectileIdx;
-    _fired = _projectileIdx >= static_cast<int32_t>(shotEvent.ProjectileAttributes.size());
+    if (!HasMainProjectile()) return;
+    const auto fire = [this](const Action::Property::ProjectileAttribute& attribute, int32_t shotNumber) {
+        FireShot(attribute, shotNumber);
+    };
+    _shots.Step(_projectileProcedure, Action::Utility::ShotProcedurePlayer::Interval::Whole, dt, fire);
 }
 
 void ProjectileTiming::OnReturn() {

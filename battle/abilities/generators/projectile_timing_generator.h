@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "battle/abilities/generators/projectile_volley_generator.h"
+#include "battle/abilities/spawn/shot_procedure_player.h"
 
 class ProjectileTimingInfo;
 
@@ -28,13 +29,7 @@ private:
 
     const ::ProjectileTimingInfo* _timingInfo = nullptr;
     Action::Property::ProjectileProcedure _projectileProcedure;
-    int32_t _shotIdx = 0;
-    int32_t _shotEventIdx = 0;
-    int32_t _projectileIdx = 0;
-    float _shotEventElapsedTime = 0;
-    float _projectileElapsedTime = 0;
-    int32_t _firedShotCount = 0;
-    bool _fired = false;
+    Action::Utility::ShotProcedurePlayer _shots;
 };
 
 }  // namespace QARVO::Play::Generator

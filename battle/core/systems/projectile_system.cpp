@@ -1,7 +1,6 @@
 #include "battle/core/systems/projectile_system.h"
 
 #include <cmath>
-#include <stdexcept>
 
 #include "battle/abilities/generators/abstract_generator.h"
 #include "battle/core/components/move_component.h"
@@ -9,15 +8,11 @@
 #include "battle/core/entities/actor_entity.h"
 #include "battle/core/entities/entity_component_lists.h"
 #include "battle/core/entities/projectile_entity.h"
-#include "battle/core/entities/trigger_delegate.h"
 #include "battle/core/systems/entity_system.h"
-#include "battle/core/systems/generator_system.h"
-#include "battle/core/systems/manager_cache_system.h"
 #include "battle/core/systems/move_system.h"
 #include "battle/core/systems/owner_system.h"
 #include "battle/core/systems/short_lived_move_setup.h"
 #include "battle/core/systems/status_system.h"
-#include "battle/core/systems/trigger_object_templates.h"
 #include "battle/core/world/battle_physics_layers.h"
 #include "battle/core/world/manual_system_group.h"
 #include "data/battle_records/common/needed_record.h"
@@ -29,56 +24,28 @@
 
 namespace QARVO::Play::GSystem {
 
-ProjectileSystem::ProjectileSystem() = default;
+ProjectileSystem::ProjectileSystem()
+    : PooledEntitySystem({"Projectiles", BattlePhysicsLayers::kProjectile, &EntityComponentLists::Projectile}) {}
 ProjectileSystem::~ProjectileSystem() = default;
-
-void ProjectileSystem::OnCreate() {
-    _cache = Group().FindSystem<ManagerCacheSystem>();
-    _entitySystem = Group().FindSystem<EntitySystem>();
-    _ownerSystem = Group().FindSystem<OwnerSystem>();
-    _generatorSystem = Group().FindSystem<GeneratorSystem>();
-    _spawnCache = std::make_unique<BattleSpawnCache>(Group());
-}
-
-void ProjectileSystem::OnReady() {
-    if (_cache != nullptr) {
-        _projectileArcheType =
-            std::make_unique<ArcheType>(EntityComponentLists::CreateArcheType(*_cache, EntityComponentLists::Projectile()));
-    }
-}
-
-platform::SceneObject& ProjectileSystem::Root() {
-    if (_root == nullptr) _root = &CreateSceneObject("Projectiles");
-    return *_root;
-}
 
 ProjectileEntity* ProjectileSystem::InternalCreate(Action::ICommandOwner* commandOwner, int32_t serial, int32_t creatorSerial,
                                                    const Action::Property::ProjectileTemplate& projectileTemplate,
                                                    const ::ProjectileInfo& info, Vector2 position, int32_t angle, float waitTime,
                                                    ::DamageType damageType) {
-    if (static_cast<int32_t>(_projectiles.Size()) > MaxProjectileCount - 1) return nullptr;
+    if (static_cast<int32_t>(Projectiles().Size()) > MaxProjectileCount - 1) return nullptr;
     ActorEntity* owner = nullptr;
     TeamType team = TeamType::_Undefined;
-    if (_entitySystem == nullptr || !_entitySystem->TryGetEntityCommandContext(creatorSerial, owner, team)) return nullptr;
+    if (Entities() == nullptr || !Entities()->TryGetEntityCommandContext(creatorSerial, owner, team)) return nullptr;
 
-    ProjectileEntity& projectile = _entityPool.Get();
+    ProjectileEntity& projectile = TakeFromPool();
     projectile.Set(owner->Team(), serial, &info, damageType);
     AttachRuntixObject(projectile);
-    if (_projectileArcheType) _projectileArcheType->AddComponents(projectile);
+    AddComponents(projectile);
     if (auto* statuses = Group().FindSystem<StatusSystem>()) projectile.SetStatusComponent(statuses->GetComponent(projectile));
-    if (OwnerComponent* ownerComponent = _ownerSystem != nullptr ? _ownerSystem->GetComponent(projectile) : nullptr) {
-        ownerComponent->SetOwner(owner);
-        const bool byGenerator = _generatorSystem != nullptr && _generatorSystem->Get(creatorSerial) != nullptr;
-        ownerComponent->SetOwnerGenerator(byGenerator ? creatorSerial : 0);
-    }
-    if (info.IsRemoveWhenOwnerDead && _ownerSystem != nullptr) {
-        if (OwnerComponent* ownerOfOwner = _ownerSystem->GetComponent(*owner)) ownerOfOwner->AddSlaveEntitySerial(serial);
-    }
-    _entitySystem->Add(serial, projectile);
-    _projectiles.Add(serial, &projectile);
+    Join(projectile, owner, creatorSerial, info.IsRemoveWhenOwnerDead);
 
     if (auto* spawner = dynamic_cast<Action::IProjectileSpawner*>(commandOwner)) {
-        spawner->Apply(*_spawnCache, projectile);
+        spawner->Apply(SpawnCache(), projectile);
     } else if (auto* generator = dynamic_cast<Generator::AbstractGenerator*>(commandOwner)) {
         generator->ApplyGenerator(projectile, projectileTemplate);
     }
@@ -102,24 +69,11 @@ void ProjectileSystem::AttachRuntixObject(ProjectileEntity& projectile) {
     const ProjectileData* record = BattleRecords::Needed::Projectile(projectile.Id);
     const std::string templatePath =
         record != nullptr && record->ProjectileInfo ? record->ProjectileInfo->PrefabPath : projectile.Info()->PrefabPath;
-    std::vector<platform::SceneObject*>& idle = _prefabInstanceCache[projectile.Id];
-    platform::SceneObject* object = nullptr;
-    if (!idle.empty()) {
-        object = idle.back();
-        idle.pop_back();
-    } else {
-        object = &TriggerObjectTemplates::Instantiate(templatePath, Root());
-        object->AddComponent<::TriggerDelegate>();
-        BattlePhysicsLayers::PutOn(*object, BattlePhysicsLayers::kProjectile);
-    }
-    object->SetActive(true);
-    projectile.SetRuntixObject(object);
+    projectile.SetRuntixObject(&TakeSceneObject(projectile.Id, templatePath));
 }
 
 void ProjectileSystem::OnDestroyTiming(ProjectileEntity& projectile) {
-    if (projectile.DestroyProcessed) return;
-    projectile.DestroyProcessed = true;
-    if (_generatorSystem != nullptr) _generatorSystem->OnDestroyTiming(projectile);
+    if (!BeginDestroyTiming(projectile)) return;
     if (platform::SceneObject* object = projectile.RuntixObject()) object->SetActive(false);
     ReserveDestroy(projectile.Serial());
     auto param = std::make_shared<EventDisp::ProjectileDestroyParam>();
@@ -127,41 +81,8 @@ void ProjectileSystem::OnDestroyTiming(ProjectileEntity& projectile) {
     EventDisp::EventDispatcher::Instance().SendMessage(EventDisp::EventDpType::ProjectileDestroy, param);
 }
 
-void ProjectileSystem::OnUpdate(float /*dt*/) {
-    if (_destoryReserved.empty()) return;
-    const std::vector<int32_t> reserved = std::move(_destoryReserved);
-    _destoryReserved.clear();
-    for (int32_t serial : reserved) DestroyImmediate(serial);
-}
-
-void ProjectileSystem::DestroyImmediate(int32_t serial) {
-    if (_entitySystem == nullptr) return;
-    auto* projectile = dynamic_cast<ProjectileEntity*>(_entitySystem->Get(serial));
-    if (projectile == nullptr) return;
-    OnDestroyTiming(*projectile);
-    if (_projectileArcheType) _projectileArcheType->RemoveComponents(*projectile);
-    _entitySystem->Remove(serial);
-    if (!_projectiles.Remove(serial)) throw std::logic_error("Already removed! " + projectile->ToString());
-    if (platform::SceneObject* object = projectile->RuntixObject()) {
-        object->SetActive(false);
-        _prefabInstanceCache[projectile->Id].push_back(object);
-    }
-    _entityPool.Return(*projectile);
-}
-
-void ProjectileSystem::DestroyAllImmediate() {
-    std::vector<int32_t> serials;
-    for (const auto& [serial, projectile] : _projectiles) serials.push_back(serial);
-    for (int32_t serial : serials) DestroyImmediate(serial);
-}
-
-ProjectileEntity* ProjectileSystem::Get(int32_t serial) const {
-    ProjectileEntity* const* found = _projectiles.Find(serial);
-    return found != nullptr ? *found : nullptr;
-}
-
 TeamType ProjectileSystem::SideOf(const ProjectileEntity& projectile) const {
-    const OwnerComponent* owner = _ownerSystem != nullptr ? _ownerSystem->GetComponent(projectile) : nullptr;
+    const OwnerComponent* owner = Owners() != nullptr ? Owners()->GetComponent(projectile) : nullptr;
     return owner != nullptr ? owner->Team() : projectile.Team();
 }
 
@@ -174,7 +95,7 @@ std::vector<int32_t> ProjectileSystem::GetAllProjectiles(TeamType team) const {
 int32_t ProjectileSystem::GetAllProjectilesNonAlloc(TeamType team, const std::function<bool(int32_t)>& predicate,
                                                     std::vector<int32_t>& list) const {
     list.clear();
-    for (const auto& [serial, projectile] : _projectiles) {
+    for (const auto& [serial, projectile] : Projectiles()) {
         if (SideOf(*projectile) == team && (!predicate || predicate(serial))) list.push_back(serial);
     }
     return static_cast<int32_t>(list.size());
@@ -184,7 +105,7 @@ int32_t ProjectileSystem::GetProjectilesInCircleNonAlloc(Vector2 center, float r
                                                          std::vector<ProjectileNearby>& list) const {
     list.clear();
     const MoveSystem& moves = Group().GetSystem<MoveSystem>();
-    for (const auto& [serial, projectile] : _projectiles) {
+    for (const auto& [serial, projectile] : Projectiles()) {
         if (projectile->DestroyProcessed || SideOf(*projectile) != team) continue;
         const MoveComponent* move = moves.GetComponent(*projectile);
         if (move == nullptr) continue;

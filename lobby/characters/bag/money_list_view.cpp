@@ -5,9 +5,6 @@
 #include "data/static_data/item_tables.h"
 #include "data/static_data/store_tables.h"
 #include "data/vocabulary/item_type_helper.h"
-#include "platform/tween/tweens.h"
-#include "platform/ui/layout_rebuilder.h"
-#include "platform/ui/rect_transform.h"
 #include "player/db/consume.h"
 #include "player/db/money.h"
 #include "player/helpers/money_type_helper.h"
@@ -51,39 +48,14 @@ std::vector<MoneyListView::ModelRef> MoneyListView::GetGoods() {
     return goods;
 }
 
-void MoneyListView::Awake() {
-    if (_scroller) {
-        _scroller->SetDataSource(this);
-        _scroller->onScrollingChanged.AddListener([this](bool) { _fadeIn = false; });
-    }
-    if (const Common::EquipmentSlotRowElement* row = _rowTemplate.Get()) {
-        const auto* rect = row->Owner().GetComponent<platform::RectTransform>();
-        _cellSize = rect ? rect->Size().y : 0;
-    }
-}
-
-void MoneyListView::OnDestroy() {
-    if (_scroller) _scroller->SetDataSource(nullptr);
-}
-
 void MoneyListView::SetData(OnClickShowInfo onClickShowInfo, bool fadeIn) {
     _onClickShowInfo = std::move(onClickShowInfo);
-    _listViewDatas = GetGoods();
-    const bool empty = _listViewDatas.empty();
-    if (_nonePanel) _nonePanel->Owner().SetActive(empty);
-    if (platform::RectTransform* content = _scroller ? _scroller->Container() : nullptr) content->Owner().SetActive(!empty);
-    if (empty) return;
-    while (_listViewDatas.size() < static_cast<size_t>(std::max(DefaultCellCount, 0))) _listViewDatas.push_back(nullptr);
-    _fadeIn = fadeIn;
-    RefreshView();
+    if (ShowEntries(GetGoods(), fadeIn, Scroll::Keep)) RefreshView();
 }
 
 void MoneyListView::RefreshView() {
-    _sequence.Complete();
-    _sequence = platform::NewSequence();
-    if (!_scroller) return;
-    _scroller->ReloadData(_scroller->NormalizedScrollPosition());
-    _scroller->RefreshActiveCellViews();
+    ReloadRows();
+    if (platform::VirtualList* scroller = Scroller()) scroller->RefreshActiveCellViews();
 }
 
 void MoneyListView::CancelSelect() {
@@ -109,33 +81,16 @@ void MoneyListView::OnSelectSlot(const ModelRef& model) {
     if (!slot) return;
     slot->SetSelected(true);
     _selectedKey = key;
-    _fadeIn = false;
+    StopFadeIn();
     if (_onClickShowInfo) _onClickShowInfo(true, model);
 }
 
-int MoneyListView::GetNumberOfCells(platform::VirtualList&) {
-    return static_cast<int>((_listViewDatas.size() + kRowWidth - 1) / kRowWidth);
+void MoneyListView::KeepSlot(const ModelRef& model, Common::ItemSlotElement& slot) {
+    _runeSlots[model->GetMainKey()] = platform::Ref<Common::ItemSlotElement>(&slot);
 }
 
-platform::VirtualListCell* MoneyListView::GetCellView(platform::VirtualList& scroller, int dataIndex, int) {
-    const Common::EquipmentSlotRowElement* rowTemplate = _rowTemplate.Get();
-    if (!rowTemplate) return nullptr;
-    auto* row = dynamic_cast<Common::EquipmentSlotRowElement*>(scroller.GetCellView(*rowTemplate));
-    if (!row) return nullptr;
-    row->Owner().SetActive(true);
-    row->Owner().SetName(std::to_string(dataIndex));
-    const size_t first = static_cast<size_t>(dataIndex) * kRowWidth;
-    const size_t last = std::min(first + kRowWidth, _listViewDatas.size());
-    std::vector<ModelRef> entries(_listViewDatas.begin() + static_cast<std::ptrdiff_t>(first),
-                                  _listViewDatas.begin() + static_cast<std::ptrdiff_t>(last));
-    for (size_t i = 0; i < entries.size(); ++i) {
-        if (!entries[i]) continue;
-        if (Common::ItemSlotElement* slot = row->GetElement(i)) _runeSlots[entries[i]->GetMainKey()] = platform::Ref<Common::ItemSlotElement>(slot);
-    }
-    row->SetData(entries, _fadeIn, [this](const ModelRef& model) { OnSelectSlot(model); });
-    if (auto* rect = row->Owner().GetComponent<platform::RectTransform>()) platform::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
-    if (_fadeIn) _sequence.Append(row->GetSequence());
-    return row;
+void MoneyListView::FillRow(Common::EquipmentSlotRowElement& row, const std::vector<ModelRef>& entries) {
+    row.SetData(entries, IsFadingIn(), [this](const ModelRef& model) { OnSelectSlot(model); });
 }
 
 }  // namespace QARVO::Lobby::Bag

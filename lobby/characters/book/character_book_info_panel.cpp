@@ -2,12 +2,10 @@
 
 #include <utility>
 
-#include "platform/tween/transform_tweens.h"
-#include "platform/tween/tweens.h"
-#include "platform/tween/ui_tweens.h"
 #include "player/db/character.h"
 #include "player/db/progress_helper.h"
 #include "player/my_info/my_info.h"
+#include "ui/visual/fly_in_sequence.h"
 #include "ui/widgets/ui_sound_helper.h"
 
 namespace QARVO::Lobby::Book {
@@ -98,23 +96,9 @@ void CharacterBookInfoPanel::OnClick_Close() {
 // The selected slot travels from the tapped grid slot to its own place and size, then the rest of
 // the page fades in. A fly-in still under way ends first, so the slot starts from its own place.
 void CharacterBookInfoPanel::FlyIn() {
-    if (flyIn_.IsActive()) flyIn_.Complete(true);
-    flyIn_ = platform::NewSequence();
     CharacterBookSlotElement* slot = _selectedSlot.Get();
-    platform::RectTransform* origin = _origin.Get();
     auto* rect = slot ? slot->Owner().GetComponent<platform::RectTransform>() : nullptr;
-    if (rect && origin) {
-        const platform::Vector2 from = origin->WorldPosition();
-        const platform::Vector2 to = rect->WorldPosition();
-        const platform::Ref<platform::RectTransform> moving(*rect);
-        rect->SetWorldPosition(from);
-        flyIn_.Append(platform::TweenFloat(0, 1, MoveTime, [moving, from, to](float t) {
-            if (platform::RectTransform* live = moving.Get()) live->SetWorldPosition({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
-        }));
-        const platform::Vector2 originScale = origin->LocalScale();
-        flyIn_.Join(platform::ScaleFrom(slot->Owner(), platform::Vector3{originScale.x, originScale.y, 1}, MoveTime));
-    }
-    if (platform::CanvasGroup* group = _grCharacter.Get()) flyIn_.Append(platform::FadeTo(*group, 1, FadeTime));
+    ::UI::PlayFlyIn(flyIn_, rect, _origin.Get(), ::UI::FlyInSize::Own, MoveTime, _grCharacter.Get(), FadeTime);
 }
 
 }  // namespace QARVO::Lobby::Book

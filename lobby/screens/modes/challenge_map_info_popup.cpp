@@ -10,7 +10,6 @@
 #include "lobby/shell/red_dot/red_dot_manager.h"
 #include "platform/async/fire_and_forget.h"
 #include "platform/tween/ui_tweens.h"
-#include "platform/ui/templates/node_clone.h"
 #include "player/helpers/map_group_type_helper.h"
 #include "player/map_entry/map_helper.h"
 #include "player/my_info/my_info.h"
@@ -108,33 +107,17 @@ void ChallengeMapInfoPopup::RefreshData() {
 }
 
 void ChallengeMapInfoPopup::ShowMonsters(const StaticData::MapDetailInfo& stage) {
-    for (const auto& cell : _elements) {
-        if (MonsterElement* element = cell.Get()) element->Owner().SetActive(false);
+    const auto* found = StaticInfo::Instance().Waves().Find(stage.WaveId);
+    const ::WaveData* wave = found && *found ? *found : nullptr;
+    // Each monster keeps the cell of its place in the wave; one without a record leaves its cell hidden.
+    std::vector<const ::MonsterData*> monsters;
+    if (wave) {
+        for (const std::string& id : wave->GetAllMonsters()) {
+            const auto* monster = StaticInfo::Instance().Monsters().Find(id);
+            monsters.push_back(monster && *monster ? *monster : nullptr);
+        }
     }
-    const auto* wave = StaticInfo::Instance().Waves().Find(stage.WaveId);
-    if (!wave || !*wave) return;
-    const std::vector<std::string> monsters = (*wave)->GetAllMonsters();
-    if (monsters.size() > _elements.size()) CreateElement(static_cast<int>(monsters.size() - _elements.size()));
-    for (size_t i = 0; i < _elements.size(); ++i) {
-        MonsterElement* element = _elements[i].Get();
-        if (!element) continue;
-        const auto* monster = i < monsters.size() ? StaticInfo::Instance().Monsters().Find(monsters[i]) : nullptr;
-        if (!monster || !*monster) continue;
-        element->Owner().SetActive(true);
-        element->SetData(**wave, **monster);
-    }
-}
-
-void ChallengeMapInfoPopup::CreateElement(int count) {
-    const MonsterElement* cellTemplate = _monsterElement.Get();
-    platform::SceneObject* root = _monsterListRoot.Get();
-    if (!cellTemplate || !root) return;
-    for (int i = 0; i < count; ++i) {
-        MonsterElement* cell = platform::CloneWithComponent(*cellTemplate, root);
-        if (!cell) return;
-        _elements.emplace_back(cell);
-        cell->Owner().SetName("Monster_" + std::to_string(_elements.size()));
-    }
+    _monsters.Show(_monsterElement.Get(), _monsterListRoot.Get(), wave, monsters);
 }
 
 void ChallengeMapInfoPopup::OnClick_Play() {

@@ -6,6 +6,7 @@
 #include "lobby/screens/modes/raid_quest_views.h"
 #include "lobby/screens/modes/stage_cells.h"
 #include "lobby/shell/common/monster_element.h"
+#include "lobby/shell/common/monster_element_row.h"
 #include "platform/tween/sequence.h"
 #include "platform/ui/button.h"
 #include "player/db/ranking_type.h"
@@ -27,7 +28,6 @@ public:
 
     void SetData(const StaticData::MapDetailInfo& stage);
     void RefreshData();
-    void CreateElement(int count);
     void OnClick_Play();
     void OnClick_ShowQuestList();
     void OnClick_Ranking();
@@ -43,7 +43,7 @@ public:
     QvText* TotalScore() const { return _TotalScore.Get(); }
     RaidQuestPanel* QuestPanel() const { return _raidQuestPanel.Get(); }
     RaidQuestListView* QuestList() const { return _raidQuestListView.Get(); }
-    const std::vector<platform::Ref<MonsterElement>>& Elements() const { return _elements; }
+    const std::vector<platform::Ref<MonsterElement>>& Elements() const { return _monsters.Elements(); }
     CharacterSlotElement* PartySlot(size_t i) const;
     const platform::Sequence& ScoreRoll() const { return scoreRoll_; }
 
@@ -88,7 +88,7 @@ private:
     platform::Ref<UI::QvButton> _playBt;
     platform::Ref<platform::Button> _rankingBt;
     platform::Ref<UI::QvButton> _sweepBt;
-    std::vector<platform::Ref<MonsterElement>> _elements;
+    MonsterElementRow _monsters;
     const StaticData::MapDetailInfo* _mapDetailInfo = nullptr;
     platform::Sequence scoreRoll_;
 };

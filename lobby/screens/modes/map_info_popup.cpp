@@ -8,7 +8,6 @@
 #include "data/store/static_info.h"
 #include "lobby/shell/tutorial/tutorial_manager.h"
 #include "platform/async/fire_and_forget.h"
-#include "platform/ui/templates/node_clone.h"
 #include "player/helpers/map_group_type_helper.h"
 #include "player/helpers/top_info_helper.h"
 #include "player/map_entry/map_helper.h"
@@ -192,38 +191,21 @@ void MapInfoPopup::ShowPortraits(std::vector<platform::Ref<platform::Image>>& im
 }
 
 void MapInfoPopup::ShowMonsters(const StaticData::MapDetailInfo& info) {
-    for (const auto& cell : _elements) {
-        if (MonsterElement* element = cell.Get()) element->Owner().SetActive(false);
-    }
-    const auto* wave = StaticInfo::Instance().Waves().Find(info.WaveId);
-    if (!wave || !*wave) return;
+    const auto* found = StaticInfo::Instance().Waves().Find(info.WaveId);
+    const ::WaveData* wave = found && *found ? *found : nullptr;
     std::vector<const ::MonsterData*> monsters;
-    std::vector<const ::MonsterData*> rarest;
-    for (const std::string& id : (*wave)->GetAllMonsters()) {
-        const auto* monster = StaticInfo::Instance().Monsters().Find(id);
-        if (!monster || !*monster) continue;
-        (IsRarest((*monster)->Grade) ? rarest : monsters).push_back(*monster);
+    if (wave) {
+        std::vector<const ::MonsterData*> rarest;
+        for (const std::string& id : wave->GetAllMonsters()) {
+            const auto* monster = StaticInfo::Instance().Monsters().Find(id);
+            if (!monster || !*monster) continue;
+            (IsRarest((*monster)->Grade) ? rarest : monsters).push_back(*monster);
+        }
+        monsters.insert(monsters.end(), rarest.begin(), rarest.end());
     }
-    monsters.insert(monsters.end(), rarest.begin(), rarest.end());
-    if (monsters.size() > _elements.size()) CreateElement(static_cast<int>(monsters.size() - _elements.size()));
-    for (size_t i = 0; i < monsters.size() && i < _elements.size(); ++i) {
-        MonsterElement* element = _elements[i].Get();
-        if (!element) continue;
-        element->Owner().SetActive(true);
-        element->SetData(**wave, *monsters[i]);
-    }
-    if (platform::ScrollRect* row = _monsterScrollView.Get()) row->SetHorizontalNormalizedPosition(1);
-}
-
-void MapInfoPopup::CreateElement(int count) {
-    const MonsterElement* cellTemplate = _monsterElement.Get();
-    platform::SceneObject* root = _monsterListRoot.Get();
-    if (!cellTemplate || !root) return;
-    for (int i = 0; i < count; ++i) {
-        MonsterElement* cell = platform::CloneWithComponent(*cellTemplate, root);
-        if (!cell) return;
-        _elements.emplace_back(cell);
-        cell->Owner().SetName("Monster_" + std::to_string(_elements.size()));
+    _monsters.Show(_monsterElement.Get(), _monsterListRoot.Get(), wave, monsters);
+    if (wave) {
+        if (platform::ScrollRect* row = _monsterScrollView.Get()) row->SetHorizontalNormalizedPosition(1);
     }
 }
 

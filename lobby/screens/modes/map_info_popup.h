@@ -7,6 +7,7 @@
 #include "lobby/screens/modes/map_element.h"
 #include "lobby/screens/modes/stage_cells.h"
 #include "lobby/shell/common/monster_element.h"
+#include "lobby/shell/common/monster_element_row.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/scroll_rect.h"
@@ -32,7 +33,6 @@ public:
     void RefreshData();
     static StaticData::FixedRewardInfo GetRewardInfo(int exp, int gold, const std::string& infoId);
     void SetRewardElement(const StaticData::FixedRewardInfo& info, ::QARVO::Common::UI::RewardElementHelper::Cells& element, bool received);
-    void CreateElement(int count);
 
     void OnClick_Play();
     void OnClick_Sweep();
@@ -48,7 +48,7 @@ public:
     MapElement* StageNode() const { return _mapElement.Get(); }
     platform::ScrollRect* MonsterScrollView() const { return _monsterScrollView.Get(); }
     platform::Image* PlayEnableImage() const { return _playEnableImage.Get(); }
-    const std::vector<platform::Ref<MonsterElement>>& Elements() const { return _elements; }
+    const std::vector<platform::Ref<MonsterElement>>& Elements() const { return _monsters.Elements(); }
     CharacterSlotElement* PartySlot(size_t i) const;
     // The cells of one reward row: 0 one star, 1 two stars, 2 three stars, 3 and 4 the fixed rewards,
     // 5 experience, 6 gold.
@@ -130,7 +130,7 @@ private:
     platform::Ref<UI::QvButton> _sweepBt;
     platform::Ref<UI::QvButton> _autoNextBt;
     platform::Ref<UI::QvButton> _autoReplayBt;
-    std::vector<platform::Ref<MonsterElement>> _elements;
+    MonsterElementRow _monsters;
     const StaticData::MapDetailInfo* _mapDetailInfo = nullptr;
     // Each reward field's row: the field's cell first, then the cells made beside it.
     std::array<::QARVO::Common::UI::RewardElementHelper::Cells, 7> rewardRows_;

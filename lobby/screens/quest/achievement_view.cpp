@@ -6,39 +6,21 @@
 #include "foundation/locale/locale_manager.h"
 #include "lobby/screens/quest/quest_screen_neighbours.h"
 #include "lobby/screens/quest/quest_tiers.h"
-#include "ui/helpers/shortcut_helper.h"
 #include "ui/rewards/reward_element_helper.h"
 
 namespace QARVO::Lobby::Quest {
 
-void AchievementCellView::Start() {
-    WireButtons([this] { OnClick_CompleteMission(); }, [this] { OnClick_Shortcut(); });
-}
-
 void AchievementCellView::OnDestroy() { UnwireButtons(); }
 
-std::optional<platform::Sequence> AchievementCellView::SetData(const QuestData<::AchievementInfo>& data, bool fadeIn, float fadeTime) {
-    _data = data;
-    const ::AchievementInfo& info = *data.Info;
+void AchievementCellView::ShowName(const ::AchievementInfo& info) {
     if (QvText* name = _missionName.Get()) name->SetText(LocaleManager::Instance().Get(info.GetName()) + "." + TierSuffix(info.Key()));
-    const bool active = data.IsActive();
-    const bool completable = data.IsCompletable();
-    const bool completed = data.IsCompleted();
-    ShowProgress(active, completable, completed, data.ProgressValue, info.Count, CountText::Spaced);
-    ShowButtons(active, completable, completed, info.ShortcutInfo.Type != ShortcutType::Undefined);
+}
+
+void AchievementCellView::ShowDetails(const QuestData<::AchievementInfo>& data) {
     if (auto* reward = _rewardElement.Get()) {
-        QARVO::Common::UI::RewardElementHelper::SetRewardElementOnce(info.FixedRewardInfo, *reward, true, false);
-        reward->SetReceived(completed);
+        QARVO::Common::UI::RewardElementHelper::SetRewardElementOnce(data.Info->FixedRewardInfo, *reward, true, false);
+        reward->SetReceived(data.IsCompleted());
     }
-    return AbstractQuestCellView::SetData(data, fadeIn, fadeTime);
-}
-
-void AchievementCellView::OnClick_CompleteMission() {
-    if (_data.Info) QuestScreenNeighbours::RequestCompleteMission(_data.Info->Key());
-}
-
-void AchievementCellView::OnClick_Shortcut() {
-    if (_data.Info) ShortcutHelper::Play(&_data.Info->ShortcutInfo);
 }
 
 void AchievementListView::Start() {

@@ -7,17 +7,16 @@
 #include "data/static_data/quest_tables.h"
 #include "lobby/screens/quest/abstract_quest_list_view.h"
 #include "lobby/screens/quest/abstract_quest_view.h"
-#include "lobby/screens/quest/quest_cell_widgets.h"
+#include "lobby/screens/quest/quest_row_cell_view.h"
 #include "ui/rewards/reward_element.h"
 
 namespace QARVO::Lobby::Quest {
 
 // One achievement at its shown tier: the name with the tier number, bar, reward and claim button.
-class AchievementCellView : public AbstractQuestCellView<::AchievementInfo>, public QuestCellWidgets {
+class AchievementCellView : public QuestRowCellView<::AchievementInfo> {
 public:
-    std::optional<platform::Sequence> SetData(const QuestData<::AchievementInfo>& data, bool fadeIn, float fadeTime) override;
-    void OnClick_CompleteMission();
-    void OnClick_Shortcut();
+    AchievementCellView()
+        : QuestRowCellView({.count = CountText::Spaced, .claimOnlyWhenCompletable = false, .shortcutWhenOpenAlways = false}) {}
 
     template <class Self>
     static void DeclareFields(platform::FieldDeclarations<Self>& fields) {
@@ -26,12 +25,13 @@ public:
     }
 
 protected:
-    void Start() override;
     void OnDestroy() override;
+    // With the number of the tier shown.
+    void ShowName(const ::AchievementInfo& info) override;
+    void ShowDetails(const QuestData<::AchievementInfo>& data) override;
 
 private:
     platform::Ref<QARVO::Common::UI::RewardElement> _rewardElement;
-    QuestData<::AchievementInfo> _data;
 };
 
 // One row per achievement counter, at its unclaimed tier of the lowest target; claimable first, then

@@ -3,19 +3,18 @@
 #include <optional>
 
 #include "data/static_data/mission_info.h"
-#include "lobby/screens/quest/abstract_quest_cell_view.h"
-#include "lobby/screens/quest/quest_cell_widgets.h"
+#include "lobby/screens/quest/quest_row_cell_view.h"
 #include "ui/rewards/reward_element.h"
 
 namespace QARVO::Lobby::Quest {
 
 // The single-reward quest cell: name, bar, progress, one reward, a claim button once claimable
 // and a shortcut button while open (which leads nowhere), and a locked overlay for locked rows.
-class QuestCellView : public AbstractQuestCellView<::QuestInfo>, public QuestCellWidgets {
+class QuestCellView : public QuestRowCellView<::QuestInfo> {
 public:
-    std::optional<platform::Sequence> SetData(const QuestData<::QuestInfo>& data, bool fadeIn, float fadeTime) override;
-    void OnClick_CompleteMission();
-    void OnClick_Shortcut() {}
+    QuestCellView() : QuestRowCellView({.count = CountText::Plain, .claimOnlyWhenCompletable = true, .shortcutWhenOpenAlways = true}) {}
+
+    void OnClick_Shortcut() override {}
 
     template <class Self>
     static void DeclareFields(platform::FieldDeclarations<Self>& fields) {
@@ -25,12 +24,11 @@ public:
     }
 
 protected:
-    void Start() override;
+    void ShowDetails(const QuestData<::QuestInfo>& data) override;
 
 private:
     platform::Ref<QARVO::Common::UI::RewardElement> _rewardElement;
     platform::Ref<platform::SceneObject> _lockObject;
-    QuestData<::QuestInfo> _data;
 };
 
 }  // namespace QARVO::Lobby::Quest

@@ -11,7 +11,6 @@
 #include "platform/ui/layout_rebuilder.h"
 #include "player/db/time_reward.h"
 #include "player/my_info/my_info.h"
-#include "ui/helpers/shortcut_helper.h"
 #include "ui/rewards/reward_element_helper.h"
 
 namespace QARVO::Lobby::Quest {
@@ -27,33 +26,13 @@ void SortByStateAndOrder(std::vector<QuestData<::QuestInfo>>& rows) {
 
 }  // namespace
 
-void ResetQuestCellView::Start() {
-    WireButtons([this] { OnClick_CompleteMission(); }, [this] { OnClick_Shortcut(); });
-}
-
-std::optional<platform::Sequence> ResetQuestCellView::SetData(const QuestData<::QuestInfo>& data, bool fadeIn, float fadeTime) {
-    _data = data;
-    const ::QuestInfo& info = *data.Info;
-    if (QvText* name = _missionName.Get()) name->SetLocale(info.GetName());
-    const bool active = data.IsActive();
-    const bool completable = data.IsCompletable();
+void ResetQuestCellView::ShowDetails(const QuestData<::QuestInfo>& data) {
+    QARVO::Common::UI::RewardElementHelper::SetRewardElements(data.Info->FixedRewardInfo, _rewardElements, true, false, true);
     const bool completed = data.IsCompleted();
-    ShowProgress(active, completable, completed, data.ProgressValue, info.Count, CountText::Plain);
-    ShowButtons(active, completable, completed, info.ShortcutInfo.Type != ShortcutType::Undefined);
-    QARVO::Common::UI::RewardElementHelper::SetRewardElements(info.FixedRewardInfo, _rewardElements, true, false, true);
     for (const auto& cell : _rewardElements) {
         if (auto* element = cell.Get()) element->SetReceived(completed);
     }
     if (platform::RectTransform* content = _contentRect.Get()) platform::LayoutRebuilder::ForceRebuildLayoutImmediate(*content);
-    return AbstractQuestCellView::SetData(data, fadeIn, fadeTime);
-}
-
-void ResetQuestCellView::OnClick_CompleteMission() {
-    if (_data.Info && _data.IsCompletable()) QuestScreenNeighbours::RequestCompleteMission(_data.Info->Key());
-}
-
-void ResetQuestCellView::OnClick_Shortcut() {
-    if (_data.Info) ShortcutHelper::Play(&_data.Info->ShortcutInfo);
 }
 
 void QuestListView::Start() {

@@ -7,7 +7,7 @@
 #include "data/static_data/mission_info.h"
 #include "lobby/screens/quest/abstract_quest_list_view.h"
 #include "lobby/screens/quest/abstract_quest_view.h"
-#include "lobby/screens/quest/quest_cell_widgets.h"
+#include "lobby/screens/quest/quest_row_cell_view.h"
 #include "platform/datetime/date_time.h"
 #include "ui/rewards/reward_element.h"
 #include "ui/visual/remain_timer.h"
@@ -15,11 +15,9 @@
 namespace QARVO::Lobby::Quest {
 
 // A daily or weekly quest: name, bar, progress, every reward, and a claim or shortcut button.
-class ResetQuestCellView : public AbstractQuestCellView<::QuestInfo>, public QuestCellWidgets {
+class ResetQuestCellView : public QuestRowCellView<::QuestInfo> {
 public:
-    std::optional<platform::Sequence> SetData(const QuestData<::QuestInfo>& data, bool fadeIn, float fadeTime) override;
-    void OnClick_CompleteMission();
-    void OnClick_Shortcut();
+    ResetQuestCellView() : QuestRowCellView({.count = CountText::Plain, .claimOnlyWhenCompletable = true, .shortcutWhenOpenAlways = false}) {}
 
     template <class Self>
     static void DeclareFields(platform::FieldDeclarations<Self>& fields) {
@@ -29,12 +27,11 @@ public:
     }
 
 protected:
-    void Start() override;
+    void ShowDetails(const QuestData<::QuestInfo>& data) override;
 
 private:
     std::vector<platform::Ref<QARVO::Common::UI::RewardElement>> _rewardElements;
     platform::Ref<platform::RectTransform> _contentRect;
-    QuestData<::QuestInfo> _data;
 };
 
 // The quests of one reset category: claimable first, then by display order; complete-all claims

@@ -7,16 +7,6 @@
 #include "ui/visual/color_constant.h"
 
 namespace QARVO::Lobby::Common {
-namespace {
-
-platform::Tween LocalYTo(platform::RectTransform& rect, float end, double seconds) {
-    platform::RectTransform* node = &rect;
-    return platform::TweenTo<float>([node] { return node->LocalPosition().y; },
-                                    [node](float y) { node->SetLocalPosition({node->LocalPosition().x, y}); }, end, seconds)
-        .SetTarget(rect);
-}
-
-}  // namespace
 
 std::string BattlePowerView::DeltaText(float dps) { return platform::Format("{0:N0}", dps); }
 
@@ -37,7 +27,7 @@ platform::Sequence BattlePowerView::SetData(bool isUp, float dps) {
     platform::Sequence sequence = platform::NewSequence();
     if (auto* rect = GetComponent<platform::RectTransform>()) {
         rect->SetLocalPosition({0, 0});
-        sequence.Insert(0, LocalYTo(*rect, kRise, kRiseSeconds));
+        sequence.Insert(0, platform::LocalYTo(*rect, kRise, kRiseSeconds));
     }
     if (platform::CanvasGroup* group = _messageCanvasGroup.Get()) {
         group->SetAlpha(0);

@@ -51,6 +51,16 @@ TEST_F(UiTweens, MoveResizeAndShakeARect) {
     EXPECT_EQ(rect.AnchoredPosition(), (Vector2{100, -50}));
 }
 
+TEST_F(UiTweens, ARectRisesToALocalHeightKeepingTheXItHasAtEachStep) {
+    rect.SetLocalPosition({10, 0});
+    LocalYTo(rect, 40, 0.2);
+    Frames(1);
+    EXPECT_EQ(rect.LocalPosition(), (Vector2{10, 20}));
+    rect.SetLocalPosition({-5, rect.LocalPosition().y});
+    Frames(1);
+    EXPECT_EQ(rect.LocalPosition(), (Vector2{-5, 40}));
+}
+
 TEST_F(UiTweens, ASliderTweenGoesThroughSetValueSoItsListenersHearEachStep) {
     Slider& slider = node.AddComponent<Slider>();
     std::vector<float> heard;
