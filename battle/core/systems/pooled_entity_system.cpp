@@ -27,10 +27,10 @@ PooledEntitySystem<Entity>::~PooledEntitySystem() = default;
 
 template <class Entity>
 void PooledEntitySystem<Entity>::OnCreate() {
-    _cache = Group().FindSystem<ManagerCacheSystem>();
-    _entitySystem = Group().FindSystem<EntitySystem>();
-    _ownerSystem = Group().FindSystem<OwnerSystem>();
-    _generatorSystem = Group().FindSystem<GeneratorSystem>();
+    _cache = Group().template FindSystem<ManagerCacheSystem>();
+    _entitySystem = Group().template FindSystem<EntitySystem>();
+    _ownerSystem = Group().template FindSystem<OwnerSystem>();
+    _generatorSystem = Group().template FindSystem<GeneratorSystem>();
     _spawnCache = std::make_unique<BattleSpawnCache>(Group());
 }
 
