@@ -34,5 +34,8 @@ target_link_libraries(qarvo_dependencies INTERFACE
   Threads::Threads qarvo_openssl_headers SQLite::SQLite3 nlohmann_json::nlohmann_json
   qarvo_sdl2_headers PkgConfig::BOX2D qarvo_libpq_headers ${CMAKE_DL_LIBS})
 
+# Only as needed: a test program that calls none of them must still find them unloaded at start (the sanitizer
+# build's links would otherwise name every library on the line).
 add_library(qarvo_test_libraries INTERFACE)
-target_link_libraries(qarvo_test_libraries INTERFACE ${SDL2_FOR_TESTS_LINK_LIBRARIES})
+target_link_libraries(qarvo_test_libraries INTERFACE "-Wl,--push-state,--as-needed" ${SDL2_FOR_TESTS_LINK_LIBRARIES}
+  "-Wl,--pop-state")
