@@ -82,6 +82,32 @@ void AddReaches(RedrawArea& area, const std::vector<CallReach>& reaches, const I
     for (size_t index = item.first; index < item.end; ++index) area.Add(reaches[index].reach);
 }
 
+// The calls of an item kept from one frame to the next that differ: call by call when it makes as many
+// calls as before, else those between the calls it begins and ends with as before.
+void AddChangedCalls(RedrawArea& area, const FrameRecording& before, const std::vector<CallReach>& beforeReach, const ItemCalls& was,
+                     const FrameRecording& after, const std::vector<CallReach>& afterReach, const ItemCalls& now) {
+    const size_t wasCount = was.end - was.first;
+    const size_t nowCount = now.end - now.first;
+    const auto same = [&](size_t wasOffset, size_t nowOffset) {
+        return SameCall(before, beforeReach[was.first + wasOffset], after, afterReach[now.first + nowOffset]);
+    };
+    if (wasCount == nowCount) {
+        for (size_t offset = 0; offset < nowCount; ++offset) {
+            if (same(offset, offset)) continue;
+            area.Add(beforeReach[was.first + offset].reach);
+            area.Add(afterReach[now.first + offset].reach);
+        }
+        return;
+    }
+    const size_t shorter = std::min(wasCount, nowCount);
+    size_t head = 0;
+    while (head < shorter && same(head, head)) ++head;
+    size_t tail = 0;
+    while (tail < shorter - head && same(wasCount - 1 - tail, nowCount - 1 - tail)) ++tail;
+    for (size_t offset = head; offset < wasCount - tail; ++offset) area.Add(beforeReach[was.first + offset].reach);
+    for (size_t offset = head; offset < nowCount - tail; ++offset) area.Add(afterReach[now.first + offset].reach);
+}
+
 bool BeginsByClearing(const std::vector<CallReach>& reaches) { return !reaches.empty() && reaches.front().clears; }
 
 }  // namespace
@@ -101,19 +127,7 @@ std::optional<RedrawArea> ChangedArea(const FrameRecording& before, const std::v
             continue;
         }
         beforeKept[*kept[index]] = true;
-        const ItemCalls& was = beforeItems[*kept[index]];
-        if (now.end - now.first != was.end - was.first) {
-            AddReaches(area, beforeReach, was);
-            AddReaches(area, afterReach, now);
-            continue;
-        }
-        for (size_t offset = 0; offset < now.end - now.first; ++offset) {
-            const CallReach& old = beforeReach[was.first + offset];
-            const CallReach& next = afterReach[now.first + offset];
-            if (SameCall(before, old, after, next)) continue;
-            area.Add(old.reach);
-            area.Add(next.reach);
-        }
+        AddChangedCalls(area, before, beforeReach, beforeItems[*kept[index]], after, afterReach, now);
     }
     for (size_t index = 0; index < beforeItems.size(); ++index) {
         if (!beforeKept[index]) AddReaches(area, beforeReach, beforeItems[index]);

@@ -13,9 +13,9 @@ namespace platform {
 // `after` again only within the area, over the picture `before` left, gives the picture drawing it
 // whole gives, pixel for pixel.
 //
-// The frames are compared item by item (FrameRecording::Item): an item kept in the same order whose
-// calls are the same changes nothing; an item that changed, moved, came or went adds the pixels its
-// old and new calls reach. A call that a clip would not just cut (CallReach::clipSensitive) and that
+// The frames are compared item by item (FrameRecording::Item): an item kept in the same order adds the
+// pixels that its calls which changed reach, before and after; an item that moved, came or went adds
+// the pixels all its calls reach. A call that a clip would not just cut (CallReach::clipSensitive) and that
 // the area reaches is then taken in whole. A pixel outside the area is thus drawn by the same calls in
 // the same order in both frames.
 //

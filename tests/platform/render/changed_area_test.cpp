@@ -40,9 +40,12 @@ struct Scene {
     Vector2 triangleTip{80, 10};
     bool fillBeforeSprite = false;
     bool clears = true;
+    // A mark drawn after clearing, before the first item.
+    bool marked = false;
 
     void Draw(RenderTarget& target) const {
         if (clears) target.Clear({0.1f, 0.1f, 0.15f, 1});
+        if (marked) target.FillRect({2, 50, 6, 6}, {1, 1, 0, 0.5f});
         const auto drawSprite = [&] {
             target.BeginItem(&sprite);
             target.DrawBitmap(sprite, {0, 0, 7, 5}, spriteAt, {1, 1, 1, 0.8f});
@@ -121,6 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // The fill grows into the triangle, which is then drawn again whole, not cut.
                     FrameChange{"FillReachesATriangle", [](Scene& scene) { scene.fillAt.width = 38; }},
                     FrameChange{"TriangleMoved", [](Scene& scene) { scene.triangleTip.y += 5; }},
+                    FrameChange{"CallAddedAfterClearing", [](Scene& scene) { scene.marked = true; }},
                     FrameChange{"ItemsReordered", [](Scene& scene) { scene.fillBeforeSprite = true; }},
                     FrameChange{"BitmapStretchedByTheRenderer", [](Scene& scene) { scene.fillAt = {20, 10, 10, 10}; }, true, false},
                     FrameChange{"NoClearingShowsWhatIsUnder", [](Scene& scene) { scene.clears = false; }, false}),
