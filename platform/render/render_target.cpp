@@ -12,6 +12,7 @@
 
 #include "platform/core/log.h"
 #include "platform/render/sdl_library.h"
+#include "platform/render/changed_area.h"
 
 namespace platform {
 namespace {
@@ -95,12 +96,29 @@ void RenderTarget::BeginFrame() {
 bool RenderTarget::EndFrame() {
     const bool recorded = Recording();
     inFrame_ = false;
-    if (!recorded) return true;
-    if (!redrawForced_ && recording_ == drawn_) return false;
-    redrawForced_ = false;
+    if (!recorded) {
+        redrawn_ = {{0, 0, size_.width, size_.height}};
+        return true;
+    }
+    if (!redrawForced_ && recording_ == drawn_) {
+        redrawn_.clear();
+        return false;
+    }
     scaledCopies_.BeginFrame();
-    Replay(recording_);
+    std::vector<CallReach> reaches = ReachOfCalls(recording_, size_,
+                                                  keepsStretchedCopies_ ? StretchedBitmaps::DrawnFromKeptCopies : StretchedBitmaps::StretchedByRenderer);
+    const std::optional<RedrawArea> area = AreaToRedraw(reaches);
+    if (area) {
+        ReplayWithin(recording_, reaches, *area);
+        redrawn_ = area->Rects();
+    } else {
+        Replay(recording_);
+        redrawn_ = {{0, 0, size_.width, size_.height}};
+    }
+    redrawForced_ = false;
+    drawnStraight_ = false;
     std::swap(drawn_, recording_);
+    drawnReaches_ = std::move(reaches);
     recording_.Clear();
     return true;
 }
@@ -109,27 +127,95 @@ void RenderTarget::SetSkipUnchangedFrames(bool skip) {
     skipUnchanged_ = skip;
     redrawForced_ = true;
     drawn_.Clear();
+    drawnReaches_.clear();
+}
+
+void RenderTarget::BeginItem(const void* key) {
+    if (Recording()) recording_.BeginItem(key);
+}
+
+bool RenderTarget::KeepsPixelsInPlace() const {
+    if (!ownedSurface_ || !stretchesInSoftware_) return false;
+    float scaleX = 1;
+    float scaleY = 1;
+    Sdl().SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+    return scaleX == 1 && scaleY == 1;
+}
+
+std::optional<RedrawArea> RenderTarget::AreaToRedraw(const std::vector<CallReach>& reaches) const {
+    if (redrawForced_ || drawnStraight_ || !redrawsChangedAreasOnly_ || !KeepsPixelsInPlace()) return std::nullopt;
+    std::optional<RedrawArea> area = ChangedArea(drawn_, drawnReaches_, recording_, reaches);
+    // Drawing the whole picture again through its rectangles costs more than drawing it whole.
+    if (area && area->Holds({0, 0, size_.width, size_.height})) return std::nullopt;
+    return area;
 }
 
 void RenderTarget::Replay(const FrameRecording& recording) {
-    for (const FrameRecording::Call& call : recording.Calls()) {
-        std::visit(
-            [this](const auto& made) {
-                using Made = std::decay_t<decltype(made)>;
-                if constexpr (std::is_same_v<Made, FrameRecording::ClearCall>) DoClear(made.color);
-                if constexpr (std::is_same_v<Made, FrameRecording::ClipCall>) DoSetClip(made.clip);
-                if constexpr (std::is_same_v<Made, FrameRecording::FillCall>) DoFillRect(made.destination, made.color);
-                if constexpr (std::is_same_v<Made, FrameRecording::BitmapCall>) {
-                    DoDrawBitmap(made.bitmap, made.source, made.destination, made.tint, made.look);
-                }
-                if constexpr (std::is_same_v<Made, FrameRecording::TrianglesCall>) DoDrawTriangles(made.bitmap, made.vertices, made.look);
-            },
-            call);
+    for (const FrameRecording::Call& call : recording.Calls()) ReplayCall(call);
+}
+
+void RenderTarget::ReplayCall(const FrameRecording::Call& call) {
+    std::visit(
+        [this](const auto& made) {
+            using Made = std::decay_t<decltype(made)>;
+            if constexpr (std::is_same_v<Made, FrameRecording::ClearCall>) DoClear(made.color);
+            if constexpr (std::is_same_v<Made, FrameRecording::ClipCall>) DoSetClip(made.clip);
+            if constexpr (std::is_same_v<Made, FrameRecording::FillCall>) DoFillRect(made.destination, made.color);
+            if constexpr (std::is_same_v<Made, FrameRecording::BitmapCall>) {
+                DoDrawBitmap(made.bitmap, made.source, made.destination, made.tint, made.look);
+            }
+            if constexpr (std::is_same_v<Made, FrameRecording::TrianglesCall>) DoDrawTriangles(made.bitmap, made.vertices, made.look);
+        },
+        call);
+}
+
+void RenderTarget::ReplayWithin(const FrameRecording& recording, const std::vector<CallReach>& reaches, const RedrawArea& area) {
+    // The rectangles never overlap, so going through the calls once, each drawn within every rectangle
+    // it reaches, takes every pixel of the area through its calls in their order.
+    for (const CallReach& reach : reaches) {
+        const FrameRecording::Call& call = recording.Calls()[reach.call];
+        bool drawn = false;
+        for (const PixelRect& rect : area.Rects()) {
+            const PixelRect cut = reach.reach.Intersection(rect);
+            if (cut.IsEmpty()) continue;
+            drawn = true;
+            if (reach.clears) {
+                // Clearing replaces the pixels, clip or not.
+                const SDL_Color sdl = ToSdl(std::get<FrameRecording::ClearCall>(call).color);
+                const SDL_Rect pixels{rect.x, rect.y, rect.width, rect.height};
+                const SDL_FRect filled{static_cast<float>(rect.x), static_cast<float>(rect.y), static_cast<float>(rect.width),
+                                       static_cast<float>(rect.height)};
+                Sdl().SDL_RenderSetClipRect(renderer_, &pixels);
+                Sdl().SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+                Sdl().SDL_SetRenderDrawColor(renderer_, sdl.r, sdl.g, sdl.b, sdl.a);
+                Sdl().SDL_RenderFillRectF(renderer_, &filled);
+                Sdl().SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+                continue;
+            }
+            const PixelRect clip = reach.clipPixels.Intersection(rect);
+            const SDL_Rect pixels{clip.x, clip.y, clip.width, clip.height};
+            Sdl().SDL_RenderSetClipRect(renderer_, &pixels);
+            ReplayCall(call);
+        }
+        if (!drawn) {
+            if (const auto* bitmapCall = std::get_if<FrameRecording::BitmapCall>(&call)) KeepStretchedCopyOf(*bitmapCall);
+        }
+    }
+    Sdl().SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void RenderTarget::KeepStretchedCopyOf(const FrameRecording::BitmapCall& call) {
+    if (!stretchesInSoftware_ || !keepsStretchedCopies_) return;
+    const auto part = DrawnPart(call.bitmap, call.source, call.destination);
+    if (!part) return;
+    if (const auto stretch = StretchFor(*call.bitmap, Enclosing(part->first), ToSdl(part->second))) {
+        scaledCopies_.Keep(call.bitmap, call.look, *stretch);
     }
 }
 
 void RenderTarget::Clear(Color color) {
     if (Recording()) return recording_.Add(FrameRecording::ClearCall{color});
+    DrawingStraightOntoPicture();
     DoClear(color);
 }
 
@@ -140,6 +226,7 @@ void RenderTarget::SetClip(std::optional<Rect> clip) {
 
 void RenderTarget::FillRect(Rect destination, Color color) {
     if (Recording()) return recording_.Add(FrameRecording::FillCall{destination, color});
+    DrawingStraightOntoPicture();
     DoFillRect(destination, color);
 }
 
@@ -148,6 +235,7 @@ void RenderTarget::DrawBitmap(const std::shared_ptr<const Bitmap>& bitmap, Rect 
     if (Recording()) {
         return recording_.Add(FrameRecording::BitmapCall{bitmap, source, destination, tint, look, look ? look->revision : 0});
     }
+    DrawingStraightOntoPicture();
     DoDrawBitmap(bitmap, source, destination, tint, look);
 }
 
@@ -156,6 +244,7 @@ void RenderTarget::DrawTriangles(const std::shared_ptr<const Bitmap>& bitmap, st
     if (Recording()) {
         return recording_.Add(FrameRecording::TrianglesCall{bitmap, {vertices.begin(), vertices.end()}, look, look ? look->revision : 0});
     }
+    DrawingStraightOntoPicture();
     DoDrawTriangles(bitmap, vertices, look);
 }
 
@@ -184,26 +273,50 @@ void RenderTarget::DoFillRect(Rect destination, Color color) {
     Sdl().SDL_RenderFillRectF(renderer_, &rect);
 }
 
-void RenderTarget::DoDrawBitmap(const std::shared_ptr<const Bitmap>& bitmap, Rect source, Rect destination, Color tint,
-                                const MaterialLook* look) {
-    if (!bitmap || destination.IsEmpty() || source.IsEmpty() || !IsFinite(destination)) return;
+std::optional<std::pair<Rect, Rect>> RenderTarget::DrawnPart(const std::shared_ptr<const Bitmap>& bitmap, Rect source,
+                                                                Rect destination) const {
+    if (!bitmap || destination.IsEmpty() || source.IsEmpty() || !IsFinite(destination)) return std::nullopt;
     // The software renderer scales the whole destination, seen or not: one far larger than the target (a layout
     // stretched by its anchors) would take gigabytes. What lies beyond the target grown by its own size on every
     // side is cut off, with the matching part of the source, so that ordinary drawing is exactly as before.
     const auto width = static_cast<float>(size_.width);
     const auto height = static_cast<float>(size_.height);
     const auto kept = destination.Intersection({-width, -height, 3 * width, 3 * height});
-    if (!kept) return;
+    if (!kept) return std::nullopt;
     if (*kept != destination) {
         const Vector2 scale{source.width / destination.width, source.height / destination.height};
         source = {source.x + (kept->x - destination.x) * scale.x, source.y + (kept->y - destination.y) * scale.y,
                   kept->width * scale.x, kept->height * scale.y};
         destination = *kept;
-        if (source.IsEmpty()) return;
+        if (source.IsEmpty()) return std::nullopt;
     }
+    return std::pair{source, destination};
+}
+
+void RenderTarget::DoDrawBitmap(const std::shared_ptr<const Bitmap>& bitmap, Rect source, Rect destination, Color tint,
+                                const MaterialLook* look) {
+    const auto part = DrawnPart(bitmap, source, destination);
+    if (!part) return;
     SDL_Texture* texture = TextureOf(bitmap, look);
     if (!texture) return;
-    CopyTexture(texture, bitmap, look, Enclosing(source), ToSdl(destination), ToSdl(tint));
+    CopyTexture(texture, bitmap, look, Enclosing(part->first), ToSdl(part->second), ToSdl(tint));
+}
+
+std::optional<ScaledCopies::Stretch> RenderTarget::StretchFor(const Bitmap& bitmap, const SDL_Rect& source,
+                                                              const SDL_FRect& destination) const {
+    // The whole output pixels the software renderer itself takes the destination for, at its scale.
+    float scaleX = 1;
+    float scaleY = 1;
+    Sdl().SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+    const int width = std::max(static_cast<int>(destination.w * scaleX), 1);
+    const int height = std::max(static_cast<int>(destination.h * scaleY), 1);
+    // The renderer cuts a source reaching past the bitmap (a rounded-up edge) to the bitmap, and
+    // stretches what is left over the whole destination.
+    const SDL_Rect whole{0, 0, bitmap.Width(), bitmap.Height()};
+    SDL_Rect inside{};
+    const bool seen = Sdl().SDL_IntersectRect(&source, &whole, &inside) == SDL_TRUE;
+    if (!seen || (width == inside.w && height == inside.h)) return std::nullopt;
+    return ScaledCopies::Stretch{inside.x, inside.y, inside.w, inside.h, width, height};
 }
 
 void RenderTarget::CopyTexture(SDL_Texture* texture, const std::shared_ptr<const Bitmap>& bitmap, const MaterialLook* look,
@@ -211,24 +324,16 @@ void RenderTarget::CopyTexture(SDL_Texture* texture, const std::shared_ptr<const
     const SDL_Rect* from = &source;
     SDL_FRect to = destination;
     if (stretchesInSoftware_ && keepsStretchedCopies_) {
-        // The whole output pixels the software renderer itself takes the destination for, at its scale.
-        float scaleX = 1;
-        float scaleY = 1;
-        Sdl().SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
-        const int width = std::max(static_cast<int>(destination.w * scaleX), 1);
-        const int height = std::max(static_cast<int>(destination.h * scaleY), 1);
-        // The renderer cuts a source reaching past the bitmap (a rounded-up edge) to the bitmap, and
-        // stretches what is left over the whole destination.
-        const SDL_Rect whole{0, 0, bitmap->Width(), bitmap->Height()};
-        SDL_Rect inside{};
-        const bool seen = Sdl().SDL_IntersectRect(&source, &whole, &inside) == SDL_TRUE;
-        if (seen && (width != inside.w || height != inside.h)) {
-            if (SDL_Texture* copy = scaledCopies_.Find(bitmap, look, {inside.x, inside.y, inside.w, inside.h, width, height})) {
+        if (const auto stretch = StretchFor(*bitmap, source, destination)) {
+            if (SDL_Texture* copy = scaledCopies_.Find(bitmap, look, *stretch)) {
+                float scaleX = 1;
+                float scaleY = 1;
+                Sdl().SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
                 texture = copy;
                 from = nullptr;
                 // Half a pixel over, so that the renderer's own rounding down lands on the copy's size.
-                to.w = (static_cast<float>(width) + 0.5f) / scaleX;
-                to.h = (static_cast<float>(height) + 0.5f) / scaleY;
+                to.w = (static_cast<float>(stretch->toWidth) + 0.5f) / scaleX;
+                to.h = (static_cast<float>(stretch->toHeight) + 0.5f) / scaleY;
             }
         }
     }

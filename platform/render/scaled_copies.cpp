@@ -26,6 +26,11 @@ SDL_Texture* ScaledCopies::Find(const std::shared_ptr<const Bitmap>& bitmap, con
     return found->second.texture;
 }
 
+void ScaledCopies::Keep(const std::shared_ptr<const Bitmap>& bitmap, const MaterialLook* look, const Stretch& stretch) {
+    const auto found = copies_.find({bitmap->Id(), look, look ? look->revision : 0, stretch});
+    if (found != copies_.end()) found->second.drawn = true;
+}
+
 void ScaledCopies::BeginFrame() {
     for (auto copy = copies_.begin(); copy != copies_.end();) {
         if (copy->second.drawn) {

@@ -39,6 +39,9 @@ public:
     // The texture of `stretch` of `bitmap` recoloured by `look`, made on first use; nullptr (logged)
     // when it cannot be made.
     SDL_Texture* Find(const std::shared_ptr<const Bitmap>& bitmap, const MaterialLook* look, const Stretch& stretch);
+    // Counts an existing copy as drawn without drawing it: a frame drawn again only where it changed
+    // still shows the parts it left as they were.
+    void Keep(const std::shared_ptr<const Bitmap>& bitmap, const MaterialLook* look, const Stretch& stretch);
     // Lets go of the copies not drawn since the last call: called as a frame starts drawing.
     void BeginFrame();
     // Lets go of every copy: called before the renderer that made them is destroyed.

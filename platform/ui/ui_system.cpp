@@ -61,9 +61,14 @@ void UiSystem::DrawCanvases() {
     const Vector2 screen{static_cast<float>(target_.Size().width), static_cast<float>(target_.Size().height)};
     for (const DrawItem& item : BuildDrawList()) {
         if (item.clip && item.clip->IsEmpty()) continue;
+        // Each graphic is a part of the frame of its own, so that a frame is compared with the last one
+        // graphic by graphic.
+        target_.BeginItem(item.graphic);
         target_.SetClip(item.clip ? std::optional<Rect>(UiDrawContext{target_, 1, screen}.ToTarget(*item.clip)) : std::nullopt);
         item.graphic->Draw(UiDrawContext{target_, item.group.alpha, screen});
     }
+    // What is drawn after the UI is no graphic's.
+    target_.BeginItem(nullptr);
     target_.SetClip(std::nullopt);
 }
 
