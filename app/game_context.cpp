@@ -40,7 +40,7 @@ void ResetShellFlags() {
 
 }  // namespace
 
-GameContext::GameContext() : previousObjects_(QARVO::ContextStore::MakeCurrent(objects_)) {
+GameContext::GameContext() {
     CurrentContext() = this;
     // Design tables a loop kept from before this context are not this run's.
     StaticInfo::UnInit();
@@ -52,7 +52,6 @@ GameContext::~GameContext() {
     StaticInfo::UnInit();
     ResetShellFlags();
     CurrentContext() = nullptr;
-    QARVO::ContextStore::Restore(previousObjects_);
 }
 
 GameContext* GameContext::Current() { return CurrentContext(); }

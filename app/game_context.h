@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/context/context_store.h"
+#include "foundation/context/own_context_store.h"
 
 struct PlayerCache;
 class ServiceManager;
@@ -41,7 +41,5 @@ public:
     QARVO::Server::TabulonManager& Store();
 
 private:
-    // Declared first and so ended last: the objects go before the context stops being current.
-    QARVO::ContextStore objects_;
-    QARVO::ContextStore* previousObjects_;
+    QARVO::OwnContextStore objects_;
 };
